@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package needed to build, run and test Orlimba.
+# Safe to run again; never asks questions.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev
+  libqt6sql6-sqlite libqt6svg6 libqt6opengl6-dev libgl-dev
+  libzint-dev nlohmann-json3-dev
+  libzxing-dev zxing-cpp-tools zbar-tools
+  libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xauth imagemagick poppler-utils sqlite3
+  fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev file
+)
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

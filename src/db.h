@@ -1,0 +1,89 @@
+#pragma once
+// The label store: one SQLite file ("orlimba.db") holding the saved designs,
+// a product catalogue, templates, label layouts and settings. Every write is
+// committed before it returns; every SQLite error reaches the caller as a
+// DatabaseError carrying SQLite's message.
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+inline constexpr int SCHEMA_VERSION = 2;
+
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// All seven columns of a designs row. Times are whole seconds since the epoch.
+struct DesignRow {
+    qint64 id = 0;
+    QString name;
+    double width_mm = 0;
+    double height_mm = 0;
+    QString data;
+    qint64 created_at = 0;
+    qint64 updated_at = 0;
+};
+
+// A listing row: the design without its document.
+struct DesignListing {
+    qint64 id = 0;
+    QString name;
+    double width_mm = 0;
+    double height_mm = 0;
+    qint64 updated_at = 0;
+};
+
+struct Product {
+    std::optional<qint64> id;
+    QString name;
+    QString code;
+    QString symbology;
+    std::optional<double> price;
+    std::optional<QString> category;
+    std::optional<QString> notes;
+};
+
+class Database {
+public:
+    // Opens (creating when missing) the file and its parent folder and
+    // migrates it to SCHEMA_VERSION. Throws DatabaseError.
+    explicit Database(const QString& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void close();
+    const QString& path() const { return _path; }
+
+    // Most recently saved first; `query` is a LIKE substring used verbatim.
+    std::vector<DesignListing> list_designs(const QString& query = QString());
+    std::optional<DesignRow> get_design(qint64 design_id);
+    // Inserts without an id, updates with one; returns the design's id.
+    qint64 save_design(const QString& name, double width_mm, double height_mm, const QString& data_json,
+                       std::optional<qint64> design_id = std::nullopt);
+    void delete_design(qint64 design_id);
+
+    Product add_product(Product product);
+    void update_product(const Product& product);
+    void delete_product(qint64 product_id);
+    std::optional<Product> get_product(qint64 product_id);
+    std::vector<Product> search_products(const QString& query = QString(),
+                                         const std::optional<QString>& category = std::nullopt);
+    QStringList categories();
+
+    // A null QString (isNull()) stands for SQL NULL / none.
+    QString get_setting(const QString& key, const QString& default_value = QString());
+    void set_setting(const QString& key, const QString& value);
+
+private:
+    void _migrate();
+
+    QString _path;
+    QString _connection_name;  // Qt's per-connection registry key
+};

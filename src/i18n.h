@@ -1,0 +1,25 @@
+#pragma once
+// Interface texts are written in Spanish where they are used; tr() turns a
+// Spanish source text into the active language. Call it as i18n::tr: inside
+// QObject subclasses a bare tr() would find QObject::tr instead.
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace i18n {
+
+// Spanish source text → English, looked up exactly.
+extern const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS;
+
+// The text in the active language ("en": its table row, or itself when it has none).
+QString tr(const QString& text);
+
+// Makes "en" active when lang is exactly "en", otherwise "es".
+void set_language(const QString& lang);
+
+// "es" or "en".
+QString get_language();
+
+}  // namespace i18n

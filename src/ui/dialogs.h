@@ -1,0 +1,49 @@
+#pragma once
+// Every modal dialog the program opens (file, folder, colour, text input,
+// message boxes, the system print dialog) goes through this seam, so tests
+// can answer them without a person. The default implementation opens the
+// real Qt dialogs.
+
+#include <QColor>
+#include <QMessageBox>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Empty text when the user cancels.
+    virtual QString save_file_name(QWidget* parent, const QString& title, const QString& proposed,
+                                   const QString& filter);
+    virtual QString open_file_name(QWidget* parent, const QString& title, const QString& dir,
+                                   const QString& filter);
+    virtual QString existing_directory(QWidget* parent, const QString& title, const QString& dir);
+
+    // An invalid QColor when the user cancels; `alpha` offers the alpha channel.
+    virtual QColor color(QWidget* parent, const QColor& initial, const QString& title, bool alpha);
+
+    // std::nullopt when the user cancels.
+    virtual std::optional<QString> text_input(QWidget* parent, const QString& title, const QString& label,
+                                              const QString& text);
+
+    virtual QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton default_button);
+    virtual void warning(QWidget* parent, const QString& title, const QString& text);
+    virtual void critical(QWidget* parent, const QString& title, const QString& text);
+
+    // The system print dialog for `printer`; true when the user accepts.
+    virtual bool print(QPrinter* printer, QWidget* parent);
+};
+
+// The active dialogs; never null.
+Dialogs& dialogs();
+
+// Replaces the active dialogs (tests); nullptr restores the real ones.
+void set_dialogs(std::unique_ptr<Dialogs> replacement);
