@@ -1,0 +1,42 @@
+#pragma once
+// The "Idioma" menu shared by the library and the designer windows. Windows
+// translate their texts only while they are built, so a new language takes
+// effect by storing it and restarting the whole program.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QMainWindow;
+class QMenu;
+
+namespace lang_menu {
+
+// Adds tr("Idioma") with the checkable actions tr("Español") ("es") and
+// tr("Inglés") ("en") to the window's menu bar; the action of the stored
+// language carries the check mark. The menu and actions belong to the window.
+QMenu* add_language_menu(QMainWindow* window);
+
+// The change procedure behind both actions: asks (in the target language)
+// whether to restart, then stores and activates `code` and calls restart_app.
+// Does nothing when `code` is already the stored language. Errors (a
+// configuration that cannot be written) propagate to the caller; the menu's
+// own handler catches them.
+void _change(QMainWindow* window, const QString& code);
+
+// Replaces the running process with a fresh run of the program's own
+// executable, started with argument zero only; environment and working
+// directory are inherited. Returns only when the process could not be
+// replaced (that failure is not reported).
+void restart_app();
+
+// What restart_app hands the process over to: the executable's path and the
+// complete argument vector, argument zero included. The default replaces the
+// process image (execv); tests install their own to see what would run.
+using ExecFunction = std::function<void(const QString& program, const QStringList& argv)>;
+
+// Installs `exec` for restart_app; an empty function restores the real one.
+void set_exec_function(ExecFunction exec);
+
+}  // namespace lang_menu
