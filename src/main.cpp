@@ -1,1 +1,82 @@
-int main() { return 0; }
+// Start-up: configuration folder, Qt application, language, first-run
+// dialog, label store, then the coordinator and the event loop.
+
+#include "app.h"
+#include "config.h"
+#include "db.h"
+#include "i18n.h"
+#include "paths.h"
+#include "ui/dialogs.h"
+#include "ui/welcome.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// One line on standard error and, once there is a Qt application to show it,
+// a message box with the same reason; the caller then exits non-zero.
+int fail(const QString& reason, bool have_app) {
+    const QString line = reason.simplified();
+    std::fprintf(stderr, "orlimba: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (have_app) {
+        try {
+            dialogs().critical(nullptr, QStringLiteral("Orlimba"), reason);
+        } catch (...) {
+            // The line on standard error already says it.
+        }
+    }
+    return 1;
+}
+
+QString reason_of(const std::exception& error) { return QString::fromUtf8(error.what()); }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // The configuration folder exists before anything else, even on a run
+    // whose first-run dialog is then cancelled.
+    try {
+        config::config_dir();
+    } catch (const std::exception& error) {
+        return fail(reason_of(error), false);
+    } catch (...) {
+        return fail(QStringLiteral("unknown error"), false);
+    }
+
+    QApplication app(argc, argv);
+    try {
+        QApplication::setApplicationName(QStringLiteral("Orlimba"));
+        QApplication::setOrganizationName(QStringLiteral("Ventrisk LLC"));
+        // Hiding the library for a designer must not end the run; only the
+        // main window's own close quits.
+        QApplication::setQuitOnLastWindowClosed(false);
+
+        // Before any window exists: windows look their texts up only once.
+        i18n::set_language(config::get_language());
+
+        if (config::is_first_run()) {
+            WelcomeDialog welcome;
+            if (welcome.exec() != QDialog::Accepted) return 0;
+        }
+
+        // Read again from the configuration, not from the dialog.
+        Database db(paths::database_path());
+        int exit_code = 0;
+        {
+            OrlimbaApp coordinator(db);
+            coordinator.show();
+            exit_code = app.exec();
+        }
+        db.close();
+        return exit_code;
+    } catch (const std::exception& error) {
+        return fail(reason_of(error), true);
+    } catch (...) {
+        return fail(QStringLiteral("unknown error"), true);
+    }
+}

@@ -1,0 +1,99 @@
+#include "ui/welcome.h"
+
+#include "config.h"
+#include "i18n.h"
+#include "ui/dialogs.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+WelcomeDialog::WelcomeDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(i18n::tr(QStringLiteral("Bienvenido a Orlimba")));
+    setMinimumWidth(560);
+
+    auto* layout = new QVBoxLayout(this);
+
+    auto* heading = new QLabel(i18n::tr(QStringLiteral("¿Dónde quieres guardar tus códigos de barras?")), this);
+    heading->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold;"));
+    layout->addWidget(heading);
+
+    // Deliberately untranslated, as is the folder chooser's title.
+    auto* paragraph = new QLabel(
+        QStringLiteral("Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de "
+                       "recordar y respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio)."),
+        this);
+    paragraph->setWordWrap(true);
+    paragraph->setStyleSheet(QStringLiteral("color: #555;"));
+    layout->addWidget(paragraph);
+
+    layout->addSpacing(8);
+    layout->addWidget(new QLabel(i18n::tr(QStringLiteral("Carpeta de datos:")), this));
+
+    auto* row = new QHBoxLayout();
+    path_edit = new QLineEdit(QDir::toNativeSeparators(config::default_data_dir()), this);
+    row->addWidget(path_edit);
+    _browse_button = new QPushButton(i18n::tr(QStringLiteral("Examinar…")), this);
+    // Enter must keep pressing the start button even while this one has focus.
+    _browse_button->setAutoDefault(false);
+    row->addWidget(_browse_button);
+    layout->addLayout(row);
+
+    _error_label = new QLabel(this);
+    _error_label->setStyleSheet(QStringLiteral("color: #c62828;"));
+    _error_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    _error_label->hide();
+    layout->addWidget(_error_label);
+
+    layout->addSpacing(8);
+    _start_button = new QPushButton(i18n::tr(QStringLiteral("Comenzar")), this);
+    _start_button->setDefault(true);
+    layout->addWidget(_start_button, 0, Qt::AlignRight);
+
+    connect(_browse_button, &QPushButton::clicked, this, [this] {
+        try {
+            _browse();
+        } catch (const std::exception&) {
+        } catch (...) {
+        }
+    });
+    connect(_start_button, &QPushButton::clicked, this, [this] {
+        try {
+            _accept();
+        } catch (const std::exception&) {
+        } catch (...) {
+        }
+    });
+}
+
+void WelcomeDialog::_browse() {
+    const QString folder = dialogs().existing_directory(this, QStringLiteral("Elegir carpeta para los códigos"),
+                                                        path_edit->text());
+    if (folder.isEmpty()) return;
+    // The subfolder is added whatever the chosen folder is called, so the
+    // program's files never spread over a folder the user already uses.
+    path_edit->setText(QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("Orlimba"))));
+}
+
+void WelcomeDialog::_accept() {
+    const QString text = path_edit->text().trimmed();
+    QString stored;
+    try {
+        stored = config::set_data_dir(text);
+    } catch (const std::exception& error) {
+        // The dialog stays open with the same text; one line says why.
+        QString reason = QString::fromUtf8(error.what()).simplified();
+        _error_label->setText(reason);
+        _error_label->setToolTip(reason);
+        _error_label->show();
+        return;
+    }
+    chosen_dir = stored;
+    _error_label->hide();
+    accept();
+}
