@@ -48,7 +48,11 @@ bool is_first_run();
 QString get_language();
 void set_language(const QString& lang);
 
-// The normal form of a path as stored in "data_dir".
+// The normal form of a path as stored in "data_dir": no trailing or repeated
+// separators, no "." components (".." stays), backslashes on Windows; an
+// empty or all-"." path becomes ".". Never made absolute, "~" not expanded.
 QString normalize_path(const QString& path);
+// The same rule for a given platform (pure; used by config_dir_for).
+QString normalize_path_for(Platform platform, const QString& path);
 
 }  // namespace config

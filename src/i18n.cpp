@@ -1,0 +1,133 @@
+#include "i18n.h"
+
+#include <QHash>
+
+namespace i18n {
+namespace {
+
+QString g_language = QStringLiteral("es");
+
+}  // namespace
+
+// Keys are matched exactly: case, accents, blanks and punctuation all count.
+// "\n" is one line break. Several keys are written without their accents on
+// purpose; callers use the key text exactly as it stands here.
+const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
+    {QStringLiteral("Orlimba — Mis etiquetas"), QStringLiteral("Orlimba — My labels")},
+    {QStringLiteral("Orlimba — Disenador de etiquetas"), QStringLiteral("Orlimba — Label designer")},
+    {QStringLiteral("Mis etiquetas guardadas"), QStringLiteral("My saved labels")},
+    {QStringLiteral("Bienvenido a Orlimba"), QStringLiteral("Welcome to Orlimba")},
+    {QStringLiteral("Buscar etiqueta por nombre…"), QStringLiteral("Search labels by name…")},
+    {QStringLiteral("＋ Nueva etiqueta"), QStringLiteral("＋ New label")},
+    {QStringLiteral("Abrir"), QStringLiteral("Open")},
+    {QStringLiteral("Duplicar"), QStringLiteral("Duplicate")},
+    {QStringLiteral("Eliminar"), QStringLiteral("Delete")},
+    {QStringLiteral("Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera."), QStringLiteral("You have no saved labels yet.\nClick “＋ New label” to create your first one.")},
+    {QStringLiteral("¿Eliminar la etiqueta “{name}”?"), QStringLiteral("Delete the label “{name}”?")},
+    {QStringLiteral(" (copia)"), QStringLiteral(" (copy)")},
+    {QStringLiteral("← Mis etiquetas"), QStringLiteral("← My labels")},
+    {QStringLiteral("Guardar"), QStringLiteral("Save")},
+    {QStringLiteral("Guardar como…"), QStringLiteral("Save as…")},
+    {QStringLiteral("Acercar +"), QStringLiteral("Zoom in +")},
+    {QStringLiteral("Alejar −"), QStringLiteral("Zoom out −")},
+    {QStringLiteral("Ajustar"), QStringLiteral("Fit")},
+    {QStringLiteral("Imprimir…"), QStringLiteral("Print…")},
+    {QStringLiteral("Imprimir varias…"), QStringLiteral("Print many…")},
+    {QStringLiteral("Exportar PNG…"), QStringLiteral("Export PNG…")},
+    {QStringLiteral("Tamano de la etiqueta"), QStringLiteral("Label size")},
+    {QStringLiteral("Plantilla"), QStringLiteral("Template")},
+    {QStringLiteral("Ancho"), QStringLiteral("Width")},
+    {QStringLiteral("Alto"), QStringLiteral("Height")},
+    {QStringLiteral("Personalizado"), QStringLiteral("Custom")},
+    {QStringLiteral("Codigo de barras"), QStringLiteral("Barcode")},
+    {QStringLiteral("Tipo"), QStringLiteral("Type")},
+    {QStringLiteral("Datos"), QStringLiteral("Data")},
+    {QStringLiteral("Autogenerar"), QStringLiteral("Auto-generate")},
+    {QStringLiteral("Agregar al lienzo"), QStringLiteral("Add to canvas")},
+    {QStringLiteral("＋ Nombre"), QStringLiteral("＋ Name")},
+    {QStringLiteral("＋ Precio"), QStringLiteral("＋ Price")},
+    {QStringLiteral("＋ Texto"), QStringLiteral("＋ Text")},
+    {QStringLiteral("＋ Texto / dirección"), QStringLiteral("＋ Text / address")},
+    {QStringLiteral("＋ Logo / imagen…"), QStringLiteral("＋ Logo / image…")},
+    {QStringLiteral("＋ Cuadro de color"), QStringLiteral("＋ Color box")},
+    {QStringLiteral("Eliminar seleccionado"), QStringLiteral("Delete selected")},
+    {QStringLiteral("Nombre del producto"), QStringLiteral("Product name")},
+    {QStringLiteral("Texto"), QStringLiteral("Text")},
+    {QStringLiteral("Code 128 (texto libre)"), QStringLiteral("Code 128 (free text)")},
+    {QStringLiteral("EAN-13"), QStringLiteral("EAN-13")},
+    {QStringLiteral("EAN-8"), QStringLiteral("EAN-8")},
+    {QStringLiteral("UPC-A"), QStringLiteral("UPC-A")},
+    {QStringLiteral("Code 39"), QStringLiteral("Code 39")},
+    {QStringLiteral("ITF-14 (cajas)"), QStringLiteral("ITF-14 (boxes)")},
+    {QStringLiteral("Código QR"), QStringLiteral("QR code")},
+    {QStringLiteral("Elemento seleccionado"), QStringLiteral("Selected element")},
+    {QStringLiteral("Centrar ↔"), QStringLiteral("Center ↔")},
+    {QStringLiteral("Centrar ↕"), QStringLiteral("Center ↕")},
+    {QStringLiteral("Texto seleccionado"), QStringLiteral("Selected text")},
+    {QStringLiteral("Fuente"), QStringLiteral("Font")},
+    {QStringLiteral("Negrita"), QStringLiteral("Bold")},
+    {QStringLiteral("Color de letra"), QStringLiteral("Text color")},
+    {QStringLiteral("Cuadro seleccionado"), QStringLiteral("Selected box")},
+    {QStringLiteral("Color de relleno"), QStringLiteral("Fill color")},
+    {QStringLiteral("Color de borde"), QStringLiteral("Border color")},
+    {QStringLiteral("Escribe aquí (Enter = nueva línea, ideal para direcciones)"), QStringLiteral("Type here (Enter = new line, great for addresses)")},
+    {QStringLiteral("Arrastra para mover · tira de las esquinas para estirar · doble clic en Datos para cambiar el codigo."), QStringLiteral("Drag to move · pull the corners to resize · edit Data to change the code.")},
+    {QStringLiteral("Guardar diseno"), QStringLiteral("Save design")},
+    {QStringLiteral("Nombre del diseno:"), QStringLiteral("Design name:")},
+    {QStringLiteral("Etiqueta sin titulo"), QStringLiteral("Untitled label")},
+    {QStringLiteral("Guardado: {name}"), QStringLiteral("Saved: {name}")},
+    {QStringLiteral("Elegir logo, imagen o vector"), QStringLiteral("Choose a logo, image or vector")},
+    {QStringLiteral("Imágenes y vectores (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg)"), QStringLiteral("Images and vectors (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg)")},
+    {QStringLiteral("No se pudo importar"), QStringLiteral("Could not import")},
+    {QStringLiteral("Exportar etiqueta"), QStringLiteral("Export label")},
+    {QStringLiteral("Imagen PNG (*.png)"), QStringLiteral("PNG image (*.png)")},
+    {QStringLiteral("Exportado: {path}"), QStringLiteral("Exported: {path}")},
+    {QStringLiteral("Enviado a la impresora"), QStringLiteral("Sent to the printer")},
+    {QStringLiteral("Imprimir varias etiquetas"), QStringLiteral("Print many labels")},
+    {QStringLiteral("Cantidad de copias:"), QStringLiteral("Number of copies:")},
+    {QStringLiteral("Como imprimir:"), QStringLiteral("How to print:")},
+    {QStringLiteral("Una por pagina (impresora termica / rollo)"), QStringLiteral("One per page (thermal / roll printer)")},
+    {QStringLiteral("Llenar hoja (carta / A4, impresora normal)"), QStringLiteral("Fill a sheet (Letter / A4, normal printer)")},
+    {QStringLiteral("Tamano de hoja:"), QStringLiteral("Sheet size:")},
+    {QStringLiteral("Imprimir"), QStringLiteral("Print")},
+    {QStringLiteral("Cancelar"), QStringLiteral("Cancel")},
+    {QStringLiteral("¿Dónde quieres guardar tus códigos de barras?"), QStringLiteral("Where do you want to save your barcodes?")},
+    {QStringLiteral("Carpeta de datos:"), QStringLiteral("Data folder:")},
+    {QStringLiteral("Examinar…"), QStringLiteral("Browse…")},
+    {QStringLiteral("Comenzar"), QStringLiteral("Start")},
+    {QStringLiteral("Idioma"), QStringLiteral("Language")},
+    {QStringLiteral("Español"), QStringLiteral("Spanish")},
+    {QStringLiteral("Inglés"), QStringLiteral("English")},
+    {QStringLiteral("Ayuda"), QStringLiteral("Help")},
+    {QStringLiteral("Acerca de Orlimba"), QStringLiteral("About Orlimba")},
+    {QStringLiteral("Cancel"), QStringLiteral("Cancel")},
+    {QStringLiteral("Sí"), QStringLiteral("Yes")},
+    // Texts added by later features
+};
+
+namespace {
+
+const QHash<QString, QString>& english_index() {
+    static const QHash<QString, QString> index = [] {
+        QHash<QString, QString> h;
+        h.reserve(static_cast<qsizetype>(EN_TRANSLATIONS.size()));
+        for (const auto& [es, en] : EN_TRANSLATIONS) h.insert(es, en);
+        return h;
+    }();
+    return index;
+}
+
+}  // namespace
+
+QString tr(const QString& text) {
+    if (g_language != QLatin1String("en")) return text;
+    return english_index().value(text, text);
+}
+
+void set_language(const QString& lang) {
+    g_language = lang == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("es");
+}
+
+QString get_language() { return g_language; }
+
+}  // namespace i18n

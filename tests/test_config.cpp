@@ -1,0 +1,415 @@
+// Bootstrap configuration and data folder: the folder rule on every platform,
+// the exact bytes of config.json, damaged files, and the database path.
+
+#include "config.h"
+#include "paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using config::Platform;
+
+namespace {
+
+QByteArray read_bytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
+    return f.readAll();
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class TestConfig : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void config_dir_rule_data();
+    void config_dir_rule();
+    void config_dir_of_this_process();
+    void normalize_path_data();
+    void normalize_path();
+
+    void no_file_is_first_run();
+    void first_run_then_language_bytes();
+    void unknown_member_survives_and_stays_first();
+    void non_ascii_folder_is_escaped_and_reads_back();
+    void damaged_file_reads_as_empty_data();
+    void damaged_file_reads_as_empty();
+    void damaged_file_is_replaced_by_next_write();
+    void missing_data_dir_values_data();
+    void missing_data_dir_values();
+    void stored_language_is_returned_verbatim();
+    void set_language_data();
+    void set_language();
+    void queries_read_the_file_afresh();
+
+    void set_data_dir_stores_normal_form_data();
+    void set_data_dir_stores_normal_form();
+    void set_data_dir_fails_without_writing();
+    void save_failure_is_reported();
+
+    void default_data_dir_data();
+    void default_data_dir();
+    void database_path_for_data();
+    void database_path_for();
+    void database_path_recreates_deleted_folder();
+    void database_path_uses_default_when_none_stored();
+
+private:
+    std::unique_ptr<QTemporaryDir> _work;  // working directory for relative paths
+    QString _original_home;
+    QString _original_cwd;
+};
+
+void TestConfig::initTestCase() {
+    // run_isolated.sh gives this process its own HOME and XDG_CONFIG_HOME;
+    // refuse to run against a real user's configuration.
+    QVERIFY2(QDir::homePath().contains(QLatin1String("orlimba-test")), "run through run_isolated.sh");
+    _original_home = QDir::homePath();
+    _original_cwd = QDir::currentPath();
+    _work = std::make_unique<QTemporaryDir>();
+    QVERIFY(_work->isValid());
+    QVERIFY(QDir::setCurrent(_work->path()));
+}
+
+void TestConfig::init() {
+    QFile::remove(config::config_file());
+    qputenv("HOME", _original_home.toLocal8Bit());
+}
+
+void TestConfig::cleanupTestCase() {
+    QDir::setCurrent(_original_cwd);
+    qputenv("HOME", _original_home.toLocal8Bit());
+}
+
+void TestConfig::config_dir_rule_data() {
+    QTest::addColumn<int>("platform");
+    QTest::addColumn<bool>("env_set");
+    QTest::addColumn<QString>("env");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("expected");
+
+    const int linux_ = int(Platform::Linux), mac = int(Platform::MacOS), win = int(Platform::Windows);
+    QTest::newRow("linux xdg set") << linux_ << true << "/x/cfg" << "/home/ana" << "/x/cfg/Orlimba";
+    QTest::newRow("linux xdg trailing slash") << linux_ << true << "/x/cfg/" << "/home/ana" << "/x/cfg/Orlimba";
+    QTest::newRow("linux xdg unset") << linux_ << false << "" << "/home/ana" << "/home/ana/.config/Orlimba";
+    QTest::newRow("linux xdg empty") << linux_ << true << "" << "/home/ana" << "/home/ana/.config/Orlimba";
+    QTest::newRow("macos ignores env") << mac << true << "/x/cfg" << "/Users/ana"
+                                       << "/Users/ana/Library/Application Support/Orlimba";
+    QTest::newRow("macos env unset") << mac << false << "" << "/Users/ana"
+                                     << "/Users/ana/Library/Application Support/Orlimba";
+    QTest::newRow("windows appdata") << win << true << "C:\\Users\\ana\\AppData\\Roaming" << "C:\\Users\\ana"
+                                     << "C:\\Users\\ana\\AppData\\Roaming\\Orlimba";
+    QTest::newRow("windows appdata forward slashes") << win << true << "C:/Users/ana/AppData/Roaming/"
+                                                     << "C:/Users/ana"
+                                                     << "C:\\Users\\ana\\AppData\\Roaming\\Orlimba";
+    QTest::newRow("windows appdata unset") << win << false << "" << "C:/Users/ana" << "C:\\Users\\ana\\Orlimba";
+    // Only an unset APPDATA falls back to home; an empty one is taken as given.
+    QTest::newRow("windows appdata empty") << win << true << "" << "C:/Users/ana" << "Orlimba";
+}
+
+void TestConfig::config_dir_rule() {
+    QFETCH(int, platform);
+    QFETCH(bool, env_set);
+    QFETCH(QString, env);
+    QFETCH(QString, home);
+    QFETCH(QString, expected);
+    const std::optional<QString> env_value = env_set ? std::optional<QString>(env) : std::nullopt;
+    QCOMPARE(config::config_dir_for(static_cast<Platform>(platform), env_value, home), expected);
+}
+
+void TestConfig::config_dir_of_this_process() {
+    const QString expected = QDir::cleanPath(qEnvironmentVariable("XDG_CONFIG_HOME")) + "/Orlimba";
+    QCOMPARE(config::config_dir(), expected);
+    QVERIFY(QFileInfo(expected).isDir());
+    QCOMPARE(config::config_file(), expected + "/config.json");
+}
+
+void TestConfig::normalize_path_data() {
+    QTest::addColumn<int>("platform");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    const int linux_ = int(Platform::Linux), win = int(Platform::Windows);
+    QTest::newRow("empty") << linux_ << "" << ".";
+    QTest::newRow("dot") << linux_ << "." << ".";
+    QTest::newRow("dots only") << linux_ << "././/." << ".";
+    QTest::newRow("root") << linux_ << "/" << "/";
+    QTest::newRow("repeated root") << linux_ << "///" << "/";
+    QTest::newRow("trailing separator") << linux_ << "/a/b/" << "/a/b";
+    QTest::newRow("repeated separators") << linux_ << "a//b///c" << "a/b/c";
+    QTest::newRow("dot components") << linux_ << "./a/./b/." << "a/b";
+    QTest::newRow("dotdot stays") << linux_ << "a/../b/.." << "a/../b/..";
+    QTest::newRow("leading dotdot") << linux_ << "../x" << "../x";
+    QTest::newRow("tilde not expanded") << linux_ << "~/datos" << "~/datos";
+    QTest::newRow("env not expanded") << linux_ << "$HOME/datos" << "$HOME/datos";
+    QTest::newRow("backslash is a name char") << linux_ << "a\\b" << "a\\b";
+    QTest::newRow("win slashes") << win << "C:/a//b/" << "C:\\a\\b";
+    QTest::newRow("win drive root") << win << "C:\\" << "C:\\";
+    QTest::newRow("win drive relative") << win << "C:a\\.\\b" << "C:a\\b";
+    QTest::newRow("win dotdot stays") << win << "a\\..\\b" << "a\\..\\b";
+    QTest::newRow("win unc") << win << "\\\\srv\\share\\x\\" << "\\\\srv\\share\\x";
+    QTest::newRow("win empty") << win << "" << ".";
+}
+
+void TestConfig::normalize_path() {
+    QFETCH(int, platform);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(config::normalize_path_for(static_cast<Platform>(platform), input), expected);
+}
+
+void TestConfig::no_file_is_first_run() {
+    QVERIFY(!QFile::exists(config::config_file()));
+    QVERIFY(config::is_first_run());
+    QVERIFY(!config::get_data_dir().has_value());
+    QCOMPARE(config::get_language(), QStringLiteral("es"));
+    QVERIFY(config::load().is_object());
+    QVERIFY(config::load().empty());
+}
+
+void TestConfig::first_run_then_language_bytes() {
+    QCOMPARE(config::set_data_dir("datos/Orlimba"), QStringLiteral("datos/Orlimba"));
+    QVERIFY(QFileInfo(QDir::current().filePath("datos/Orlimba")).isDir());
+    QCOMPARE(read_bytes(config::config_file()), QByteArray("{\n  \"data_dir\": \"datos/Orlimba\"\n}"));
+    QVERIFY(!config::is_first_run());
+    QCOMPARE(config::get_data_dir().value_or("<none>"), QStringLiteral("datos/Orlimba"));
+
+    config::set_language("en");
+    QCOMPARE(read_bytes(config::config_file()),
+             QByteArray("{\n  \"data_dir\": \"datos/Orlimba\",\n  \"language\": \"en\"\n}"));
+    QCOMPARE(config::get_language(), QStringLiteral("en"));
+
+    // Rewriting an existing member keeps its place.
+    config::set_data_dir("otra");
+    QCOMPARE(read_bytes(config::config_file()),
+             QByteArray("{\n  \"data_dir\": \"otra\",\n  \"language\": \"en\"\n}"));
+}
+
+void TestConfig::unknown_member_survives_and_stays_first() {
+    write_bytes(config::config_file(),
+                "{\"zz_extra\": {\"n\": [1, 2.5, true, null], \"s\": \"caf\\u00e9\"}, \"language\": \"en\"}");
+    config::set_data_dir("d1");
+    config::set_language("es");
+    QCOMPARE(read_bytes(config::config_file()), QByteArray("{\n"
+                                                           "  \"zz_extra\": {\n"
+                                                           "    \"n\": [\n"
+                                                           "      1,\n"
+                                                           "      2.5,\n"
+                                                           "      true,\n"
+                                                           "      null\n"
+                                                           "    ],\n"
+                                                           "    \"s\": \"caf\\u00e9\"\n"
+                                                           "  },\n"
+                                                           "  \"language\": \"es\",\n"
+                                                           "  \"data_dir\": \"d1\"\n"
+                                                           "}"));
+}
+
+void TestConfig::non_ascii_folder_is_escaped_and_reads_back() {
+    const QString dir = QStringLiteral("Gestión/caja 😀");
+    config::set_data_dir(dir);
+    const QByteArray bytes = read_bytes(config::config_file());
+    QCOMPARE(bytes, QByteArray("{\n  \"data_dir\": \"Gesti\\u00f3n/caja \\ud83d\\ude00\"\n}"));
+    for (char c : bytes) QVERIFY(static_cast<unsigned char>(c) < 0x80);
+    QCOMPARE(config::get_data_dir().value_or("<none>"), dir);
+    QVERIFY(QFileInfo(QDir::current().filePath(dir)).isDir());
+}
+
+void TestConfig::damaged_file_reads_as_empty_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("malformed") << QByteArray("{\"data_dir\": \"x\", ");
+    QTest::newRow("empty file") << QByteArray("");
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{\"data_dir\": \"x\", \"language\": \"en\"}");
+    QTest::newRow("invalid utf-8") << QByteArray("{\"data_dir\": \"\xC3(\", \"language\": \"en\"}");
+    QTest::newRow("array") << QByteArray("[{\"data_dir\": \"x\", \"language\": \"en\"}]");
+    QTest::newRow("text") << QByteArray("\"x\"");
+    QTest::newRow("number") << QByteArray("42");
+    QTest::newRow("null") << QByteArray("null");
+    QTest::newRow("trailing garbage") << QByteArray("{\"data_dir\": \"x\", \"language\": \"en\"} x");
+}
+
+void TestConfig::damaged_file_reads_as_empty() {
+    QFETCH(QByteArray, bytes);
+    write_bytes(config::config_file(), bytes);
+    QVERIFY(config::load().is_object());
+    QVERIFY(config::load().empty());
+    QVERIFY(config::is_first_run());
+    QCOMPARE(config::get_language(), QStringLiteral("es"));
+}
+
+void TestConfig::damaged_file_is_replaced_by_next_write() {
+    write_bytes(config::config_file(), "{\"language\": \"en\", oops}");
+    config::set_data_dir("d2");
+    QCOMPARE(read_bytes(config::config_file()), QByteArray("{\n  \"data_dir\": \"d2\"\n}"));
+}
+
+void TestConfig::missing_data_dir_values_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("empty object") << QByteArray("{}") << "es";
+    QTest::newRow("empty text") << QByteArray("{\"data_dir\": \"\", \"language\": \"en\"}") << "en";
+    QTest::newRow("null") << QByteArray("{\"data_dir\": null}") << "es";
+    QTest::newRow("number and non-text language") << QByteArray("{\"data_dir\": 7, \"language\": 1}") << "es";
+    QTest::newRow("object and array language")
+        << QByteArray("{\"data_dir\": {\"p\": \"x\"}, \"language\": [\"en\"]}") << "es";
+    QTest::newRow("null language") << QByteArray("{\"language\": null}") << "es";
+}
+
+void TestConfig::missing_data_dir_values() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, language);
+    write_bytes(config::config_file(), bytes);
+    QVERIFY(config::is_first_run());
+    QCOMPARE(config::get_language(), language);
+}
+
+void TestConfig::stored_language_is_returned_verbatim() {
+    write_bytes(config::config_file(), "{\"language\": \"fr\"}");
+    QCOMPARE(config::get_language(), QStringLiteral("fr"));
+    write_bytes(config::config_file(), "{\"language\": \"EN\"}");
+    QCOMPARE(config::get_language(), QStringLiteral("EN"));
+}
+
+void TestConfig::set_language_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("en") << "en" << "en";
+    QTest::newRow("es") << "es" << "es";
+    QTest::newRow("capitals") << "EN" << "es";
+    QTest::newRow("region") << "en_US" << "es";
+    QTest::newRow("other") << "fr" << "es";
+    QTest::newRow("blank around") << " en" << "es";
+    QTest::newRow("empty") << "" << "es";
+}
+
+void TestConfig::set_language() {
+    QFETCH(QString, lang);
+    QFETCH(QString, stored);
+    write_bytes(config::config_file(), "{\"language\": \"fr\"}");
+    config::set_language(lang);
+    QCOMPARE(read_bytes(config::config_file()), QByteArray("{\n  \"language\": \"") + stored.toUtf8() + "\"\n}");
+}
+
+void TestConfig::queries_read_the_file_afresh() {
+    config::set_language("en");
+    QCOMPARE(config::get_language(), QStringLiteral("en"));
+    write_bytes(config::config_file(), "{\"language\": \"es\", \"data_dir\": \"fuera\"}");
+    QCOMPARE(config::get_language(), QStringLiteral("es"));
+    QCOMPARE(config::get_data_dir().value_or("<none>"), QStringLiteral("fuera"));
+}
+
+void TestConfig::set_data_dir_stores_normal_form_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("empty is working dir") << "" << ".";
+    QTest::newRow("dot") << "./." << ".";
+    QTest::newRow("relative stays relative") << "./n1//n2/" << "n1/n2";
+    QTest::newRow("dotdot kept") << "n3/../n4" << "n3/../n4";
+    QTest::newRow("tilde is a folder name") << "~/n5" << "~/n5";
+}
+
+void TestConfig::set_data_dir_stores_normal_form() {
+    QFETCH(QString, input);
+    QFETCH(QString, stored);
+    const QStringList before = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(config::set_data_dir(input), stored);
+    QCOMPARE(read_bytes(config::config_file()), "{\n  \"data_dir\": \"" + stored.toUtf8() + "\"\n}");
+    QVERIFY(QFileInfo(QDir::current().filePath(stored)).isDir());
+    QCOMPARE(config::get_data_dir().value_or("<none>"), stored);
+    if (stored == QLatin1String(".")) {
+        QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+}
+
+void TestConfig::set_data_dir_fails_without_writing() {
+    config::set_language("en");
+    const QByteArray before = read_bytes(config::config_file());
+    write_bytes(QDir::current().filePath("a_file"), "not a folder");
+    QVERIFY_THROWS_EXCEPTION(config::ConfigError, config::set_data_dir("a_file"));
+    QVERIFY_THROWS_EXCEPTION(config::ConfigError, config::set_data_dir("a_file/below"));
+    QCOMPARE(read_bytes(config::config_file()), before);
+}
+
+void TestConfig::save_failure_is_reported() {
+    // A folder standing where the file should be cannot be replaced by a file.
+    QVERIFY(QDir().mkpath(config::config_file()));
+    QVERIFY_THROWS_EXCEPTION(config::ConfigError, config::set_language("en"));
+    QVERIFY(config::load().empty());
+    QVERIFY(QDir(config::config_file()).removeRecursively());
+}
+
+void TestConfig::default_data_dir_data() {
+    QTest::addColumn<QString>("documents");  // "dir", "file" or "none"
+    QTest::addColumn<QString>("expected_below_home");
+    QTest::newRow("documents folder") << "dir" << "Documents/Orlimba";
+    QTest::newRow("documents file is an entry too") << "file" << "Documents/Orlimba";
+    QTest::newRow("no documents") << "none" << "Orlimba";
+}
+
+void TestConfig::default_data_dir() {
+    QFETCH(QString, documents);
+    QFETCH(QString, expected_below_home);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    if (documents == QLatin1String("dir")) QVERIFY(QDir(home.path()).mkdir("Documents"));
+    if (documents == QLatin1String("file")) write_bytes(home.filePath("Documents"), "x");
+    qputenv("HOME", home.path().toLocal8Bit());
+    QCOMPARE(config::default_data_dir(), home.path() + "/" + expected_below_home);
+    QVERIFY(!QFileInfo::exists(home.filePath("Orlimba")));
+}
+
+void TestConfig::database_path_for_data() {
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("absolute") << "/srv/datos" << "/srv/datos/orlimba.db";
+    QTest::newRow("trailing separator") << "/srv/datos/" << "/srv/datos/orlimba.db";
+    QTest::newRow("root") << "/" << "/orlimba.db";
+    QTest::newRow("relative") << "datos" << "datos/orlimba.db";
+    QTest::newRow("dot") << "." << "orlimba.db";
+    QTest::newRow("empty") << "" << "orlimba.db";
+}
+
+void TestConfig::database_path_for() {
+    QFETCH(QString, dir);
+    QFETCH(QString, expected);
+    QCOMPARE(paths::database_path_for(dir), expected);
+}
+
+void TestConfig::database_path_recreates_deleted_folder() {
+    const QString dir = QDir::current().filePath("borrada/sub");
+    config::set_data_dir(dir);
+    QVERIFY(QFile::copy(config::config_file(), QDir(dir).filePath("keep.txt")));
+    QVERIFY(QDir(QDir::current().filePath("borrada")).removeRecursively());
+    QCOMPARE(paths::database_path(), dir + "/orlimba.db");
+    QVERIFY(QFileInfo(dir).isDir());
+    QVERIFY(QDir(dir).isEmpty());
+    QVERIFY(!QFileInfo::exists(dir + "/orlimba.db"));
+}
+
+void TestConfig::database_path_uses_default_when_none_stored() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qputenv("HOME", home.path().toLocal8Bit());
+    QCOMPARE(paths::database_path(), home.path() + "/Orlimba/orlimba.db");
+    QVERIFY(QFileInfo(home.filePath("Orlimba")).isDir());
+    QVERIFY(config::is_first_run());  // asking for the path stores nothing
+    QVERIFY(!QFile::exists(config::config_file()));
+}
+
+QTEST_GUILESS_MAIN(TestConfig)
+#include "test_config.moc"
