@@ -1,0 +1,1288 @@
+// The designer window driven through its widgets over a real store in a
+// temporary folder, under the offscreen platform. Modal dialogs are answered
+// by a scripted Dialogs subclass.
+
+#include "ui/designer_window.h"
+
+#include "db.h"
+#include "i18n.h"
+#include "ui/designer.h"
+#include "ui/dialogs.h"
+#include "ui/items.h"
+#include "ui/print_batch.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <nlohmann/json.hpp>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+const QString SAMPLE = QStringLiteral("4006381333931");
+
+// Answers every dialog from a script and records what was asked. Unscripted
+// dialogs answer like a cancel.
+class FakeDialogs : public Dialogs {
+public:
+    struct Call {
+        QString title;
+        QString text;  // label, proposed name or message
+        QColor initial;
+        bool alpha = false;
+    };
+
+    std::deque<QString> save_names;
+    std::deque<QString> open_names;
+    std::deque<QColor> colors;
+    std::deque<std::optional<QString>> inputs;
+    bool accept_print = false;
+    QString pdf_path;     // where an accepted print job is written
+    bool fail = false;    // every dialog throws
+
+    QList<Call> save_calls, open_calls, color_calls, input_calls, warnings;
+    int print_calls = 0;
+    QPageLayout print_layout;
+
+    QString save_file_name(QWidget*, const QString& title, const QString& proposed, const QString& filter) override {
+        check();
+        save_calls.append({title, proposed + QLatin1Char('|') + filter, {}, false});
+        return take(save_names);
+    }
+    QString open_file_name(QWidget*, const QString& title, const QString&, const QString& filter) override {
+        check();
+        open_calls.append({title, filter, {}, false});
+        return take(open_names);
+    }
+    QColor color(QWidget*, const QColor& initial, const QString& title, bool alpha) override {
+        check();
+        color_calls.append({title, {}, initial, alpha});
+        if (colors.empty()) return {};
+        QColor c = colors.front();
+        colors.pop_front();
+        return c;
+    }
+    std::optional<QString> text_input(QWidget*, const QString& title, const QString& label,
+                                      const QString& text) override {
+        check();
+        input_calls.append({title, label + QLatin1Char('|') + text, {}, false});
+        if (inputs.empty()) return std::nullopt;
+        auto answer = inputs.front();
+        inputs.pop_front();
+        return answer;
+    }
+    void warning(QWidget*, const QString& title, const QString& text) override {
+        warnings.append({title, text, {}, false});
+    }
+    bool print(QPrinter* printer, QWidget*) override {
+        check();
+        ++print_calls;
+        print_layout = printer->pageLayout();
+        if (!accept_print) return false;
+        // The user's printer path, redirected into a PDF file.
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf_path);
+        printer->setPageLayout(print_layout);
+        return true;
+    }
+
+private:
+    void check() const {
+        if (fail) throw std::runtime_error("dialog failure");
+    }
+    static QString take(std::deque<QString>& queue) {
+        if (queue.empty()) return {};
+        QString value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+template <typename T>
+QList<T*> elements(const DesignerWindow& window) {
+    QList<T*> found;
+    for (ResizableItem* item : window.scene()->content_items())
+        if (auto* typed = qgraphicsitem_cast<T*>(item)) found.append(typed);
+    return found;
+}
+
+TextItem* name_text(const DesignerWindow& window) {
+    for (TextItem* text : elements<TextItem>(window))
+        if (text->role() == QLatin1String("name")) return text;
+    return nullptr;
+}
+
+QString status_text(const DesignerWindow& window) {
+    auto* bar = window.findChild<QStatusBar*>();
+    return bar ? bar->currentMessage() : QString();
+}
+
+void select_only(DesignerWindow& window, const QList<QGraphicsItem*>& items) {
+    window.scene()->clearSelection();
+    for (QGraphicsItem* item : items) item->setSelected(true);
+}
+
+void choose_symbology(DesignerWindow& window, const QString& key) {
+    const int index = window.symbology_combo()->findData(key);
+    QVERIFY(index >= 0);
+    window.symbology_combo()->setCurrentIndex(index);
+}
+
+nlohmann::json parse(const QString& text) { return nlohmann::json::parse(text.toStdString()); }
+
+QString str(const nlohmann::json& value) { return QString::fromStdString(value.get<std::string>()); }
+
+QString barcode_record(const QString& code, const QString& key, double x = 1, double y = 2) {
+    return QStringLiteral(R"({"kind": "barcode", "x": %1, "y": %2, "w": 30, "h": 10, "rot": 0, "code": "%3", )"
+                          R"("symbology": "%4", "show_text": true})")
+        .arg(x)
+        .arg(y)
+        .arg(code, key);
+}
+
+bool is_white(QRgb pixel) { return qRed(pixel) > 245 && qGreen(pixel) > 245 && qBlue(pixel) > 245; }
+
+bool has_dark_pixel(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 64) return true;
+    return false;
+}
+
+}  // namespace
+
+class TestDesignerWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> _tmp;
+    std::unique_ptr<Database> _db;
+    FakeDialogs* _fake = nullptr;
+
+    std::unique_ptr<DesignerWindow> open(std::optional<qint64> id = std::nullopt) {
+        auto window = std::make_unique<DesignerWindow>(*_db, id);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
+        return window;
+    }
+    QString write_png(int w, int h, const QString& name) {
+        QImage image(w, h, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        const QString path = _tmp->filePath(name);
+        image.save(path);
+        return path;
+    }
+    qint64 store(const QString& items, double w = 50, double h = 30, const QString& name = QStringLiteral("Stored")) {
+        return _db->save_design(name, w, h, QStringLiteral(R"({"items": [%1]})").arg(items));
+    }
+
+private slots:
+    void init() {
+        _tmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(_tmp->isValid());
+        _db = std::make_unique<Database>(_tmp->filePath(QStringLiteral("orlimba.db")));
+        auto fake = std::make_unique<FakeDialogs>();
+        _fake = fake.get();
+        set_dialogs(std::move(fake));
+        i18n::set_language(QStringLiteral("es"));
+    }
+    void cleanup() {
+        set_dialogs(nullptr);
+        _fake = nullptr;
+        i18n::set_language(QStringLiteral("es"));
+        _db.reset();
+        _tmp.reset();
+    }
+
+    // --- The window ------------------------------------------------------------
+
+    void new_window_state() {
+        DesignerWindow window(*_db);  // not shown: building alone must run no handler
+        QCOMPARE(window.windowTitle(), QStringLiteral("Orlimba — Disenador de etiquetas"));
+        QCOMPARE(window.size(), QSize(1120, 700));
+        QCOMPARE(window.design_name(), QStringLiteral("Etiqueta sin titulo"));
+        QVERIFY(!window.design_id());
+        QCOMPARE(window.scene()->width_mm(), 50.0);
+        QCOMPARE(window.scene()->height_mm(), 30.0);
+        QVERIFY(window.scene()->selectedItems().isEmpty());
+        QVERIFY(window.findChild<QStatusBar*>() == nullptr);
+
+        // Barcode (added later, so topmost) first, then the name text.
+        const QList<ResizableItem*> items = window.scene()->content_items();
+        QCOMPARE(items.size(), 2);
+        auto* barcode = qgraphicsitem_cast<BarcodeItem*>(items[0]);
+        auto* name = qgraphicsitem_cast<TextItem*>(items[1]);
+        QVERIFY(barcode && name);
+        QCOMPARE(window.barcode_item(), barcode);
+        QCOMPARE(name->text(), QStringLiteral("Nombre del producto"));
+        QCOMPARE(name->role(), QStringLiteral("name"));
+        QVERIFY(name->bold());
+        QCOMPARE(name->w(), 44.0);
+        QCOMPARE(name->h(), 4.8);
+        QCOMPARE(name->pos(), QPointF(3.0, 1.8));
+        QCOMPARE(barcode->code(), SAMPLE);
+        QCOMPARE(barcode->symbology(), QStringLiteral("CODE128"));
+        QCOMPARE(barcode->w(), 42.5);
+        QCOMPARE(barcode->h(), 14.4);
+        QCOMPARE(barcode->pos(), QPointF(3.75, 10.8));
+        QVERIFY(!barcode->is_placeholder());
+
+        QVERIFY(window.element_box()->isHidden());
+        QVERIFY(window.text_box()->isHidden());
+        QVERIFY(window.shape_box()->isHidden());
+        QVERIFY(!window.size_box()->isHidden());
+        QVERIFY(!window.barcode_box()->isHidden());
+        QVERIFY(window.code_error()->text().isEmpty());
+        QCOMPARE(window.template_combo()->currentText(), QStringLiteral("Personalizado"));
+        QVERIFY(!window.template_combo()->currentData().isValid());
+        QCOMPARE(window.template_combo()->count(), 14);
+        QCOMPARE(window.template_combo()->itemText(1), QStringLiteral("Térmica 40×25 mm"));
+        QCOMPARE(window._symbology(), QStringLiteral("CODE128"));
+        QCOMPARE(window.symbology_combo()->count(), 7);
+        QCOMPARE(window.symbology_combo()->itemData(6).toString(), QStringLiteral("QR"));
+        QCOMPARE(window.code_edit()->text(), SAMPLE);
+        QCOMPARE(window.width_spin()->value(), 50.0);
+        QCOMPARE(window.height_spin()->value(), 30.0);
+        QCOMPARE(window.width_spin()->suffix(), QStringLiteral(" mm"));
+        QCOMPARE(window.width_spin()->decimals(), 1);
+        QCOMPARE(window.width_spin()->minimum(), 10.0);
+        QCOMPARE(window.width_spin()->maximum(), 300.0);
+        QCOMPARE(window.panel()->minimumWidth(), 300);
+        QCOMPARE(window.panel()->maximumWidth(), 300);
+        QVERIFY(!window.debounce_timer()->isActive());
+        QVERIFY(window.debounce_timer()->isSingleShot());
+        QCOMPARE(window.debounce_timer()->interval(), 180);
+        QCOMPARE(window.menuBar()->actions().size(), 1);  // only the language menu
+    }
+
+    void toolbar_entries() {
+        DesignerWindow window(*_db);
+        QToolBar* bar = window.toolbar();
+        QVERIFY(!bar->isMovable());
+        QCOMPARE(window.toolBarArea(bar), Qt::TopToolBarArea);
+        QStringList entries;
+        for (QAction* action : bar->actions()) {
+            entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
+            QVERIFY(action->icon().isNull());
+            QVERIFY(action->shortcut().isEmpty());
+        }
+        QCOMPARE(entries, QStringList({QStringLiteral("← Mis etiquetas"), QStringLiteral("|"),
+                                       QStringLiteral("Guardar"), QStringLiteral("Guardar como…"),
+                                       QStringLiteral("|"), QStringLiteral("Acercar +"), QStringLiteral("Alejar −"),
+                                       QStringLiteral("Ajustar"), QStringLiteral("|"), QStringLiteral("Imprimir…"),
+                                       QStringLiteral("Imprimir varias…"), QStringLiteral("Exportar PNG…")}));
+
+        // The zoom entries reach the view.
+        window.zoom_in_action()->trigger();
+        QCOMPARE(window.view()->zoom(), 7.5);
+        window.zoom_out_action()->trigger();
+        window.zoom_out_action()->trigger();
+        QCOMPARE(window.view()->zoom(), 4.8);
+    }
+
+    void english_interface_keeps_label_content_spanish() {
+        i18n::set_language(QStringLiteral("en"));
+        auto window = open();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Orlimba — Label designer"));
+        QCOMPARE(window->back_action()->text(), QStringLiteral("← My labels"));
+        QCOMPARE(window->design_name(), QStringLiteral("Untitled label"));
+        QCOMPARE(window->add_text_btn()->text(), QStringLiteral("＋ Text"));
+        QCOMPARE(window->rotate_left_btn()->text(), QStringLiteral("⟲ 90°"));
+        QCOMPARE(window->template_combo()->itemText(0), QStringLiteral("Custom"));
+        QCOMPARE(window->template_combo()->itemText(1), QStringLiteral("Térmica 40×25 mm"));
+        QCOMPARE(window->symbology_combo()->itemText(0), QStringLiteral("Code 128 (free text)"));
+        QCOMPARE(name_text(*window)->text(), QStringLiteral("Nombre del producto"));
+
+        QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
+        auto* added = qgraphicsitem_cast<TextItem*>(window->_selected());
+        QVERIFY(added);
+        QCOMPARE(added->text(), QStringLiteral("Text"));
+
+        // The colour dialog's title stays Spanish while its button is English.
+        QCOMPARE(window->text_color_btn()->text(), QStringLiteral("Text color"));
+        QTest::mouseClick(window->text_color_btn(), Qt::LeftButton);
+        QCOMPARE(_fake->color_calls.size(), 1);
+        QCOMPARE(_fake->color_calls[0].title, QStringLiteral("Color de letra"));
+
+        // Save as proposes the English untitled name.
+        window->save_action()->trigger();
+        QCOMPARE(_fake->input_calls.size(), 1);
+        QCOMPARE(_fake->input_calls[0].title, QStringLiteral("Save design"));
+        QCOMPARE(_fake->input_calls[0].text, QStringLiteral("Design name:|Untitled label"));
+    }
+
+    void closing_calls_on_close_once_data() {
+        QTest::addColumn<bool>("through_toolbar");
+        QTest::addColumn<bool>("with_callback");
+        QTest::newRow("back entry") << true << true;
+        QTest::newRow("close button") << false << true;
+        QTest::newRow("back entry, no callback") << true << false;
+        QTest::newRow("close button, no callback") << false << false;
+    }
+    void closing_calls_on_close_once() {
+        QFETCH(bool, through_toolbar);
+        QFETCH(bool, with_callback);
+        auto window = open();
+        window->_add_rect();  // an unsaved edit: nothing asks about it
+        QList<DesignerWindow*> calls;
+        if (with_callback) window->on_close = [&calls](DesignerWindow* w) { calls.append(w); };
+        if (through_toolbar)
+            window->back_action()->trigger();
+        else
+            QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+        QCOMPARE(calls.size(), with_callback ? 1 : 0);
+        if (with_callback) QCOMPARE(calls[0], window.get());
+        QVERIFY(_fake->input_calls.isEmpty());
+        QVERIFY(_db->list_designs().empty());
+    }
+
+    void fit_runs_after_opening() {
+        DesignerWindow window(*_db);
+        QCOMPARE(window.view()->transform().m11(), 6.0);
+        window.show();
+        // 60 ms later the view is fitted; the stored zoom factor stays.
+        QTRY_VERIFY(window.view()->transform().m11() != 6.0);
+        QCOMPARE(window.view()->zoom(), 6.0);
+    }
+
+    // --- Panel synchronisation, templates, resizing ------------------------------
+
+    void panel_follows_selection_data() {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<bool>("element_group");
+        QTest::addColumn<bool>("text_group");
+        QTest::addColumn<bool>("box_group");
+        QTest::newRow("nothing") << QStringList() << false << false << false;
+        QTest::newRow("barcode") << QStringList{"barcode"} << true << false << false;
+        QTest::newRow("text") << QStringList{"text"} << true << true << false;
+        QTest::newRow("box") << QStringList{"rect"} << true << false << true;
+        QTest::newRow("image only") << QStringList{"image"} << false << false << false;
+        QTest::newRow("image and text") << QStringList{"image", "text"} << true << true << false;
+    }
+    void panel_follows_selection() {
+        QFETCH(QStringList, selected);
+        QFETCH(bool, element_group);
+        QFETCH(bool, text_group);
+        QFETCH(bool, box_group);
+        auto window = open();
+        auto* rect = new RectItem(10, 5);
+        auto* image = new ImageItem(QByteArray("not an image"), QStringLiteral("raster"), 10.0, 10.0);
+        window->scene()->addItem(rect);
+        window->scene()->addItem(image);
+        name_text(*window)->set_text(QStringLiteral("Leche\nentera"));
+        const QMap<QString, QGraphicsItem*> by_kind{{"barcode", window->barcode_item()},
+                                                     {"text", name_text(*window)},
+                                                     {"rect", rect},
+                                                     {"image", image}};
+        QList<QGraphicsItem*> items;
+        for (const QString& kind : selected) items.append(by_kind.value(kind));
+        window->_add_text(QStringLiteral("other"), 20, 5, true, QStringLiteral("text"));  // selection changes twice
+        select_only(*window, items);
+
+        QCOMPARE(window->element_box()->isVisible(), element_group);
+        QCOMPARE(window->text_box()->isVisible(), text_group);
+        QCOMPARE(window->shape_box()->isVisible(), box_group);
+        QVERIFY(window->size_box()->isVisible());
+        QVERIFY(window->barcode_box()->isVisible());
+        if (text_group) QCOMPARE(window->text_edit()->toPlainText(), QStringLiteral("Leche\nentera"));
+        // Selecting the barcode loads nothing into the barcode fields.
+        QCOMPARE(window->code_edit()->text(), SAMPLE);
+        QCOMPARE(window->_symbology(), QStringLiteral("CODE128"));
+        QVERIFY(!window->debounce_timer()->isActive());
+    }
+
+    void selecting_another_text_writes_nothing_back() {
+        auto window = open();
+        TextItem* name = name_text(*window);
+        TextItem* other = window->_add_text(QStringLiteral("Precio"), 20, 5, false, QStringLiteral("text"));
+        other->set_family(QStringLiteral("DejaVu Serif"));
+        select_only(*window, {name});
+        QCOMPARE(window->text_edit()->toPlainText(), QStringLiteral("Nombre del producto"));
+        QVERIFY(window->bold_btn()->isChecked());
+        select_only(*window, {other});
+        QCOMPARE(window->text_edit()->toPlainText(), QStringLiteral("Precio"));
+        QVERIFY(!window->bold_btn()->isChecked());
+        // Neither element was written to by the panel filling itself.
+        QCOMPARE(name->text(), QStringLiteral("Nombre del producto"));
+        QCOMPARE(other->text(), QStringLiteral("Precio"));
+        QVERIFY(name->bold());
+        QVERIFY(!other->bold());
+        QCOMPARE(other->family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(name->family(), QStringLiteral("Helvetica"));
+    }
+
+    void template_resizes_label_and_custom_keeps_it() {
+        auto window = open();
+        const QList<QPointF> before{window->barcode_item()->pos(), name_text(*window)->pos()};
+        QSignalSpy rects(window->scene(), &QGraphicsScene::sceneRectChanged);
+        const int index = window->template_combo()->findText(QStringLiteral("Térmica 100×50 mm"));
+        QVERIFY(index > 0);
+        window->template_combo()->setCurrentIndex(index);
+        QCOMPARE(window->width_spin()->value(), 100.0);
+        QCOMPARE(window->height_spin()->value(), 50.0);
+        QCOMPARE(window->scene()->width_mm(), 100.0);
+        QCOMPARE(window->scene()->height_mm(), 50.0);
+        // First the width (100 × 30), then the height (100 × 50).
+        QCOMPARE(rects.size(), 2);
+        QCOMPARE(rects[0][0].toRectF(), QRectF(-18, -18, 136, 66));
+        QCOMPARE(rects[1][0].toRectF(), QRectF(-18, -18, 136, 86));
+        QCOMPARE((QList<QPointF>{window->barcode_item()->pos(), name_text(*window)->pos()}), before);
+
+        window->template_combo()->setCurrentIndex(0);
+        QCOMPARE(window->scene()->width_mm(), 100.0);
+        QCOMPARE(window->scene()->height_mm(), 50.0);
+        QCOMPARE(rects.size(), 2);
+
+        // A spinner edit resizes on its own and leaves the selector alone.
+        window->height_spin()->setValue(40.0);
+        QCOMPARE(window->scene()->height_mm(), 40.0);
+        QCOMPARE(window->template_combo()->currentIndex(), 0);
+    }
+
+    // --- Barcode data path --------------------------------------------------------
+
+    void typing_within_debounce_updates_once() {
+        auto window = open();
+        BarcodeItem* barcode = window->barcode_item();
+        QSignalSpy updates(window->debounce_timer(), &QTimer::timeout);
+        window->code_edit()->selectAll();
+        QTest::keyClick(window->code_edit(), Qt::Key_A);
+        QTest::qWait(40);
+        QTest::keyClick(window->code_edit(), Qt::Key_B);
+        QTest::qWait(40);
+        QTest::keyClick(window->code_edit(), Qt::Key_C);
+        QCOMPARE(window->code_edit()->text(), QStringLiteral("abc"));
+        QCOMPARE(updates.size(), 0);
+        QCOMPARE(barcode->code(), SAMPLE);  // nothing reaches the element before the pause
+        QVERIFY(updates.wait(1000));
+        QCOMPARE(barcode->code(), QStringLiteral("abc"));
+        QTest::qWait(250);
+        QCOMPARE(updates.size(), 1);
+    }
+
+    void validation_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("placeholder");
+        QTest::newRow("EAN-13 with blanks around") << "EAN13" << " 4006381333931 " << "" << SAMPLE << false;
+        QTest::newRow("EAN-13 body of 12 digits") << "EAN13" << "400638133393" << "" << "400638133393" << false;
+        QTest::newRow("EAN-13 wrong check digit")
+            << "EAN13" << "4006381333932" << "Dígito verificador incorrecto: para 400638133393 debería ser 1."
+            << "4006381333932" << true;
+        QTest::newRow("empty") << "CODE128" << "" << "El código no puede estar vacío." << "" << true;
+        QTest::newRow("blanks only") << "QR" << "   " << "El código no puede estar vacío." << "" << true;
+        QTest::newRow("Code 39 lower case") << "CODE39" << "abc-1" << "" << "abc-1" << false;
+        QTest::newRow("EAN-8 too short") << "EAN8" << "123" << "EAN-8 necesita 7 o 8 dígitos." << "123" << true;
+    }
+    void validation() {
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, error);
+        QFETCH(QString, held);
+        QFETCH(bool, placeholder);
+        auto window = open();
+        choose_symbology(*window, key);
+        QSignalSpy updates(window->debounce_timer(), &QTimer::timeout);
+        window->code_edit()->setText(typed);
+        QVERIFY(updates.wait(1000));
+        QCOMPARE(window->code_error()->text(), error);
+        BarcodeItem* barcode = window->barcode_item();
+        QCOMPARE(barcode->code(), held);
+        QCOMPARE(barcode->symbology(), key);
+        QCOMPARE(barcode->is_placeholder(), placeholder);
+        // A later valid code clears the message.
+        window->code_edit()->setText(QStringLiteral("12345670"));
+        choose_symbology(*window, QStringLiteral("EAN8"));
+        QVERIFY(window->code_error()->text().isEmpty());
+    }
+
+    void symbology_change_validates_at_once() {
+        auto window = open();
+        QSignalSpy updates(window->debounce_timer(), &QTimer::timeout);
+        window->code_edit()->setText(QStringLiteral("ABC"));
+        QVERIFY(updates.wait(1000));
+        QVERIFY(window->code_error()->text().isEmpty());
+        choose_symbology(*window, QStringLiteral("EAN13"));
+        // No event loop has run: the update happened inside the selector change.
+        QCOMPARE(window->code_error()->text(), QStringLiteral("EAN-13 solo acepta dígitos."));
+        QCOMPARE(window->barcode_item()->symbology(), QStringLiteral("EAN13"));
+        QCOMPARE(window->barcode_item()->code(), QStringLiteral("ABC"));
+        QVERIFY(window->barcode_item()->is_placeholder());
+    }
+
+    void deleted_barcode_comes_back_at_origin_data() {
+        QTest::addColumn<bool>("through_selector");
+        QTest::newRow("symbology change") << true;
+        QTest::newRow("data field after the pause") << false;
+    }
+    void deleted_barcode_comes_back_at_origin() {
+        QFETCH(bool, through_selector);
+        auto window = open();
+        select_only(*window, {window->barcode_item()});
+        QTest::mouseClick(window->delete_btn(), Qt::LeftButton);
+        QVERIFY(window->barcode_item() == nullptr);
+        QCOMPARE(elements<BarcodeItem>(*window).size(), 0);
+        QVERIFY(window->element_box()->isHidden());
+
+        if (through_selector) {
+            choose_symbology(*window, QStringLiteral("EAN13"));
+        } else {
+            QSignalSpy updates(window->debounce_timer(), &QTimer::timeout);
+            window->code_edit()->setText(QStringLiteral("Z-9"));
+            QCOMPARE(elements<BarcodeItem>(*window).size(), 0);
+            QVERIFY(updates.wait(1000));
+        }
+        const QList<BarcodeItem*> barcodes = elements<BarcodeItem>(*window);
+        QCOMPARE(barcodes.size(), 1);
+        BarcodeItem* barcode = barcodes[0];
+        QCOMPARE(window->barcode_item(), barcode);
+        QCOMPARE(barcode->pos(), QPointF(0, 0));
+        QCOMPARE(barcode->w(), 42.5);
+        QCOMPARE(barcode->h(), 14.4);
+        QVERIFY(!barcode->isSelected());
+        QCOMPARE(barcode->code(), through_selector ? SAMPLE : QStringLiteral("Z-9"));
+        QCOMPARE(barcode->symbology(), through_selector ? QStringLiteral("EAN13") : QStringLiteral("CODE128"));
+        // The ensure rule hands back the same element from now on.
+        QCOMPARE(window->_ensure_barcode(), barcode);
+    }
+
+    void autogenerate_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("EAN-13, empty store") << "EAN13" << 0 << "2000000000015";
+        QTest::newRow("EAN-8, empty store") << "EAN8" << 0 << "20000011";
+        QTest::newRow("UPC-A, empty store") << "UPCA" << 0 << "400000000015";
+        QTest::newRow("Code 128, empty store") << "CODE128" << 0 << "QX00000001";
+        QTest::newRow("EAN-13, one design") << "EAN13" << 1 << "2000000000022";
+        QTest::newRow("QR, three designs") << "QR" << 3 << "QX00000004";
+    }
+    void autogenerate() {
+        QFETCH(QString, key);
+        QFETCH(int, stored);
+        QFETCH(QString, expected);
+        for (int i = 0; i < stored; ++i) store(QString());
+        auto window = open();
+        choose_symbology(*window, key);
+        QSignalSpy updates(window->debounce_timer(), &QTimer::timeout);
+        QTest::mouseClick(window->autogenerate_btn(), Qt::LeftButton);
+        QCOMPARE(window->code_edit()->text(), expected);
+        QVERIFY(updates.wait(1000));  // through the debounce, like typing
+        QCOMPARE(window->barcode_item()->code(), expected);
+        QVERIFY(window->code_error()->text().isEmpty());
+        // Pressing again gives the same code: the field does not change, nothing is scheduled.
+        QTest::mouseClick(window->autogenerate_btn(), Qt::LeftButton);
+        QVERIFY(!window->debounce_timer()->isActive());
+    }
+
+    // --- Adding, deleting, rotating, centring ----------------------------------------
+
+    void add_text_on_large_label() {
+        auto window = open();
+        window->width_spin()->setValue(300);
+        window->height_spin()->setValue(300);
+        QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
+        auto* text = qgraphicsitem_cast<TextItem*>(window->_selected());
+        QVERIFY(text);
+        QCOMPARE(window->scene()->selectedItems().size(), 1);
+        QCOMPARE(text->text(), QStringLiteral("Texto"));
+        QCOMPARE(text->w(), 40.0);
+        QCOMPARE(text->h(), 6.0);
+        QCOMPARE(text->pos(), QPointF(30, 30));
+        QVERIFY(text->bold());
+        QCOMPARE(text->role(), QStringLiteral("text"));
+        QCOMPARE(text->family(), QStringLiteral("Helvetica"));
+        QCOMPARE(text->color(), QColor(QStringLiteral("#111111")));
+        QCOMPARE(text->zValue(), 0.0);
+        QVERIFY(window->text_box()->isVisible());
+        QCOMPARE(window->text_edit()->toPlainText(), QStringLiteral("Texto"));
+    }
+
+    void add_box() {
+        auto window = open();
+        select_only(*window, {name_text(*window)});
+        QTest::mouseClick(window->add_rect_btn(), Qt::LeftButton);
+        auto* rect = qgraphicsitem_cast<RectItem*>(window->_selected());
+        QVERIFY(rect);
+        QCOMPARE(window->scene()->selectedItems().size(), 1);
+        QCOMPARE(rect->w(), 20.0);
+        QCOMPARE(rect->h(), 9.0);
+        QCOMPARE(rect->pos(), QPointF(5, 3));
+        QCOMPARE(rect->zValue(), -500.0);
+        QCOMPARE(rect->fill(), QColor(QStringLiteral("#ffd54f")));
+        QCOMPARE(rect->border(), QColor(QStringLiteral("#333333")));
+        // Added last, yet stacked below the other elements.
+        QCOMPARE(window->scene()->content_items().last(), static_cast<ResizableItem*>(rect));
+        QVERIFY(window->shape_box()->isVisible());
+        QVERIFY(window->text_box()->isHidden());
+    }
+
+    void add_image_data() {
+        QTest::addColumn<int>("px_w");
+        QTest::addColumn<int>("px_h");
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::newRow("wide logo 400x200") << 400 << 200 << 20.0 << 10.0;
+        QTest::newRow("tall sliver 1x100: aspect floor 0.1") << 1 << 100 << 20.0 << 200.0;
+        QTest::newRow("very wide 1000x10: minimum side") << 1000 << 10 << 20.0 << 4.0;
+    }
+    void add_image() {
+        QFETCH(int, px_w);
+        QFETCH(int, px_h);
+        QFETCH(double, w);
+        QFETCH(double, h);
+        auto window = open();
+        const QString path = write_png(px_w, px_h, QStringLiteral("logo.png"));
+        _fake->open_names.push_back(path);
+        QTest::mouseClick(window->add_image_btn(), Qt::LeftButton);
+        QCOMPARE(_fake->open_calls.size(), 1);
+        QCOMPARE(_fake->open_calls[0].title, QStringLiteral("Elegir logo, imagen o vector"));
+        QCOMPARE(_fake->open_calls[0].text,
+                 QStringLiteral("Imágenes y vectores (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg)"));
+        const QList<ImageItem*> images = elements<ImageItem>(*window);
+        QCOMPARE(images.size(), 1);
+        ImageItem* image = images[0];
+        QCOMPARE(image->w(), w);
+        QCOMPARE(image->h(), h);
+        QCOMPARE(image->pos(), QPointF(5, 3));
+        QCOMPARE(image->zValue(), 0.0);
+        QVERIFY(image->isSelected());
+        QCOMPARE(window->scene()->selectedItems().size(), 1);
+        // Images are never offered to the panel.
+        QVERIFY(window->_selected() == nullptr);
+        QVERIFY(window->element_box()->isHidden());
+        QVERIFY(_fake->warnings.isEmpty());
+    }
+
+    void add_image_failures_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("cancelled") << QString() << false;
+        QTest::newRow("missing file") << QStringLiteral("missing.png") << true;
+    }
+    void add_image_failures() {
+        QFETCH(QString, answer);
+        QFETCH(bool, warned);
+        auto window = open();
+        select_only(*window, {name_text(*window)});
+        if (!answer.isEmpty()) _fake->open_names.push_back(_tmp->filePath(answer));
+        window->_add_image();
+        QCOMPARE(elements<ImageItem>(*window).size(), 0);
+        QCOMPARE(window->scene()->content_items().size(), 2);
+        QCOMPARE(window->scene()->selectedItems().size(), 1);  // selection unchanged
+        QCOMPARE(_fake->warnings.size(), warned ? 1 : 0);
+        if (warned) {
+            QCOMPARE(_fake->warnings[0].title, QStringLiteral("No se pudo importar"));
+            QVERIFY(!_fake->warnings[0].text.isEmpty());
+        }
+    }
+
+    void delete_removes_every_selected_item() {
+        auto window = open();
+        auto* image = new ImageItem(QByteArray("x"), QStringLiteral("raster"), 5.0, 5.0);
+        window->scene()->addItem(image);
+        window->_add_rect();
+        auto* rect = qgraphicsitem_cast<RectItem*>(window->_selected());
+        select_only(*window, {image, name_text(*window), window->barcode_item()});
+        QTest::mouseClick(window->delete_btn(), Qt::LeftButton);
+        QCOMPARE(window->scene()->content_items(), QList<ResizableItem*>{rect});
+        QVERIFY(window->barcode_item() == nullptr);
+        QVERIFY(window->scene()->selectedItems().isEmpty());
+        QVERIFY(window->element_box()->isHidden());
+        // Only the image selected: it is deleted too.
+        select_only(*window, {rect});
+        window->_delete_selected();
+        QVERIFY(window->scene()->content_items().isEmpty());
+    }
+
+    void rotate_and_centre_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("start_rot");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<double>("rot");
+        QTest::addColumn<QPointF>("pos");
+        const QPointF start(1, 2);
+        QTest::newRow("left turn of unrotated text") << "text" << 44.0 << 0.0 << "left" << 270.0 << start;
+        QTest::newRow("right turn from 270 wraps to 0") << "text" << 44.0 << 270.0 << "right" << 0.0 << start;
+        QTest::newRow("right turn of a box") << "rect" << 10.0 << 0.0 << "right" << 90.0 << start;
+        QTest::newRow("image only: no turn") << "image" << 10.0 << 0.0 << "left" << 0.0 << start;
+        QTest::newRow("centre 44 wide") << "text" << 44.0 << 0.0 << "h" << 0.0 << QPointF(3, 2);
+        QTest::newRow("centre 60 wide: negative x") << "text" << 60.0 << 0.0 << "h" << 0.0 << QPointF(-5, 2);
+        QTest::newRow("centre rotated barcode vertically") << "barcode" << 20.0 << 90.0 << "v" << 90.0 << QPointF(1, 12);
+        QTest::newRow("image only: no centring") << "image" << 44.0 << 0.0 << "h" << 0.0 << start;
+    }
+    void rotate_and_centre() {
+        QFETCH(QString, kind);
+        QFETCH(double, width);
+        QFETCH(double, start_rot);
+        QFETCH(QString, button);
+        QFETCH(double, rot);
+        QFETCH(QPointF, pos);
+        auto window = open();
+        std::unique_ptr<ResizableItem> made;
+        if (kind == QLatin1String("text"))
+            made = std::make_unique<TextItem>(QStringLiteral("T"), width, 6.0);
+        else if (kind == QLatin1String("rect"))
+            made = std::make_unique<RectItem>(width, 6.0);
+        else if (kind == QLatin1String("barcode"))
+            made = std::make_unique<BarcodeItem>(QStringLiteral("A1"), QStringLiteral("CODE128"), width, 6.0);
+        else
+            made = std::make_unique<ImageItem>(QByteArray("x"), QStringLiteral("raster"), width, 6.0);
+        ResizableItem* item = made.get();
+        window->scene()->addItem(made.release());
+        item->setPos(1, 2);
+        if (start_rot != 0) item->rotate_by(start_rot);
+        select_only(*window, {item});
+        const QMap<QString, QPushButton*> buttons{{"left", window->rotate_left_btn()},
+                                                   {"right", window->rotate_right_btn()},
+                                                   {"h", window->center_h_btn()},
+                                                   {"v", window->center_v_btn()}};
+        buttons.value(button)->click();
+        QCOMPARE(item->rotation(), rot);
+        QCOMPARE(item->pos(), pos);
+        QCOMPARE(item->w(), width);  // neither command resizes
+    }
+
+    void rotate_turns_only_one_of_several() {
+        auto window = open();
+        TextItem* name = name_text(*window);
+        BarcodeItem* barcode = window->barcode_item();
+        select_only(*window, {name, barcode});
+        ResizableItem* chosen = window->_selected();
+        QVERIFY(chosen == name || chosen == barcode);
+        QTest::mouseClick(window->rotate_right_btn(), Qt::LeftButton);
+        QCOMPARE(chosen->rotation(), 90.0);
+        ResizableItem* other = chosen == name ? static_cast<ResizableItem*>(barcode) : name;
+        QCOMPARE(other->rotation(), 0.0);
+    }
+
+    // --- Text and colour edits ----------------------------------------------------------
+
+    void text_edits_reach_the_selected_text() {
+        auto window = open();
+        TextItem* name = name_text(*window);
+        select_only(*window, {name});
+        window->text_edit()->setPlainText(QStringLiteral("Línea uno\nLínea dos"));
+        QCOMPARE(name->text(), QStringLiteral("Línea uno\nLínea dos"));
+        QTest::keyClick(window->text_edit(), Qt::Key_X);
+        QCOMPARE(name->text(), window->text_edit()->toPlainText());
+
+        QFontComboBox* fonts = window->font_combo();
+        QVERIFY(fonts->count() > 1);
+        fonts->setCurrentIndex(fonts->currentIndex() == 0 ? 1 : 0);
+        QCOMPARE(name->family(), fonts->currentFont().family());
+        QVERIFY(name->family() != QLatin1String("Helvetica"));
+
+        QTest::mouseClick(window->bold_btn(), Qt::LeftButton);
+        QVERIFY(!window->bold_btn()->isChecked());
+        QVERIFY(!name->bold());
+        QTest::mouseClick(window->bold_btn(), Qt::LeftButton);
+        QVERIFY(name->bold());
+        QCOMPARE(name->w(), 44.0);  // text edits leave the box alone
+
+        // With a box selected the text commands do nothing.
+        window->_add_rect();
+        const QString before = name->text();
+        window->_on_text_edited();
+        window->_on_bold_toggled(false);
+        window->_pick_text_color();
+        QCOMPARE(name->text(), before);
+        QVERIFY(name->bold());
+        QVERIFY(_fake->color_calls.isEmpty());
+    }
+
+    void colour_dialogs_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("alpha");
+        QTest::addColumn<QColor>("answer");
+        const QColor half_red(255, 0, 0, 128);
+        QTest::newRow("text colour") << "text" << "text" << "Color de letra" << false << QColor(Qt::blue);
+        QTest::newRow("text colour cancelled") << "text" << "text" << "Color de letra" << false << QColor();
+        QTest::newRow("fill with alpha") << "rect" << "fill" << "Color de relleno" << true << half_red;
+        QTest::newRow("fill cancelled") << "rect" << "fill" << "Color de relleno" << true << QColor();
+        QTest::newRow("border transparent") << "rect" << "border" << "Color de borde" << true << QColor(0, 0, 0, 0);
+        QTest::newRow("border cancelled") << "rect" << "border" << "Color de borde" << true << QColor();
+    }
+    void colour_dialogs() {
+        QFETCH(QString, kind);
+        QFETCH(QString, which);
+        QFETCH(QString, title);
+        QFETCH(bool, alpha);
+        QFETCH(QColor, answer);
+        auto window = open();
+        TextItem* text = name_text(*window);
+        window->_add_rect();
+        auto* rect = qgraphicsitem_cast<RectItem*>(window->_selected());
+        select_only(*window, {kind == QLatin1String("text") ? static_cast<QGraphicsItem*>(text) : rect});
+        auto current = [&]() -> QColor {
+            if (which == QLatin1String("text")) return text->color();
+            return which == QLatin1String("fill") ? rect->fill() : rect->border();
+        };
+        const QColor initial = current();
+        _fake->colors.push_back(answer);
+        QPushButton* button = which == QLatin1String("text")   ? window->text_color_btn()
+                              : which == QLatin1String("fill") ? window->fill_color_btn()
+                                                               : window->border_color_btn();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(_fake->color_calls.size(), 1);
+        QCOMPARE(_fake->color_calls[0].title, title);
+        QCOMPARE(_fake->color_calls[0].alpha, alpha);
+        QCOMPARE(_fake->color_calls[0].initial, initial);
+        QCOMPARE(current(), answer.isValid() ? answer : initial);
+    }
+
+    // --- Saving ----------------------------------------------------------------------
+
+    void save_as_cancel_or_blank_stores_nothing_data() {
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::newRow("cancelled") << std::optional<QString>();
+        QTest::newRow("empty") << std::optional<QString>(QString());
+        QTest::newRow("blanks only") << std::optional<QString>(QStringLiteral("  \t "));
+    }
+    void save_as_cancel_or_blank_stores_nothing() {
+        QFETCH(std::optional<QString>, answer);
+        auto window = open();
+        _fake->inputs.push_back(answer);
+        window->save_action()->trigger();  // a new design: save runs save as
+        QCOMPARE(_fake->input_calls.size(), 1);
+        QCOMPARE(_fake->input_calls[0].title, QStringLiteral("Guardar diseno"));
+        QCOMPARE(_fake->input_calls[0].text, QStringLiteral("Nombre del diseno:|Etiqueta sin titulo"));
+        QVERIFY(_db->list_designs().empty());
+        QVERIFY(!window->design_id());
+        QCOMPARE(window->design_name(), QStringLiteral("Etiqueta sin titulo"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Orlimba — Disenador de etiquetas"));
+        QVERIFY(status_text(*window).isEmpty());
+    }
+
+    void save_as_then_save() {
+        auto window = open();
+        _fake->inputs.push_back(QStringLiteral("  Leche entera  "));
+        window->save_as_action()->trigger();
+        const std::vector<DesignListing> listed = _db->list_designs();
+        QCOMPARE(listed.size(), size_t(1));
+        QCOMPARE(listed[0].name, QStringLiteral("Leche entera"));
+        QCOMPARE(window->design_id(), std::optional<qint64>(listed[0].id));
+        QCOMPARE(window->design_name(), QStringLiteral("Leche entera"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Orlimba — Leche entera"));
+        QCOMPARE(status_text(*window), QStringLiteral("Guardado: Leche entera"));
+
+        // Right after construction: the barcode record first, then the name text.
+        const QString first = _db->get_design(listed[0].id)->data;
+        const nlohmann::json doc = parse(first);
+        QCOMPARE(doc.size(), size_t(1));
+        QCOMPARE(doc["items"].size(), size_t(2));
+        QCOMPARE(str(doc["items"][0]["kind"]), QStringLiteral("barcode"));
+        QCOMPARE(str(doc["items"][0]["code"]), SAMPLE);
+        QCOMPARE(str(doc["items"][1]["role"]), QStringLiteral("name"));
+        QCOMPARE(first, window->_serialize());
+
+        // A second save updates the same design with the same document.
+        window->statusBar()->clearMessage();
+        window->save_action()->trigger();
+        QCOMPARE(_fake->input_calls.size(), 1);
+        QCOMPARE(_db->list_designs().size(), size_t(1));
+        QCOMPARE(_db->get_design(listed[0].id)->data, first);
+        QCOMPARE(status_text(*window), QStringLiteral("Guardado: Leche entera"));
+
+        // An edit reaches the store with the next save; the title stays.
+        window->_add_rect();
+        window->save_action()->trigger();
+        QCOMPARE(parse(_db->get_design(listed[0].id)->data)["items"].size(), size_t(3));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Orlimba — Leche entera"));
+    }
+
+    void save_as_of_opened_design_adds_second() {
+        const qint64 first_id = store(barcode_record(QStringLiteral("A-1"), QStringLiteral("CODE39")), 50, 30,
+                                      QStringLiteral("Original"));
+        const QString original = _db->get_design(first_id)->data;
+        auto window = open(first_id);
+        QCOMPARE(window->design_name(), QStringLiteral("Original"));
+        window->_add_rect();
+        _fake->inputs.push_back(QStringLiteral("Copia"));
+        window->save_as_action()->trigger();
+        QCOMPARE(_fake->input_calls[0].text, QStringLiteral("Nombre del diseno:|Original"));
+        QCOMPARE(_db->list_designs().size(), size_t(2));
+        QVERIFY(window->design_id() && *window->design_id() != first_id);
+        QCOMPARE(_db->get_design(first_id)->data, original);
+        QCOMPARE(_db->get_design(first_id)->name, QStringLiteral("Original"));
+        // Later saves go to the new design.
+        window->_add_rect();
+        window->save_action()->trigger();
+        QCOMPARE(_db->get_design(first_id)->data, original);
+        QCOMPARE(parse(_db->get_design(*window->design_id())->data)["items"].size(), size_t(3));
+    }
+
+    // --- Loading -------------------------------------------------------------------
+
+    void loading_sets_panel_without_touching_elements() {
+        // The EAN-13 record comes first (topmost), the Code 39 one last.
+        const qint64 id = store(barcode_record(QStringLiteral("400638133393"), QStringLiteral("EAN13")) +
+                                QStringLiteral(", ") +
+                                barcode_record(QStringLiteral("abc-1"), QStringLiteral("CODE39"), 5, 6) +
+                                QStringLiteral(R"(, {"kind": "line", "x": 0}, {"kind": "text", "text": "Hola"})"));
+        auto window = open(id);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Orlimba — Stored"));
+        const QList<BarcodeItem*> barcodes = elements<BarcodeItem>(*window);
+        QCOMPARE(barcodes.size(), 2);
+        QCOMPARE(elements<TextItem>(*window).size(), 1);  // the unknown "line" is skipped
+        QCOMPARE(barcodes[0]->code(), QStringLiteral("400638133393"));
+        QCOMPARE(barcodes[0]->symbology(), QStringLiteral("EAN13"));
+        QCOMPARE(barcodes[1]->code(), QStringLiteral("abc-1"));
+        QCOMPARE(barcodes[1]->symbology(), QStringLiteral("CODE39"));
+        QCOMPARE(window->barcode_item(), barcodes[1]);
+        QCOMPARE(window->_symbology(), QStringLiteral("CODE39"));
+        QCOMPARE(window->code_edit()->text(), QStringLiteral("abc-1"));
+        QVERIFY(window->scene()->selectedItems().isEmpty());
+        QVERIFY(window->element_box()->isHidden());
+        QCOMPARE(window->template_combo()->currentIndex(), 0);
+
+        // The pending update validates and hands the same values back.
+        QTRY_VERIFY(!window->debounce_timer()->isActive());
+        QVERIFY(window->code_error()->text().isEmpty());
+        QCOMPARE(barcodes[1]->code(), QStringLiteral("abc-1"));
+        QCOMPARE(barcodes[0]->code(), QStringLiteral("400638133393"));
+
+        // Only the remembered element follows the panel.
+        QSignalSpy updates(window->debounce_timer(), &QTimer::timeout);
+        window->code_edit()->setText(QStringLiteral("XYZ"));
+        QVERIFY(updates.wait(1000));
+        QCOMPARE(barcodes[1]->code(), QStringLiteral("XYZ"));
+        QCOMPARE(barcodes[0]->code(), QStringLiteral("400638133393"));
+        QCOMPARE(barcodes[0]->symbology(), QStringLiteral("EAN13"));
+    }
+
+    void loading_invalid_code_shows_message_after_pause() {
+        const qint64 id = store(barcode_record(QStringLiteral("4006381333932"), QStringLiteral("EAN13")));
+        auto window = open(id);
+        QVERIFY(window->code_error()->text().isEmpty());
+        QTRY_COMPARE(window->code_error()->text(),
+                     QStringLiteral("Dígito verificador incorrecto: para 400638133393 debería ser 1."));
+        QCOMPARE(window->barcode_item()->code(), QStringLiteral("4006381333932"));
+    }
+
+    void loading_without_barcode_keeps_sample() {
+        const qint64 id = store(QStringLiteral(R"({"kind": "rect", "x": 2, "y": 3})"));
+        auto window = open(id);
+        QVERIFY(window->barcode_item() == nullptr);
+        QCOMPARE(window->code_edit()->text(), SAMPLE);
+        QCOMPARE(window->_symbology(), QStringLiteral("CODE128"));
+        QCOMPARE(window->scene()->content_items().size(), 1);
+        QVERIFY(!window->debounce_timer()->isActive());
+        choose_symbology(*window, QStringLiteral("QR"));
+        QCOMPARE(elements<BarcodeItem>(*window).size(), 1);
+        QCOMPARE(window->barcode_item()->pos(), QPointF(0, 0));
+    }
+
+    void stored_size_round_trip_data() {
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::newRow("letter sheet 66.7 x 25.4") << 66.7 << 25.4;
+        QTest::newRow("A4 sheet 52.5 x 29.7") << 52.5 << 29.7;
+        QTest::newRow("two decimals 52.55 x 29.75") << 52.55 << 29.75;
+    }
+    void stored_size_round_trip() {
+        QFETCH(double, w);
+        QFETCH(double, h);
+        const qint64 id = store(QString(), w, h);
+        auto window = open(id);
+        QVERIFY(qAbs(window->width_spin()->value() - w) <= 0.05 + 1e-9);
+        QVERIFY(qAbs(window->height_spin()->value() - h) <= 0.05 + 1e-9);
+        // The label keeps the stored size exactly, not the spinners' rounding.
+        QVERIFY(window->scene()->width_mm() == w);
+        QVERIFY(window->scene()->height_mm() == h);
+        window->save_action()->trigger();
+        const DesignRow row = *_db->get_design(id);
+        QVERIFY(row.width_mm == w);
+        QVERIFY(row.height_mm == h);
+        QCOMPARE(row.data, QStringLiteral(R"({"items": []})"));
+    }
+
+    void open_then_save_keeps_document() {
+        // Build a design with every element kind, save it, reopen and save again.
+        QString first;
+        qint64 id = 0;
+        {
+            auto window = open();
+            window->width_spin()->setValue(70);
+            window->_add_rect();
+            _fake->colors.push_back(QColor(10, 20, 30, 40));
+            window->_pick_fill_color();
+            TextItem* text = window->_add_text(QStringLiteral("Año\nPrecio: 2,50 €"), 30, 10, false,
+                                               QStringLiteral("text"), QPointF(2, 3));
+            text->rotate_by(-90);
+            _fake->open_names.push_back(write_png(40, 20, QStringLiteral("logo.png")));
+            window->_add_image();
+            choose_symbology(*window, QStringLiteral("EAN13"));
+            _fake->inputs.push_back(QStringLiteral("Completo"));
+            window->_save_as();
+            id = *window->design_id();
+            first = _db->get_design(id)->data;
+        }
+        const nlohmann::json doc = parse(first);
+        QCOMPARE(doc["items"].size(), size_t(5));
+        QCOMPARE(str(doc["items"][4]["kind"]), QStringLiteral("rect"));
+
+        auto reopened = open(id);
+        QTRY_VERIFY(!reopened->debounce_timer()->isActive());
+        QCOMPARE(reopened->_serialize(), first);
+        reopened->save_action()->trigger();
+        QCOMPARE(_db->get_design(id)->data, first);
+        QCOMPARE(_db->list_designs().size(), size_t(1));
+    }
+
+    void unreadable_design_fails_construction_data() {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("not JSON") << "{items: oops" << true;
+        QTest::newRow("top level not an object") << "[1, 2]" << true;
+        QTest::newRow("items not a list") << R"({"items": {"kind": "text"}})" << true;
+        QTest::newRow("record not an object") << R"({"items": [{"kind": "text"}, 7]})" << true;
+        QTest::newRow("barcode without code") << R"({"items": [{"kind": "barcode", "symbology": "QR"}]})" << true;
+        QTest::newRow("image without data") << R"({"items": [{"kind": "image", "fmt": "raster"}]})" << true;
+        QTest::newRow("design that does not exist") << QString() << false;
+    }
+    void unreadable_design_fails_construction() {
+        QFETCH(QString, data);
+        QFETCH(bool, exists);
+        const qint64 id = exists ? _db->save_design(QStringLiteral("Roto"), 50, 30, data) : 4242;
+        const auto designers = [] {
+            int count = 0;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (qobject_cast<DesignerWindow*>(widget)) ++count;
+            return count;
+        };
+        const int before = designers();
+        QVERIFY_THROWS_EXCEPTION(std::exception, [&] { DesignerWindow window(*_db, id); }());
+        QCOMPARE(designers(), before);
+        QTest::qWait(100);  // no timer of the failed window may fire into freed memory
+        if (exists) QCOMPARE(_db->get_design(id)->data, data);
+    }
+
+    // --- Output ---------------------------------------------------------------------
+
+    void export_png_data() {
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("50 x 30") << 50.0 << 30.0 << "etiqueta.png" << QSize(591, 354) << QByteArray("png");
+        QTest::newRow("100 x 150") << 100.0 << 150.0 << "big.png" << QSize(1181, 1772) << QByteArray("png");
+        QTest::newRow("66.7 x 25.4") << 66.7 << 25.4 << "sheet.png" << QSize(788, 300) << QByteArray("png");
+        QTest::newRow("suffix jpg") << 50.0 << 30.0 << "photo.jpg" << QSize(591, 354) << QByteArray("jpeg");
+    }
+    void export_png() {
+        QFETCH(double, w);
+        QFETCH(double, h);
+        QFETCH(QString, file);
+        QFETCH(QSize, pixels);
+        QFETCH(QByteArray, format);
+        auto window = open();
+        window->width_spin()->setValue(w);
+        window->height_spin()->setValue(h);
+        select_only(*window, {window->barcode_item()});
+        const QString path = _tmp->filePath(file);
+        _fake->save_names.push_back(path);
+        window->export_action()->trigger();
+        QCOMPARE(_fake->save_calls.size(), 1);
+        QCOMPARE(_fake->save_calls[0].title, QStringLiteral("Exportar etiqueta"));
+        QCOMPARE(_fake->save_calls[0].text, QStringLiteral("etiqueta.png|Imagen PNG (*.png)"));
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), format);
+        const QImage image = reader.read();
+        QCOMPARE(image.size(), pixels);
+        QVERIFY(is_white(image.pixel(pixels.width() / 2, 2)));
+        QVERIFY(has_dark_pixel(image));  // the barcode is drawn
+        QVERIFY(window->scene()->selectedItems().isEmpty());
+        QCOMPARE(status_text(*window), QStringLiteral("Exportado: ") + path);
+        QVERIFY(_fake->warnings.isEmpty());
+    }
+
+    void render_image_has_no_selection_marks() {
+        auto window = open();
+        const QImage plain = window->_render_image(300);
+        select_only(*window, {name_text(*window), window->barcode_item()});
+        const QImage marked = window->_render_image(300);
+        QVERIFY(window->scene()->selectedItems().isEmpty());
+        QVERIFY(marked == plain);
+        QCOMPARE(marked.format(), QImage::Format_ARGB32);
+        QCOMPARE(window->_render_image(25.4).size(), QSize(50, 30));
+    }
+
+    void export_failures_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("folder cannot be written") << false;
+    }
+    void export_failures() {
+        QFETCH(bool, cancel);
+        auto window = open();
+        // A regular file where a folder should be: nothing can be written below it, even as root.
+        QFile blocker(_tmp->filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString path = _tmp->filePath(QStringLiteral("blocker/etiqueta.png"));
+        if (!cancel) _fake->save_names.push_back(path);
+        window->_export_png();
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(status_text(*window).isEmpty());
+        QCOMPARE(_fake->warnings.size(), cancel ? 0 : 1);
+        if (!cancel) {
+            QCOMPARE(_fake->warnings[0].title, QStringLiteral("Exportar etiqueta"));
+            QVERIFY(_fake->warnings[0].text.contains(path));
+        }
+    }
+
+    void print_single_label_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("accepted") << true << true << true;
+        QTest::newRow("cancelled") << false << true << false;
+        QTest::newRow("painting cannot begin") << true << false << false;
+    }
+    void print_single_label() {
+        QFETCH(bool, accept);
+        QFETCH(bool, writable);
+        QFETCH(bool, printed);
+        auto window = open();
+        select_only(*window, {name_text(*window)});
+        QFile blocker(_tmp->filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        _fake->accept_print = accept;
+        _fake->pdf_path = _tmp->filePath(writable ? QStringLiteral("label.pdf") : QStringLiteral("blocker/label.pdf"));
+        window->print_action()->trigger();
+
+        QCOMPARE(_fake->print_calls, 1);
+        // The printer handed to the dialog: a 50 x 30 mm page without margins.
+        const QSizeF page = _fake->print_layout.pageSize().size(QPageSize::Millimeter);
+        QVERIFY(qAbs(page.width() - 50) < 0.1 && qAbs(page.height() - 30) < 0.1);
+        QCOMPARE(_fake->print_layout.margins(QPageLayout::Millimeter), QMarginsF(0, 0, 0, 0));
+
+        QCOMPARE(QFile::exists(_fake->pdf_path), printed);
+        QCOMPARE(status_text(*window), printed ? QStringLiteral("Enviado a la impresora") : QString());
+        QCOMPARE(_fake->warnings.size(), accept && !writable ? 1 : 0);
+        if (printed) {
+            QVERIFY(window->scene()->selectedItems().isEmpty());
+            QFile pdf(_fake->pdf_path);
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            const QByteArray bytes = pdf.readAll();
+            QVERIFY(bytes.startsWith("%PDF"));
+            // One label-sized page: 50 x 30 mm is 141.7 x 85.0 points.
+            const QRegularExpression media(QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])"));
+            const auto match = media.match(QString::fromLatin1(bytes));
+            QVERIFY(match.hasMatch());
+            QVERIFY(qAbs(match.captured(1).toDouble() - 141.73) < 1.0);
+            QVERIFY(qAbs(match.captured(2).toDouble() - 85.04) < 1.0);
+            const QRegularExpression page_object(QStringLiteral(R"(/Type\s*/Page(?![s\w]))"));
+            QCOMPARE(QString::fromLatin1(bytes).count(page_object), 1);
+        } else if (accept) {
+            QCOMPARE(_fake->warnings[0].title, QStringLiteral("Imprimir"));
+            QCOMPARE(_fake->warnings[0].text, QStringLiteral("No se pudo iniciar la impresión."));
+        }
+    }
+
+    void print_batch_hands_over_size_and_render_callback() {
+        auto window = open();
+        window->width_spin()->setValue(66.7);
+        window->height_spin()->setValue(25.4);
+        select_only(*window, {window->barcode_item()});
+        double seen_w = 0, seen_h = 0;
+        bool saw_dialog = false;
+        QImage drawn(400, 160, QImage::Format_ARGB32);
+        drawn.fill(Qt::blue);
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<PrintBatchDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            saw_dialog = true;
+            seen_w = dialog->label_w;
+            seen_h = dialog->label_h;
+            QPainter painter(&drawn);
+            dialog->render_source(&painter, QRectF(0, 0, 400, 160));
+            painter.end();
+            dialog->reject();
+        });
+        window->print_batch_action()->trigger();
+        QVERIFY(saw_dialog);
+        QCOMPARE(seen_w, 66.7);
+        QCOMPARE(seen_h, 25.4);
+        QVERIFY(window->scene()->selectedItems().isEmpty());
+        QVERIFY(is_white(drawn.pixel(360, 76)));  // the white label, right of the barcode
+        QVERIFY(has_dark_pixel(drawn));
+        QVERIFY(status_text(*window).isEmpty());
+    }
+
+    // --- Errors stay inside their handler ----------------------------------------------
+
+    void failing_dialogs_abandon_only_that_action_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("save") << "save";
+        QTest::newRow("save as") << "save as";
+        QTest::newRow("export") << "export";
+        QTest::newRow("print") << "print";
+        QTest::newRow("add image") << "image";
+        QTest::newRow("text colour") << "colour";
+    }
+    void failing_dialogs_abandon_only_that_action() {
+        QFETCH(QString, entry);
+        auto window = open();
+        select_only(*window, {name_text(*window)});
+        _fake->fail = true;
+        const QString before = window->_serialize();
+        try {
+            if (entry == QLatin1String("save")) window->save_action()->trigger();
+            if (entry == QLatin1String("save as")) window->save_as_action()->trigger();
+            if (entry == QLatin1String("export")) window->export_action()->trigger();
+            if (entry == QLatin1String("print")) window->print_action()->trigger();
+            if (entry == QLatin1String("image")) QTest::mouseClick(window->add_image_btn(), Qt::LeftButton);
+            if (entry == QLatin1String("colour")) QTest::mouseClick(window->text_color_btn(), Qt::LeftButton);
+        } catch (...) {
+            QFAIL("an exception escaped a handler");
+        }
+        QCOMPARE(window->_serialize(), before);
+        QVERIFY(status_text(*window).isEmpty());
+        QVERIFY(_fake->warnings.isEmpty());
+        QVERIFY(_db->list_designs().empty());
+        // The window goes on working.
+        _fake->fail = false;
+        _fake->inputs.push_back(QStringLiteral("Sigue"));
+        window->save_action()->trigger();
+        QCOMPARE(_db->list_designs().size(), size_t(1));
+    }
+};
+
+QTEST_MAIN(TestDesignerWindow)
+#include "test_designer_window.moc"
