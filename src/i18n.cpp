@@ -103,6 +103,8 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Cancel"), QStringLiteral("Cancel")},
     {QStringLiteral("Sí"), QStringLiteral("Yes")},
     // Texts added by later features
+    {QStringLiteral("No se pudo escribir el archivo {path}."), QStringLiteral("Could not write the file {path}.")},
+    {QStringLiteral("No se pudo iniciar la impresión."), QStringLiteral("Printing could not be started.")},
 };
 
 namespace {
