@@ -25,12 +25,10 @@
 
 namespace {
 
-// A label that fits exactly must not lose a row to rounding: 265.4 / 26.54
-// is 10 in real numbers but a hair below it in doubles.
-constexpr double FIT_EPSILON = 1e-9;
-
+// Labels that fit along one side of the usable area, with a gap between
+// neighbours but none after the last; at least one, even when it overhangs.
 int fitting_count(double usable_mm, double label_mm) {
-    const double count = std::floor((usable_mm + GAP_MM) / (label_mm + GAP_MM) + FIT_EPSILON);
+    const double count = std::floor((usable_mm + GAP_MM) / (label_mm + GAP_MM));
     return std::max(1, static_cast<int>(count));
 }
 
@@ -183,7 +181,7 @@ void PrintBatchDialog::_print() {
         const bool drawn = sheets ? print_sheets(printer, quantity, sheet, label_w, label_h, render_source)
                                   : print_roll(printer, quantity, render_source);
         if (!drawn) {
-            dialogs().warning(this, windowTitle(), i18n::tr("No se pudo iniciar la impresion."));
+            dialogs().warning(this, windowTitle(), i18n::tr(QStringLiteral("No se pudo iniciar la impresión.")));
             return;
         }
         accept();

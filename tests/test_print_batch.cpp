@@ -1,0 +1,729 @@
+// Batch printing: the grid rule, the dialog's widgets and modes, and real
+// print jobs written as PDF through the same code "Imprimir" runs, read back
+// with poppler and, for the real label, rasterised and decoded.
+#include "ui/print_batch.h"
+
+#include "db.h"
+#include "i18n.h"
+#include "ui/designer.h"
+#include "ui/designer_window.h"
+#include "ui/dialogs.h"
+#include "ui/items.h"
+
+#define ZX_USE_UTF8
+#include <ZXing/ReadBarcode.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr double MM_PER_PT = 25.4 / 72.0;
+// QPrinter::HighResolution on a PDF printer.
+constexpr double PDF_DPI = 1200.0;
+constexpr double NOMINAL_PX_PER_MM = PDF_DPI / 25.4;
+
+const SheetSize& sheet_named(const QString& name) {
+    for (const SheetSize& sheet : SHEET_SIZES)
+        if (QString::fromUtf8(sheet.name) == name) return sheet;
+    qFatal("unknown sheet %s", qPrintable(name));
+}
+
+// What the test's system print dialog does and what it saw.
+struct PrintScript {
+    bool accept = true;
+    QString output;                          // PDF file the accepted dialog prints to
+    std::function<void(QPrinter*)> adjust;   // the user changing settings in the dialog
+    int print_calls = 0;
+    QSizeF offered_page_mm;                  // page size the printer carried into the dialog
+    QPageSize::PageSizeId offered_page_id = QPageSize::Custom;
+    QMarginsF offered_margins_mm;
+    QStringList warnings;                    // "title|text"
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    explicit ScriptedDialogs(PrintScript* script) : _script(script) {}
+
+    bool print(QPrinter* printer, QWidget*) override {
+        ++_script->print_calls;
+        _script->offered_page_mm = printer->pageLayout().pageSize().size(QPageSize::Millimeter);
+        _script->offered_page_id = printer->pageLayout().pageSize().id();
+        _script->offered_margins_mm = printer->pageLayout().margins(QPageLayout::Millimeter);
+        if (!_script->accept) return false;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(_script->output);
+        if (_script->adjust) _script->adjust(printer);
+        return true;
+    }
+    void warning(QWidget*, const QString& title, const QString& text) override {
+        _script->warnings << title + QLatin1Char('|') + text;
+    }
+
+private:
+    PrintScript* _script;
+};
+
+// Every call of the render callback, with a frame drawn so pages have content.
+struct RenderLog {
+    QList<QRectF> targets;
+    bool painter_ready = true;
+
+    RenderCallback callback() {
+        return [this](QPainter* painter, const QRectF& target) {
+            targets << target;
+            painter_ready = painter_ready && painter && painter->isActive() &&
+                            painter->testRenderHint(QPainter::Antialiasing) &&
+                            painter->testRenderHint(QPainter::SmoothPixmapTransform);
+            if (painter) painter->drawRect(target);
+        };
+    }
+};
+
+struct PdfInfo {
+    int pages = -1;
+    QList<QSizeF> page_mm;  // one per page
+};
+
+PdfInfo read_pdf(const QString& path) {
+    PdfInfo info;
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"),
+                  {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("100000"), path});
+    if (!pdfinfo.waitForFinished(60000) || pdfinfo.exitCode() != 0) return info;
+    const QString out = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const QRegularExpression pages_re(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const QRegularExpression size_re(QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+                                     QRegularExpression::MultilineOption);
+    const auto pages = pages_re.match(out);
+    if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
+    for (auto it = size_re.globalMatch(out); it.hasNext();) {
+        const auto m = it.next();
+        info.page_mm << QSizeF(m.captured(1).toDouble() * MM_PER_PT, m.captured(2).toDouble() * MM_PER_PT);
+    }
+    return info;
+}
+
+// One page of a PDF as an image, `dpi` dots per inch.
+QImage rasterise(const QString& pdf, int page, int dpi, const QString& dir) {
+    const QString prefix = dir + QStringLiteral("/page%1").arg(page);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                       QString::number(page), QStringLiteral("-l"), QString::number(page),
+                       QStringLiteral("-singlefile"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+// The text of the one barcode ZXing finds in `image`, empty when none.
+QString decode(const QImage& image) {
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(gray.bytesPerLine()));
+    const ZXing::Result result = ZXing::ReadBarcode(view);
+    return result.isValid() ? QString::fromStdString(result.text()) : QString();
+}
+
+bool all_white(const QImage& image) {
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < gray.height(); ++y) {
+        const uchar* line = gray.constScanLine(y);
+        for (int x = 0; x < gray.width(); ++x)
+            if (line[x] < 250) return false;
+    }
+    return true;
+}
+
+int count_occurrences(const QString& path, const QByteArray& needle) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray bytes = file.readAll();
+    return static_cast<int>(bytes.count(needle));
+}
+
+QAbstractButton* button_with_role(QDialogButtonBox* box, QDialogButtonBox::ButtonRole role) {
+    for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == role) return button;
+    return nullptr;
+}
+
+void set_mode(PrintBatchDialog& dialog, const QString& sheet) {
+    if (sheet.isEmpty()) {
+        dialog.mode_roll->setChecked(true);
+    } else {
+        dialog.mode_sheet->setChecked(true);
+        dialog.sheet_combo->setCurrentText(sheet);
+    }
+}
+
+}  // namespace
+
+class TestPrintBatch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void grid_rule_data();
+    void grid_rule();
+    void sheet_count_rounds_up();
+
+    void dialog_initial_state();
+    void mode_switch_drives_sheet_selector();
+    void english_texts_keep_sheet_names();
+    void escape_and_cancel_reject_without_printing();
+
+    void roll_prints_one_label_page_per_copy_data();
+    void roll_prints_one_label_page_per_copy();
+    void sheet_places_labels_row_by_row_data();
+    void sheet_places_labels_row_by_row();
+    void sheet_scale_follows_printer_grid_follows_sheet();
+    void cancelled_system_dialog_keeps_settings();
+    void painting_that_cannot_begin_is_reported_data();
+    void painting_that_cannot_begin_is_reported();
+
+    void designer_action_prints_the_live_label();
+    void printed_sheet_decodes_in_every_cell();
+    void barcode_image_written_once_data();
+    void barcode_image_written_once();
+
+private:
+    PrintScript _script;
+    std::unique_ptr<QTemporaryDir> _dir;
+
+    QString path(const QString& name) const { return _dir->filePath(name); }
+    // Presses "Imprimir" on the dialog.
+    static void press_print(PrintBatchDialog& dialog) {
+        button_with_role(dialog.buttons, QDialogButtonBox::AcceptRole)->click();
+    }
+};
+
+void TestPrintBatch::init() {
+    _dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(_dir->isValid());
+    _script = PrintScript{};
+    _script.output = path(QStringLiteral("job.pdf"));
+    set_dialogs(std::make_unique<ScriptedDialogs>(&_script));
+    i18n::set_language(QStringLiteral("es"));
+}
+
+void TestPrintBatch::cleanup() {
+    set_dialogs(nullptr);
+    i18n::set_language(QStringLiteral("es"));
+    _dir.reset();
+}
+
+void TestPrintBatch::grid_rule_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("A4 50x25") << "A4" << 50.0 << 25.0 << 3 << 10;
+    QTest::newRow("Letter 66.7x25.4") << "Carta (Letter)" << 66.7 << 25.4 << 2 << 9;
+    QTest::newRow("Letter 40x25") << "Carta (Letter)" << 40.0 << 25.0 << 4 << 9;
+    QTest::newRow("A4 wider than the sheet") << "A4" << 250.0 << 40.0 << 1 << 6;
+    QTest::newRow("A4 100x150") << "A4" << 100.0 << 150.0 << 1 << 1;
+    QTest::newRow("A4 larger both ways") << "A4" << 300.0 << 300.0 << 1 << 1;
+    // (194 + 2) / (47 + 2) is exactly 4: a label that fits exactly fits.
+    QTest::newRow("A4 exact fit across") << "A4" << 47.0 << 30.0 << 4 << 8;
+    QTest::newRow("A4 a hair too wide") << "A4" << 47.01 << 30.0 << 3 << 8;
+    // (263.4 + 2) / (24.54 + 2) is exactly 10.
+    QTest::newRow("Letter exact fit down") << "Carta (Letter)" << 50.0 << 24.54 << 3 << 10;
+    QTest::newRow("Letter a hair too tall") << "Carta (Letter)" << 50.0 << 24.55 << 3 << 9;
+}
+
+void TestPrintBatch::grid_rule() {
+    QFETCH(QString, sheet);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+
+    const SheetGrid grid = sheet_grid(sheet_named(sheet), w, h);
+    QCOMPARE(grid.columns, columns);
+    QCOMPARE(grid.rows, rows);
+    QCOMPARE(grid.per_page(), columns * rows);
+}
+
+void TestPrintBatch::sheet_count_rounds_up() {
+    const SheetGrid grid = sheet_grid(sheet_named(QStringLiteral("A4")), 50, 25);  // 30 a sheet
+    QCOMPARE(sheet_count(grid, 1), 1);
+    QCOMPARE(sheet_count(grid, 30), 1);
+    QCOMPARE(sheet_count(grid, 31), 2);
+    QCOMPARE(sheet_count(grid, 5000), 167);
+}
+
+void TestPrintBatch::dialog_initial_state() {
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, 50, 30, log.callback());
+
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Imprimir varias etiquetas"));
+    QCOMPARE(dialog.minimumWidth(), 420);
+    QCOMPARE(dialog.label_w, 50.0);
+    QCOMPARE(dialog.label_h, 30.0);
+
+    QCOMPARE(dialog.qty->minimum(), 1);
+    QCOMPARE(dialog.qty->maximum(), 5000);
+    QCOMPARE(dialog.qty->value(), 10);
+
+    QVERIFY(dialog.mode_roll->isChecked());
+    QVERIFY(!dialog.mode_sheet->isChecked());
+    QCOMPARE(dialog.mode_roll->text(), QStringLiteral("Una por pagina (impresora termica / rollo)"));
+    QCOMPARE(dialog.mode_sheet->text(), QStringLiteral("Llenar hoja (carta / A4, impresora normal)"));
+
+    QCOMPARE(dialog.sheet_combo->count(), 2);
+    QCOMPARE(dialog.sheet_combo->itemText(0), QStringLiteral("Carta (Letter)"));
+    QCOMPARE(dialog.sheet_combo->itemText(1), QStringLiteral("A4"));
+    QCOMPARE(dialog.sheet_combo->currentIndex(), 0);
+    QVERIFY(!dialog.sheet_combo->isEnabled());
+
+    // The form, top to bottom.
+    auto* form = dialog.findChild<QFormLayout*>();
+    QVERIFY(form);
+    QCOMPARE(form->rowCount(), 5);
+    auto label_text = [form](int row) {
+        auto* item = form->itemAt(row, QFormLayout::LabelRole);
+        auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+        return label ? label->text() : QString();
+    };
+    auto spanning = [form](int row) {
+        auto* item = form->itemAt(row, QFormLayout::SpanningRole);
+        return item ? item->widget() : nullptr;
+    };
+    QCOMPARE(label_text(0), QStringLiteral("Cantidad de copias:"));
+    QCOMPARE(form->itemAt(0, QFormLayout::FieldRole)->widget(), dialog.qty);
+    auto* how = qobject_cast<QLabel*>(spanning(1));
+    QVERIFY(how);
+    QCOMPARE(how->text(), QStringLiteral("Como imprimir:"));
+    QCOMPARE(spanning(2), dialog.mode_roll);
+    QCOMPARE(spanning(3), dialog.mode_sheet);
+    QCOMPARE(label_text(4), QStringLiteral("Tamano de hoja:"));
+    QCOMPARE(form->itemAt(4, QFormLayout::FieldRole)->widget(), dialog.sheet_combo);
+
+    auto* print = button_with_role(dialog.buttons, QDialogButtonBox::AcceptRole);
+    auto* cancel = button_with_role(dialog.buttons, QDialogButtonBox::RejectRole);
+    QVERIFY(print && cancel);
+    QCOMPARE(print->text(), QStringLiteral("Imprimir"));
+    QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
+    QCOMPARE(dialog.buttons->buttons().size(), 2);
+
+    QVERIFY(log.targets.isEmpty());
+    QCOMPARE(_script.print_calls, 0);
+}
+
+void TestPrintBatch::mode_switch_drives_sheet_selector() {
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, 50, 30, log.callback());
+
+    dialog.mode_sheet->click();
+    QVERIFY(dialog.mode_sheet->isChecked());
+    QVERIFY(!dialog.mode_roll->isChecked());
+    QVERIFY(dialog.sheet_combo->isEnabled());
+    dialog.sheet_combo->setCurrentIndex(1);
+
+    dialog.mode_roll->click();
+    QVERIFY(dialog.mode_roll->isChecked());
+    QVERIFY(!dialog.mode_sheet->isChecked());
+    QVERIFY(!dialog.sheet_combo->isEnabled());
+    QCOMPARE(dialog.sheet_combo->currentText(), QStringLiteral("A4"));
+
+    // Clicking the selected button again must not leave both unselected.
+    dialog.mode_roll->click();
+    QVERIFY(dialog.mode_roll->isChecked());
+
+    dialog.mode_sheet->click();
+    QVERIFY(dialog.sheet_combo->isEnabled());
+    QCOMPARE(dialog.sheet_combo->currentText(), QStringLiteral("A4"));
+}
+
+void TestPrintBatch::english_texts_keep_sheet_names() {
+    i18n::set_language(QStringLiteral("en"));
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, 50, 30, log.callback());
+
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Print many labels"));
+    QCOMPARE(dialog.mode_roll->text(), QStringLiteral("One per page (thermal / roll printer)"));
+    QCOMPARE(dialog.mode_sheet->text(), QStringLiteral("Fill a sheet (Letter / A4, normal printer)"));
+    QCOMPARE(button_with_role(dialog.buttons, QDialogButtonBox::AcceptRole)->text(), QStringLiteral("Print"));
+    QCOMPARE(button_with_role(dialog.buttons, QDialogButtonBox::RejectRole)->text(), QStringLiteral("Cancel"));
+    auto* form = dialog.findChild<QFormLayout*>();
+    QCOMPARE(qobject_cast<QLabel*>(form->itemAt(0, QFormLayout::LabelRole)->widget())->text(),
+             QStringLiteral("Number of copies:"));
+    QCOMPARE(qobject_cast<QLabel*>(form->itemAt(1, QFormLayout::SpanningRole)->widget())->text(),
+             QStringLiteral("How to print:"));
+    QCOMPARE(qobject_cast<QLabel*>(form->itemAt(4, QFormLayout::LabelRole)->widget())->text(),
+             QStringLiteral("Sheet size:"));
+    QCOMPARE(dialog.sheet_combo->itemText(0), QStringLiteral("Carta (Letter)"));
+    QCOMPARE(dialog.sheet_combo->itemText(1), QStringLiteral("A4"));
+}
+
+void TestPrintBatch::escape_and_cancel_reject_without_printing() {
+    for (const bool by_escape : {true, false}) {
+        RenderLog log;
+        PrintBatchDialog dialog(nullptr, 50, 30, log.callback());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QSignalSpy rejected(&dialog, &QDialog::rejected);
+        if (by_escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            button_with_role(dialog.buttons, QDialogButtonBox::RejectRole)->click();
+        QCOMPARE(rejected.count(), 1);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(_script.print_calls, 0);
+        QVERIFY(log.targets.isEmpty());
+    }
+    QVERIFY(!QFile::exists(_script.output));
+}
+
+void TestPrintBatch::roll_prints_one_label_page_per_copy_data() {
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<QSizeF>("page_mm");
+    QTest::addColumn<int>("page_id");
+
+    QTest::newRow("one copy") << 50.0 << 30.0 << 1 << QSizeF(50, 30) << int(QPageSize::Custom);
+    QTest::newRow("ten copies") << 50.0 << 30.0 << 10 << QSizeF(50, 30) << int(QPageSize::Custom);
+    QTest::newRow("tall label") << 100.0 << 150.0 << 3 << QSizeF(100, 150) << int(QPageSize::Custom);
+    QTest::newRow("odd size") << 66.7 << 25.4 << 2 << QSizeF(66.7, 25.4) << int(QPageSize::Custom);
+    // Fuzzy matching: a size a hair off a standard paper becomes that paper.
+    QTest::newRow("near A6 snaps to A6") << 104.8 << 148.2 << 1 << QSizeF(105, 148) << int(QPageSize::A6);
+}
+
+void TestPrintBatch::roll_prints_one_label_page_per_copy() {
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(int, quantity);
+    QFETCH(QSizeF, page_mm);
+    QFETCH(int, page_id);
+
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, w, h, log.callback());
+    dialog.qty->setValue(quantity);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    press_print(dialog);
+
+    QCOMPARE(_script.print_calls, 1);
+    QCOMPARE(_script.offered_margins_mm, QMarginsF(0, 0, 0, 0));
+    QCOMPARE(int(_script.offered_page_id), page_id);
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(_script.warnings.isEmpty());
+
+    const PdfInfo pdf = read_pdf(_script.output);
+    QCOMPARE(pdf.pages, quantity);
+    QCOMPARE(pdf.page_mm.size(), quantity);
+    // PDF pages are whole points, so within half a point (0.18 mm).
+    for (const QSizeF& size : pdf.page_mm) {
+        QVERIFY2(std::abs(size.width() - page_mm.width()) < 0.25 && std::abs(size.height() - page_mm.height()) < 0.25,
+                 qPrintable(QStringLiteral("page %1 x %2 mm").arg(size.width()).arg(size.height())));
+    }
+
+    // One call per copy, each covering the whole page from the origin.
+    QCOMPARE(log.targets.size(), quantity);
+    QVERIFY(log.painter_ready);
+    const QSizeF page_px = pdf.page_mm[0] * NOMINAL_PX_PER_MM;
+    for (const QRectF& target : log.targets) {
+        QCOMPARE(target.topLeft(), QPointF(0, 0));
+        QVERIFY2(std::abs(target.width() - page_px.width()) <= 2.0 && std::abs(target.height() - page_px.height()) <= 2.0,
+                 qPrintable(QStringLiteral("target %1 x %2 px").arg(target.width()).arg(target.height())));
+    }
+}
+
+void TestPrintBatch::sheet_places_labels_row_by_row_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("per_page");
+    // Column and row of the last label printed, on the last page.
+    QTest::addColumn<int>("last_column");
+    QTest::addColumn<int>("last_row");
+
+    QTest::newRow("A4 50x25, 10") << "A4" << 50.0 << 25.0 << 10 << 1 << 30 << 0 << 3;
+    QTest::newRow("A4 50x25, 31") << "A4" << 50.0 << 25.0 << 31 << 2 << 30 << 0 << 0;
+    QTest::newRow("Letter 66.7x25.4, 18") << "Carta (Letter)" << 66.7 << 25.4 << 18 << 1 << 18 << 1 << 8;
+    QTest::newRow("Letter 66.7x25.4, 19") << "Carta (Letter)" << 66.7 << 25.4 << 19 << 2 << 18 << 0 << 0;
+    QTest::newRow("Letter 40x25, 36") << "Carta (Letter)" << 40.0 << 25.0 << 36 << 1 << 36 << 3 << 8;
+    QTest::newRow("Letter 40x25, 39") << "Carta (Letter)" << 40.0 << 25.0 << 39 << 2 << 36 << 2 << 0;
+    QTest::newRow("A4 250x40, 7") << "A4" << 250.0 << 40.0 << 7 << 2 << 6 << 0 << 0;
+    QTest::newRow("A4 100x150, 2") << "A4" << 100.0 << 150.0 << 2 << 2 << 1 << 0 << 0;
+}
+
+void TestPrintBatch::sheet_places_labels_row_by_row() {
+    QFETCH(QString, sheet);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(int, quantity);
+    QFETCH(int, pages);
+    QFETCH(int, per_page);
+    QFETCH(int, last_column);
+    QFETCH(int, last_row);
+
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, w, h, log.callback());
+    set_mode(dialog, sheet);
+    dialog.qty->setValue(quantity);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    press_print(dialog);
+
+    QCOMPARE(accepted.count(), 1);
+    const SheetSize& chosen = sheet_named(sheet);
+    QCOMPARE(_script.offered_margins_mm, QMarginsF(8, 8, 8, 8));
+    QVERIFY(std::abs(_script.offered_page_mm.width() - chosen.width_mm) < 0.5);
+
+    const PdfInfo pdf = read_pdf(_script.output);
+    QCOMPARE(pdf.pages, pages);
+    for (const QSizeF& size : pdf.page_mm) {
+        QVERIFY(std::abs(size.width() - chosen.width_mm) < 0.5);
+        QVERIFY(std::abs(size.height() - chosen.height_mm) < 0.5);
+    }
+
+    QCOMPARE(log.targets.size(), quantity);
+    QVERIFY(log.painter_ready);
+    // Whole-point page sizes make the scale differ from the nominal one by a
+    // fraction of a percent; a misplaced label is off by a whole label.
+    auto near = [](double a, double b) { return std::abs(a - b) <= 3.0 + 0.005 * std::abs(b); };
+    // Every label: its place on its page from the row-by-row order, its size
+    // the label's in printer pixels.
+    const int columns = sheet_grid(chosen, w, h).columns;
+    for (int i = 0; i < log.targets.size(); ++i) {
+        const int n = i % per_page;
+        const QRectF expected((n % columns) * (w + 2) * NOMINAL_PX_PER_MM, (n / columns) * (h + 2) * NOMINAL_PX_PER_MM,
+                              w * NOMINAL_PX_PER_MM, h * NOMINAL_PX_PER_MM);
+        const QRectF& got = log.targets[i];
+        QVERIFY2(near(got.left(), expected.left()) && near(got.top(), expected.top()) &&
+                     near(got.width(), expected.width()) && near(got.height(), expected.height()),
+                 qPrintable(QStringLiteral("label %1 at %2,%3").arg(i).arg(got.left()).arg(got.top())));
+    }
+    // The last label, by the table's own reckoning.
+    const QRectF& last = log.targets.last();
+    QVERIFY(near(last.left(), last_column * (w + 2) * NOMINAL_PX_PER_MM));
+    QVERIFY(near(last.top(), last_row * (h + 2) * NOMINAL_PX_PER_MM));
+}
+
+void TestPrintBatch::sheet_scale_follows_printer_grid_follows_sheet() {
+    // The user picks A4 and 20 mm margins in the system dialog while the
+    // batch dialog says Letter: the grid stays Letter's 2 x 9, the scale
+    // spreads Letter's usable width over A4's printable width.
+    _script.adjust = [](QPrinter* printer) {
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    };
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, 66.7, 25.4, log.callback());
+    set_mode(dialog, QStringLiteral("Carta (Letter)"));
+    dialog.qty->setValue(19);
+    press_print(dialog);
+
+    const PdfInfo pdf = read_pdf(_script.output);
+    QCOMPARE(pdf.pages, 2);
+    QVERIFY(std::abs(pdf.page_mm[0].width() - 210.0) < 0.5);
+
+    const double px_per_mm = (210.0 - 40.0) / 199.9 * NOMINAL_PX_PER_MM;
+    QCOMPARE(log.targets.size(), 19);
+    auto near = [](double a, double b) { return std::abs(a - b) <= 3.0 + 0.005 * std::abs(b); };
+    const QRectF& second_row_right = log.targets[3];  // label 3: column 1, row 1
+    QVERIFY(near(second_row_right.left(), 68.7 * px_per_mm));
+    QVERIFY(near(second_row_right.top(), 27.4 * px_per_mm));
+    QVERIFY(near(second_row_right.width(), 66.7 * px_per_mm));
+    QVERIFY(near(log.targets[17].top(), 8 * 27.4 * px_per_mm));  // row 8 is the last of a page
+    QCOMPARE(log.targets[18].topLeft(), QPointF(0, 0));  // the 19th starts page 2
+}
+
+void TestPrintBatch::cancelled_system_dialog_keeps_settings() {
+    _script.accept = false;
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, 50, 30, log.callback());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    set_mode(dialog, QStringLiteral("A4"));
+    dialog.qty->setValue(7);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+
+    press_print(dialog);
+
+    QCOMPARE(_script.print_calls, 1);
+    QVERIFY(log.targets.isEmpty());
+    QVERIFY(!QFile::exists(_script.output));
+    QCOMPARE(accepted.count(), 0);
+    QCOMPARE(rejected.count(), 0);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.qty->value(), 7);
+    QVERIFY(dialog.mode_sheet->isChecked());
+    QVERIFY(dialog.sheet_combo->isEnabled());
+    QCOMPARE(dialog.sheet_combo->currentText(), QStringLiteral("A4"));
+
+    // Then "Cancelar": still nothing printed.
+    button_with_role(dialog.buttons, QDialogButtonBox::RejectRole)->click();
+    QCOMPARE(rejected.count(), 1);
+    QCOMPARE(_script.print_calls, 1);
+    QVERIFY(log.targets.isEmpty());
+    QVERIFY(!QFile::exists(_script.output));
+}
+
+void TestPrintBatch::painting_that_cannot_begin_is_reported_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("roll") << QString();
+    QTest::newRow("sheet") << QStringLiteral("A4");
+}
+
+void TestPrintBatch::painting_that_cannot_begin_is_reported() {
+    QFETCH(QString, sheet);
+    _script.output = path(QStringLiteral("missing-folder/job.pdf"));
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, 50, 30, log.callback());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    set_mode(dialog, sheet);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QPainter::begin")));
+    press_print(dialog);
+
+    QCOMPARE(accepted.count(), 0);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(log.targets.isEmpty());
+    QCOMPARE(_script.warnings.size(), 1);
+    QCOMPARE(_script.warnings[0],
+             QStringLiteral("Imprimir varias etiquetas|") + i18n::tr(QStringLiteral("No se pudo iniciar la impresión.")));
+}
+
+void TestPrintBatch::designer_action_prints_the_live_label() {
+    Database db(path(QStringLiteral("orlimba.db")));
+    DesignerWindow window(db);
+    window.width_spin()->setValue(60);
+    window.height_spin()->setValue(40);
+    QCOMPARE(window.scene()->width_mm(), 60.0);
+
+    // With the barcode selected, no selection mark may reach the printout.
+    window.barcode_item()->setSelected(true);
+
+    // The modal dialog is driven from the event loop it runs.
+    PrintBatchDialog* seen = nullptr;
+    QWidget* seen_parent = nullptr;
+    QSizeF seen_size;
+    QTimer::singleShot(0, &window, [&] {
+        seen = qobject_cast<PrintBatchDialog*>(QApplication::activeModalWidget());
+        if (!seen) {
+            if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) other->reject();
+            return;
+        }
+        seen_parent = seen->parentWidget();
+        seen_size = QSizeF(seen->label_w, seen->label_h);
+        seen->qty->setValue(3);
+        press_print(*seen);
+    });
+    window.print_batch_action()->trigger();
+    QVERIFY(seen);
+    QCOMPARE(seen_parent, &window);
+    QCOMPARE(seen_size, QSizeF(60, 40));
+    QVERIFY(window.scene()->selectedItems().isEmpty());
+
+    const PdfInfo pdf = read_pdf(_script.output);
+    QCOMPARE(pdf.pages, 3);
+    QVERIFY(std::abs(pdf.page_mm[2].width() - 60) < 0.25 && std::abs(pdf.page_mm[2].height() - 40) < 0.25);
+
+    const QImage page = rasterise(_script.output, 3, 300, _dir->path());
+    QVERIFY(std::abs(page.width() - 709) <= 2 && std::abs(page.height() - 472) <= 2);
+    QCOMPARE(decode(page), QStringLiteral("4006381333931"));
+    // No dashed blue selection outline anywhere.
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    int blue = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QColor c = rgb.pixelColor(x, y);
+            if (c.blue() - c.red() > 60) ++blue;
+        }
+    QCOMPARE(blue, 0);
+}
+
+void TestPrintBatch::printed_sheet_decodes_in_every_cell() {
+    // 31 copies of the default 50 x 30 label on A4: 3 x 8 = 24 a sheet.
+    Database db(path(QStringLiteral("orlimba.db")));
+    DesignerWindow window(db);
+    PrintBatchDialog dialog(&window, window.scene()->width_mm(), window.scene()->height_mm(),
+                            [&window](QPainter* p, const QRectF& r) { window._render_label(p, r); });
+    set_mode(dialog, QStringLiteral("A4"));
+    dialog.qty->setValue(31);
+    press_print(dialog);
+    QCOMPARE(read_pdf(_script.output).pages, 2);
+
+    const int dpi = 300;
+    const double px = dpi / 25.4;
+    auto cell = [px](const QImage& page, int column, int row) {
+        const QRectF mm(8 + column * 52.0, 8 + row * 32.0, 50, 30);
+        return page.copy(QRectF(mm.left() * px, mm.top() * px, mm.width() * px, mm.height() * px).toRect());
+    };
+    for (int page_no = 1; page_no <= 2; ++page_no) {
+        const QImage page = rasterise(_script.output, page_no, dpi, _dir->path());
+        QVERIFY(std::abs(page.width() - 2480) <= 2 && std::abs(page.height() - 3508) <= 2);
+        const int on_page = page_no == 1 ? 24 : 7;
+        for (int n = 0; n < 24; ++n) {
+            const QImage label = cell(page, n % 3, n / 3);
+            if (n < on_page)
+                QVERIFY2(decode(label) == QStringLiteral("4006381333931"),
+                         qPrintable(QStringLiteral("page %1 label %2").arg(page_no).arg(n)));
+            else
+                QVERIFY2(all_white(label), qPrintable(QStringLiteral("page %1 cell %2 not empty").arg(page_no).arg(n)));
+        }
+        // The margins stay blank.
+        QVERIFY(all_white(page.copy(0, 0, page.width(), int(7.5 * px))));
+        QVERIFY(all_white(page.copy(0, 0, int(7.5 * px), page.height())));
+    }
+}
+
+void TestPrintBatch::barcode_image_written_once_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("roll") << QString();
+    QTest::newRow("sheet") << QStringLiteral("A4");
+}
+
+void TestPrintBatch::barcode_image_written_once() {
+    // The barcode's pixmap goes into the PDF once and every copy refers to
+    // it, so the number of images does not grow with the number of copies.
+    QFETCH(QString, sheet);
+    Database db(path(QStringLiteral("orlimba.db")));
+    DesignerWindow window(db);
+    auto images_for = [&](int quantity) {
+        _script.output = path(QStringLiteral("job-%1.pdf").arg(quantity));
+        PrintBatchDialog dialog(&window, window.scene()->width_mm(), window.scene()->height_mm(),
+                                [&window](QPainter* p, const QRectF& r) { window._render_label(p, r); });
+        set_mode(dialog, sheet);
+        dialog.qty->setValue(quantity);
+        press_print(dialog);
+        return count_occurrences(_script.output, "/Subtype /Image");
+    };
+    const int one = images_for(1);
+    QVERIFY(one >= 1);
+    QCOMPARE(images_for(60), one);
+}
+
+QTEST_MAIN(TestPrintBatch)
+#include "test_print_batch.moc"
