@@ -1,0 +1,651 @@
+// Barcode engine: validation tables, suggestions, and symbols read back with
+// an independent decoder (zxing-cpp).
+#define ZX_USE_UTF8 1
+
+#include "barcodes.h"
+
+#include <ZXing/ReadBarcode.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <set>
+
+namespace {
+
+const QStringList ALL_KEYS = {"CODE128", "EAN13", "EAN8", "UPCA", "CODE39", "ITF14", "QR"};
+const QStringList LINEAR_KEYS = {"CODE128", "EAN13", "EAN8", "UPCA", "CODE39", "ITF14"};
+
+// The message of the BarcodeError `f` throws, or a marker when it throws none.
+QString barcode_error_of(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const BarcodeError& e) {
+        return e.message();
+    }
+    return QStringLiteral("<no BarcodeError>");
+}
+
+int px(double mm, int dpi) { return static_cast<int>(std::lround(mm * dpi / 25.4)); }
+
+ZXing::BarcodeFormat zxing_format(const QString& key) {
+    using F = ZXing::BarcodeFormat;
+    if (key == "CODE128") return F::Code128;
+    if (key == "EAN13") return F::EAN13;
+    if (key == "EAN8") return F::EAN8;
+    if (key == "UPCA") return F::UPCA;
+    if (key == "CODE39") return F::Code39;
+    if (key == "ITF14") return F::ITF;
+    return F::QRCode;
+}
+
+// Decodes a grayscale image; returns the text, normalised so that an EAN-13
+// read as UPC-A (same bars, leading 0 dropped) compares as the EAN-13.
+QString decode(const QImage& image, const QString& key, std::string* ec_level = nullptr) {
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
+                          static_cast<int>(gray.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    ZXing::BarcodeFormats formats = zxing_format(key);
+    if (key == "EAN13") formats |= ZXing::BarcodeFormat::UPCA;
+    hints.setFormats(formats);
+    hints.setTryHarder(true);
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (!result.isValid()) return QStringLiteral("<unreadable>");
+    if (ec_level) *ec_level = result.ecLevel();
+    QString text = QString::fromStdString(result.text());
+    if (key == "EAN13" && result.format() == ZXing::BarcodeFormat::UPCA) text.prepend(QLatin1Char('0'));
+    return text;
+}
+
+// Deterministic digit strings for the GS1 read-back rows.
+QStringList digit_bodies(int count, int length, quint32 seed) {
+    QStringList out;
+    for (int i = 0; i < count; ++i) {
+        QString s;
+        for (int d = 0; d < length; ++d) {
+            seed = seed * 1664525u + 1013904223u;
+            s += QChar('0' + (seed >> 24) % 10);
+        }
+        out << s;
+    }
+    return out;
+}
+
+// Canonical codes per key: varied content, at least 20 each, all short
+// enough to stay readable when stretched into the default barcode box.
+QStringList readback_codes(const QString& key) {
+    if (key == "CODE128") {
+        // The printable range 33..126 in chunks of at most 16 characters.
+        QStringList codes;
+        for (int first = 33; first <= 126; first += 16) {
+            QString chunk;
+            for (int c = first; c < std::min(first + 16, 127); ++c) chunk += QLatin1Char(char(c));
+            codes << chunk;
+        }
+        return codes + QStringList{"Hello, World!", "precio $12.50", "A-1 b_2 {c} [d]", "~!@#$%^&*()",
+                                   "\"quoted\" 'single'", "back\\slash|pipe", "0", "1234567890",
+                                   "12345678901234567890", "x", "QX00000001", "a  b  c", "ref #4471/B",
+                                   "lower case words", "MiXeD 42 CaSe", "`grave` ^caret^", "SKU:000-123-XYZ",
+                                   "email@example.com"};
+    }
+    if (key == "CODE39") {
+        return {"0123456789", "ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "-. $/+%", "QX00000001", "HELLO WORLD", "A",
+                "9", "CODE-39", "PRICE $12.50", "A/B/C", "50%", "1+1", "SKU 000 123", "ZZZZZZ", "X.Y.Z",
+                "ABC-123/456", "QUICK BROWN FOX", "%%%", "$", "0-0"};
+    }
+    QStringList bodies;
+    if (key == "EAN13") {
+        bodies = digit_bodies(16, 12, 13);
+        bodies << "400638133393" << "590123412345" << "012345678905" << "200000000001" << "000000000000";
+    } else if (key == "EAN8") {
+        bodies = digit_bodies(17, 7, 8);
+        bodies << "9638507" << "1234567" << "2000001" << "0000000";
+    } else if (key == "UPCA") {
+        bodies = digit_bodies(17, 11, 12);
+        bodies << "03600029145" << "12345678901" << "40000000001" << "00000000000";
+    } else if (key == "ITF14") {
+        bodies = digit_bodies(17, 13, 14);
+        bodies << "1540014128876" << "1200000000001" << "0000000000000" << "9999999999999";
+    } else if (key == "QR") {
+        QString long_text;
+        while (long_text.size() < 299) long_text += QStringLiteral("Texto largo con acentos: áéíóú ñ ü; ");
+        long_text.truncate(299);
+        long_text += QLatin1Char('.');
+        return {"hola", "Café con leche y ñandú", "línea 1\nlínea 2", long_text, "https://example.com/p?id=42&x=ü",
+                "日本語のテキスト", "😀 emoji", "QX00000001", "a", "0123456789012345", "HELLO WORLD $%*+-./:",
+                "Ärger über Öl", "ÇÀÉÎÕÜ çàéîõü", "tab\tinside", "Привет мир", "€ 12,50", "«comillas»",
+                "multi\nline\ntext\nhere", "{\"json\": true}", "spaced   inside   text", "ß and ẞ"};
+    }
+    QStringList codes;
+    for (const QString& body : bodies) codes << normalize(body, key);
+    return codes;
+}
+
+// Codes too long for the default box (its modules would be under 0.17 mm),
+// read back at full size only.
+QStringList long_codes(const QString& key) {
+    if (key == "CODE128") {
+        QString printable;
+        for (int c = 33; c <= 126; ++c) printable += QLatin1Char(char(c));
+        return {printable.left(47), printable.mid(47), "The quick brown fox jumps over the lazy dog 0123",
+                QString(40, QLatin1Char('9'))};
+    }
+    if (key == "CODE39") return {"THE QUICK BROWN FOX JUMPS OVER", CODE39_ALLOWED.trimmed()};
+    if (key == "QR") return {QString(1000, QChar(0x00E9)), QString(2331, QLatin1Char('q'))};
+    return {};
+}
+
+}  // namespace
+
+class TestBarcodes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tables();
+    void barcode_error_carries_message();
+    void gs1_check_digit_values_data();
+    void gs1_check_digit_values();
+    void gs1_check_digit_rejects_non_digits();
+    void normalize_accepts_data();
+    void normalize_accepts();
+    void normalize_rejects_data();
+    void normalize_rejects();
+    void suggest_code_values_data();
+    void suggest_code_values();
+    void suggestions_pass_normalize_unchanged();
+
+    void readback_data();
+    void readback();
+    void qr_geometry_data();
+    void qr_geometry();
+    void qr_ignores_linear_options();
+    void linear_layout_data();
+    void linear_layout();
+    void bar_widths_data();
+    void bar_widths();
+    void code39_has_no_check_character();
+    void render_unknown_key_data();
+    void render_unknown_key();
+    void render_refuses_data();
+    void render_refuses();
+    void render_rejects_bad_options();
+    void png_bytes_hold_the_rendered_image_data();
+    void png_bytes_hold_the_rendered_image();
+};
+
+void TestBarcodes::tables() {
+    const std::vector<std::pair<QString, QString>> symbologies = {
+        {"CODE128", "Code 128 (texto libre)"}, {"EAN13", "EAN-13"}, {"EAN8", "EAN-8"},   {"UPCA", "UPC-A"},
+        {"CODE39", "Code 39"},                 {"ITF14", "ITF-14 (cajas)"}, {"QR", "Código QR"}};
+    QCOMPARE(SYMBOLOGIES, symbologies);
+    const std::vector<std::pair<QString, QString>> encoders = {{"CODE128", "code128"}, {"EAN13", "ean13"},
+                                                               {"EAN8", "ean8"},       {"UPCA", "upca"},
+                                                               {"CODE39", "code39"},   {"ITF14", "itf"}};
+    QCOMPARE(ENCODER_NAMES, encoders);
+    QCOMPARE(CODE39_ALLOWED.size(), 43);
+    QCOMPARE(QSet<QChar>(CODE39_ALLOWED.begin(), CODE39_ALLOWED.end()).size(), 43);
+    QVERIFY(!CODE39_ALLOWED.contains('*'));
+}
+
+void TestBarcodes::barcode_error_carries_message() {
+    const BarcodeError error(QStringLiteral("Simbología desconocida: ñ"));
+    QCOMPARE(error.message(), QStringLiteral("Simbología desconocida: ñ"));
+    QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Simbología desconocida: ñ"));
+}
+
+void TestBarcodes::gs1_check_digit_values_data() {
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("ean13 worked example") << "400638133393" << 1;
+    QTest::newRow("ean8") << "9638507" << 4;
+    QTest::newRow("upca") << "03600029145" << 2;
+    QTest::newRow("itf14") << "1540014128876" << 3;
+    QTest::newRow("sum multiple of 10, ean13") << "123456789018" << 0;
+    QTest::newRow("sum multiple of 10, ean8") << "1234567" << 0;
+    QTest::newRow("single digit weighs 3") << "7" << 9;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("all zeros") << "000000000000" << 0;
+}
+
+void TestBarcodes::gs1_check_digit_values() {
+    QFETCH(QString, digits);
+    QFETCH(int, expected);
+    QCOMPARE(gs1_check_digit(digits), expected);
+}
+
+void TestBarcodes::gs1_check_digit_rejects_non_digits() {
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, gs1_check_digit(QStringLiteral("12a4")));
+    // An Arabic-Indic digit is a digit to Unicode, not to GS1.
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, gs1_check_digit(QStringLiteral("12\u0663")));
+}
+
+void TestBarcodes::normalize_accepts_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("symbology");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ean13 body with spaces is completed") << " 400638133393 " << "EAN13" << "4006381333931";
+    QTest::newRow("ean13 full number unchanged") << "4006381333931" << "EAN13" << "4006381333931";
+    QTest::newRow("ean13 check digit 0") << "400638133303" << "EAN13" << "4006381333030";
+    QTest::newRow("ean13 unicode spaces stripped")
+        << "\u2003\t400638133393\u3000\u00a0\n" << "EAN13" << "4006381333931";
+    QTest::newRow("ean8 body") << "9638507" << "EAN8" << "96385074";
+    QTest::newRow("ean8 full") << "96385074" << "EAN8" << "96385074";
+    QTest::newRow("upca body") << "03600029145" << "UPCA" << "036000291452";
+    QTest::newRow("upca full") << "036000291452" << "UPCA" << "036000291452";
+    QTest::newRow("itf14 body") << "1540014128876" << "ITF14" << "15400141288763";
+    QTest::newRow("itf14 full") << "15400141288763" << "ITF14" << "15400141288763";
+    QTest::newRow("code39 lower case upper-cased") << "abc-12 x" << "CODE39" << "ABC-12 X";
+    QTest::newRow("code39 sharp s becomes SS") << "straße" << "CODE39" << "STRASSE";
+    QTest::newRow("code39 whole set") << CODE39_ALLOWED.trimmed() << "CODE39" << CODE39_ALLOWED.trimmed();
+    QTest::newRow("code39 strips line breaks at the ends") << "\n ab \r\n" << "CODE39" << "AB";
+    QTest::newRow("code128 punctuation and spaces") << "Hello, World! ~{}" << "CODE128" << "Hello, World! ~{}";
+    QTest::newRow("code128 tab and newline at the ends") << "\tABC\n" << "CODE128" << "ABC";
+    QTest::newRow("code128 keeps case") << "aBc" << "CODE128" << "aBc";
+    QTest::newRow("qr line break and accents") << "  línea 1\nlínea 2  " << "QR" << "línea 1\nlínea 2";
+    QTest::newRow("qr emoji") << "😀" << "QR" << "😀";
+}
+
+void TestBarcodes::normalize_accepts() {
+    QFETCH(QString, code);
+    QFETCH(QString, symbology);
+    QFETCH(QString, expected);
+    QCOMPARE(normalize(code, symbology), expected);
+}
+
+void TestBarcodes::normalize_rejects_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("symbology");
+    QTest::addColumn<QString>("message");
+    const QString empty = "El código no puede estar vacío.";
+    QTest::newRow("empty code128") << "" << "CODE128" << empty;
+    QTest::newRow("blank ean13") << " \t\n " << "EAN13" << empty;
+    QTest::newRow("unicode blanks qr") << "\u3000\u00a0\u2028" << "QR" << empty;
+    QTest::newRow("blank with unknown key") << "   " << "FOO" << empty;
+    QTest::newRow("blank with lower-case key") << "\t" << "qr" << empty;
+    QTest::newRow("unknown key") << "ABC" << "FOO" << "Simbología desconocida: FOO";
+    QTest::newRow("lower-case qr") << "ABC" << "qr" << "Simbología desconocida: qr";
+    QTest::newRow("lower-case ean13") << "400638133393" << "ean13" << "Simbología desconocida: ean13";
+    QTest::newRow("encoder name is no key") << "1234" << "itf" << "Simbología desconocida: itf";
+    QTest::newRow("display label is no key") << "1234" << "EAN-13" << "Simbología desconocida: EAN-13";
+    QTest::newRow("ean13 wrong check digit")
+        << "4006381333932" << "EAN13" << "Dígito verificador incorrecto: para 400638133393 debería ser 1.";
+    QTest::newRow("ean13 expected 0")
+        << "4006381333039" << "EAN13" << "Dígito verificador incorrecto: para 400638133303 debería ser 0.";
+    QTest::newRow("ean13 11 digits") << "40063813339" << "EAN13" << "EAN-13 necesita 12 o 13 dígitos.";
+    QTest::newRow("ean13 14 digits") << "40063813339311" << "EAN13" << "EAN-13 necesita 12 o 13 dígitos.";
+    QTest::newRow("ean13 hyphen, wrong length") << "4006-38" << "EAN13" << "EAN-13 solo acepta dígitos.";
+    QTest::newRow("ean13 inner space") << "400638 133393" << "EAN13" << "EAN-13 solo acepta dígitos.";
+    QTest::newRow("ean13 arabic-indic digits")
+        << QString::fromUtf8("٤٠٠٦٣٨١٣٣٣٩٣") << "EAN13" << "EAN-13 solo acepta dígitos.";
+    QTest::newRow("ean13 fullwidth digits") << "４００６３８１３３３９３" << "EAN13" << "EAN-13 solo acepta dígitos.";
+    QTest::newRow("ean13 zero-width space is not white space")
+        << "\u200b400638133393" << "EAN13" << "EAN-13 solo acepta dígitos.";
+    QTest::newRow("ean8 wrong check digit")
+        << "96385075" << "EAN8" << "Dígito verificador incorrecto: para 9638507 debería ser 4.";
+    QTest::newRow("ean8 length") << "123" << "EAN8" << "EAN-8 necesita 7 o 8 dígitos.";
+    QTest::newRow("ean8 letters") << "12345AB" << "EAN8" << "EAN-8 solo acepta dígitos.";
+    QTest::newRow("upca wrong check digit")
+        << "036000291453" << "UPCA" << "Dígito verificador incorrecto: para 03600029145 debería ser 2.";
+    QTest::newRow("upca length") << "0360002914" << "UPCA" << "UPC-A necesita 11 o 12 dígitos.";
+    QTest::newRow("upca letters") << "O36000291452" << "UPCA" << "UPC-A solo acepta dígitos.";
+    QTest::newRow("itf14 wrong check digit")
+        << "15400141288760" << "ITF14" << "Dígito verificador incorrecto: para 1540014128876 debería ser 3.";
+    QTest::newRow("itf14 length names ITF-14") << "154001412887" << "ITF14" << "ITF-14 necesita 13 o 14 dígitos.";
+    QTest::newRow("itf14 digits names ITF-14") << "QX00000001" << "ITF14" << "ITF-14 solo acepta dígitos.";
+    QTest::newRow("code39 hash before asterisk") << "A*B#" << "CODE39" << "Code 39 no acepta: # *";
+    QTest::newRow("code39 each once") << "a*b*c*" << "CODE39" << "Code 39 no acepta: *";
+    QTest::newRow("code39 accented lower case listed upper") << "café" << "CODE39" << "Code 39 no acepta: É";
+    QTest::newRow("code39 code point order") << "x_y!z~é" << "CODE39" << "Code 39 no acepta: ! _ ~ É";
+    QTest::newRow("code39 inner tab") << "A\tB" << "CODE39" << "Code 39 no acepta: \t";
+    QTest::newRow("code39 emoji listed whole") << "A😀B😀" << "CODE39" << "Code 39 no acepta: 😀";
+    QTest::newRow("code128 accented") << "café" << "CODE128" << "Code 128 solo acepta texto ASCII imprimible.";
+    QTest::newRow("code128 inner tab") << "A\tB" << "CODE128" << "Code 128 solo acepta texto ASCII imprimible.";
+    QTest::newRow("code128 inner line break")
+        << "A\nB" << "CODE128" << "Code 128 solo acepta texto ASCII imprimible.";
+    QTest::newRow("code128 inner no-break space")
+        << "A\u00a0B" << "CODE128" << "Code 128 solo acepta texto ASCII imprimible.";
+    QTest::newRow("code128 DEL") << "A\x7f" "B" << "CODE128" << "Code 128 solo acepta texto ASCII imprimible.";
+}
+
+void TestBarcodes::normalize_rejects() {
+    QFETCH(QString, code);
+    QFETCH(QString, symbology);
+    QFETCH(QString, message);
+    QCOMPARE(barcode_error_of([&] { normalize(code, symbology); }), message);
+}
+
+void TestBarcodes::suggest_code_values_data() {
+    QTest::addColumn<QString>("symbology");
+    QTest::addColumn<qint64>("seed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ean13 1") << "EAN13" << qint64(1) << "2000000000015";
+    QTest::newRow("ean8 1") << "EAN8" << qint64(1) << "20000011";
+    QTest::newRow("upca 1") << "UPCA" << qint64(1) << "400000000015";
+    QTest::newRow("itf14 1") << "ITF14" << qint64(1) << "12000000000012";
+    QTest::newRow("code128 1") << "CODE128" << qint64(1) << "QX00000001";
+    QTest::newRow("code39 1") << "CODE39" << qint64(1) << "QX00000001";
+    QTest::newRow("qr 1") << "QR" << qint64(1) << "QX00000001";
+    QTest::newRow("ean13 long seed keeps leading digits") << "EAN13" << qint64(1234567890) << "2001234567893";
+    QTest::newRow("ean8 long seed") << "EAN8" << qint64(1234567890) << "21234569";
+    QTest::newRow("upca long seed") << "UPCA" << qint64(1234567890) << "412345678903";
+    QTest::newRow("text form grows") << "QR" << qint64(1234567890) << "QX1234567890";
+    QTest::newRow("ean13 0") << "EAN13" << qint64(0) << "2000000000008";
+    QTest::newRow("text form 0") << "CODE128" << qint64(0) << "QX00000000";
+    QTest::newRow("text form max") << "CODE39" << std::numeric_limits<qint64>::max() << "QX9223372036854775807";
+    QTest::newRow("negative seed counts as 0") << "EAN13" << qint64(-5) << "2000000000008";
+    QTest::newRow("negative seed, text form") << "QR" << qint64(-5) << "QX00000000";
+}
+
+void TestBarcodes::suggest_code_values() {
+    QFETCH(QString, symbology);
+    QFETCH(qint64, seed);
+    QFETCH(QString, expected);
+    QCOMPARE(suggest_code(symbology, seed), expected);
+}
+
+void TestBarcodes::suggestions_pass_normalize_unchanged() {
+    const qint64 seeds[] = {0, 1, 9, 10, 99, 12345, 999999999, 1000000000, 1234567890, 98765432109876,
+                            std::numeric_limits<qint64>::max()};
+    for (const QString& key : ALL_KEYS) {
+        for (qint64 seed : seeds) {
+            const QString code = suggest_code(key, seed);
+            QCOMPARE(normalize(code, key), code);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+void TestBarcodes::readback_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("show_text");
+    QTest::addColumn<bool>("scaled");
+    for (const QString& key : ALL_KEYS) {
+        const QStringList codes = readback_codes(key);
+        QVERIFY2(codes.size() >= 20, qPrintable(key));
+        for (const QString& code : codes) {
+            QCOMPARE(normalize(code, key), code);  // the fixtures are canonical
+            for (bool show_text : {true, false}) {
+                for (bool scaled : {false, true}) {
+                    const QString name = QStringLiteral("%1 %2%3 [%4]")
+                                             .arg(key, show_text ? "text" : "bars", scaled ? " scaled" : "", code);
+                    QTest::newRow(qPrintable(name)) << key << code << show_text << scaled;
+                }
+            }
+        }
+        for (const QString& code : long_codes(key)) {
+            QCOMPARE(normalize(code, key), code);
+            for (bool show_text : {true, false}) {
+                const QString name = QStringLiteral("%1 %2 long [%3]").arg(key, show_text ? "text" : "bars", code.left(40));
+                QTest::newRow(qPrintable(name)) << key << code << show_text << false;
+            }
+        }
+    }
+}
+
+void TestBarcodes::readback() {
+    QFETCH(QString, key);
+    QFETCH(QString, code);
+    QFETCH(bool, show_text);
+    QFETCH(bool, scaled);
+    QImage image = render(code, key, 300, 12.0, show_text);
+    QCOMPARE(image.format(), QImage::Format_Grayscale8);
+    if (scaled) {
+        // The designer's default barcode box, 42.5 x 14.4 mm, stretched at 300 dpi.
+        image = image.scaled(px(42.5, 300), px(14.4, 300), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QCOMPARE(decode(image, key), code);
+}
+
+void TestBarcodes::qr_geometry_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("min_modules");
+    QTest::newRow("short, version 1") << "hola" << 21;
+    QTest::newRow("accented") << "Café con leche" << 21;
+    QTest::newRow("300 characters") << QString(300, QLatin1Char('x')) << 57;
+    QTest::newRow("near capacity") << QString(2300, QLatin1Char('z')) << 177;
+}
+
+void TestBarcodes::qr_geometry() {
+    QFETCH(QString, code);
+    QFETCH(int, min_modules);
+    const QImage image = render(code, "QR");
+    QCOMPARE(image.format(), QImage::Format_Grayscale8);
+    QCOMPARE(image.width(), image.height());
+    QCOMPARE(image.width() % 10, 0);
+    const int modules = image.width() / 10 - 4;
+    QVERIFY(modules >= min_modules);
+    QCOMPARE((modules - 21) % 4, 0);  // a real QR size, 21 + 4k
+
+    // Pure black and white in whole 10 x 10 cells, inside a white 20 px border.
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        const uchar* cell_row = image.constScanLine(y - y % 10);
+        for (int x = 0; x < image.width(); ++x) {
+            QVERIFY(row[x] == 0 || row[x] == 255);
+            QCOMPARE(row[x], cell_row[x - x % 10]);
+            const bool border = x < 20 || y < 20 || x >= image.width() - 20 || y >= image.height() - 20;
+            if (border) QCOMPARE(row[x], uchar(255));
+        }
+    }
+    // The three finder patterns start right at the border.
+    QCOMPARE(image.pixelColor(20, 20), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(image.width() - 21, 20), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(20, image.height() - 21), QColor(Qt::black));
+
+    std::string ec_level;
+    QCOMPARE(decode(image, "QR", &ec_level), code);
+    QCOMPARE(QString::fromStdString(ec_level), QStringLiteral("M"));
+}
+
+void TestBarcodes::qr_ignores_linear_options() {
+    const QImage reference = render("Código QR ñ", "QR");
+    QCOMPARE(reference.size(), QSize(250, 250));
+    QCOMPARE(render("Código QR ñ", "QR", 72, 30.0, true), reference);
+    QCOMPARE(render("Código QR ñ", "QR", 600, 5.0, false), reference);
+}
+
+void TestBarcodes::linear_layout_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<double>("module_height_mm");
+    const QList<std::pair<QString, QString>> samples = {{"CODE128", "Hello 128"},  {"EAN13", "4006381333931"},
+                                                        {"EAN8", "96385074"},      {"UPCA", "036000291452"},
+                                                        {"CODE39", "CODE-39"},     {"ITF14", "15400141288763"}};
+    for (const auto& [key, code] : samples) {
+        QTest::newRow(qPrintable(key + " 300 dpi 12 mm")) << key << code << 300 << 12.0;
+        QTest::newRow(qPrintable(key + " 600 dpi 8 mm")) << key << code << 600 << 8.0;
+        QTest::newRow(qPrintable(key + " 150 dpi 20 mm")) << key << code << 150 << 20.0;
+    }
+}
+
+void TestBarcodes::linear_layout() {
+    QFETCH(QString, key);
+    QFETCH(QString, code);
+    QFETCH(int, dpi);
+    QFETCH(double, module_height_mm);
+    const int bars_px = px(module_height_mm, dpi);
+    const int quiet_px = px(2.0, dpi);
+
+    // Without text: exactly the bars, every row the same, 2 mm of white each side.
+    const QImage bars = render(code, key, dpi, module_height_mm, false);
+    QCOMPARE(bars.format(), QImage::Format_Grayscale8);
+    QCOMPARE(bars.height(), bars_px);
+    const QByteArray first(reinterpret_cast<const char*>(bars.constScanLine(0)), bars.width());
+    for (int y = 1; y < bars.height(); ++y) {
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(bars.constScanLine(y)), bars.width()), first);
+    }
+    QVERIFY(std::all_of(first.begin(), first.end(), [](char c) { return uchar(c) == 0 || uchar(c) == 255; }));
+    QCOMPARE(first.indexOf(char(0)), quiet_px);
+    QCOMPARE(first.lastIndexOf(char(0)), bars.width() - 1 - quiet_px);
+
+    // With text: the same bars, then a 4 mm zone whose text sits on a
+    // baseline one font descent (about 0.3 of the 8 pt size) above the bottom.
+    const QImage text = render(code, key, dpi, module_height_mm, true);
+    QCOMPARE(text.height(), bars_px + px(4.0, dpi));
+    QVERIFY(text.width() >= bars.width());
+    const int symbol_px = bars.width() - 2 * quiet_px;
+    const QByteArray text_first(reinterpret_cast<const char*>(text.constScanLine(0)), text.width());
+    const int text_left = text_first.indexOf(char(0));
+    QVERIFY(text_left >= quiet_px);
+    QCOMPARE(text_first.mid(text_left, symbol_px), first.mid(quiet_px, symbol_px));
+    const double font_px = 8.0 * dpi / 72.0;
+    int lowest_dark = -1;
+    for (int y = bars_px; y < text.height(); ++y) {
+        const uchar* row = text.constScanLine(y);
+        for (int x = 0; x < text.width(); ++x) {
+            if (row[x] >= 128) continue;
+            lowest_dark = y;
+            // Just under the bars only guard bars (dark in the bar rows too) may be dark.
+            if (y < bars_px + px(0.5, dpi)) QCOMPARE(text_first.at(x), char(0));
+        }
+    }
+    QVERIFY2(lowest_dark >= text.height() - 0.35 * font_px - 2, qPrintable(QString::number(lowest_dark)));
+    QVERIFY2(lowest_dark < text.height() - 0.15 * font_px, qPrintable(QString::number(lowest_dark)));
+}
+
+void TestBarcodes::bar_widths_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QList<int>>("widths");  // every bar and space width, in pixels
+    QTest::newRow("ean13 300") << "EAN13" << "4006381333931" << 300 << QList<int>{4, 8, 12, 16};
+    QTest::newRow("ean13 600") << "EAN13" << "4006381333931" << 600 << QList<int>{8, 16, 24, 32};
+    QTest::newRow("upca 300") << "UPCA" << "036000291452" << 300 << QList<int>{4, 8, 12, 16};
+    QTest::newRow("ean8 300") << "EAN8" << "96385074" << 300 << QList<int>{4, 8, 12, 16};
+    QTest::newRow("code128 300") << "CODE128" << "Hello, World" << 300 << QList<int>{3, 6, 9, 12};
+    QTest::newRow("itf 300") << "ITF14" << "15400141288763" << 300 << QList<int>{3, 9};
+    QTest::newRow("code39 300") << "CODE39" << "AB-1 $/+%" << 300 << QList<int>{3, 8};
+    QTest::newRow("code39 600") << "CODE39" << "AB-1 $/+%" << 600 << QList<int>{6, 16};
+}
+
+void TestBarcodes::bar_widths() {
+    QFETCH(QString, key);
+    QFETCH(QString, code);
+    QFETCH(int, dpi);
+    QFETCH(QList<int>, widths);
+    const QImage image = render(code, key, dpi, 10.0, false);
+    const uchar* row = image.constScanLine(0);
+    const int quiet_px = px(2.0, dpi);
+    std::set<int> seen;
+    int run = 1;
+    for (int x = quiet_px + 1; x < image.width() - quiet_px; ++x) {
+        if (row[x] == row[x - 1]) {
+            ++run;
+        } else {
+            seen.insert(run);
+            run = 1;
+        }
+    }
+    seen.insert(run);
+    QCOMPARE(QList<int>(seen.begin(), seen.end()), widths);
+}
+
+void TestBarcodes::code39_has_no_check_character() {
+    // Decoded without check-digit validation, an appended check character
+    // would show up as one more character.
+    const QImage image = render("ABC", "CODE39", 300, 12.0, false);
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::Code39);
+    hints.setValidateCode39CheckSum(false);
+    const ZXing::Result result =
+        ZXing::ReadBarcode({gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
+                            static_cast<int>(gray.bytesPerLine())},
+                           hints);
+    QVERIFY(result.isValid());
+    QCOMPARE(QString::fromStdString(result.text()), QStringLiteral("ABC"));
+    // 3 characters and the two asterisks, each 3 wide + 6 narrow elements
+    // and a narrow gap between characters.
+    QCOMPARE(image.width(), 2 * px(2.0, 300) + 5 * (3 * 8 + 6 * 3) + 4 * 3);
+}
+
+void TestBarcodes::render_unknown_key_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("lower-case qr") << "qr";
+    QTest::newRow("encoder name") << "code128";
+    QTest::newRow("encoder name itf") << "itf";
+    QTest::newRow("display label") << "EAN-13";
+    QTest::newRow("empty") << "";
+}
+
+void TestBarcodes::render_unknown_key() {
+    QFETCH(QString, key);
+    const QString expected = QStringLiteral("Simbología desconocida: ") + key;
+    QCOMPARE(barcode_error_of([&] { render("12345", key); }), expected);
+    QCOMPARE(barcode_error_of([&] { render_png_bytes("12345", key); }), expected);
+}
+
+void TestBarcodes::render_refuses_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("code");
+    // Codes zint would otherwise "repair" into a different symbol.
+    QTest::newRow("ean13 body only") << "EAN13" << "400638133393";
+    QTest::newRow("ean13 short, zero padded by zint") << "EAN13" << "123";
+    QTest::newRow("ean13 add-on") << "EAN13" << "4006381333931+12";
+    QTest::newRow("ean13 wrong check digit") << "EAN13" << "4006381333932";
+    QTest::newRow("ean8 as ean13") << "EAN13" << "96385074";
+    QTest::newRow("code39 lower case") << "CODE39" << "abc";
+    QTest::newRow("code39 asterisk") << "CODE39" << "A*B";
+    QTest::newRow("code128 surrounding space") << "CODE128" << " ABC";
+    QTest::newRow("code128 non-ascii") << "CODE128" << "café";
+    QTest::newRow("qr empty") << "QR" << "";
+    QTest::newRow("qr surrounding line break") << "QR" << "hola\n";
+    // Canonical, but beyond what the symbol can hold.
+    QTest::newRow("code128 too long") << "CODE128" << QString(200, QLatin1Char('A'));
+    QTest::newRow("code39 too long") << "CODE39" << QString(120, QLatin1Char('A'));
+    QTest::newRow("qr too long") << "QR" << QString(3000, QLatin1Char('z'));
+    QTest::newRow("qr too long in utf-8") << "QR" << QString(1200, QChar(0x00F1));
+}
+
+void TestBarcodes::render_refuses() {
+    QFETCH(QString, key);
+    QFETCH(QString, code);
+    bool refused = false;
+    try {
+        render(code, key);
+    } catch (const EncoderError& e) {
+        refused = true;
+        QVERIFY(std::strlen(e.what()) > 0);
+    }
+    QVERIFY(refused);
+}
+
+void TestBarcodes::render_rejects_bad_options() {
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, render("ABC", "CODE128", 0));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, render("ABC", "CODE128", -300));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, render("ABC", "CODE128", 300, 0.0));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             render("ABC", "CODE128", 300, std::numeric_limits<double>::quiet_NaN()));
+    // An image too large to allocate is refused, not attempted.
+    QVERIFY_THROWS_EXCEPTION(EncoderError, render("ABC", "CODE128", 1000000));
+}
+
+void TestBarcodes::png_bytes_hold_the_rendered_image_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("show_text");
+    QTest::newRow("ean13 with text") << "EAN13" << "4006381333931" << true;
+    QTest::newRow("code39 without text") << "CODE39" << "PNG-1" << false;
+    QTest::newRow("qr") << "QR" << "png ñ" << true;
+}
+
+void TestBarcodes::png_bytes_hold_the_rendered_image() {
+    QFETCH(QString, key);
+    QFETCH(QString, code);
+    QFETCH(bool, show_text);
+    const QByteArray bytes = render_png_bytes(code, key, 300, 10.0, show_text);
+    QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+    const QImage decoded = QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_Grayscale8);
+    QCOMPARE(decoded, render(code, key, 300, 10.0, show_text));
+}
+
+QTEST_MAIN(TestBarcodes)
+#include "test_barcodes.moc"

@@ -1,0 +1,95 @@
+// The image-to-pixmap bridge: exact pixels, odd row lengths, owned data.
+#include "ui/qt_helpers.h"
+
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+// A pattern that shears visibly if any row starts at the wrong offset.
+uchar pattern(int x, int y) { return static_cast<uchar>((x * 7 + y * 13) % 256); }
+
+}  // namespace
+
+class TestQtHelpers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void grayscale_pixels_survive_data();
+    void grayscale_pixels_survive();
+    void rgb_from_external_buffer_outlives_it();
+    void null_image_gives_null_pixmap();
+};
+
+void TestQtHelpers::grayscale_pixels_survive_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("301 wide, rows not a multiple of 4 bytes") << 301 << 37;
+    QTest::newRow("1 x 1") << 1 << 1;
+    QTest::newRow("odd RGB row length") << 3 << 5;
+    QTest::newRow("aligned") << 400 << 20;
+}
+
+void TestQtHelpers::grayscale_pixels_survive() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QImage gray(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y) {
+        uchar* row = gray.scanLine(y);
+        for (int x = 0; x < width; ++x) row[x] = pattern(x, y);
+    }
+    const QPixmap pixmap = image_to_qpixmap(gray);
+    gray = QImage();  // the pixmap must not depend on it
+    QCOMPARE(pixmap.size(), QSize(width, height));
+    const QImage back = pixmap.toImage();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int g = pattern(x, y);
+            if (back.pixel(x, y) != qRgb(g, g, g)) {
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected gray %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(back.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                     .arg(g)));
+            }
+        }
+    }
+}
+
+void TestQtHelpers::rgb_from_external_buffer_outlives_it() {
+    const int width = 301;
+    const int height = 9;
+    const int stride = 3 * width;  // 903 bytes: no padding between rows
+    auto buffer = std::make_unique<std::vector<uchar>>(static_cast<size_t>(stride * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uchar* p = buffer->data() + y * stride + 3 * x;
+            p[0] = pattern(x, y);
+            p[1] = pattern(y, x);
+            p[2] = static_cast<uchar>(x % 256);
+        }
+    }
+    QPixmap pixmap;
+    {
+        const QImage view(buffer->data(), width, height, stride, QImage::Format_RGB888);
+        pixmap = image_to_qpixmap(view);
+    }
+    // Scribble over the buffer, then free it: the pixmap keeps its own copy.
+    std::fill(buffer->begin(), buffer->end(), uchar(0));
+    buffer.reset();
+    QCOMPARE(pixmap.size(), QSize(width, height));
+    const QImage back = pixmap.toImage();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            QCOMPARE(back.pixel(x, y), qRgb(pattern(x, y), pattern(y, x), x % 256));
+        }
+    }
+}
+
+void TestQtHelpers::null_image_gives_null_pixmap() {
+    QVERIFY(image_to_qpixmap(QImage()).isNull());
+}
+
+QTEST_MAIN(TestQtHelpers)
+#include "test_qt_helpers.moc"
