@@ -1,0 +1,853 @@
+#include "ui/items.h"
+
+#include "barcodes.h"
+#include "ui/designer.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ZXing/ReadBarcode.h>
+
+#include <cmath>
+#include <memory>
+
+Q_DECLARE_METATYPE(QList<double>)
+Q_DECLARE_METATYPE(QList<QPointF>)
+
+namespace {
+
+// 4 × 2 pixel RGB PNG.
+const char PNG_4X2_B64[] =
+    "iVBORw0KGgoAAAANSUhEUgAAAAQAAAACCAIAAADwyuo0AAAAE0lEQVR42mP4z8DAAMMM//8juABnsgf5opK7rQAAAABJRU5ErkJggg==";
+
+QByteArray png_4x2() { return QByteArray::fromBase64(PNG_4X2_B64); }
+
+QByteArray png_of_size(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray svg_doc(const QString& size_attrs, const QString& body = QStringLiteral("<rect width=\"20\" height=\"20\"/>")) {
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" %1>%2</svg>").arg(size_attrs, body).toUtf8();
+}
+
+// The test's own rounding: the FPU's default mode rounds halves to even.
+int half_even_at_least_1(double v) { return std::max(1, static_cast<int>(std::nearbyint(v))); }
+
+// Pixel size for a wanted cap height, from metrics measured here.
+int expected_for_height(const QString& family, bool bold, double height) {
+    QFont f(family);
+    f.setBold(bold);
+    f.setPixelSize(half_even_at_least_1(height));
+    const QFontMetricsF fm(f);
+    double measure = fm.capHeight();
+    if (measure == 0) measure = fm.ascent();
+    if (measure > 0) return half_even_at_least_1(height * height / measure);
+    return f.pixelSize();
+}
+
+// Renders the scene's label area at `px_per_mm` onto a white image.
+QImage render_scene(LabelScene& scene, double px_per_mm) {
+    QImage image(qRound(scene.width_mm() * px_per_mm), qRound(scene.height_mm() * px_per_mm),
+                 QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render_label(&painter, QRectF(image.rect()));
+    painter.end();
+    return image;
+}
+
+QString decode(const QImage& image) {
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(gray.bytesPerLine()));
+    const ZXing::Result result = ZXing::ReadBarcode(view);
+    return result.isValid() ? QString::fromStdWString(result.text()) : QString();
+}
+
+bool near(double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; }
+
+}  // namespace
+
+class TestItems : public QObject {
+    Q_OBJECT
+
+private slots:
+    // base geometry
+    void set_box_mm_clamps_data();
+    void set_box_mm_clamps();
+    void construction_sizes_are_unclamped_data();
+    void construction_sizes_are_unclamped();
+    void rotate_by_data();
+    void rotate_by();
+
+    // handles
+    void handles_follow_selection();
+    void handle_settings();
+    void handles_stay_nine_screen_pixels_data();
+    void handles_stay_nine_screen_pixels();
+    void handle_drag_data();
+    void handle_drag();
+    void body_drag_moves_without_resizing();
+
+    // text
+    void font_for_height_data();
+    void font_for_height();
+    void text_fitting_data();
+    void text_fitting();
+    void text_fitting_properties();
+    void text_paints_with_fitted_font();
+    void empty_text_draws_only_outline();
+    void text_setters_keep_box();
+
+    // box
+    void rect_border_data();
+    void rect_border();
+
+    // barcode
+    void barcode_completes_check_digit_when_drawing();
+    void barcode_placeholder_data();
+    void barcode_placeholder();
+    void barcode_qr_keeps_show_text();
+    void barcode_show_text_changes_symbol();
+    void barcode_set_code_rerenders();
+    void barcode_stretches_over_box();
+
+    // image
+    void image_from_file_format_data();
+    void image_from_file_format();
+    void image_from_missing_file_throws();
+    void image_sizes_data();
+    void image_sizes();
+    void image_aspect_zero_is_an_error();
+    void svg_is_drawn_sharp_when_zoomed();
+    void undecodable_image_draws_nothing();
+};
+
+// ---------------------------------------------------------------------------
+
+void TestItems::set_box_mm_clamps_data() {
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("expect_w");
+    QTest::addColumn<double>("expect_h");
+    QTest::newRow("narrow") << 1.0 << 50.0 << 4.0 << 50.0;
+    QTest::newRow("zero") << 0.0 << 0.0 << 4.0 << 4.0;
+    QTest::newRow("negative") << -5.0 << 3.9 << 4.0 << 4.0;
+    QTest::newRow("exactly minimum") << 4.0 << 4.0 << 4.0 << 4.0;
+    QTest::newRow("fractional") << 12.5 << 7.25 << 12.5 << 7.25;
+}
+
+void TestItems::set_box_mm_clamps() {
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(double, expect_w);
+    QFETCH(double, expect_h);
+    LabelScene scene;
+    auto* item = new RectItem();
+    scene.addItem(item);
+    item->setSelected(true);
+    item->set_box_mm(w, h);
+    QCOMPARE(item->box_mm(), std::make_pair(expect_w, expect_h));
+    QCOMPARE(item->boundingRect(), QRectF(0, 0, expect_w, expect_h));
+    QCOMPARE(item->transformOriginPoint(), QPointF(expect_w / 2, expect_h / 2));
+    // The handles moved to the new corners.
+    QCOMPARE(item->handles().size(), 4);
+    QCOMPARE(item->handles().at(3)->pos(), QPointF(expect_w, expect_h));
+    QCOMPARE(item->handles().at(1)->pos(), QPointF(expect_w, 0));
+}
+
+void TestItems::construction_sizes_are_unclamped_data() {
+    QTest::addColumn<int>("kind");  // 0 text, 1 rect, 2 barcode, 3 image
+    QTest::addColumn<bool>("default_size");
+    QTest::addColumn<double>("expect_w");
+    QTest::addColumn<double>("expect_h");
+    QTest::newRow("text default") << 0 << true << 40.0 << 6.0;
+    QTest::newRow("rect default") << 1 << true << 30.0 << 15.0;
+    QTest::newRow("barcode default") << 2 << true << 35.0 << 18.0;
+    QTest::newRow("image default (4x2 px)") << 3 << true << 25.0 << 12.5;
+    QTest::newRow("text 2x2") << 0 << false << 2.0 << 2.0;
+    QTest::newRow("rect 2x2") << 1 << false << 2.0 << 2.0;
+    QTest::newRow("barcode 2x2") << 2 << false << 2.0 << 2.0;
+    QTest::newRow("image 2x2") << 3 << false << 2.0 << 2.0;
+}
+
+void TestItems::construction_sizes_are_unclamped() {
+    QFETCH(int, kind);
+    QFETCH(bool, default_size);
+    QFETCH(double, expect_w);
+    QFETCH(double, expect_h);
+    std::unique_ptr<ResizableItem> item;
+    switch (kind) {
+    case 0:
+        item = default_size ? std::make_unique<TextItem>()
+                            : std::make_unique<TextItem>(QStringLiteral("Texto"), 2.0, 2.0);
+        break;
+    case 1: item = default_size ? std::make_unique<RectItem>() : std::make_unique<RectItem>(2.0, 2.0); break;
+    case 2:
+        item = default_size ? std::make_unique<BarcodeItem>(QStringLiteral("ABC"), QStringLiteral("CODE128"))
+                            : std::make_unique<BarcodeItem>(QStringLiteral("ABC"), QStringLiteral("CODE128"), 2.0, 2.0);
+        break;
+    default:
+        item = default_size ? std::make_unique<ImageItem>(png_4x2(), QStringLiteral("raster"))
+                            : std::make_unique<ImageItem>(png_4x2(), QStringLiteral("raster"), 2.0, 2.0);
+        break;
+    }
+    QCOMPARE(item->box_mm(), std::make_pair(expect_w, expect_h));
+    QVERIFY(item->flags() & QGraphicsItem::ItemIsMovable);
+    QVERIFY(item->flags() & QGraphicsItem::ItemIsSelectable);
+    QVERIFY(item->flags() & QGraphicsItem::ItemSendsGeometryChanges);
+    QCOMPARE(item->transformOriginPoint(), QPointF(0, 0));
+    QVERIFY(item->handles().isEmpty());
+    QVERIFY(item->childItems().isEmpty());
+}
+
+void TestItems::rotate_by_data() {
+    QTest::addColumn<QList<double>>("steps");
+    QTest::addColumn<double>("expect");
+    QTest::newRow("four quarter turns") << QList<double>{90, 90, 90, 90} << 0.0;
+    QTest::newRow("back from zero") << QList<double>{-90} << 270.0;
+    QTest::newRow("270 plus 90") << QList<double>{-90, 90} << 0.0;
+    QTest::newRow("more than a turn") << QList<double>{450} << 90.0;
+    QTest::newRow("less than minus a turn") << QList<double>{-450} << 270.0;
+    QTest::newRow("mixed") << QList<double>{45, -90} << 315.0;
+    QTest::newRow("tiny negative") << QList<double>{-1e-20} << 0.0;
+}
+
+void TestItems::rotate_by() {
+    QFETCH(QList<double>, steps);
+    QFETCH(double, expect);
+    RectItem item(20, 10);
+    for (double step : steps) {
+        item.rotate_by(step);
+        QVERIFY2(item.rotation() >= 0 && item.rotation() < 360, qPrintable(QString::number(item.rotation())));
+    }
+    QCOMPARE(item.rotation(), expect);
+    QVERIFY(!std::signbit(item.rotation()));
+    QCOMPARE(item.transformOriginPoint(), QPointF(10, 5));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestItems::handles_follow_selection() {
+    LabelScene scene;
+    auto* item = new TextItem(QStringLiteral("Texto"), 20, 10);
+    scene.addItem(item);
+    item->setPos(3, 4);
+
+    item->setSelected(true);
+    QCOMPARE(item->handles().size(), 4);
+    const QStringList corners{"tl", "tr", "bl", "br"};
+    const QList<QPointF> positions{{0, 0}, {20, 0}, {0, 10}, {20, 10}};
+    for (int i = 0; i < 4; ++i) {
+        CornerHandle* handle = item->handles().at(i);
+        QCOMPARE(handle->corner(), corners.at(i));
+        QCOMPARE(handle->parentItem(), item);
+        QCOMPARE(handle->pos(), positions.at(i));
+        QCOMPARE(handle->scene(), &scene);
+    }
+    QCOMPARE(item->childItems().size(), 4);
+
+    // Selecting again does not pile up handles.
+    item->setSelected(false);
+    QVERIFY(item->handles().isEmpty());
+    QVERIFY(item->childItems().isEmpty());
+    QCOMPARE(scene.items().size(), 2);  // label rectangle and the element
+
+    item->setSelected(true);
+    item->setSelected(true);
+    QCOMPARE(item->childItems().size(), 4);
+    scene.clearSelection();
+    QVERIFY(item->childItems().isEmpty());
+
+    // The designer removes the handles itself before deleting a selected element.
+    item->setSelected(true);
+    item->_set_handles(false);
+    QVERIFY(item->childItems().isEmpty());
+    QVERIFY(item->isSelected());
+}
+
+void TestItems::handle_settings() {
+    LabelScene scene;
+    auto* item = new RectItem();
+    scene.addItem(item);
+    item->setSelected(true);
+    for (CornerHandle* handle : item->handles()) {
+        QCOMPARE(handle->rect(), QRectF(-4.5, -4.5, 9, 9));
+        QVERIFY(handle->flags() & QGraphicsItem::ItemIgnoresTransformations);
+        QVERIFY(!(handle->flags() & QGraphicsItem::ItemIsMovable));
+        QVERIFY(!(handle->flags() & QGraphicsItem::ItemIsSelectable));
+        QCOMPARE(handle->zValue(), 9999.0);
+        QCOMPARE(handle->brush().color(), QColor(Qt::white));
+        QCOMPARE(handle->pen().color(), QColor(QStringLiteral("#1e88e5")));
+        QCOMPARE(handle->pen().widthF(), 1.2);
+        const bool falling = handle->corner() == "tl" || handle->corner() == "br";
+        QCOMPARE(handle->cursor().shape(), falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
+    }
+}
+
+void TestItems::handles_stay_nine_screen_pixels_data() {
+    QTest::addColumn<int>("zoom_steps");  // positive in, negative out
+    QTest::addColumn<double>("rotation");
+    QTest::newRow("default zoom") << 0 << 0.0;
+    QTest::newRow("max zoom") << 12 << 0.0;
+    QTest::newRow("min zoom") << -10 << 0.0;
+    QTest::newRow("rotated 30") << 3 << 30.0;
+}
+
+void TestItems::handles_stay_nine_screen_pixels() {
+    QFETCH(int, zoom_steps);
+    QFETCH(double, rotation);
+    LabelScene scene;
+    LabelView view(&scene);
+    auto* item = new RectItem(20, 10);
+    scene.addItem(item);
+    item->rotate_by(rotation);
+    item->setSelected(true);
+    for (int i = 0; i < std::abs(zoom_steps); ++i) zoom_steps > 0 ? view.zoom_in() : view.zoom_out();
+    for (CornerHandle* handle : item->handles()) {
+        const QTransform device = handle->deviceTransform(view.viewportTransform());
+        QVERIFY(device.isAffine());
+        QCOMPARE(device.m11(), 1.0);  // no scale, no rotation
+        QCOMPARE(device.m12(), 0.0);
+        QCOMPARE(device.m21(), 0.0);
+        QCOMPARE(device.m22(), 1.0);
+        const QRectF on_screen = device.mapRect(handle->rect());
+        QCOMPARE(on_screen.size(), QSizeF(9, 9));
+        // Centred on the element's corner as the view shows it.
+        const QPointF corner = view.viewportTransform().map(handle->mapToScene(QPointF(0, 0)));
+        QVERIFY(near(on_screen.center().x(), corner.x(), 1e-6));
+        QVERIFY(near(on_screen.center().y(), corner.y(), 1e-6));
+    }
+}
+
+void TestItems::handle_drag_data() {
+    QTest::addColumn<QString>("corner");
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<QList<QPointF>>("via");  // pointer moves before the last one
+    QTest::addColumn<QPointF>("target");      // pointer's scene position at the end of the drag
+    QTest::addColumn<QPointF>("expect_pos");
+    QTest::addColumn<QSizeF>("expect_box");
+    // The element starts at (10, 10) with a 20 × 10 mm box.
+    QTest::newRow("br outwards") << "br" << 0.0 << QList<QPointF>{} << QPointF(35, 25) << QPointF(10, 10) << QSizeF(25, 15);
+    QTest::newRow("br inside, below minimum") << "br" << 0.0 << QList<QPointF>{} << QPointF(12, 11) << QPointF(10, 10) << QSizeF(4, 4);
+    QTest::newRow("br past tl") << "br" << 0.0 << QList<QPointF>{} << QPointF(4, 3) << QPointF(4, 3) << QSizeF(6, 7);
+    QTest::newRow("br past left only") << "br" << 0.0 << QList<QPointF>{} << QPointF(2, 12) << QPointF(2, 10) << QSizeF(8, 4);
+    QTest::newRow("tl toward br") << "tl" << 0.0 << QList<QPointF>{} << QPointF(28, 18) << QPointF(28, 18) << QSizeF(4, 4);
+    QTest::newRow("tl outwards") << "tl" << 0.0 << QList<QPointF>{} << QPointF(5, 2) << QPointF(5, 2) << QSizeF(25, 18);
+    QTest::newRow("tr") << "tr" << 0.0 << QList<QPointF>{} << QPointF(40, 5) << QPointF(10, 5) << QSizeF(30, 15);
+    QTest::newRow("bl") << "bl" << 0.0 << QList<QPointF>{} << QPointF(0, 30) << QPointF(0, 10) << QSizeF(30, 20);
+    // Rotated 90° about (20, 15): the local corner (0, 0), opposite br, lies at
+    // scene (25, 5); the new box is spanned along the scene axes from there.
+    QTest::newRow("rotated br") << "br" << 90.0 << QList<QPointF>{} << QPointF(10, 30) << QPointF(10, 5) << QSizeF(15, 25);
+    // Local (20, 10), opposite tl, lies at scene (15, 25).
+    // The opposite corner is taken afresh at every move: once the box has
+    // flipped to the pointer, the next move pivots on the new corner.
+    QTest::newRow("br flips, then moves on") << "br" << 0.0 << QList<QPointF>{{5, 5}} << QPointF(4, 4)
+                                             << QPointF(4, 4) << QSizeF(4, 4);
+    QTest::newRow("br in two steps") << "br" << 0.0 << QList<QPointF>{{20, 20}} << QPointF(40, 25)
+                                     << QPointF(10, 10) << QSizeF(30, 15);
+    QTest::newRow("rotated tl") << "tl" << 90.0 << QList<QPointF>{} << QPointF(40, 45) << QPointF(15, 25) << QSizeF(25, 20);
+}
+
+void TestItems::handle_drag() {
+    QFETCH(QString, corner);
+    QFETCH(double, rotation);
+    QFETCH(QList<QPointF>, via);
+    QFETCH(QPointF, target);
+    QFETCH(QPointF, expect_pos);
+    QFETCH(QSizeF, expect_box);
+
+    LabelScene scene(60, 60);
+    LabelView view(&scene);
+    view.resize(900, 900);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* item = new RectItem(20, 10);
+    scene.addItem(item);
+    item->setPos(10, 10);
+    item->rotate_by(rotation);
+    item->setSelected(true);
+    view.centerOn(30, 30);
+
+    CornerHandle* handle = nullptr;
+    for (CornerHandle* h : item->handles())
+        if (h->corner() == corner) handle = h;
+    QVERIFY(handle);
+    QWidget* port = view.viewport();
+    const QPoint press_px = view.mapFromScene(handle->scenePos());
+    const QPoint target_px = view.mapFromScene(target);
+    QVERIFY(port->rect().contains(press_px));
+    QVERIFY(port->rect().contains(target_px));
+    const QPointF pointer = view.mapToScene(target_px);  // what the scene receives
+
+    QTest::mousePress(port, Qt::LeftButton, {}, press_px);
+    QCOMPARE(scene.mouseGrabberItem(), handle);
+    for (const QPointF& p : via) QTest::mouseMove(port, view.mapFromScene(p));
+    QTest::mouseMove(port, target_px);
+    QVERIFY(view.rubberBandRect().isNull());
+    QTest::mouseRelease(port, Qt::LeftButton, {}, target_px);
+
+    // One pixel at 6 px/mm is 1/6 mm: allow for the pointer's rounding to pixels.
+    const double tol = 0.2;
+    const auto [w, h] = item->box_mm();
+    QVERIFY2(near(item->pos().x(), expect_pos.x(), tol) && near(item->pos().y(), expect_pos.y(), tol),
+             qPrintable(QStringLiteral("pos %1,%2 pointer %3,%4")
+                            .arg(item->pos().x())
+                            .arg(item->pos().y())
+                            .arg(pointer.x())
+                            .arg(pointer.y())));
+    QVERIFY2(near(w, expect_box.width(), tol) && near(h, expect_box.height(), tol),
+             qPrintable(QStringLiteral("box %1x%2").arg(w).arg(h)));
+    QVERIFY(w >= MIN_MM && h >= MIN_MM);
+    QCOMPARE(item->rotation(), rotation);
+    QCOMPARE(item->transformOriginPoint(), QPointF(w / 2, h / 2));
+    QVERIFY(item->isSelected());
+    QCOMPARE(item->handles().size(), 4);
+    QCOMPARE(item->handles().at(3)->pos(), QPointF(w, h));
+}
+
+void TestItems::body_drag_moves_without_resizing() {
+    LabelScene scene(60, 60);
+    LabelView view(&scene);
+    view.resize(900, 900);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* item = new RectItem(20, 10);
+    scene.addItem(item);
+    item->setPos(10, 10);
+    QWidget* port = view.viewport();
+    const QPoint from = view.mapFromScene(QPointF(20, 15));
+    const QPoint to = view.mapFromScene(QPointF(30, 25));
+    QTest::mousePress(port, Qt::LeftButton, {}, from);
+    QVERIFY(item->isSelected());
+    QCOMPARE(item->handles().size(), 4);
+    QTest::mouseMove(port, (from + to) / 2);
+    QTest::mouseMove(port, to);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, to);
+    QVERIFY(near(item->pos().x(), 20, 0.2));
+    QVERIFY(near(item->pos().y(), 20, 0.2));
+    QCOMPARE(item->box_mm(), std::make_pair(20.0, 10.0));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestItems::font_for_height_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<double>("height");
+    for (const QString& family : {QStringLiteral("Helvetica"), QStringLiteral("DejaVu Serif")}) {
+        for (bool bold : {true, false}) {
+            // Halves test the rounding of the first size (2 and 4, not 3 and 5).
+            for (double height : {0.3, 1.5, 2.5, 3.5, 4.5, 4.92, 10.0, 57.4}) {
+                const QString name =
+                    QStringLiteral("%1 %2 %3").arg(family, bold ? "bold" : "regular").arg(height);
+                QTest::newRow(qPrintable(name)) << family << bold << height;
+            }
+        }
+    }
+}
+
+void TestItems::font_for_height() {
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(double, height);
+    TextItem item(QStringLiteral("Texto"), 40, 6, family, bold);
+    const QFont font = item._font_for_height(height);
+    QCOMPARE(font.pixelSize(), expected_for_height(family, bold, height));
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.family(), family);
+    QVERIFY(font.pixelSize() >= 1);
+}
+
+void TestItems::text_fitting_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("default box") << "Texto" << 40.0 << 6.0 << true;
+    QTest::newRow("regular weight") << "Texto" << 40.0 << 6.0 << false;
+    QTest::newRow("three lines") << "Uno\nDos\nTres" << 40.0 << 6.0 << true;
+    QTest::newRow("trailing newline") << "Texto\n" << 40.0 << 6.0 << true;
+    QTest::newRow("carriage return is no separator") << "Uno\rDos" << 40.0 << 6.0 << true;
+    QTest::newRow("empty") << "" << 40.0 << 6.0 << true;
+    QTest::newRow("long line shrinks") << QString::fromUtf8("Una línea de texto bastante larga") << 20.0 << 6.0
+                                       << true;
+    QTest::newRow("very long line in small box") << QString(300, QLatin1Char('W')) << 5.0 << 6.0 << true;
+    QTest::newRow("box too low") << "Texto" << 40.0 << 0.3 << true;
+    QTest::newRow("tall box") << "Texto" << 120.0 << 30.0 << true;
+    QTest::newRow("widest of several") << "a\nUna línea más ancha\nb" << 15.0 << 12.0 << false;
+}
+
+void TestItems::text_fitting() {
+    QFETCH(QString, text);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(bool, bold);
+    const QString family = QStringLiteral("Helvetica");
+    TextItem item(text, w, h, family, bold);
+
+    // Expected size from metrics measured here.
+    const int line_count = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+    const double line_height = h / line_count;
+    int size = expected_for_height(family, bold, line_height * 0.82);
+    QFont f(family);
+    f.setBold(bold);
+    f.setPixelSize(size);
+    const QFontMetricsF fm(f);
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
+    if (widest == 0) widest = 1;
+    if (widest > w) size = half_even_at_least_1(size * w / widest);
+
+    const QFont fitted = item.fitted_font();
+    QCOMPARE(fitted.pixelSize(), size);
+    QCOMPARE(fitted.bold(), bold);
+    QCOMPARE(fitted.family(), family);
+}
+
+// Relations between cases that hold whatever the fonts are.
+void TestItems::text_fitting_properties() {
+    const auto size = [](const QString& text, double w, double h) {
+        return TextItem(text, w, h).fitted_font().pixelSize();
+    };
+    // A trailing line feed is an extra empty line: smaller letters.
+    QVERIFY(size("Texto\n", 40, 12) < size("Texto", 40, 12));
+    // A carriage return is no line separator.
+    QCOMPARE(size("Uno\rDos", 400, 12), size("Uno Dos", 400, 12));
+    // Never 0.
+    QCOMPARE(size("Texto", 40, 0.01), 1);
+    QCOMPARE(size(QString(2000, QLatin1Char('W')), 4, 6), 1);
+    // A narrower box only ever shrinks the text.
+    QVERIFY(size("Texto largo", 10, 6) <= size("Texto largo", 40, 6));
+    // A line that fits keeps its capitals close to 82 % of the line height.
+    TextItem tall(QStringLiteral("H"), 200, 50);
+    const QFontMetricsF fm(tall.fitted_font());
+    QVERIFY2(near(fm.capHeight(), 50 * 0.82, 50 * 0.82 * 0.05), qPrintable(QString::number(fm.capHeight())));
+}
+
+void TestItems::text_paints_with_fitted_font() {
+    // Capitals in a box 10 mm high rendered at 10 px/mm: the ink is as tall as
+    // the fitted font's cap height and centred vertically.
+    LabelScene scene(60, 20);
+    auto* item = new TextItem(QStringLiteral("HHH"), 50, 10, QStringLiteral("Helvetica"), true, Qt::black);
+    scene.addItem(item);
+    item->setPos(5, 5);
+    const QImage image = render_scene(scene, 10.0);
+    int top = image.height(), bottom = -1, left = image.width();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+            }
+    QVERIFY(bottom >= 0);
+    const double cap_px = QFontMetricsF(item->fitted_font()).capHeight() * 10.0;
+    QVERIFY2(near(bottom - top + 1, cap_px, 3.0), qPrintable(QStringLiteral("%1 vs %2").arg(bottom - top + 1).arg(cap_px)));
+    // The box spans rows 50..150; the capitals sit around its middle.
+    QVERIFY(near((top + bottom) / 2.0, 100.0, 0.5 * cap_px));
+    QVERIFY(left >= 50 && left < 70);  // left-aligned
+}
+
+void TestItems::empty_text_draws_only_outline() {
+    LabelScene scene(40, 20);
+    auto* item = new TextItem(QString(), 30, 10, QStringLiteral("Helvetica"), true, Qt::black);
+    scene.addItem(item);
+    item->setPos(5, 5);
+    QImage image(400, 200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(10, 10);
+        painter.translate(5, 5);
+        item->paint(&painter, nullptr, nullptr);
+    }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) QCOMPARE(image.pixel(x, y), qRgb(255, 255, 255));
+
+    // Selected: the dashed blue outline along the box edges, nothing inside.
+    item->setSelected(true);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(10, 10);
+        painter.translate(5, 5);
+        item->paint(&painter, nullptr, nullptr);
+    }
+    int blue_on_edge = 0;
+    for (int x = 50; x < 350; ++x) {
+        const QColor c = image.pixelColor(x, 50);
+        if (c.blue() > 150 && c.red() < 150) ++blue_on_edge;
+    }
+    QVERIFY(blue_on_edge > 50);   // dashes...
+    QVERIFY(blue_on_edge < 290);  // ...with gaps
+    QCOMPARE(image.pixel(200, 100), qRgb(255, 255, 255));
+}
+
+void TestItems::text_setters_keep_box() {
+    TextItem item(QStringLiteral("Texto"), 33, 7);
+    item.set_text(QStringLiteral("Otro texto\nmás"));
+    item.set_family(QStringLiteral("DejaVu Serif"));
+    item.set_bold(false);
+    item.set_color(QColor(10, 20, 30));
+    QCOMPARE(item.box_mm(), std::make_pair(33.0, 7.0));
+    QCOMPARE(item.text(), QString::fromUtf8("Otro texto\nmás"));
+    QCOMPARE(item.fitted_font().family(), QStringLiteral("DejaVu Serif"));
+    QVERIFY(!item.fitted_font().bold());
+    // The "name" role draws exactly like "text".
+    TextItem a(QStringLiteral("Nombre"), 40, 6, QStringLiteral("Helvetica"), true, Qt::black, QStringLiteral("name"));
+    TextItem b(QStringLiteral("Nombre"), 40, 6, QStringLiteral("Helvetica"), true, Qt::black, QStringLiteral("text"));
+    QCOMPARE(a.fitted_font(), b.fitted_font());
+}
+
+// ---------------------------------------------------------------------------
+
+void TestItems::rect_border_data() {
+    QTest::addColumn<QColor>("border");
+    QTest::addColumn<bool>("line_expected");
+    QTest::newRow("opaque border") << QColor(0x33, 0x33, 0x33) << true;
+    QTest::newRow("alpha 0 border") << QColor(0x33, 0x33, 0x33, 0) << false;
+    QTest::newRow("alpha 1 border") << QColor(0, 0, 0, 1) << true;
+}
+
+void TestItems::rect_border() {
+    QFETCH(QColor, border);
+    QFETCH(bool, line_expected);
+    LabelScene scene(30, 15);
+    auto* item = new RectItem(20, 5, QColor(0xff, 0xd5, 0x4f), border);
+    scene.addItem(item);
+    item->setPos(5, 5);
+    const QImage image = render_scene(scene, 10.0);
+    // Inside the box: the fill.
+    QCOMPARE(image.pixelColor(150, 75), QColor(0xff, 0xd5, 0x4f));
+    // On the left edge (x = 50 px), a 0.3 mm line is 3 px wide.
+    const QColor edge = image.pixelColor(50, 75);
+    if (line_expected) {
+        QVERIFY(edge != QColor(0xff, 0xd5, 0x4f));
+        if (border.alpha() == 255) QVERIFY(qGray(edge.rgb()) < 80);
+    } else {
+        QCOMPARE(edge, QColor(0xff, 0xd5, 0x4f));
+        QCOMPARE(image.pixelColor(48, 75), QColor(Qt::white));
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+void TestItems::barcode_completes_check_digit_when_drawing() {
+    BarcodeItem item(QStringLiteral("400638133393"), QStringLiteral("EAN13"));
+    QVERIFY(!item.is_placeholder());
+    QCOMPARE(item.code(), QStringLiteral("400638133393"));
+    QCOMPARE(decode(item.pixmap().toImage()), QStringLiteral("4006381333931"));
+    QCOMPARE(QString::fromStdString(item.to_dict()["code"].get<std::string>()), QStringLiteral("400638133393"));
+    QCOMPARE(item.natural_aspect(), double(item.pixmap().width()) / item.pixmap().height());
+}
+
+void TestItems::barcode_placeholder_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("symbology");
+    QTest::newRow("bad check digit") << "4006381333932" << "EAN13";
+    QTest::newRow("letters in EAN-8") << "ABCDEFG" << "EAN8";
+    QTest::newRow("empty") << "" << "CODE128";
+    QTest::newRow("unknown symbology") << "12345" << "PDF417";
+}
+
+void TestItems::barcode_placeholder() {
+    QFETCH(QString, code);
+    QFETCH(QString, symbology);
+    BarcodeItem item(code, symbology, 30, 10);
+    QVERIFY(item.is_placeholder());
+    QCOMPARE(item.pixmap().size(), QSize(300, 120));
+    const QImage image = item.pixmap().toImage();
+    for (const QPoint p : {QPoint(0, 0), QPoint(150, 60), QPoint(299, 119)})
+        QCOMPARE(image.pixelColor(p), QColor(245, 245, 245));
+    QCOMPARE(item.natural_aspect(), 2.5);
+    // The fields stay exactly as given.
+    QCOMPARE(item.code(), code);
+    QCOMPARE(item.symbology(), symbology);
+    const auto record = item.to_dict();
+    QCOMPARE(QString::fromStdString(record["code"].get<std::string>()), code);
+    QCOMPARE(QString::fromStdString(record["symbology"].get<std::string>()), symbology);
+}
+
+void TestItems::barcode_qr_keeps_show_text() {
+    BarcodeItem item(QStringLiteral("https://example.com/p/1"), QStringLiteral("QR"), 20, 20, true);
+    QVERIFY(!item.is_placeholder());
+    QVERIFY(item.show_text());
+    QCOMPARE(item.to_dict()["show_text"].get<bool>(), true);
+    QCOMPARE(decode(item.pixmap().toImage()), QStringLiteral("https://example.com/p/1"));
+    // A QR symbol is square: no text band was added under it.
+    QCOMPARE(item.pixmap().width(), item.pixmap().height());
+}
+
+void TestItems::barcode_show_text_changes_symbol() {
+    BarcodeItem with_text(QStringLiteral("4006381333931"), QStringLiteral("EAN13"), 35, 18, true);
+    BarcodeItem without(QStringLiteral("4006381333931"), QStringLiteral("EAN13"), 35, 18, false);
+    QVERIFY(!with_text.is_placeholder() && !without.is_placeholder());
+    QVERIFY(without.pixmap().height() < with_text.pixmap().height());
+    QCOMPARE(decode(without.pixmap().toImage()), QStringLiteral("4006381333931"));
+}
+
+void TestItems::barcode_set_code_rerenders() {
+    BarcodeItem item(QStringLiteral("123"), QStringLiteral("EAN13"));
+    QVERIFY(item.is_placeholder());
+    item.set_code(QStringLiteral("4006381333931"), QStringLiteral("EAN13"));
+    QVERIFY(!item.is_placeholder());
+    QCOMPARE(decode(item.pixmap().toImage()), QStringLiteral("4006381333931"));
+    const qint64 before = item.pixmap().cacheKey();
+    item.set_code(QStringLiteral("4006381333931"), QStringLiteral("EAN13"));
+    QVERIFY(item.pixmap().cacheKey() != before);  // rendered again
+    item.set_code(QStringLiteral("HELLO-39"), QStringLiteral("CODE39"));
+    QCOMPARE(item.symbology(), QStringLiteral("CODE39"));
+    QCOMPARE(decode(item.pixmap().toImage()), QStringLiteral("HELLO-39"));
+    // The box is untouched by a new code.
+    QCOMPARE(item.box_mm(), std::make_pair(35.0, 18.0));
+}
+
+void TestItems::barcode_stretches_over_box() {
+    // The placeholder covers the whole box, whatever the box's proportions.
+    LabelScene scene(40, 40);
+    auto* item = new BarcodeItem(QStringLiteral("x"), QStringLiteral("EAN13"), 10, 30);
+    scene.addItem(item);
+    item->setPos(5, 5);
+    const QImage image = render_scene(scene, 10.0);
+    QCOMPARE(image.pixelColor(52, 52), QColor(245, 245, 245));
+    QCOMPARE(image.pixelColor(147, 347), QColor(245, 245, 245));
+    QCOMPARE(image.pixelColor(153, 200), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(100, 353), QColor(Qt::white));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestItems::image_from_file_format_data() {
+    QTest::addColumn<QString>("file_name");
+    QTest::addColumn<bool>("svg");
+    QTest::newRow("svg") << "logo.svg" << true;
+    QTest::newRow("SVG") << "LOGO.SVG" << true;
+    QTest::newRow("Svg") << "logo.Svg" << true;
+    QTest::newRow("svgz") << "logo.svgz" << false;
+    QTest::newRow("png") << "logo.png" << false;
+    QTest::newRow("svg before another suffix") << "x.svg.png" << false;
+}
+
+void TestItems::image_from_file_format() {
+    QFETCH(QString, file_name);
+    QFETCH(bool, svg);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray bytes = svg ? svg_doc(QStringLiteral("width=\"40\" height=\"20\"")) : png_4x2();
+    QFile file(dir.filePath(file_name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    const auto item = ImageItem::from_file(file.fileName());
+    QVERIFY(item);
+    QCOMPARE(item->fmt(), svg ? QStringLiteral("svg") : QStringLiteral("raster"));
+    QCOMPARE(item->raw(), bytes);  // bytes kept unchanged
+    // Both fixtures are twice as wide as high.
+    QCOMPARE(item->natural_aspect(), 2.0);
+    QCOMPARE(item->box_mm(), std::make_pair(25.0, 12.5));
+}
+
+void TestItems::image_from_missing_file_throws() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("no-such-logo.png"));
+    try {
+        ImageItem::from_file(path);
+        QFAIL("no error for a missing file");
+    } catch (const ImageError& e) {
+        QVERIFY(QString::fromUtf8(e.what()).contains(path));
+    }
+}
+
+void TestItems::image_sizes_data() {
+    QTest::addColumn<QByteArray>("raw");
+    QTest::addColumn<QString>("fmt");
+    QTest::addColumn<double>("w");  // < 0: not given
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("aspect");
+    QTest::addColumn<QSizeF>("box");
+    QTest::newRow("200x100 default") << png_of_size(200, 100) << "raster" << -1.0 << -1.0 << 2.0 << QSizeF(25, 12.5);
+    QTest::newRow("only width given") << png_of_size(200, 100) << "raster" << 10.0 << -1.0 << 2.0 << QSizeF(25, 12.5);
+    QTest::newRow("only height given") << png_of_size(100, 200) << "raster" << -1.0 << 3.0 << 0.5 << QSizeF(25, 50);
+    QTest::newRow("both given, unclamped") << png_of_size(200, 100) << "raster" << 2.0 << 3.0 << 2.0 << QSizeF(2, 3);
+    QTest::newRow("undecodable bytes") << QByteArray("not an image") << "raster" << -1.0 << -1.0 << 1.0
+                                       << QSizeF(25, 25);
+    QTest::newRow("unknown fmt is raster") << png_of_size(200, 100) << "gif?" << -1.0 << -1.0 << 2.0
+                                           << QSizeF(25, 12.5);
+    QTest::newRow("svg 40x20") << svg_doc("width=\"40\" height=\"20\"") << "svg" << -1.0 << -1.0 << 2.0
+                               << QSizeF(25, 12.5);
+    QTest::newRow("svg viewBox only") << svg_doc("viewBox=\"0 0 10 40\"") << "svg" << -1.0 << -1.0 << 0.25
+                                      << QSizeF(25, 100);
+    QTest::newRow("not an svg") << QByteArray("garbage") << "svg" << -1.0 << -1.0 << 1.0 << QSizeF(25, 25);
+    QTest::newRow("svg height 0") << svg_doc("width=\"10\" height=\"0\"") << "svg" << -1.0 << -1.0 << 1.0
+                                  << QSizeF(25, 25);
+    QTest::newRow("svg width 0 with size") << svg_doc("viewBox=\"0 0 0 10\"") << "svg" << 8.0 << 9.0 << 0.0
+                                           << QSizeF(8, 9);
+}
+
+void TestItems::image_sizes() {
+    QFETCH(QByteArray, raw);
+    QFETCH(QString, fmt);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(double, aspect);
+    QFETCH(QSizeF, box);
+    const auto opt = [](double v) { return v < 0 ? std::nullopt : std::optional<double>(v); };
+    ImageItem item(raw, fmt, opt(w), opt(h));
+    QCOMPARE(item.natural_aspect(), aspect);
+    QCOMPARE(item.box_mm(), std::make_pair(box.width(), box.height()));
+    QCOMPARE(item.raw(), raw);
+    QCOMPARE(item.fmt(), fmt);
+}
+
+void TestItems::image_aspect_zero_is_an_error() {
+    try {
+        ImageItem item(svg_doc(QStringLiteral("viewBox=\"0 0 0 10\"")), QStringLiteral("svg"));
+        QFAIL("an image of aspect 0 without a size was built");
+    } catch (const ImageError& e) {
+        QVERIFY(std::string(e.what()).size() > 10);
+    }
+}
+
+void TestItems::svg_is_drawn_sharp_when_zoomed() {
+    // Left half black, right half white. Drawn 1000 px wide, the edge at the
+    // middle stays one clean step; the same picture as a 2 × 1 pixel raster
+    // would be smeared across hundreds of pixels.
+    const QByteArray svg = svg_doc(QStringLiteral("width=\"2\" height=\"1\""),
+                                   QStringLiteral("<rect width=\"1\" height=\"1\" fill=\"#000\"/>"));
+    LabelScene scene(100, 50);
+    auto* item = new ImageItem(svg, QStringLiteral("svg"), 100, 50);
+    scene.addItem(item);
+    const QImage image = render_scene(scene, 10.0);
+    QVERIFY(qGray(image.pixel(495, 250)) < 10);
+    QVERIFY(qGray(image.pixel(505, 250)) > 245);
+}
+
+void TestItems::undecodable_image_draws_nothing() {
+    LabelScene scene(40, 40);
+    auto* item = new ImageItem(QByteArray("garbage"), QStringLiteral("raster"), 20, 20);
+    scene.addItem(item);
+    item->setPos(10, 10);
+    QVERIFY(item->pixmap().isNull());
+    const QImage image = render_scene(scene, 5.0);
+    for (int y = 10; y < 190; y += 7)
+        for (int x = 10; x < 190; x += 7) QCOMPARE(image.pixel(x, y), qRgb(255, 255, 255));
+}
+
+QTEST_MAIN(TestItems)
+#include "test_items.moc"
