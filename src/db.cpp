@@ -1,0 +1,380 @@
+#include "db.h"
+
+#include "config.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <atomic>
+#include <stdexcept>
+
+namespace {
+
+// Each statement creates its table or index only when it is missing, so the
+// script also completes an older or half-created file without touching what
+// is already there. QSqlQuery runs one statement at a time.
+const char* const SCHEMA[] = {
+    R"(CREATE TABLE IF NOT EXISTS products (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        name TEXT NOT NULL,
+        code TEXT NOT NULL,
+        symbology TEXT NOT NULL,
+        price REAL,
+        category TEXT,
+        notes TEXT,
+        created_at INTEGER NOT NULL,
+        updated_at INTEGER NOT NULL
+    ))",
+    R"(CREATE INDEX IF NOT EXISTS idx_products_name ON products(name))",
+    R"(CREATE INDEX IF NOT EXISTS idx_products_code ON products(code))",
+    R"(CREATE TABLE IF NOT EXISTS templates (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        name TEXT NOT NULL,
+        width_mm REAL NOT NULL,
+        height_mm REAL NOT NULL,
+        kind TEXT NOT NULL DEFAULT 'roll',
+        cols INTEGER NOT NULL DEFAULT 1,
+        rows INTEGER NOT NULL DEFAULT 1,
+        margin_mm REAL NOT NULL DEFAULT 2.0,
+        page TEXT,
+        builtin INTEGER NOT NULL DEFAULT 0
+    ))",
+    R"(CREATE TABLE IF NOT EXISTS label_layouts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        product_id INTEGER NOT NULL REFERENCES products(id) ON DELETE CASCADE,
+        template_id INTEGER REFERENCES templates(id) ON DELETE SET NULL,
+        show_name INTEGER NOT NULL DEFAULT 1,
+        show_price INTEGER NOT NULL DEFAULT 1,
+        font_scale REAL NOT NULL DEFAULT 1.0,
+        extra_text TEXT
+    ))",
+    R"(CREATE TABLE IF NOT EXISTS settings (
+        key TEXT PRIMARY KEY,
+        value TEXT
+    ))",
+    R"(CREATE TABLE IF NOT EXISTS designs (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        name TEXT NOT NULL,
+        width_mm REAL NOT NULL,
+        height_mm REAL NOT NULL,
+        data TEXT NOT NULL,
+        created_at INTEGER NOT NULL,
+        updated_at INTEGER NOT NULL
+    ))",
+};
+
+// How long a statement waits for another process's lock before failing.
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+std::atomic<int> g_connection_counter{0};
+
+[[noreturn]] void fail(const QSqlError& error) {
+    // SQLite's own message ("database is locked", "file is not a database"...).
+    QString message = error.databaseText();
+    if (message.isEmpty()) message = error.text();
+    throw DatabaseError(message.toStdString());
+}
+
+qint64 now_seconds() { return QDateTime::currentSecsSinceEpoch(); }
+
+// A null QString would bind as SQL NULL; for a required text it stands for
+// the empty text that Qt code routinely produces as a null string.
+QVariant required_text(const QString& text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
+
+QVariant optional_text(const std::optional<QString>& text) {
+    return text ? required_text(*text) : QVariant(QMetaType::fromType<QString>());
+}
+
+QVariant optional_real(const std::optional<double>& value) {
+    return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
+}
+
+// SQL NULL as a null QString; any stored text, even empty, as a non-null one.
+QString column_text(const QSqlQuery& q, int column) {
+    if (q.isNull(column)) return QString();
+    const QString text = q.value(column).toString();
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+std::optional<QString> optional_column_text(const QSqlQuery& q, int column) {
+    if (q.isNull(column)) return std::nullopt;
+    return column_text(q, column);
+}
+
+QString like_pattern(const QString& query) {
+    // Used verbatim: "%" and "_" in the query act as wildcards.
+    return QLatin1Char('%') + query + QLatin1Char('%');
+}
+
+class Statement {
+public:
+    Statement(const QSqlDatabase& db, const QString& sql) : _query(db) {
+        if (!_query.prepare(sql)) fail(_query.lastError());
+    }
+    Statement& bind(const QVariant& value) {
+        _query.addBindValue(value);
+        return *this;
+    }
+    QSqlQuery& run() {
+        if (!_query.exec()) fail(_query.lastError());
+        return _query;
+    }
+
+private:
+    QSqlQuery _query;
+};
+
+Product row_to_product(const QSqlQuery& q) {
+    // Columns: id, name, code, symbology, price, category, notes.
+    Product p;
+    p.id = q.value(0).toLongLong();
+    p.name = column_text(q, 1);
+    p.code = column_text(q, 2);
+    p.symbology = column_text(q, 3);
+    if (!q.isNull(4)) p.price = q.value(4).toDouble();
+    p.category = optional_column_text(q, 5);
+    p.notes = optional_column_text(q, 6);
+    return p;
+}
+
+}  // namespace
+
+Database::Database(const QString& path)
+    : _path(config::normalize_path(path)),
+      _connection_name(QStringLiteral("orlimba-db-%1").arg(++g_connection_counter)) {
+    const QString parent = QFileInfo(_path).absolutePath();
+    if (!QDir().mkpath(parent)) {
+        throw DatabaseError("No se pudo crear la carpeta " + parent.toStdString());
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), _connection_name);
+        db.setDatabaseName(_path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BUSY_TIMEOUT_MS));
+        _open = true;
+        if (!db.open()) {
+            const QSqlError error = db.lastError();
+            db = QSqlDatabase();
+            close();
+            fail(error);
+        }
+    }
+    try {
+        // Off by default and per connection: without it the cascades of
+        // label_layouts would not run.
+        Statement(conn(), QStringLiteral("PRAGMA foreign_keys = ON")).run();
+        _migrate();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+Database::~Database() { close(); }
+
+void Database::close() {
+    if (!_open) return;
+    _open = false;
+    {
+        QSqlDatabase db = QSqlDatabase::database(_connection_name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(_connection_name);
+}
+
+QSqlDatabase Database::conn() const {
+    if (!_open) throw DatabaseError("Cannot operate on a closed database.");
+    return QSqlDatabase::database(_connection_name, false);
+}
+
+void Database::_migrate() {
+    Statement read_version(conn(), QStringLiteral("PRAGMA user_version"));
+    QSqlQuery& version_query = read_version.run();
+    // Reading the header is where a file that is not SQLite fails.
+    if (!version_query.next()) fail(version_query.lastError());
+    const int version = version_query.value(0).toInt();
+    version_query.finish();  // no statement left running while the schema changes
+    if (version >= SCHEMA_VERSION) return;  // used as it is, even when newer
+    for (const char* statement : SCHEMA) {
+        Statement(conn(), QString::fromUtf8(statement)).run();
+    }
+    // Only after the whole script, so an opening cut short is completed next time.
+    Statement(conn(), QStringLiteral("PRAGMA user_version = %1").arg(SCHEMA_VERSION)).run();
+}
+
+template <typename Write>
+auto Database::_in_transaction(Write&& write) {
+    QSqlDatabase db = conn();
+    if (!db.transaction()) fail(db.lastError());
+    try {
+        if constexpr (std::is_void_v<decltype(write())>) {
+            write();
+            if (!db.commit()) fail(db.lastError());
+        } else {
+            auto result = write();
+            if (!db.commit()) fail(db.lastError());
+            return result;
+        }
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
+std::vector<DesignListing> Database::list_designs(const QString& query) {
+    QString sql = QStringLiteral("SELECT id, name, width_mm, height_mm, updated_at FROM designs");
+    if (!query.isEmpty()) sql += QStringLiteral(" WHERE name LIKE ?");
+    sql += QStringLiteral(" ORDER BY updated_at DESC");
+    Statement statement(conn(), sql);
+    if (!query.isEmpty()) statement.bind(like_pattern(query));
+    QSqlQuery& q = statement.run();
+    std::vector<DesignListing> rows;
+    while (q.next()) {
+        DesignListing row;
+        row.id = q.value(0).toLongLong();
+        row.name = column_text(q, 1);
+        row.width_mm = q.value(2).toDouble();
+        row.height_mm = q.value(3).toDouble();
+        row.updated_at = q.value(4).toLongLong();
+        rows.push_back(std::move(row));
+    }
+    if (q.lastError().isValid()) fail(q.lastError());
+    return rows;
+}
+
+std::optional<DesignRow> Database::get_design(qint64 design_id) {
+    Statement statement(conn(), QStringLiteral("SELECT id, name, width_mm, height_mm, data, created_at, updated_at "
+                                               "FROM designs WHERE id = ?"));
+    QSqlQuery& q = statement.bind(design_id).run();
+    if (!q.next()) {
+        if (q.lastError().isValid()) fail(q.lastError());
+        return std::nullopt;
+    }
+    DesignRow row;
+    row.id = q.value(0).toLongLong();
+    row.name = column_text(q, 1);
+    row.width_mm = q.value(2).toDouble();
+    row.height_mm = q.value(3).toDouble();
+    row.data = column_text(q, 4);
+    row.created_at = q.value(5).toLongLong();
+    row.updated_at = q.value(6).toLongLong();
+    return row;
+}
+
+qint64 Database::save_design(const QString& name, double width_mm, double height_mm, const QString& data_json,
+                             std::optional<qint64> design_id) {
+    return _in_transaction([&]() -> qint64 {
+        const qint64 now = now_seconds();
+        if (!design_id) {
+            Statement statement(conn(), QStringLiteral("INSERT INTO designs (name, width_mm, height_mm, data, "
+                                                       "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?)"));
+            statement.bind(required_text(name)).bind(width_mm).bind(height_mm).bind(required_text(data_json));
+            QSqlQuery& q = statement.bind(now).bind(now).run();
+            return q.lastInsertId().toLongLong();
+        }
+        // An id that no row has writes nothing and is returned all the same.
+        Statement statement(conn(), QStringLiteral("UPDATE designs SET name = ?, width_mm = ?, height_mm = ?, "
+                                                   "data = ?, updated_at = ? WHERE id = ?"));
+        statement.bind(required_text(name)).bind(width_mm).bind(height_mm).bind(required_text(data_json));
+        statement.bind(now).bind(*design_id).run();
+        return *design_id;
+    });
+}
+
+void Database::delete_design(qint64 design_id) {
+    _in_transaction([&] {
+        Statement(conn(), QStringLiteral("DELETE FROM designs WHERE id = ?")).bind(design_id).run();
+    });
+}
+
+Product Database::add_product(Product product) {
+    product.id = _in_transaction([&]() -> qint64 {
+        const qint64 now = now_seconds();
+        Statement statement(conn(), QStringLiteral("INSERT INTO products (name, code, symbology, price, category, "
+                                                   "notes, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        statement.bind(required_text(product.name)).bind(required_text(product.code));
+        statement.bind(required_text(product.symbology)).bind(optional_real(product.price));
+        statement.bind(optional_text(product.category)).bind(optional_text(product.notes));
+        return statement.bind(now).bind(now).run().lastInsertId().toLongLong();
+    });
+    return product;
+}
+
+void Database::update_product(const Product& product) {
+    if (!product.id) throw std::invalid_argument("El producto no tiene id");
+    _in_transaction([&] {
+        Statement statement(conn(), QStringLiteral("UPDATE products SET name = ?, code = ?, symbology = ?, price = ?, "
+                                                   "category = ?, notes = ?, updated_at = ? WHERE id = ?"));
+        statement.bind(required_text(product.name)).bind(required_text(product.code));
+        statement.bind(required_text(product.symbology)).bind(optional_real(product.price));
+        statement.bind(optional_text(product.category)).bind(optional_text(product.notes));
+        statement.bind(now_seconds()).bind(*product.id).run();
+    });
+}
+
+void Database::delete_product(qint64 product_id) {
+    _in_transaction([&] {
+        // The product's label layouts go with it (ON DELETE CASCADE).
+        Statement(conn(), QStringLiteral("DELETE FROM products WHERE id = ?")).bind(product_id).run();
+    });
+}
+
+std::optional<Product> Database::get_product(qint64 product_id) {
+    Statement statement(conn(), QStringLiteral("SELECT id, name, code, symbology, price, category, notes "
+                                               "FROM products WHERE id = ?"));
+    QSqlQuery& q = statement.bind(product_id).run();
+    if (!q.next()) {
+        if (q.lastError().isValid()) fail(q.lastError());
+        return std::nullopt;
+    }
+    return row_to_product(q);
+}
+
+std::vector<Product> Database::search_products(const QString& query, const std::optional<QString>& category) {
+    const bool by_text = !query.isEmpty();
+    const bool by_category = category && !category->isEmpty();
+    QString sql = QStringLiteral("SELECT id, name, code, symbology, price, category, notes FROM products");
+    if (by_text) sql += QStringLiteral(" WHERE (name LIKE ? OR code LIKE ?)");
+    if (by_category) sql += by_text ? QStringLiteral(" AND category = ?") : QStringLiteral(" WHERE category = ?");
+    sql += QStringLiteral(" ORDER BY name COLLATE NOCASE");
+    Statement statement(conn(), sql);
+    if (by_text) statement.bind(like_pattern(query)).bind(like_pattern(query));
+    if (by_category) statement.bind(*category);
+    QSqlQuery& q = statement.run();
+    std::vector<Product> products;
+    while (q.next()) products.push_back(row_to_product(q));
+    if (q.lastError().isValid()) fail(q.lastError());
+    return products;
+}
+
+QStringList Database::categories() {
+    Statement statement(conn(), QStringLiteral("SELECT DISTINCT category FROM products "
+                                               "WHERE category IS NOT NULL AND category <> '' ORDER BY category"));
+    QSqlQuery& q = statement.run();
+    QStringList names;
+    while (q.next()) names.append(column_text(q, 0));
+    if (q.lastError().isValid()) fail(q.lastError());
+    return names;
+}
+
+QString Database::get_setting(const QString& key, const QString& default_value) {
+    Statement statement(conn(), QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+    QSqlQuery& q = statement.bind(required_text(key)).run();
+    if (!q.next()) {
+        if (q.lastError().isValid()) fail(q.lastError());
+        return default_value;
+    }
+    return column_text(q, 0);  // a stored null answers null, not the default
+}
+
+void Database::set_setting(const QString& key, const QString& value) {
+    _in_transaction([&] {
+        Statement statement(conn(), QStringLiteral("INSERT INTO settings (key, value) VALUES (?, ?) "
+                                                   "ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
+        statement.bind(required_text(key)).bind(value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value);
+        statement.run();
+    });
+}

@@ -4,6 +4,7 @@
 // committed before it returns; every SQLite error reaches the caller as a
 // DatabaseError carrying SQLite's message.
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -58,8 +59,12 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    // Closes the connection; later operations throw DatabaseError. Safe to repeat.
     void close();
     const QString& path() const { return _path; }
+    // The open connection (throws DatabaseError after close). Let every copy
+    // go before close(), or Qt warns that the connection is still in use.
+    QSqlDatabase conn() const;
 
     // Most recently saved first; `query` is a LIKE substring used verbatim.
     std::vector<DesignListing> list_designs(const QString& query = QString());
@@ -70,6 +75,7 @@ public:
     void delete_design(qint64 design_id);
 
     Product add_product(Product product);
+    // Throws std::invalid_argument("El producto no tiene id") without an id.
     void update_product(const Product& product);
     void delete_product(qint64 product_id);
     std::optional<Product> get_product(qint64 product_id);
@@ -83,7 +89,12 @@ public:
 
 private:
     void _migrate();
+    // Runs `write` in one transaction, committed before returning; rolled
+    // back and rethrown on failure.
+    template <typename Write>
+    auto _in_transaction(Write&& write);
 
     QString _path;
     QString _connection_name;  // Qt's per-connection registry key
+    bool _open = false;
 };

@@ -1,0 +1,722 @@
+// The label store against real SQLite files in a temporary folder.
+
+#include "db.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <future>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// A second, independent connection to a store file, as another program would
+// have; used to build old files by hand and to look at what was committed.
+class RawConnection {
+public:
+    explicit RawConnection(const QString& path)
+        : _name(QStringLiteral("raw-%1").arg(++counter())) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), _name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        _ok = db.open();
+    }
+    ~RawConnection() {
+        { QSqlDatabase::database(_name, false).close(); }
+        QSqlDatabase::removeDatabase(_name);
+    }
+    bool ok() const { return _ok; }
+    // Runs one statement; returns its error text, empty on success.
+    QString exec(const QString& sql) {
+        QSqlQuery q(QSqlDatabase::database(_name, false));
+        return q.exec(sql) ? QString() : q.lastError().text();
+    }
+    QVariant scalar(const QString& sql) {
+        QSqlQuery q(QSqlDatabase::database(_name, false));
+        if (!q.exec(sql) || !q.next()) return QVariant(QStringLiteral("<error: %1>").arg(q.lastError().text()));
+        return q.value(0);
+    }
+    QStringList column(const QString& sql) {
+        QSqlQuery q(QSqlDatabase::database(_name, false));
+        QStringList out;
+        if (!q.exec(sql)) return {QStringLiteral("<error: %1>").arg(q.lastError().text())};
+        while (q.next()) out << (q.isNull(0) ? QStringLiteral("NULL") : q.value(0).toString());
+        return out;
+    }
+
+private:
+    static std::atomic<int>& counter() {
+        static std::atomic<int> n{0};
+        return n;
+    }
+    QString _name;
+    bool _ok = false;
+};
+
+QStringList query_column(Database& db, const QString& sql) {
+    QSqlQuery q(db.conn());
+    QStringList out;
+    if (!q.exec(sql)) return {QStringLiteral("<error: %1>").arg(q.lastError().text())};
+    while (q.next()) out << (q.isNull(0) ? QStringLiteral("NULL") : q.value(0).toString());
+    return out;
+}
+
+QString exec_on(Database& db, const QString& sql) {
+    QSqlQuery q(db.conn());
+    return q.exec(sql) ? QString() : q.lastError().text();
+}
+
+QStringList schema_objects(RawConnection& raw) {
+    // SQLite's own automatic indexes (the settings key) are not part of the script.
+    return raw.column("SELECT type || ' ' || name FROM sqlite_master "
+                      "WHERE name NOT LIKE 'sqlite_autoindex_%' ORDER BY type, name");
+}
+
+QStringList listing_names(const std::vector<DesignListing>& rows) {
+    QStringList names;
+    for (const auto& r : rows) names << r.name;
+    return names;
+}
+
+QStringList product_names(const std::vector<Product>& products) {
+    QStringList names;
+    for (const auto& p : products) names << p.name;
+    return names;
+}
+
+Product product(const QString& name, const QString& code = "123", std::optional<QString> category = std::nullopt) {
+    Product p;
+    p.name = name;
+    p.code = code;
+    p.symbology = "EAN13";
+    p.category = std::move(category);
+    return p;
+}
+
+const QStringList ALL_OBJECTS = {
+    "index idx_products_code", "index idx_products_name", "table designs",  "table label_layouts",
+    "table products",          "table settings",          "table sqlite_sequence", "table templates",
+};
+
+}  // namespace
+
+class TestDb : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void new_file_has_full_schema();
+    void columns_data();
+    void columns();
+    void creates_missing_parent_folders();
+    void parent_that_cannot_be_created_fails();
+    void not_a_database_fails_opening();
+    void version_2_file_is_used_unchanged();
+    void version_3_file_is_used_unchanged();
+    void version_1_file_gains_only_missing_parts();
+    void interrupted_migration_is_completed_next_time();
+
+    void save_insert_then_update();
+    void save_with_unknown_id_writes_nothing();
+    void ids_are_never_reused();
+    void times_are_whole_seconds();
+    void writes_are_committed_on_return();
+    void list_designs_order_and_columns();
+    void like_search_data();
+    void like_search();
+    void delete_missing_rows_is_harmless();
+    void failing_write_reports_sqlite_message_and_changes_nothing();
+    void lock_held_briefly_is_waited_for();
+    void lock_held_too_long_fails();
+
+    void product_round_trip();
+    void update_product_without_id_fails();
+    void search_products_filters_and_nocase_order();
+    void categories_distinct_byte_order();
+    void cascade_and_set_null_of_label_layouts();
+
+    void settings_data();
+    void settings();
+    void closed_store_refuses_work();
+
+private:
+    QString db_path() const { return _dir->filePath("orlimba.db"); }
+    std::unique_ptr<QTemporaryDir> _dir;
+};
+
+void TestDb::init() {
+    _dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(_dir->isValid());
+}
+
+void TestDb::cleanup() { _dir.reset(); }
+
+void TestDb::new_file_has_full_schema() {
+    QVERIFY(!QFile::exists(db_path()));
+    {
+        Database db(db_path());
+        QCOMPARE(db.path(), db_path());
+    }
+    QVERIFY(QFile::exists(db_path()));
+    RawConnection raw(db_path());
+    QVERIFY(raw.ok());
+    QCOMPARE(schema_objects(raw), ALL_OBJECTS);
+    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), SCHEMA_VERSION);
+    QCOMPARE(raw.scalar("PRAGMA encoding").toString(), QStringLiteral("UTF-8"));
+}
+
+void TestDb::columns_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("expected");  // name type notnull default pk
+    QTest::newRow("designs") << "designs"
+                             << QStringList{"id INTEGER 0 NULL 1",    "name TEXT 1 NULL 0",
+                                            "width_mm REAL 1 NULL 0", "height_mm REAL 1 NULL 0",
+                                            "data TEXT 1 NULL 0",     "created_at INTEGER 1 NULL 0",
+                                            "updated_at INTEGER 1 NULL 0"};
+    QTest::newRow("products") << "products"
+                              << QStringList{"id INTEGER 0 NULL 1",         "name TEXT 1 NULL 0",
+                                             "code TEXT 1 NULL 0",          "symbology TEXT 1 NULL 0",
+                                             "price REAL 0 NULL 0",         "category TEXT 0 NULL 0",
+                                             "notes TEXT 0 NULL 0",         "created_at INTEGER 1 NULL 0",
+                                             "updated_at INTEGER 1 NULL 0"};
+    QTest::newRow("templates") << "templates"
+                               << QStringList{"id INTEGER 0 NULL 1",       "name TEXT 1 NULL 0",
+                                              "width_mm REAL 1 NULL 0",    "height_mm REAL 1 NULL 0",
+                                              "kind TEXT 1 'roll' 0",      "cols INTEGER 1 1 0",
+                                              "rows INTEGER 1 1 0",        "margin_mm REAL 1 2.0 0",
+                                              "page TEXT 0 NULL 0",        "builtin INTEGER 1 0 0"};
+    QTest::newRow("label_layouts") << "label_layouts"
+                                   << QStringList{"id INTEGER 0 NULL 1",         "product_id INTEGER 1 NULL 0",
+                                                  "template_id INTEGER 0 NULL 0", "show_name INTEGER 1 1 0",
+                                                  "show_price INTEGER 1 1 0",     "font_scale REAL 1 1.0 0",
+                                                  "extra_text TEXT 0 NULL 0"};
+    QTest::newRow("settings") << "settings" << QStringList{"key TEXT 0 NULL 1", "value TEXT 0 NULL 0"};
+}
+
+void TestDb::columns() {
+    QFETCH(QString, table);
+    QFETCH(QStringList, expected);
+    Database db(db_path());
+    const QStringList actual =
+        query_column(db, QStringLiteral("SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || "
+                                        "coalesce(dflt_value, 'NULL') || ' ' || pk FROM pragma_table_info('%1')")
+                             .arg(table));
+    QCOMPARE(actual, expected);
+}
+
+void TestDb::creates_missing_parent_folders() {
+    const QString path = _dir->filePath("a/b/c/orlimba.db");
+    Database db(path);
+    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(db.list_designs().size(), size_t(0));
+}
+
+void TestDb::parent_that_cannot_be_created_fails() {
+    QFile blocker(_dir->filePath("file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, Database{_dir->filePath("file/sub/orlimba.db")});
+}
+
+void TestDb::not_a_database_fails_opening() {
+    QFile f(db_path());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("esto no es una base de datos SQLite, solo texto\n").repeated(100));
+    f.close();
+    try {
+        Database db(db_path());
+        QFAIL("opening a text file succeeded");
+    } catch (const DatabaseError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains("file is not a database"), e.what());
+    }
+    // The failed opening left no connection behind: another store opens fine.
+    Database other(_dir->filePath("other.db"));
+    QCOMPARE(other.list_designs().size(), size_t(0));
+}
+
+void TestDb::version_2_file_is_used_unchanged() {
+    { Database db(db_path()); }
+    {
+        RawConnection raw(db_path());
+        QCOMPARE(raw.exec("DROP TABLE designs"), QString());
+    }
+    { Database db(db_path()); }
+    RawConnection raw(db_path());
+    QVERIFY(!schema_objects(raw).contains("table designs"));
+    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 2);
+}
+
+void TestDb::version_3_file_is_used_unchanged() {
+    {
+        RawConnection raw(db_path());
+        QCOMPARE(raw.exec("CREATE TABLE future (x)"), QString());
+        QCOMPARE(raw.exec("PRAGMA user_version = 3"), QString());
+    }
+    {
+        Database db(db_path());
+        // The store does not create what a newer version may have replaced,
+        // and the missing table's error reaches the caller.
+        try {
+            db.list_designs();
+            QFAIL("listing a missing table succeeded");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains("no such table: designs"), e.what());
+        }
+    }
+    RawConnection raw(db_path());
+    QCOMPARE(schema_objects(raw), QStringList{"table future"});
+    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 3);
+}
+
+void TestDb::version_1_file_gains_only_missing_parts() {
+    {
+        RawConnection raw(db_path());
+        // An older products table with a column of its own and no code index.
+        QCOMPARE(raw.exec("CREATE TABLE products (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+                          "code TEXT NOT NULL, symbology TEXT NOT NULL, price REAL, category TEXT, notes TEXT, "
+                          "created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL, legacy TEXT)"),
+                 QString());
+        QCOMPARE(raw.exec("CREATE INDEX idx_products_name ON products(name)"), QString());
+        QCOMPARE(raw.exec("INSERT INTO products VALUES (7, 'Leche', '111', 'EAN13', 1.5, 'Lácteos', NULL, 10, 20, "
+                          "'viejo')"),
+                 QString());
+        QCOMPARE(raw.exec("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT)"), QString());
+        QCOMPARE(raw.exec("INSERT INTO settings VALUES ('moneda', 'EUR')"), QString());
+        QCOMPARE(raw.exec("PRAGMA user_version = 1"), QString());
+    }
+    {
+        Database db(db_path());
+        QCOMPARE(db.get_setting("moneda"), QStringLiteral("EUR"));
+        const auto leche = db.get_product(7);
+        QVERIFY(leche.has_value());
+        QCOMPARE(leche->name, QStringLiteral("Leche"));
+        QCOMPARE(leche->category.value_or("<none>"), QStringLiteral("Lácteos"));
+        QCOMPARE(db.save_design("Nueva", 50, 30, "{}"), qint64(1));
+        QCOMPARE(db.add_product(product("Pan")).id.value_or(-1), qint64(8));
+    }
+    RawConnection raw(db_path());
+    QCOMPARE(schema_objects(raw), ALL_OBJECTS);
+    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 2);
+    QCOMPARE(raw.scalar("SELECT legacy FROM products WHERE id = 7").toString(), QStringLiteral("viejo"));
+    QCOMPARE(raw.scalar("SELECT created_at FROM products WHERE id = 7").toInt(), 10);
+}
+
+void TestDb::interrupted_migration_is_completed_next_time() {
+    {
+        RawConnection raw(db_path());
+        // A products table without "code": the code index cannot be built.
+        QCOMPARE(raw.exec("CREATE TABLE products (id INTEGER PRIMARY KEY, name TEXT)"), QString());
+        QCOMPARE(raw.exec("PRAGMA user_version = 1"), QString());
+    }
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, Database{db_path()});
+    {
+        RawConnection raw(db_path());
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 1);  // not marked done
+        QCOMPARE(raw.exec("ALTER TABLE products ADD COLUMN code TEXT"), QString());
+    }
+    { Database db(db_path()); }
+    RawConnection raw(db_path());
+    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 2);
+    QVERIFY(schema_objects(raw).contains("table designs"));
+    QVERIFY(schema_objects(raw).contains("index idx_products_code"));
+}
+
+void TestDb::save_insert_then_update() {
+    Database db(db_path());
+    const qint64 id = db.save_design("Leche", 50, 30, "{\"items\": []}");
+    auto row = db.get_design(id);
+    QVERIFY(row.has_value());
+    QCOMPARE(row->id, id);
+    QCOMPARE(row->name, QStringLiteral("Leche"));
+    QCOMPARE(row->width_mm, 50.0);
+    QCOMPARE(row->height_mm, 30.0);
+    QCOMPARE(row->data, QStringLiteral("{\"items\": []}"));
+    QCOMPARE(row->created_at, row->updated_at);
+
+    // Age the row so the update's new time is visible without sleeping.
+    QCOMPARE(exec_on(db, "UPDATE designs SET created_at = 1000, updated_at = 1000"), QString());
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    QCOMPARE(db.save_design("Leche entera", 62.5, 29, "{\"items\": [1]}", id), id);
+    row = db.get_design(id);
+    QVERIFY(row.has_value());
+    QCOMPARE(row->name, QStringLiteral("Leche entera"));
+    QCOMPARE(row->width_mm, 62.5);
+    QCOMPARE(row->height_mm, 29.0);
+    QCOMPARE(row->data, QStringLiteral("{\"items\": [1]}"));
+    QCOMPARE(row->created_at, qint64(1000));
+    QVERIFY(row->updated_at >= before && row->updated_at <= QDateTime::currentSecsSinceEpoch());
+    QCOMPARE(db.list_designs().size(), size_t(1));
+    QVERIFY(!db.get_design(id + 1).has_value());
+}
+
+void TestDb::save_with_unknown_id_writes_nothing() {
+    Database db(db_path());
+    const qint64 id = db.save_design("A", 10, 10, "{}");
+    db.delete_design(id);
+    QCOMPARE(db.save_design("B", 10, 10, "{}", id), id);
+    QCOMPARE(db.save_design("C", 10, 10, "{}", qint64(0)), qint64(0));  // 0 is an id, not "none"
+    QCOMPARE(db.list_designs().size(), size_t(0));
+    QVERIFY(!db.get_design(id).has_value());
+    QVERIFY(!db.get_design(0).has_value());
+}
+
+void TestDb::ids_are_never_reused() {
+    {
+        Database db(db_path());
+        QCOMPARE(db.save_design("1", 10, 10, "{}"), qint64(1));
+        QCOMPARE(db.save_design("2", 10, 10, "{}"), qint64(2));
+        QCOMPARE(db.save_design("3", 10, 10, "{}"), qint64(3));
+        db.delete_design(3);
+        QCOMPARE(db.save_design("4", 10, 10, "{}"), qint64(4));
+        db.delete_design(4);
+
+        const qint64 p1 = db.add_product(product("x")).id.value_or(-1);
+        db.delete_product(p1);
+        QCOMPARE(db.add_product(product("y")).id.value_or(-1), p1 + 1);
+    }
+    // The highest id handed out survives closing the file.
+    Database db(db_path());
+    QCOMPARE(db.save_design("5", 10, 10, "{}"), qint64(5));
+}
+
+void TestDb::times_are_whole_seconds() {
+    Database db(db_path());
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const qint64 id = db.save_design("A", 10, 10, "{}");
+    const Product p = db.add_product(product("Pan"));
+    db.update_product(p);
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    for (const QString& table : {QStringLiteral("designs"), QStringLiteral("products")}) {
+        QCOMPARE(query_column(db, QStringLiteral("SELECT typeof(created_at) || ' ' || typeof(updated_at) FROM %1")
+                                      .arg(table)),
+                 QStringList{"integer integer"});
+        for (const QString& column : {QStringLiteral("created_at"), QStringLiteral("updated_at")}) {
+            const qint64 t = query_column(db, QStringLiteral("SELECT %1 FROM %2").arg(column, table)).value(0).toLongLong();
+            QVERIFY2(t >= before && t <= after, qPrintable(table + "." + column));
+        }
+    }
+    QVERIFY(db.get_design(id)->created_at >= before);
+}
+
+void TestDb::writes_are_committed_on_return() {
+    Database db(db_path());
+    RawConnection other(db_path());
+    const qint64 id = db.save_design("Visible", 10, 10, "{}");
+    QCOMPARE(other.scalar(QStringLiteral("SELECT name FROM designs WHERE id = %1").arg(id)).toString(),
+             QStringLiteral("Visible"));
+    db.set_setting("k", "v");
+    QCOMPARE(other.scalar("SELECT value FROM settings WHERE key = 'k'").toString(), QStringLiteral("v"));
+    db.delete_design(id);
+    QCOMPARE(other.scalar("SELECT count(*) FROM designs").toInt(), 0);
+    // No transaction is left open: the other connection can write at once.
+    QCOMPARE(other.exec("INSERT INTO settings VALUES ('x', 'y')"), QString());
+}
+
+void TestDb::list_designs_order_and_columns() {
+    Database db(db_path());
+    const qint64 a = db.save_design("A", 40, 20, "{\"doc\": \"a\"}");
+    const qint64 b = db.save_design("B", 50, 30, "{\"doc\": \"b\"}");
+    const qint64 c = db.save_design("C", 60, 40, "{\"doc\": \"c\"}");
+    QCOMPARE(exec_on(db, QStringLiteral("UPDATE designs SET updated_at = 300 WHERE id = %1").arg(a)), QString());
+    QCOMPARE(exec_on(db, QStringLiteral("UPDATE designs SET updated_at = 100 WHERE id = %1").arg(b)), QString());
+    QCOMPARE(exec_on(db, QStringLiteral("UPDATE designs SET updated_at = 200 WHERE id = %1").arg(c)), QString());
+    const auto rows = db.list_designs();
+    QCOMPARE(listing_names(rows), (QStringList{"A", "C", "B"}));
+    QCOMPARE(rows[1].id, c);
+    QCOMPARE(rows[1].width_mm, 60.0);
+    QCOMPARE(rows[1].height_mm, 40.0);
+    QCOMPARE(rows[1].updated_at, qint64(200));
+}
+
+void TestDb::like_search_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("expected");  // sorted names
+    QTest::newRow("empty lists all") << "" << QStringList{"100 gramos", "100% algodón", "AÑO viejo", "Año nuevo",
+                                                          "LECHE desnatada", "Leche entera", "Pan integral",
+                                                          "Pan_integral"};
+    QTest::newRow("ascii ignores case") << "leche" << QStringList{"LECHE desnatada", "Leche entera"};
+    QTest::newRow("lower n-tilde misses upper") << "año" << QStringList{"Año nuevo"};
+    QTest::newRow("upper n-tilde misses lower") << "AÑO" << QStringList{"AÑO viejo"};
+    QTest::newRow("accented letter case counts") << "ALGODÓN" << QStringList{};
+    QTest::newRow("underscore is any one char") << "Pan_i" << QStringList{"Pan integral", "Pan_integral"};
+    QTest::newRow("percent is any run") << "100%gr" << QStringList{"100 gramos"};
+    QTest::newRow("not trimmed") << " leche" << QStringList{};
+    QTest::newRow("quote is just a char") << "' OR 1=1 --" << QStringList{};
+}
+
+void TestDb::like_search() {
+    QFETCH(QString, query);
+    QFETCH(QStringList, expected);
+    Database db(db_path());
+    const QStringList names = {"Leche entera", "LECHE desnatada", "Año nuevo",    "AÑO viejo",
+                               "Pan_integral", "Pan integral",    "100% algodón", "100 gramos"};
+    {
+        // Seeded in one transaction: a commit per row would make the table slow.
+        QSqlDatabase conn = db.conn();
+        QVERIFY(conn.transaction());
+        for (const QString& name : names) {
+            QSqlQuery q(conn);
+            QVERIFY(q.prepare("INSERT INTO designs (name, width_mm, height_mm, data, created_at, updated_at) "
+                              "VALUES (?, 10, 10, '{}', 1, 1)"));
+            q.addBindValue(name);
+            QVERIFY(q.exec());
+            // The same names as products: search_products applies the same LIKE rules.
+            QVERIFY(q.prepare("INSERT INTO products (name, code, symbology, created_at, updated_at) "
+                              "VALUES (?, ?, 'EAN13', 1, 1)"));
+            q.addBindValue(name);
+            q.addBindValue("C-" + QString::number(name.size()));
+            QVERIFY(q.exec());
+        }
+        QVERIFY(conn.commit());
+    }
+    QStringList designs = listing_names(db.list_designs(query));
+    designs.sort();
+    QCOMPARE(designs, expected);
+    QStringList products = product_names(db.search_products(query));
+    products.sort();
+    QCOMPARE(products, expected);
+}
+
+void TestDb::delete_missing_rows_is_harmless() {
+    Database db(db_path());
+    db.save_design("A", 10, 10, "{}");
+    db.add_product(product("P"));
+    db.delete_design(99);
+    db.delete_product(99);
+    QCOMPARE(db.list_designs().size(), size_t(1));
+    QCOMPARE(db.search_products().size(), size_t(1));
+}
+
+void TestDb::failing_write_reports_sqlite_message_and_changes_nothing() {
+    Database db(db_path());
+    db.save_design("Antes", 10, 10, "{}");
+    QCOMPARE(exec_on(db, "CREATE TRIGGER full AFTER INSERT ON designs BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"),
+             QString());
+    try {
+        db.save_design("Después", 10, 10, "{}");
+        QFAIL("the write succeeded");
+    } catch (const DatabaseError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains("disco lleno"), e.what());
+    }
+    QCOMPARE(listing_names(db.list_designs()), QStringList{"Antes"});
+    // The failure left no transaction open.
+    QCOMPARE(exec_on(db, "DROP TRIGGER full"), QString());
+    db.save_design("Después", 10, 10, "{}");
+    RawConnection other(db_path());
+    QCOMPARE(other.scalar("SELECT count(*) FROM designs").toInt(), 2);
+}
+
+void TestDb::lock_held_briefly_is_waited_for() {
+    Database db(db_path());
+    std::promise<bool> locked;
+    auto locked_future = locked.get_future();
+    std::thread holder([path = db_path(), &locked] {
+        RawConnection other(path);
+        locked.set_value(other.exec("BEGIN EXCLUSIVE").isEmpty());
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        other.exec("COMMIT");
+    });
+    const bool got_lock = locked_future.get();
+    qint64 id = -1;
+    QString error;
+    try {
+        id = db.save_design("Espera", 10, 10, "{}");
+    } catch (const DatabaseError& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    holder.join();
+    QVERIFY(got_lock);
+    QCOMPARE(error, QString());
+    QCOMPARE(id, qint64(1));
+}
+
+void TestDb::lock_held_too_long_fails() {
+    Database db(db_path());
+    db.save_design("Antes", 10, 10, "{}");
+    RawConnection other(db_path());
+    QCOMPARE(other.exec("BEGIN EXCLUSIVE"), QString());
+    QElapsedTimer waited;
+    waited.start();
+    QString error;
+    try {
+        db.save_design("Bloqueada", 10, 10, "{}");
+    } catch (const DatabaseError& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    const qint64 waited_ms = waited.elapsed();
+    QCOMPARE(other.exec("COMMIT"), QString());
+    QVERIFY2(error.contains("database is locked"), qPrintable(error));
+    // It waited for the lock before giving up (a lower bound only).
+    QVERIFY2(waited_ms >= 4000, qPrintable(QString::number(waited_ms)));
+    QCOMPARE(listing_names(db.list_designs()), QStringList{"Antes"});
+}
+
+void TestDb::product_round_trip() {
+    Database db(db_path());
+    Product p = product("Café molido", "8412345678905", QStringLiteral("Despensa"));
+    p.id = 42;  // ignored and overwritten
+    p.price = 3.75;
+    p.notes = QStringLiteral("");
+    const Product added = db.add_product(p);
+    QVERIFY(added.id.has_value());
+    QVERIFY(*added.id != 42);
+    QCOMPARE(added.name, p.name);
+
+    auto got = db.get_product(*added.id);
+    QVERIFY(got.has_value());
+    QCOMPARE(got->id, added.id);
+    QCOMPARE(got->name, QStringLiteral("Café molido"));
+    QCOMPARE(got->code, QStringLiteral("8412345678905"));
+    QCOMPARE(got->symbology, QStringLiteral("EAN13"));
+    QCOMPARE(got->price.value_or(-1), 3.75);
+    QCOMPARE(got->category.value_or("<none>"), QStringLiteral("Despensa"));
+    QVERIFY(got->notes.has_value());  // empty text is not null
+    QCOMPARE(*got->notes, QString(""));
+
+    QCOMPARE(exec_on(db, "UPDATE products SET created_at = 5"), QString());
+    Product changed = *got;
+    changed.name = "Café en grano";
+    changed.price = std::nullopt;
+    changed.category = std::nullopt;
+    changed.notes = QStringLiteral("tostado");
+    db.update_product(changed);
+    got = db.get_product(*added.id);
+    QVERIFY(got.has_value());
+    QCOMPARE(got->name, QStringLiteral("Café en grano"));
+    QVERIFY(!got->price.has_value());
+    QVERIFY(!got->category.has_value());
+    QCOMPARE(got->notes.value_or("<none>"), QStringLiteral("tostado"));
+    QCOMPARE(query_column(db, "SELECT created_at FROM products"), QStringList{"5"});
+
+    // Updating an id that no row has changes nothing and raises nothing.
+    changed.id = 999;
+    db.update_product(changed);
+    QCOMPARE(db.search_products().size(), size_t(1));
+    QVERIFY(!db.get_product(999).has_value());
+}
+
+void TestDb::update_product_without_id_fails() {
+    Database db(db_path());
+    db.add_product(product("Pan"));
+    Product p = product("Otro");
+    try {
+        db.update_product(p);
+        QFAIL("no error");
+    } catch (const std::invalid_argument& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("El producto no tiene id"));
+    }
+    QCOMPARE(product_names(db.search_products()), QStringList{"Pan"});
+}
+
+void TestDb::search_products_filters_and_nocase_order() {
+    Database db(db_path());
+    for (const QString name : {"banana", "Zeta", "Árbol", "apricot", "Apple", "cherry"}) {
+        db.add_product(product(name, "C-" + name.toUpper(), name.startsWith('a', Qt::CaseInsensitive)
+                                                                ? std::optional<QString>("Fruta")
+                                                                : std::optional<QString>("Otra")));
+    }
+    // NOCASE folds ASCII letters only; "Á" sorts by its bytes, after every ASCII letter.
+    QCOMPARE(product_names(db.search_products()),
+             (QStringList{"Apple", "apricot", "banana", "cherry", "Zeta", "Árbol"}));
+    QCOMPARE(product_names(db.search_products("", QString())), product_names(db.search_products()));
+    QCOMPARE(product_names(db.search_products("", QStringLiteral("Fruta"))), (QStringList{"Apple", "apricot"}));
+    QCOMPARE(product_names(db.search_products("", QStringLiteral("fruta"))), QStringList{});
+    // The code is searched too ("C-BANANA"), and the text and category filters combine.
+    QCOMPARE(product_names(db.search_products("c-b")), QStringList{"banana"});
+    QCOMPARE(product_names(db.search_products("a", QStringLiteral("Otra"))), (QStringList{"banana", "Zeta"}));
+}
+
+void TestDb::categories_distinct_byte_order() {
+    Database db(db_path());
+    QCOMPARE(db.categories(), QStringList{});
+    for (const std::optional<QString>& category :
+         {std::optional<QString>("Lácteos"), std::optional<QString>("bebidas"), std::optional<QString>("Bebidas"),
+          std::optional<QString>(""), std::optional<QString>(), std::optional<QString>("Lácteos"),
+          std::optional<QString>("Zumo")}) {
+        db.add_product(product("p", "1", category));
+    }
+    QCOMPARE(db.categories(), (QStringList{"Bebidas", "Lácteos", "Zumo", "bebidas"}));
+}
+
+void TestDb::cascade_and_set_null_of_label_layouts() {
+    Database db(db_path());
+    const qint64 p = *db.add_product(product("P")).id;
+    const qint64 q = *db.add_product(product("Q")).id;
+    QCOMPARE(exec_on(db, "INSERT INTO templates (id, name, width_mm, height_mm) VALUES (1, 'T', 50, 30)"), QString());
+    QCOMPARE(exec_on(db, QStringLiteral("INSERT INTO label_layouts (id, product_id, template_id) VALUES "
+                                        "(1, %1, 1), (2, %1, NULL), (3, %2, 1)")
+                             .arg(p)
+                             .arg(q)),
+             QString());
+    // Foreign keys are enforced on the store's connection.
+    QVERIFY(exec_on(db, "INSERT INTO label_layouts (product_id) VALUES (999)").contains("FOREIGN KEY"));
+
+    QCOMPARE(exec_on(db, "DELETE FROM templates WHERE id = 1"), QString());
+    QCOMPARE(query_column(db, "SELECT id || ':' || coalesce(template_id, 'NULL') FROM label_layouts ORDER BY id"),
+             (QStringList{"1:NULL", "2:NULL", "3:NULL"}));
+
+    db.delete_product(p);
+    QCOMPARE(query_column(db, "SELECT id FROM label_layouts ORDER BY id"), QStringList{"3"});
+    QVERIFY(db.get_product(q).has_value());
+}
+
+void TestDb::settings_data() {
+    QTest::addColumn<QString>("first");   // "-" = no write
+    QTest::addColumn<QString>("second");  // "-" = no write; "NULL" = null value
+    QTest::addColumn<QString>("fallback");
+    QTest::addColumn<QString>("expected");  // "NULL" = null answer
+    QTest::newRow("missing gives default") << "-" << "-" << "def" << "def";
+    QTest::newRow("missing without default is null") << "-" << "-" << "NULL" << "NULL";
+    QTest::newRow("stored") << "v1" << "-" << "def" << "v1";
+    QTest::newRow("upsert keeps second") << "v1" << "v2" << "def" << "v2";
+    QTest::newRow("stored null answers null") << "v1" << "NULL" << "def" << "NULL";
+    QTest::newRow("empty text is not null") << "" << "-" << "def" << "";
+}
+
+void TestDb::settings() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, fallback);
+    QFETCH(QString, expected);
+    const auto value = [](const QString& v) { return v == QLatin1String("NULL") ? QString() : v; };
+    Database db(db_path());
+    db.set_setting("otra", "x");
+    if (first != QLatin1String("-")) db.set_setting("clave", value(first));
+    if (second != QLatin1String("-")) db.set_setting("clave", value(second));
+    const QString got = db.get_setting("clave", value(fallback));
+    if (expected == QLatin1String("NULL")) {
+        QVERIFY2(got.isNull(), qPrintable(got));
+    } else {
+        QVERIFY(!got.isNull());
+        QCOMPARE(got, expected);
+    }
+    const int rows = query_column(db, "SELECT count(*) FROM settings WHERE key = 'clave'").value(0).toInt();
+    QCOMPARE(rows, first == QLatin1String("-") ? 0 : 1);
+    QCOMPARE(db.get_setting("otra"), QStringLiteral("x"));
+}
+
+void TestDb::closed_store_refuses_work() {
+    Database db(db_path());
+    db.save_design("A", 10, 10, "{}");
+    db.close();
+    db.close();
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, db.list_designs());
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, db.save_design("B", 10, 10, "{}"));
+    // Closing released the file: another store sees the committed row.
+    Database again(db_path());
+    QCOMPARE(listing_names(again.list_designs()), QStringList{"A"});
+}
+
+QTEST_GUILESS_MAIN(TestDb)
+#include "test_db.moc"
