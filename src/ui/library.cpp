@@ -1,12 +1,5 @@
 #include "ui/library.h"
 
-#include "db.h"
-#include "i18n.h"
-#include "ui/designer.h"
-#include "ui/dialogs.h"
-#include "ui/items.h"
-#include "ui/lang_menu.h"
-
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -20,12 +13,18 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <unordered_set>
 #include <utility>
+
+#include "db.h"
+#include "i18n.h"
+#include "ui/designer.h"
+#include "ui/dialogs.h"
+#include "ui/items.h"
+#include "ui/lang_menu.h"
 
 namespace {
 
@@ -86,7 +85,9 @@ QPixmap make_thumbnail(double width_mm, double height_mm, const QString& data_js
     return QPixmap::fromImage(image);
 }
 
-QString format_mm(double value_mm) { return QString::number(std::nearbyint(value_mm), 'f', 0); }
+QString format_mm(double value_mm) {
+    return QString::number(std::nearbyint(value_mm), 'f', 0);
+}
 
 QString format_date(qint64 epoch_seconds) {
     return QDateTime::fromSecsSinceEpoch(epoch_seconds, Qt::LocalTime).toString(QStringLiteral("dd/MM/yyyy"));
@@ -100,8 +101,8 @@ QString entry_text(const DesignListing& row) {
 QPixmap ThumbnailCache::get(qint64 id, double width_mm, double height_mm, const QString& data_json) {
     QByteArray hash = document_hash(data_json);
     const auto found = _entries.find(id);
-    if (found != _entries.end() && found->second.width_mm == width_mm && found->second.height_mm == height_mm &&
-        found->second.doc_hash == hash) {
+    if (found != _entries.end() && found->second.width_mm == width_mm &&
+        found->second.height_mm == height_mm && found->second.doc_hash == hash) {
         return found->second.pixmap;
     }
     QPixmap pixmap = make_thumbnail(width_mm, height_mm, data_json);
@@ -122,7 +123,9 @@ void ThumbnailCache::keep_only(const std::vector<qint64>& ids) {
     }
 }
 
-void ThumbnailCache::forget(qint64 id) { _entries.erase(id); }
+void ThumbnailCache::forget(qint64 id) {
+    _entries.erase(id);
+}
 
 LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callback,
                              NewDesignCallback new_design_callback, QWidget* parent)
@@ -138,9 +141,9 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
     auto* layout = new QVBoxLayout(central);
 
     auto* top = new QHBoxLayout();
-    auto* title = new QLabel(QStringLiteral("<b>%1</b>")
-                                 .arg(i18n::tr(QStringLiteral("Mis etiquetas guardadas")).toHtmlEscaped()),
-                             central);
+    auto* title = new QLabel(
+        QStringLiteral("<b>%1</b>").arg(i18n::tr(QStringLiteral("Mis etiquetas guardadas")).toHtmlEscaped()),
+        central);
     top->addWidget(title);
     top->addStretch(1);
     _search = new QLineEdit(central);
@@ -161,7 +164,8 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
     layout->addWidget(_list, 1);
 
     _empty = new QLabel(
-        i18n::tr(QStringLiteral("Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera.")),
+        i18n::tr(QStringLiteral(
+            "Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera.")),
         central);
     _empty->setAlignment(Qt::AlignCenter);
     _empty->setStyleSheet(QStringLiteral("color:#888; font-size:14px;"));
@@ -190,7 +194,9 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
     _reload();
 }
 
-void LibraryWindow::refresh() { _reload(); }
+void LibraryWindow::refresh() {
+    _reload();
+}
 
 void LibraryWindow::_reload() {
     _list->clear();
@@ -207,8 +213,8 @@ void LibraryWindow::_reload() {
         const std::optional<DesignRow> design = _db.get_design(row.id);
         // Gone since the listing (another process deleted it): nothing to show or open.
         if (!design) continue;
-        auto* entry = new QListWidgetItem(QIcon(_thumbnail(row.id, row.width_mm, row.height_mm, design->data)),
-                                          entry_text(row));
+        auto* entry = new QListWidgetItem(
+            QIcon(_thumbnail(row.id, row.width_mm, row.height_mm, design->data)), entry_text(row));
         entry->setData(Qt::UserRole, QVariant::fromValue<qint64>(row.id));
         entry->setTextAlignment(Qt::AlignHCenter);
         entry->setSizeHint(ENTRY_SIZE);
@@ -220,7 +226,8 @@ void LibraryWindow::_reload() {
     if (query.isEmpty()) _thumbnails.keep_only(listed);
 }
 
-QPixmap LibraryWindow::_thumbnail(qint64 design_id, double width_mm, double height_mm, const QString& data_json) {
+QPixmap LibraryWindow::_thumbnail(qint64 design_id, double width_mm, double height_mm,
+                                  const QString& data_json) {
     return _thumbnails.get(design_id, width_mm, height_mm, data_json);
 }
 

@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
-
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -87,8 +86,8 @@ public:
 
     // Builds the window and fills the list once (store errors propagate).
     // `db` must outlive the window, which never closes it.
-    LibraryWindow(Database& db, OpenDesignCallback open_design_callback, NewDesignCallback new_design_callback,
-                  QWidget* parent = nullptr);
+    LibraryWindow(Database& db, OpenDesignCallback open_design_callback,
+                  NewDesignCallback new_design_callback, QWidget* parent = nullptr);
 
     // Reloads the list from the store; store errors propagate.
     void refresh();
