@@ -40,6 +40,8 @@ struct DesignListing {
     qint64 updated_at = 0;
 };
 
+// A product record. Required texts given as null QStrings are stored as
+// empty text; nullopt in the optional fields is SQL NULL.
 struct Product {
     std::optional<qint64> id;
     QString name;

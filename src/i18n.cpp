@@ -5,7 +5,12 @@
 namespace i18n {
 namespace {
 
-QString g_language = QStringLiteral("es");
+// A function-local static, so the language is "es" even for code that runs
+// during static initialisation.
+QString& active_language() {
+    static QString language = QStringLiteral("es");
+    return language;
+}
 
 }  // namespace
 
@@ -122,14 +127,14 @@ const QHash<QString, QString>& english_index() {
 }  // namespace
 
 QString tr(const QString& text) {
-    if (g_language != QLatin1String("en")) return text;
+    if (active_language() != QLatin1String("en")) return text;
     return english_index().value(text, text);
 }
 
 void set_language(const QString& lang) {
-    g_language = lang == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("es");
+    active_language() = lang == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("es");
 }
 
-QString get_language() { return g_language; }
+QString get_language() { return active_language(); }
 
 }  // namespace i18n
