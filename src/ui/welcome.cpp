@@ -11,7 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QFile>
+
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 WelcomeDialog::WelcomeDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(i18n::tr(QStringLiteral("Bienvenido a Orlimba")));
@@ -71,6 +75,20 @@ WelcomeDialog::WelcomeDialog(QWidget* parent) : QDialog(parent) {
     });
 }
 
+namespace {
+
+// The system's own words for why `path` cannot be made a folder, or an empty
+// text when it can (the failure was then elsewhere, e.g. writing the file).
+// The configuration's error names the folder but not the cause, so we ask
+// the system once more.
+QString system_reason(const QString& path) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+    return error ? QString::fromLocal8Bit(error.message().c_str()) : QString();
+}
+
+}  // namespace
+
 void WelcomeDialog::_browse() {
     const QString folder = dialogs().existing_directory(this, QStringLiteral("Elegir carpeta para los códigos"),
                                                         path_edit->text());
@@ -87,7 +105,10 @@ void WelcomeDialog::_accept() {
         stored = config::set_data_dir(text);
     } catch (const std::exception& error) {
         // The dialog stays open with the same text; one line says why.
-        QString reason = QString::fromUtf8(error.what()).simplified();
+        QString reason = QString::fromUtf8(error.what());
+        const QString system = system_reason(config::normalize_path(text));
+        if (!system.isEmpty() && !reason.contains(system)) reason += QStringLiteral(" (") + system + QLatin1Char(')');
+        reason = reason.simplified();
         _error_label->setText(reason);
         _error_label->setToolTip(reason);
         _error_label->show();

@@ -1,0 +1,376 @@
+// The language menu: its entries and check marks, the change procedure
+// (question in the target language, what is stored, when the program
+// restarts), and the restart itself, which really replaces a child process.
+
+#include "ui/lang_menu.h"
+
+#include "config.h"
+#include "i18n.h"
+#include "ui/dialogs.h"
+#include "ui/welcome.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Child-process mode of this binary (see main): the first stage restarts,
+// the second reports what it was started with.
+const char* const PROBE_ENV = "ORLIMBA_RESTART_PROBE";
+const char* const PROBE_ARG = "--restart-probe";
+
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Asked {
+        QWidget* parent;
+        QString title;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+    };
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    std::vector<Asked> asked;
+
+    QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton) override {
+        asked.push_back({parent, title, text, buttons});
+        return answer;
+    }
+};
+
+// What restart_app would have executed, and the state at that moment.
+struct Exec {
+    QString program;
+    QStringList argv;
+    QString active_language;
+    QString stored_language;
+};
+
+QByteArray read_bytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
+    return f.readAll();
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// `stored` empty: no configuration file at all.
+void store_language(const QString& stored) {
+    QFile::remove(config::config_file());
+    if (!stored.isEmpty())
+        write_bytes(config::config_file(), "{\n  \"language\": \"" + stored.toUtf8() + "\"\n}");
+}
+
+QMenu* language_menu(QMainWindow& window) {
+    QMenu* found = nullptr;
+    for (QAction* a : window.menuBar()->actions()) {
+        if (a->menu()) {
+            if (found) return nullptr;  // exactly one menu expected
+            found = a->menu();
+        }
+    }
+    return found;
+}
+
+const QString ASK_ES = QStringLiteral("¿Cambiar el idioma ahora? La app se reiniciará.");
+const QString ASK_EN = QStringLiteral("Change the language now? The app will restart.");
+
+}  // namespace
+
+class TestLangMenu : public QObject {
+    Q_OBJECT
+
+private:
+    ScriptedDialogs* _dialogs = nullptr;
+    std::vector<Exec> _execs;
+
+private slots:
+    void init() {
+        i18n::set_language(QStringLiteral("es"));
+        QFile::remove(config::config_file());
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        _dialogs = scripted.get();
+        set_dialogs(std::move(scripted));
+        _execs.clear();
+        lang_menu::set_exec_function([this](const QString& program, const QStringList& argv) {
+            _execs.push_back({program, argv, i18n::get_language(), config::get_language()});
+        });
+    }
+
+    void cleanup() {
+        lang_menu::set_exec_function({});
+        set_dialogs(nullptr);
+        _dialogs = nullptr;
+        QDir(config::config_dir()).removeRecursively();
+        QVERIFY(QDir().mkpath(config::config_dir()));
+    }
+
+    void menu_entries_data() {
+        QTest::addColumn<QString>("stored");  // "" = no configuration file
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("spanish");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<bool>("es_checked");
+        QTest::addColumn<bool>("en_checked");
+        QTest::newRow("nothing stored") << ""
+                                        << "Idioma"
+                                        << "Español"
+                                        << "Inglés" << true << false;
+        QTest::newRow("es") << "es"
+                            << "Idioma"
+                            << "Español"
+                            << "Inglés" << true << false;
+        QTest::newRow("en") << "en"
+                            << "Language"
+                            << "Spanish"
+                            << "English" << false << true;
+        QTest::newRow("fr: no mark") << "fr"
+                                     << "Idioma"
+                                     << "Español"
+                                     << "Inglés" << false << false;
+        QTest::newRow("EN by hand: no mark") << "EN"
+                                             << "Idioma"
+                                             << "Español"
+                                             << "Inglés" << false << false;
+    }
+
+    void menu_entries() {
+        QFETCH(QString, stored);
+        QFETCH(QString, title);
+        QFETCH(QString, spanish);
+        QFETCH(QString, english);
+        QFETCH(bool, es_checked);
+        QFETCH(bool, en_checked);
+        store_language(stored);
+        // As start-up does: the active language comes from the stored one.
+        i18n::set_language(config::get_language());
+
+        QMainWindow window;
+        QMenu* returned = lang_menu::add_language_menu(&window);
+        QMenu* menu = language_menu(window);
+        QVERIFY(menu);
+        QCOMPARE(returned, menu);
+        QCOMPARE(menu->title(), title);
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0]->text(), spanish);
+        QCOMPARE(actions[1]->text(), english);
+        for (QAction* a : actions) {
+            QCOMPARE(a->parent(), &window);
+            QVERIFY(a->isCheckable());
+            QCOMPARE(a->actionGroup(), nullptr);
+        }
+        QCOMPARE(actions[0]->isChecked(), es_checked);
+        QCOMPARE(actions[1]->isChecked(), en_checked);
+        // Building the menu asks, stores and restarts nothing.
+        QVERIFY(_dialogs->asked.empty());
+        QVERIFY(_execs.empty());
+    }
+
+    void change_data() {
+        QTest::addColumn<QString>("stored");  // "" = no configuration file
+        QTest::addColumn<int>("entry");       // 0 Español, 1 Inglés
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question");  // "" = nothing asked
+        QTest::addColumn<QString>("stored_after");
+        QTest::addColumn<bool>("restarts");
+        const int yes = QMessageBox::Yes, no = QMessageBox::No, closed = QMessageBox::NoButton;
+        QTest::newRow("es to en, yes") << "" << 1 << yes << ASK_EN << "en" << true;
+        QTest::newRow("es to en, no") << "es" << 1 << no << ASK_EN << "es" << false;
+        QTest::newRow("es to en, box closed") << "" << 1 << closed << ASK_EN << "" << false;
+        QTest::newRow("en to es, yes") << "en" << 0 << yes << ASK_ES << "es" << true;
+        QTest::newRow("en to es, no") << "en" << 0 << no << ASK_ES << "en" << false;
+        QTest::newRow("same language, nothing stored") << "" << 0 << yes << "" << "" << false;
+        QTest::newRow("same language en") << "en" << 1 << yes << "" << "en" << false;
+        QTest::newRow("fr to es, yes") << "fr" << 0 << yes << ASK_ES << "es" << true;
+        QTest::newRow("fr to en, no") << "fr" << 1 << no << ASK_EN << "fr" << false;
+    }
+
+    void change() {
+        QFETCH(QString, stored);
+        QFETCH(int, entry);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(QString, stored_after);
+        QFETCH(bool, restarts);
+        store_language(stored);
+        i18n::set_language(config::get_language());
+        const QString active_before = i18n::get_language();
+        const QString code = entry == 0 ? QStringLiteral("es") : QStringLiteral("en");
+        _dialogs->answer = QMessageBox::StandardButton(answer);
+
+        QMainWindow window;
+        lang_menu::add_language_menu(&window);
+        const QList<QAction*> actions = language_menu(window)->actions();
+        const bool chosen_was = actions[entry]->isChecked();
+        const bool other_was = actions[1 - entry]->isChecked();
+
+        actions[entry]->trigger();
+
+        if (question.isEmpty()) {
+            QVERIFY(_dialogs->asked.empty());
+        } else {
+            QCOMPARE(_dialogs->asked.size(), size_t(1));
+            const auto& asked = _dialogs->asked.front();
+            QCOMPARE(asked.parent, &window);
+            QCOMPARE(asked.title, QStringLiteral("Orlimba"));
+            QCOMPARE(asked.text, question);
+            QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+        }
+        if (stored_after.isEmpty())
+            QVERIFY(!QFileInfo::exists(config::config_file()));
+        else
+            QCOMPARE(config::get_language(), stored_after);
+
+        if (restarts) {
+            QCOMPARE(_execs.size(), size_t(1));
+            const Exec& exec = _execs.front();
+            QCOMPARE(exec.program, QCoreApplication::applicationFilePath());
+            // Argument zero only: this run's own arguments are not passed on.
+            QCOMPARE(exec.argv, QStringList{QCoreApplication::applicationFilePath()});
+            // Stored and active before the process is replaced.
+            QCOMPARE(exec.stored_language, code);
+            QCOMPARE(exec.active_language, code);
+        } else {
+            QVERIFY(_execs.empty());
+            QCOMPARE(i18n::get_language(), active_before);
+        }
+        // Qt toggles the triggered entry; the procedure never touches the marks.
+        QCOMPARE(actions[entry]->isChecked(), !chosen_was);
+        QCOMPARE(actions[1 - entry]->isChecked(), other_was);
+    }
+
+    void first_run_then_language_change_bytes_data() {
+        QTest::addColumn<QByteArray>("before");  // the file before the first run; empty = none
+        QTest::addColumn<QByteArray>("prefix");  // members expected ahead of the program's own
+        QTest::newRow("no file") << QByteArray() << QByteArray();
+        QTest::newRow("unknown member first") << QByteArray("{\n  \"theme\": \"dark\"\n}")
+                                              << QByteArray("  \"theme\": \"dark\",\n");
+        QTest::newRow("malformed file") << QByteArray("{\"data_dir\": ") << QByteArray();
+    }
+
+    void first_run_then_language_change_bytes() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, prefix);
+        if (!before.isEmpty()) write_bytes(config::config_file(), before);
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        const QString folder = tmp.filePath(QStringLiteral("datos"));
+        _dialogs->answer = QMessageBox::Yes;
+
+        WelcomeDialog welcome;
+        welcome.path_edit->setText(folder);
+        for (QPushButton* b : welcome.findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Comenzar")) QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(welcome.result(), int(QDialog::Accepted));
+
+        QMainWindow window;
+        lang_menu::add_language_menu(&window);
+        language_menu(window)->actions()[1]->trigger();
+
+        QCOMPARE(_execs.size(), size_t(1));
+        QCOMPARE(read_bytes(config::config_file()),
+                 "{\n" + prefix + "  \"data_dir\": \"" + folder.toUtf8() + "\",\n  \"language\": \"en\"\n}");
+    }
+
+    void configuration_that_cannot_be_written() {
+        // A folder standing where the file goes: reading gives nothing, writing fails.
+        QVERIFY(QDir().mkpath(config::config_file()));
+        _dialogs->answer = QMessageBox::Yes;
+        QMainWindow window;
+        lang_menu::add_language_menu(&window);
+
+        QVERIFY_THROWS_EXCEPTION(std::exception, lang_menu::_change(&window, QStringLiteral("en")));
+        // Through the menu the failure stays inside the handler: no restart, same language.
+        language_menu(window)->actions()[1]->trigger();
+        QCOMPARE(_dialogs->asked.size(), size_t(2));
+        QVERIFY(_execs.empty());
+        QCOMPARE(i18n::get_language(), QStringLiteral("es"));
+        QVERIFY(QFileInfo(config::config_file()).isDir());
+    }
+
+    void restart_replaces_the_process() {
+        QTemporaryDir cwd;
+        QVERIFY(cwd.isValid());
+        const QString token = QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-token");
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(PROBE_ENV), token);
+        child.setProcessEnvironment(env);
+        child.setWorkingDirectory(cwd.path());
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(PROBE_ARG), QStringLiteral("extra"), QStringLiteral("args")});
+        QVERIFY(child.waitForStarted());
+        const QString pid = QString::number(child.processId());
+        QVERIFY(child.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 0, qPrintable(err));
+
+        const QStringList lines =
+            QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QString self = QCoreApplication::applicationFilePath();
+        // The same process (same pid) runs the same executable again, started
+        // with argument zero only, in the same folder and environment.
+        const QStringList expected = {
+            QStringLiteral("stage1 pid=") + pid,
+            QStringLiteral("stage2 pid=") + pid,
+            QStringLiteral("argc=1"),
+            QStringLiteral("argv0=") + self,
+            QStringLiteral("cwd=") + QFileInfo(cwd.path()).canonicalFilePath(),
+            QStringLiteral("env=") + token,
+        };
+        QCOMPARE(lines, expected);
+    }
+};
+
+// The child side of restart_replaces_the_process: stage 1 (started with
+// PROBE_ARG) restarts through the real restart_app; stage 2 (what execv
+// started, recognised by the inherited environment variable and the missing
+// arguments) prints what it received.
+static int restart_probe(int argc, char** argv) {
+    const qint64 pid = ::getpid();
+    if (argc > 1 && qstrcmp(argv[1], PROBE_ARG) == 0) {
+        std::printf("stage1 pid=%lld\n", static_cast<long long>(pid));
+        std::fflush(stdout);
+        QCoreApplication app(argc, argv);
+        lang_menu::restart_app();
+        std::fprintf(stderr, "restart_app returned: the process was not replaced\n");
+        return 3;
+    }
+    std::printf("stage2 pid=%lld\nargc=%d\nargv0=%s\ncwd=%s\nenv=%s\n", static_cast<long long>(pid), argc, argv[0],
+                qPrintable(QFileInfo(QDir::currentPath()).canonicalFilePath()), qgetenv(PROBE_ENV).constData());
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet(PROBE_ENV)) return restart_probe(argc, argv);
+    QApplication app(argc, argv);
+    TestLangMenu test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_lang_menu.moc"

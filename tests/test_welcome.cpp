@@ -1,0 +1,419 @@
+// The first-run dialog: its texts in both languages, the suggested folder,
+// browsing, accepting (the folder is created and stored), a folder that
+// cannot be created (the dialog stays open and says why) and rejecting.
+
+#include "ui/welcome.h"
+
+#include "config.h"
+#include "i18n.h"
+#include "ui/dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString PARAGRAPH = QStringLiteral(
+    "Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de recordar y "
+    "respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio).");
+const QString CHOOSER_TITLE = QStringLiteral("Elegir carpeta para los códigos");
+
+// Answers the folder chooser with a scripted folder and remembers how it was asked.
+class ScriptedDialogs : public Dialogs {
+public:
+    QString folder;  // empty: the user cancels
+    int asked = 0;
+    QWidget* parent = nullptr;
+    QString title;
+    QString start_dir;
+
+    QString existing_directory(QWidget* p, const QString& t, const QString& dir) override {
+        ++asked;
+        parent = p;
+        title = t;
+        start_dir = dir;
+        return folder;
+    }
+};
+
+QByteArray read_bytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
+    return f.readAll();
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The widget of layout item `index`, or null when the item is a spacer or a layout.
+template <typename W>
+W* widget_at(QLayout* layout, int index) {
+    QLayoutItem* item = layout->itemAt(index);
+    return item ? qobject_cast<W*>(item->widget()) : nullptr;
+}
+
+QPushButton* button_with_text(QWidget* parent, const QString& text) {
+    for (QPushButton* b : parent->findChildren<QPushButton*>())
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+// The one label that is not part of the fixed texts: the failure line under the field.
+QLabel* error_label(WelcomeDialog& dialog) {
+    auto* layout = qobject_cast<QVBoxLayout*>(dialog.layout());
+    return layout ? widget_at<QLabel>(layout, 5) : nullptr;
+}
+
+}  // namespace
+
+class TestWelcome : public QObject {
+    Q_OBJECT
+
+private:
+    ScriptedDialogs* _dialogs = nullptr;
+    std::unique_ptr<QTemporaryDir> _tmp;
+    QString _old_cwd;
+
+private slots:
+    void init() {
+        i18n::set_language(QStringLiteral("es"));
+        QFile::remove(config::config_file());
+        QDir(QDir::homePath()).removeRecursively();
+        QVERIFY(QDir().mkpath(QDir::homePath()));
+        _tmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(_tmp->isValid());
+        // Relative folders land inside the temporary folder, never in the source tree.
+        _old_cwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(_tmp->path()));
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        _dialogs = scripted.get();
+        set_dialogs(std::move(scripted));
+    }
+
+    void cleanup() {
+        set_dialogs(nullptr);
+        _dialogs = nullptr;
+        QDir::setCurrent(_old_cwd);
+        _tmp.reset();
+    }
+
+    void layout_top_to_bottom() {
+        WelcomeDialog dialog;
+        QCOMPARE(dialog.parent(), nullptr);
+        QCOMPARE(dialog.minimumWidth(), 560);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Bienvenido a Orlimba"));
+
+        auto* layout = qobject_cast<QVBoxLayout*>(dialog.layout());
+        QVERIFY(layout);
+        QCOMPARE(layout->count(), 8);
+
+        auto* heading = widget_at<QLabel>(layout, 0);
+        QVERIFY(heading);
+        QCOMPARE(heading->text(), QStringLiteral("¿Dónde quieres guardar tus códigos de barras?"));
+        QCOMPARE(heading->styleSheet(), QStringLiteral("font-size: 16px; font-weight: bold;"));
+
+        auto* paragraph = widget_at<QLabel>(layout, 1);
+        QVERIFY(paragraph);
+        QCOMPARE(paragraph->text(), PARAGRAPH);
+        QVERIFY(paragraph->wordWrap());
+        QCOMPARE(paragraph->styleSheet(), QStringLiteral("color: #555;"));
+
+        QVERIFY(layout->itemAt(2)->spacerItem());
+        QCOMPARE(layout->itemAt(2)->sizeHint().height(), 8);
+
+        auto* field_label = widget_at<QLabel>(layout, 3);
+        QVERIFY(field_label);
+        QCOMPARE(field_label->text(), QStringLiteral("Carpeta de datos:"));
+
+        auto* row = qobject_cast<QHBoxLayout*>(layout->itemAt(4)->layout());
+        QVERIFY(row);
+        QCOMPARE(row->count(), 2);
+        QCOMPARE(widget_at<QLineEdit>(row, 0), dialog.path_edit);
+        auto* browse = widget_at<QPushButton>(row, 1);
+        QVERIFY(browse);
+        QCOMPARE(browse->text(), QStringLiteral("Examinar…"));
+
+        // The failure line sits under the field and is hidden until needed.
+        QLabel* error = error_label(dialog);
+        QVERIFY(error);
+        QVERIFY(error->isHidden());
+
+        QVERIFY(layout->itemAt(6)->spacerItem());
+        QCOMPARE(layout->itemAt(6)->sizeHint().height(), 8);
+
+        auto* start = widget_at<QPushButton>(layout, 7);
+        QVERIFY(start);
+        QCOMPARE(start->text(), QStringLiteral("Comenzar"));
+        QVERIFY(start->isDefault());
+        QCOMPARE(layout->itemAt(7)->alignment(), Qt::AlignRight);
+
+        // No cancel button: Esc and the window's close button reject.
+        QCOMPARE(dialog.findChildren<QPushButton*>().size(), 2);
+        QVERIFY(!dialog.chosen_dir.has_value());
+    }
+
+    void texts_follow_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("field_label");
+        QTest::addColumn<QString>("browse");
+        QTest::addColumn<QString>("start");
+        const QStringList spanish = {QStringLiteral("Bienvenido a Orlimba"),
+                                     QStringLiteral("¿Dónde quieres guardar tus códigos de barras?"),
+                                     QStringLiteral("Carpeta de datos:"), QStringLiteral("Examinar…"),
+                                     QStringLiteral("Comenzar")};
+        QTest::newRow("es") << "es" << spanish[0] << spanish[1] << spanish[2] << spanish[3] << spanish[4];
+        QTest::newRow("en") << "en" << "Welcome to Orlimba"
+                            << "Where do you want to save your barcodes?"
+                            << "Data folder:"
+                            << "Browse…"
+                            << "Start";
+        QTest::newRow("fr is Spanish") << "fr" << spanish[0] << spanish[1] << spanish[2] << spanish[3]
+                                       << spanish[4];
+    }
+
+    void texts_follow_language() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, heading);
+        QFETCH(QString, field_label);
+        QFETCH(QString, browse);
+        QFETCH(QString, start);
+
+        i18n::set_language(language);
+        WelcomeDialog dialog;
+        auto* layout = dialog.layout();
+        QCOMPARE(dialog.windowTitle(), title);
+        QCOMPARE(widget_at<QLabel>(layout, 0)->text(), heading);
+        QCOMPARE(widget_at<QLabel>(layout, 3)->text(), field_label);
+        QVERIFY(button_with_text(&dialog, start));
+        QPushButton* browse_button = button_with_text(&dialog, browse);
+        QVERIFY(browse_button);
+        // The paragraph and the chooser's title are Spanish in every language.
+        QCOMPARE(widget_at<QLabel>(layout, 1)->text(), PARAGRAPH);
+        QTest::mouseClick(browse_button, Qt::LeftButton);
+        QCOMPARE(_dialogs->asked, 1);
+        QCOMPARE(_dialogs->title, CHOOSER_TITLE);
+    }
+
+    void suggested_folder_data() {
+        QTest::addColumn<QString>("documents");  // what stands at ~/Documents: "", "dir" or "file"
+        QTest::addColumn<QString>("expected");   // relative to the home folder
+        QTest::newRow("Documents folder") << "dir"
+                                          << "Documents/Orlimba";
+        QTest::newRow("no Documents") << ""
+                                      << "Orlimba";
+        QTest::newRow("Documents is a file") << "file"
+                                             << "Documents/Orlimba";
+    }
+
+    void suggested_folder() {
+        QFETCH(QString, documents);
+        QFETCH(QString, expected);
+        const QString home = QDir::homePath();
+        const QString entry = home + QStringLiteral("/Documents");
+        if (documents == QLatin1String("dir")) QVERIFY(QDir().mkpath(entry));
+        if (documents == QLatin1String("file")) write_bytes(entry, "x");
+
+        WelcomeDialog dialog;
+        QCOMPARE(dialog.path_edit->text(), QDir::toNativeSeparators(home + QLatin1Char('/') + expected));
+        // Suggesting creates nothing.
+        QVERIFY(!QFileInfo::exists(home + QLatin1Char('/') + expected));
+    }
+
+    void browse_data() {
+        QTest::addColumn<QString>("chosen");  // what the chooser returns; empty = cancelled
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("cancelled keeps field") << ""
+                                               << "/typed/by/hand";
+        QTest::newRow("plain folder") << "/srv/shop"
+                                      << "/srv/shop/Orlimba";
+        QTest::newRow("folder already named Orlimba") << "/srv/Orlimba"
+                                                      << "/srv/Orlimba/Orlimba";
+        QTest::newRow("root") << "/"
+                              << "/Orlimba";
+        QTest::newRow("non-ASCII") << "/home/ana/Códigos ñ"
+                                   << "/home/ana/Códigos ñ/Orlimba";
+    }
+
+    void browse() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, expected);
+        WelcomeDialog dialog;
+        dialog.path_edit->setText(QStringLiteral("/typed/by/hand"));
+        _dialogs->folder = chosen;
+
+        QTest::mouseClick(button_with_text(&dialog, QStringLiteral("Examinar…")), Qt::LeftButton);
+
+        QCOMPARE(_dialogs->asked, 1);
+        QCOMPARE(_dialogs->parent, &dialog);
+        QCOMPARE(_dialogs->start_dir, QStringLiteral("/typed/by/hand"));
+        QCOMPARE(dialog.path_edit->text(), expected);
+        // Browsing only fills the field: nothing is stored, created or accepted.
+        QVERIFY(!QFileInfo::exists(config::config_file()));
+        QVERIFY(!dialog.chosen_dir.has_value());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void accept_stores_and_creates_data() {
+        QTest::addColumn<QString>("typed");     // "@" stands for a fresh temporary folder
+        QTest::addColumn<QString>("expected");  // the stored data folder
+        QTest::newRow("missing nested folders") << "@/a/b/c"
+                                                << "@/a/b/c";
+        QTest::newRow("existing folder") << "@"
+                                         << "@";
+        QTest::newRow("surrounding blanks") << "  \t@/x  "
+                                            << "@/x";
+        QTest::newRow("normal form") << "@//y/./z/"
+                                     << "@/y/z";
+        QTest::newRow("non-ASCII") << "@/Café ñandú"
+                                   << "@/Café ñandú";
+        QTest::newRow("empty is working folder") << ""
+                                                 << ".";
+        QTest::newRow("blank is working folder") << "   "
+                                                 << ".";
+    }
+
+    void accept_stores_and_creates() {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        typed.replace(QLatin1Char('@'), _tmp->path());
+        expected.replace(QLatin1Char('@'), _tmp->path());
+
+        WelcomeDialog dialog;
+        dialog.path_edit->setText(typed);
+        // Run it the way start-up does: modally, answered from inside its loop.
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            QTest::mouseClick(button_with_text(&dialog, QStringLiteral("Comenzar")), Qt::LeftButton);
+        });
+        const int result = dialog.exec();
+
+        QCOMPARE(result, int(QDialog::Accepted));
+        QVERIFY(dialog.chosen_dir.has_value());
+        QCOMPARE(*dialog.chosen_dir, expected);
+        QCOMPARE(config::get_data_dir(), std::optional<QString>(expected));
+        QVERIFY(QFileInfo(expected).isDir());
+        QVERIFY(!config::is_first_run());
+    }
+
+    void enter_presses_start_data() {
+        QTest::addColumn<bool>("focus_on_browse");
+        QTest::newRow("focus in field") << false;
+        QTest::newRow("focus on browse button") << true;
+    }
+
+    void enter_presses_start() {
+        QFETCH(bool, focus_on_browse);
+        const QString folder = _tmp->filePath(QStringLiteral("entered"));
+        WelcomeDialog dialog;
+        dialog.path_edit->setText(folder);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QWidget* target = focus_on_browse ? static_cast<QWidget*>(button_with_text(&dialog, QStringLiteral("Examinar…")))
+                                          : dialog.path_edit;
+        target->setFocus();
+
+        QTest::keyClick(target, Qt::Key_Return);
+
+        QCOMPARE(_dialogs->asked, 0);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(config::get_data_dir(), std::optional<QString>(folder));
+    }
+
+    void folder_that_cannot_be_created_data() {
+        QTest::addColumn<QString>("typed");  // "@" stands for a temporary folder holding a file "plain"
+        QTest::newRow("an existing file") << "@/plain";
+        QTest::newRow("below a file") << "@/plain/sub";
+        QTest::newRow("blanks kept in field") << "  @/plain/sub/deeper ";
+    }
+
+    void folder_that_cannot_be_created() {
+        QFETCH(QString, typed);
+        typed.replace(QLatin1Char('@'), _tmp->path());
+        write_bytes(_tmp->filePath(QStringLiteral("plain")), "not a folder");
+        // A member the program does not know, so an unwanted write would show.
+        const QByteArray before = "{\n  \"zeta\": 1\n}";
+        write_bytes(config::config_file(), before);
+
+        WelcomeDialog dialog;
+        dialog.path_edit->setText(typed);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(button_with_text(&dialog, QStringLiteral("Comenzar")), Qt::LeftButton);
+
+        // Still open, same text, nothing stored.
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.path_edit->text(), typed);
+        QVERIFY(!dialog.chosen_dir.has_value());
+        QCOMPARE(read_bytes(config::config_file()), before);
+        QVERIFY(config::is_first_run());
+
+        // One red line under the field names the folder and the system's reason.
+        QLabel* error = error_label(dialog);
+        QVERIFY(error);
+        QVERIFY(error->isVisible());
+        QVERIFY(!error->text().contains(QLatin1Char('\n')));
+        QVERIFY2(error->text().contains(_tmp->path()), qPrintable(error->text()));
+        QVERIFY2(error->text().contains(QStringLiteral("Not a directory")) ||
+                     error->text().contains(QStringLiteral("File exists")),
+                 qPrintable(error->text()));
+        QVERIFY(error->styleSheet().contains(QStringLiteral("color")));
+
+        // The user corrects the text and goes on; the line goes away.
+        const QString corrected = _tmp->filePath(QStringLiteral("fine"));
+        dialog.path_edit->setText(corrected);
+        QTest::mouseClick(button_with_text(&dialog, QStringLiteral("Comenzar")), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(error->isHidden());
+        QCOMPARE(dialog.chosen_dir, std::optional<QString>(corrected));
+        QCOMPARE(read_bytes(config::config_file()),
+                 QByteArray("{\n  \"zeta\": 1,\n  \"data_dir\": \"") + corrected.toUtf8() + "\"\n}");
+    }
+
+    void rejecting_stores_nothing_data() {
+        QTest::addColumn<bool>("escape");  // false: the window's close button
+        QTest::newRow("Esc") << true;
+        QTest::newRow("close button") << false;
+    }
+
+    void rejecting_stores_nothing() {
+        QFETCH(bool, escape);
+        const QString folder = _tmp->filePath(QStringLiteral("never"));
+        WelcomeDialog dialog;
+        dialog.path_edit->setText(folder);
+        QTimer::singleShot(0, &dialog, [&dialog, escape] {
+            if (escape)
+                QTest::keyClick(dialog.path_edit, Qt::Key_Escape);
+            else
+                dialog.close();
+        });
+        const int result = dialog.exec();
+
+        QCOMPARE(result, int(QDialog::Rejected));
+        QVERIFY(!dialog.chosen_dir.has_value());
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(!QFileInfo::exists(config::config_file()));
+        QVERIFY(!QFileInfo::exists(config::default_data_dir()));
+    }
+};
+
+QTEST_MAIN(TestWelcome)
+#include "test_welcome.moc"
