@@ -520,8 +520,8 @@ private slots:
         QCOMPARE(barcode->symbology(), key);
         QCOMPARE(barcode->is_placeholder(), placeholder);
         // A later valid code clears the message.
-        window->code_edit()->setText(QStringLiteral("12345670"));
-        choose_symbology(*window, QStringLiteral("EAN8"));
+        window->code_edit()->setText(QStringLiteral("12345670"));  // valid for EAN-8 and QR alike
+        choose_symbology(*window, key == QLatin1String("QR") ? QStringLiteral("EAN8") : QStringLiteral("QR"));
         QVERIFY(window->code_error()->text().isEmpty());
     }
 
