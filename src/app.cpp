@@ -1,44 +1,80 @@
 #include "app.h"
 
+#include <exception>
+#include <optional>
+#include <utility>
+
 #include "db.h"
-#include "i18n.h"
-#include "ui/lang_menu.h"
+#include "ui/designer_window.h"
+#include "ui/library.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QMainWindow>
-
-namespace {
-
-// The program quits only when this window closes: start-up switches off
-// quitting on the last window so hiding it for a designer never ends the run.
-class MainWindow : public QMainWindow {
-public:
-    MainWindow() {
-        setWindowTitle(i18n::tr(QStringLiteral("Orlimba — Mis etiquetas")));
-        lang_menu::add_language_menu(this);
-        resize(900, 600);
-    }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        QMainWindow::closeEvent(event);
-        if (event->isAccepted()) QCoreApplication::quit();
-    }
-};
-
-}  // namespace
-
-OrlimbaApp::OrlimbaApp(Database& db) : db(db), _window(std::make_unique<MainWindow>()) {}
-
-OrlimbaApp::~OrlimbaApp() = default;
-
-void OrlimbaApp::show() {
-    _window->show();
-    _window->raise();
+void OrlimbaApp::DeleteLater::operator()(DesignerWindow* window) const {
+    window->deleteLater();
 }
 
-// The designer window arrives together with the library window that asks for it.
-void OrlimbaApp::new_design() {}
+OrlimbaApp::OrlimbaApp(Database& db)
+    : db(db),
+      library(std::make_unique<LibraryWindow>(
+          db, [this](qint64 design_id) { open_design(design_id); }, [this] { new_design(); })) {}
 
-void OrlimbaApp::open_design(qint64 design_id) { Q_UNUSED(design_id); }
+OrlimbaApp::~OrlimbaApp() {
+    // No close is running now, so a designer still open can go at once; a
+    // deferred deletion would never run once the event loop has ended.
+    std::unique_ptr<DesignerWindow> remaining(_designer.release());
+}
+
+QMainWindow* OrlimbaApp::main_window() const {
+    return library.get();
+}
+
+void OrlimbaApp::show() {
+    library->show();
+    library->raise();
+}
+
+void OrlimbaApp::new_design() {
+    std::unique_ptr<DesignerWindow> window;
+    try {
+        window = std::make_unique<DesignerWindow>(db, std::nullopt);
+    } catch (const std::exception&) {
+        return;
+    } catch (...) {
+        return;
+    }
+    _open_designer(std::move(window));
+}
+
+void OrlimbaApp::open_design(qint64 design_id) {
+    std::unique_ptr<DesignerWindow> window;
+    try {
+        // Fully built (its design loaded) before the library goes away.
+        window = std::make_unique<DesignerWindow>(db, design_id);
+    } catch (const std::exception&) {
+        return;
+    } catch (...) {
+        return;
+    }
+    _open_designer(std::move(window));
+}
+
+void OrlimbaApp::_open_designer(std::unique_ptr<DesignerWindow> window) {
+    window->on_close = [this](DesignerWindow* closed) { _designer_closed(closed); };
+    _designer.reset(window.release());
+    library->hide();
+    _designer->show();
+    _designer->raise();
+}
+
+void OrlimbaApp::_designer_closed(DesignerWindow*) {
+    // Runs inside the designer's closeEvent: the deleter only schedules its
+    // destruction.
+    _designer.reset();
+    try {
+        library->refresh();
+    } catch (const std::exception&) {
+        // The library comes back all the same, with the list it had.
+    } catch (...) {
+    }
+    library->show();
+    library->raise();
+}

@@ -1,36 +1,52 @@
 #pragma once
-// The window coordinator: owns the program's main window for the whole run
-// and decides what is on screen.
+// The window coordinator: owns the library window for the whole run and at
+// most one designer window at a time, and decides which of them is on screen.
 
 #include <QtGlobal>
-
 #include <memory>
 
 class Database;
+class DesignerWindow;
+class LibraryWindow;
 class QMainWindow;
 
 class OrlimbaApp {
 public:
-    // Builds the main window (not shown yet). `db` must outlive the coordinator;
-    // the coordinator never closes it.
+    // Builds the library window (not shown yet). `db` must outlive the
+    // coordinator; the coordinator never closes it.
     explicit OrlimbaApp(Database& db);
     ~OrlimbaApp();
     OrlimbaApp(const OrlimbaApp&) = delete;
     OrlimbaApp& operator=(const OrlimbaApp&) = delete;
 
-    // Shows the main window and raises it above the others.
+    // Shows the library window and raises it above the others.
     void show();
-    // Opens a designer on a new, unsaved design.
+    // Opens a designer on a new, unsaved design in place of the library.
     void new_design();
-    // Opens a designer on the stored design `design_id`.
+    // Opens a designer on the stored design `design_id` in place of the
+    // library. A design that cannot be loaded opens nothing: the library stays.
     void open_design(qint64 design_id);
 
     // The open label store, shared with every window.
     Database& db;
+    // Built once, hidden while a designer is open, never rebuilt. Closing it
+    // quits the application.
+    std::unique_ptr<LibraryWindow> library;
 
-    // The main window; closing it quits the application.
-    QMainWindow* main_window() const { return _window.get(); }
+    // The library window (the main window of the run).
+    QMainWindow* main_window() const;
+    // The designer on screen, or nullptr.
+    DesignerWindow* designer() const { return _designer.get(); }
 
 private:
-    std::unique_ptr<QMainWindow> _window;
+    // Closed designers are destroyed from the event loop, once their own
+    // close handling (which calls back into the coordinator) has finished.
+    struct DeleteLater {
+        void operator()(DesignerWindow* window) const;
+    };
+
+    void _open_designer(std::unique_ptr<DesignerWindow> window);
+    void _designer_closed(DesignerWindow* window);
+
+    std::unique_ptr<DesignerWindow, DeleteLater> _designer;
 };

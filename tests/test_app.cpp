@@ -1,0 +1,283 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "app.h"
+#include "db.h"
+#include "ui/designer.h"
+#include "ui/designer_window.h"
+#include "ui/dialogs.h"
+#include "ui/items.h"
+#include "ui/library.h"
+
+namespace {
+
+// Answers the save-as name question.
+class NamingDialogs : public Dialogs {
+public:
+    std::optional<QString> name;
+
+    std::optional<QString> text_input(QWidget*, const QString&, const QString&, const QString&) override {
+        return name;
+    }
+};
+
+QImage icon_image(const QListWidgetItem* item) {
+    const QIcon icon = item->icon();
+    const QList<QSize> sizes = icon.availableSizes();
+    if (sizes.isEmpty()) return {};
+    return icon.pixmap(sizes.first()).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The designer's own label drawn the way a thumbnail is drawn.
+QImage render_like_thumbnail(LabelScene* scene) {
+    QImage image(thumbnail_size(scene->width_mm(), scene->height_mm()), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    scene->render_label(&painter, QRectF(QPointF(0, 0), image.size()));
+    painter.end();
+    return image;
+}
+
+void double_click(QListWidget* list, int row) {
+    const QPoint centre = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+}  // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void starts_with_library_only();
+    void designer_replaces_library();
+    void closing_designer_brings_library_back_data();
+    void closing_designer_brings_library_back();
+    void failed_designer_keeps_library_data();
+    void failed_designer_keeps_library();
+    void typical_design_road();
+
+private:
+    std::unique_ptr<QTemporaryDir> _dir;
+    std::unique_ptr<Database> _db;
+    NamingDialogs* _dialogs = nullptr;
+};
+
+void TestApp::initTestCase() {
+    // As start-up does: only the library's close ends the event loop.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestApp::init() {
+    _dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(_dir->isValid());
+    _db = std::make_unique<Database>(_dir->filePath(QStringLiteral("orlimba.db")));
+    auto dialogs = std::make_unique<NamingDialogs>();
+    _dialogs = dialogs.get();
+    set_dialogs(std::move(dialogs));
+}
+
+void TestApp::cleanup() {
+    set_dialogs(nullptr);
+    _dialogs = nullptr;
+    if (_db) _db->close();
+    _db.reset();
+    _dir.reset();
+}
+
+void TestApp::starts_with_library_only() {
+    _db->save_design(QStringLiteral("Leche"), 50, 30, QStringLiteral("{\"items\": []}"));
+    OrlimbaApp app(*_db);
+    QVERIFY(app.library);
+    QCOMPARE(app.main_window(), static_cast<QMainWindow*>(app.library.get()));
+    QVERIFY(!app.library->isVisible());  // the constructor shows nothing
+    QCOMPARE(app.library->list()->count(), 1);
+    QVERIFY(!app.designer());
+
+    app.show();
+    QVERIFY(app.library->isVisible());
+    QVERIFY(!app.designer());
+}
+
+void TestApp::designer_replaces_library() {
+    OrlimbaApp app(*_db);
+    app.show();
+    QTest::mouseClick(app.library->new_button(), Qt::LeftButton);
+
+    QPointer<DesignerWindow> designer = app.designer();
+    QVERIFY(designer);
+    QVERIFY(designer->isVisible());
+    QVERIFY(!app.library->isVisible());
+    QVERIFY(!designer->design_id());
+    QVERIFY(designer->on_close);
+}
+
+void TestApp::closing_designer_brings_library_back_data() {
+    QTest::addColumn<bool>("through_back_action");
+    QTest::newRow("← Mis etiquetas") << true;
+    QTest::newRow("window close button") << false;
+}
+
+void TestApp::closing_designer_brings_library_back() {
+    QFETCH(bool, through_back_action);
+
+    OrlimbaApp app(*_db);
+    app.show();
+    app.new_design();
+    QPointer<DesignerWindow> designer = app.designer();
+    QVERIFY(designer);
+    _dialogs->name = QStringLiteral("Queso");
+    designer->save_as_action()->trigger();
+    QCOMPARE(app.library->list()->count(), 0);  // not reloaded while hidden
+
+    if (through_back_action) {
+        designer->back_action()->trigger();
+    } else {
+        QVERIFY(designer->close());
+    }
+
+    QVERIFY(!app.designer());
+    QVERIFY(app.library->isVisible());
+    QCOMPARE(app.library->list()->count(), 1);  // reloaded: the save is listed at once
+    // The closed designer outlives its own close handling, then goes.
+    QVERIFY(designer);
+    QVERIFY(!designer->isVisible());
+    QTRY_VERIFY(designer.isNull());
+
+    // A later request builds a fresh designer.
+    app.new_design();
+    QVERIFY(app.designer());
+    QVERIFY(!app.designer()->design_id());
+}
+
+void TestApp::failed_designer_keeps_library_data() {
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("not JSON") << QStringLiteral("{\"items\": [") << true;
+    QTest::newRow("barcode without code") << QStringLiteral("{\"items\": [{\"kind\": \"barcode\"}]}") << true;
+    QTest::newRow("no such design") << QString() << false;
+}
+
+void TestApp::failed_designer_keeps_library() {
+    QFETCH(QString, data);
+    QFETCH(bool, exists);
+
+    const qint64 good = _db->save_design(QStringLiteral("Bueno"), 50, 30, QStringLiteral("{\"items\": []}"));
+    const qint64 bad = exists ? _db->save_design(QStringLiteral("Roto"), 50, 30, data) : good + 100;
+    OrlimbaApp app(*_db);
+    app.show();
+    const int listed = app.library->list()->count();
+
+    app.open_design(bad);
+    QVERIFY(!app.designer());
+    QVERIFY(app.library->isVisible());
+    QCOMPARE(app.library->list()->count(), listed);
+
+    // Still usable: the good design opens.
+    app.open_design(good);
+    QVERIFY(app.designer());
+    QCOMPARE(app.designer()->design_id(), std::optional<qint64>(good));
+    QVERIFY(!app.library->isVisible());
+}
+
+void TestApp::typical_design_road() {
+    OrlimbaApp app(*_db);
+    app.show();
+    LibraryWindow* library = app.library.get();
+    QVERIFY(QTest::qWaitForWindowExposed(library));
+    QVERIFY(library->empty_label()->isVisible());
+
+    // 1-2. New label.
+    QTest::mouseClick(library->new_button(), Qt::LeftButton);
+    DesignerWindow* designer = app.designer();
+    QVERIFY(designer);
+    QVERIFY(!library->isVisible());
+
+    // 3. Pick a template.
+    const int dymo = designer->template_combo()->findText(QStringLiteral("DYMO 99010 (89×28 mm)"));
+    QVERIFY(dymo > 0);
+    designer->template_combo()->setCurrentIndex(dymo);
+    QCOMPARE(designer->scene()->width_mm(), 89.0);
+    QCOMPARE(designer->scene()->height_mm(), 28.0);
+
+    // 4. Type a code; the barcode follows after the pause.
+    designer->code_edit()->clear();
+    QTest::keyClicks(designer->code_edit(), QStringLiteral("ORL-2024-77"));
+    QTRY_COMPARE(designer->barcode_item()->code(), QStringLiteral("ORL-2024-77"));
+
+    // 5. Add a text and a box, then save as.
+    const int before = designer->scene()->content_items().size();
+    QTest::mouseClick(designer->add_text_btn(), Qt::LeftButton);
+    QTest::mouseClick(designer->add_rect_btn(), Qt::LeftButton);
+    QCOMPARE(designer->scene()->content_items().size(), before + 2);
+    _dialogs->name = QStringLiteral("Etiqueta de prueba");
+    designer->save_as_action()->trigger();
+    QVERIFY(designer->design_id());
+    const qint64 id = *designer->design_id();
+    const QString saved = designer->_serialize();
+    QCOMPARE(_db->get_design(id)->data, saved);
+    const QImage drawn = render_like_thumbnail(designer->scene());
+
+    // 7. Back to the library: listed first, its thumbnail shows the label.
+    QPointer<DesignerWindow> first = designer;
+    designer->back_action()->trigger();
+    QVERIFY(!app.designer());
+    QVERIFY(library->isVisible());
+    QVERIFY(library->list()->isVisible());
+    QListWidgetItem* entry = library->list()->item(0);
+    QCOMPARE(entry->data(Qt::UserRole).value<qint64>(), id);
+    QVERIFY(entry->text().startsWith(QStringLiteral("Etiqueta de prueba\n89×28 mm · ")));
+    const QImage thumbnail = icon_image(entry);
+    QCOMPARE(thumbnail.size(), QSize(220, 69));
+    QCOMPARE(thumbnail, drawn);
+    QVERIFY(thumbnail != make_thumbnail(89, 28, QStringLiteral("{\"items\": []}"))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32));
+    QTRY_VERIFY(first.isNull());
+
+    // Open it again: the same document.
+    double_click(library->list(), 0);
+    designer = app.designer();
+    QVERIFY(designer);
+    QVERIFY(!library->isVisible());
+    QCOMPARE(designer->design_id(), std::optional<qint64>(id));
+    QCOMPARE(designer->scene()->width_mm(), 89.0);
+    QCOMPARE(designer->_serialize(), saved);
+
+    // Back through the window's close button, then close the library: the
+    // event loop ends with 0.
+    QVERIFY(designer->close());
+    QVERIFY(library->isVisible());
+    QTimer::singleShot(0, library, [library] { library->close(); });
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    connect(&failsafe, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    failsafe.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!library->isVisible());
+}
+
+QTEST_MAIN(TestApp)
+#include "test_app.moc"
