@@ -13,6 +13,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth imagemagick poppler-utils sqlite3
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
+  fonts-droid-fallback  # the fullwidth plus "＋" of the interface texts: no other font here has it
   desktop-file-utils appstream dpkg-dev file
 )
 
