@@ -157,6 +157,9 @@ void DesignerWindow::_build_panel() {
     _size_box = new QGroupBox(tr(QStringLiteral("Tamano de la etiqueta")));
     auto* size_form = new QFormLayout(_size_box);
     _template_combo = new QComboBox;
+    // The longest stock names would otherwise push the form's labels out of the 300 px panel.
+    _template_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    _template_combo->setMinimumContentsLength(12);
     _template_combo->addItem(tr(QStringLiteral("Personalizado")));
     for (const Template& stock : BUILTIN_TEMPLATES) _template_combo->addItem(stock.name, QVariant::fromValue(stock));
     _width_spin = _mm_spin(50.0);
