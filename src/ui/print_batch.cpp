@@ -23,7 +23,36 @@
 #include <exception>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Qt's PDF engine, which the CUPS print path uses as well, allocates and frees
+// a 10 MB buffer for every page's content stream. glibc returns that memory to
+// the system after each page and faults it back in for the next, which made a
+// 5000-page roll job about five times slower than the drawing itself. While a
+// job runs, freed memory stays in the heap; afterwards glibc's default
+// thresholds come back and the memory is released.
+class KeepFreedMemoryDuringJob {
+public:
+    KeepFreedMemoryDuringJob() {
+#if defined(__GLIBC__)
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+    }
+    ~KeepFreedMemoryDuringJob() {
+#if defined(__GLIBC__)
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        malloc_trim(0);
+#endif
+    }
+    KeepFreedMemoryDuringJob(const KeepFreedMemoryDuringJob&) = delete;
+    KeepFreedMemoryDuringJob& operator=(const KeepFreedMemoryDuringJob&) = delete;
+};
 
 // Labels that fit along one side of the usable area, with a gap between
 // neighbours but none after the last; at least one, even when it overhangs.
@@ -77,6 +106,7 @@ void setup_sheet_printer(QPrinter& printer, const SheetSize& sheet) {
 }
 
 bool print_roll(QPrinter& printer, int quantity, const RenderCallback& render) {
+    const KeepFreedMemoryDuringJob keep_memory;
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     begin_hints(painter);
@@ -95,6 +125,7 @@ bool print_roll(QPrinter& printer, int quantity, const RenderCallback& render) {
 bool print_sheets(QPrinter& printer, int quantity, const SheetSize& sheet, double label_w_mm,
                   double label_h_mm, const RenderCallback& render) {
     const SheetGrid grid = sheet_grid(sheet, label_w_mm, label_h_mm);
+    const KeepFreedMemoryDuringJob keep_memory;
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     begin_hints(painter);
