@@ -376,6 +376,9 @@ private slots:
                      error->text().contains(QStringLiteral("File exists")),
                  qPrintable(error->text()));
         QVERIFY(error->styleSheet().contains(QStringLiteral("color")));
+        // The dialog grew for the line instead of squeezing the wrapped paragraph.
+        QLabel* paragraph = widget_at<QLabel>(dialog.layout(), 1);
+        QTRY_VERIFY(paragraph->height() >= paragraph->heightForWidth(paragraph->width()));
 
         // The user corrects the text and goes on; the line goes away.
         const QString corrected = _tmp->filePath(QStringLiteral("fine"));

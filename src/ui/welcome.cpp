@@ -112,6 +112,11 @@ void WelcomeDialog::_accept() {
         _error_label->setText(reason);
         _error_label->setToolTip(reason);
         _error_label->show();
+        // A dialog on screen keeps its size; grow it so the new line does not
+        // squeeze the wrapped paragraph.
+        layout()->activate();
+        const int needed = hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
+        if (needed > height()) resize(width(), needed);
         return;
     }
     chosen_dir = stored;
