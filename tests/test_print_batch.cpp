@@ -590,12 +590,18 @@ void TestPrintBatch::cancelled_system_dialog_keeps_settings() {
 
 void TestPrintBatch::painting_that_cannot_begin_is_reported_data() {
     QTest::addColumn<QString>("sheet");
-    QTest::newRow("roll") << QString();
-    QTest::newRow("sheet") << QStringLiteral("A4");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("roll") << QString() << "es" << "Imprimir varias etiquetas|No se pudo iniciar la impresión.";
+    QTest::newRow("sheet") << QStringLiteral("A4") << "es" << "Imprimir varias etiquetas|No se pudo iniciar la impresión.";
+    QTest::newRow("sheet, English") << QStringLiteral("A4") << "en" << "Print many labels|Printing could not be started.";
 }
 
 void TestPrintBatch::painting_that_cannot_begin_is_reported() {
     QFETCH(QString, sheet);
+    QFETCH(QString, language);
+    QFETCH(QString, warning);
+    i18n::set_language(language);
     _script.output = path(QStringLiteral("missing-folder/job.pdf"));
     RenderLog log;
     PrintBatchDialog dialog(nullptr, 50, 30, log.callback());
@@ -610,9 +616,8 @@ void TestPrintBatch::painting_that_cannot_begin_is_reported() {
     QCOMPARE(accepted.count(), 0);
     QVERIFY(dialog.isVisible());
     QVERIFY(log.targets.isEmpty());
-    QCOMPARE(_script.warnings.size(), 1);
-    QCOMPARE(_script.warnings[0],
-             QStringLiteral("Imprimir varias etiquetas|") + i18n::tr(QStringLiteral("No se pudo iniciar la impresión.")));
+    QCOMPARE(_script.warnings, QStringList{warning});
+    QVERIFY(!QFile::exists(_script.output));
 }
 
 void TestPrintBatch::designer_action_prints_the_live_label() {
