@@ -15,8 +15,12 @@ struct Sample {
 };
 
 constexpr Sample SAMPLES[] = {
-    {"CODE128", "Hello, World 12345"}, {"EAN13", "400638133393"}, {"EAN8", "9638507"},
-    {"UPCA", "03600029145"},           {"CODE39", "code-39 $12"}, {"ITF14", "1540014128876"},
+    {"CODE128", "Hello, World 12345"},
+    {"EAN13", "400638133393"},
+    {"EAN8", "9638507"},
+    {"UPCA", "03600029145"},
+    {"CODE39", "code-39 $12"},
+    {"ITF14", "1540014128876"},
     {"QR", "https://example.com/producto?id=4471&precio=12,50 €"},
 };
 

@@ -31,9 +31,12 @@ const std::vector<std::pair<QString, QString>> SYMBOLOGIES = {
 const QString CODE39_ALLOWED = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
 
 const std::vector<std::pair<QString, QString>> ENCODER_NAMES = {
-    {QStringLiteral("CODE128"), QStringLiteral("code128")}, {QStringLiteral("EAN13"), QStringLiteral("ean13")},
-    {QStringLiteral("EAN8"), QStringLiteral("ean8")},       {QStringLiteral("UPCA"), QStringLiteral("upca")},
-    {QStringLiteral("CODE39"), QStringLiteral("code39")},   {QStringLiteral("ITF14"), QStringLiteral("itf")},
+    {QStringLiteral("CODE128"), QStringLiteral("code128")},
+    {QStringLiteral("EAN13"), QStringLiteral("ean13")},
+    {QStringLiteral("EAN8"), QStringLiteral("ean8")},
+    {QStringLiteral("UPCA"), QStringLiteral("upca")},
+    {QStringLiteral("CODE39"), QStringLiteral("code39")},
+    {QStringLiteral("ITF14"), QStringLiteral("itf")},
 };
 
 namespace {
@@ -60,7 +63,9 @@ const Gs1Kind* gs1_kind(const QString& symbology) {
     return nullptr;
 }
 
-bool is_ascii_digit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool is_ascii_digit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 BarcodeError unknown_symbology(const QString& symbology) {
     return BarcodeError(QStringLiteral("Simbología desconocida: %1").arg(symbology));
@@ -115,7 +120,8 @@ QString normalize_code128(const QString& code) {
 // length, then the check digit.
 QString suggest_gs1(const char* prefix, qint64 seed, int width, int body_length) {
     const QString body =
-        (QLatin1String(prefix) + QString::number(seed).rightJustified(width, QLatin1Char('0'))).left(body_length);
+        (QLatin1String(prefix) + QString::number(seed).rightJustified(width, QLatin1Char('0')))
+            .left(body_length);
     return body + QString::number(gs1_check_digit(body));
 }
 
@@ -179,8 +185,12 @@ constexpr double LINEAR_MODULE_PX_300 = 3.0;
 // shrinks the symbol; 8:3 keeps it readable.
 constexpr double CODE39_WIDE_PX_300 = 8.0;
 
-int px_at(double px_at_300, int dpi) { return std::max(1, static_cast<int>(std::lround(px_at_300 * dpi / 300.0))); }
-int mm_to_px(double mm, int dpi) { return static_cast<int>(std::lround(mm * dpi / MM_PER_INCH)); }
+int px_at(double px_at_300, int dpi) {
+    return std::max(1, static_cast<int>(std::lround(px_at_300 * dpi / 300.0)));
+}
+int mm_to_px(double mm, int dpi) {
+    return static_cast<int>(std::lround(mm * dpi / MM_PER_INCH));
+}
 
 int zint_symbology(const QString& key) {
     if (key == QLatin1String("CODE128")) return BARCODE_CODE128;
@@ -193,7 +203,9 @@ int zint_symbology(const QString& key) {
     return BARCODE_QRCODE;
 }
 
-bool is_gs1_key(const QString& key) { return gs1_kind(key) != nullptr && key != QLatin1String("ITF14"); }
+bool is_gs1_key(const QString& key) {
+    return gs1_kind(key) != nullptr && key != QLatin1String("ITF14");
+}
 
 // Encodes `data` and builds zint's vector output; the one place a
 // zint_symbol is created, so every path frees it.
@@ -330,7 +342,8 @@ QImage render_linear(const zint_symbol& symbol, const QString& key, int dpi, dou
     std::vector<Label> labels;
     if (show_text) {
         float max_size = 0;
-        for (const zint_vector_string* s = symbol.vector->strings; s; s = s->next) max_size = std::max(max_size, s->fsize);
+        for (const zint_vector_string* s = symbol.vector->strings; s; s = s->next)
+            max_size = std::max(max_size, s->fsize);
         for (const zint_vector_string* s = symbol.vector->strings; s; s = s->next) {
             if (s->length <= 0 || s->rotation != 0) continue;
             labels.push_back({module_to_px((s->x - x0) / unit), s->halign,
@@ -348,24 +361,29 @@ QImage render_linear(const zint_symbol& symbol, const QString& key, int dpi, dou
     for (const Label& label : labels) {
         fonts.push_back(text_font(dpi, label.size_ratio));
         const double w = QFontMetricsF(fonts.back()).horizontalAdvance(label.text);
-        const double start = label.halign == 1 ? label.x_px : label.halign == 2 ? label.x_px - w : label.x_px - w / 2;
+        const double start = label.halign == 1   ? label.x_px
+                             : label.halign == 2 ? label.x_px - w
+                                                 : label.x_px - w / 2;
         left_px = std::max(left_px, static_cast<int>(std::ceil(-start)));
         right_px = std::max(right_px, static_cast<int>(std::ceil(start + w - symbol_px)));
     }
 
     const int bars_px = std::max(1, mm_to_px(module_height_mm, dpi));
     const int text_zone_px = show_text ? mm_to_px(TEXT_ZONE_MM, dpi) : 0;
-    const int guard_px = show_text && gs1 ? static_cast<int>(std::lround(symbol.guard_descent)) * module_px : 0;
+    const int guard_px =
+        show_text && gs1 ? static_cast<int>(std::lround(symbol.guard_descent)) * module_px : 0;
     QImage image = blank_image(static_cast<qint64>(left_px) + symbol_px + right_px,
                                static_cast<qint64>(bars_px) + text_zone_px);
 
     // One black-and-white row, copied down the bar height.
     uchar* first_row = image.scanLine(0);
-    for (const Bar& bar : bars) std::memset(first_row + left_px + bar.x_px, 0, static_cast<size_t>(bar.width_px));
+    for (const Bar& bar : bars)
+        std::memset(first_row + left_px + bar.x_px, 0, static_cast<size_t>(bar.width_px));
     const auto row_bytes = static_cast<size_t>(image.width());
     for (int y = 1; y < bars_px; ++y) std::memcpy(image.scanLine(y), first_row, row_bytes);
     for (const Bar& bar : bars) {
-        if (bar.guard) fill_black(image, left_px + bar.x_px, bars_px, bar.width_px, std::min(guard_px, text_zone_px));
+        if (bar.guard)
+            fill_black(image, left_px + bar.x_px, bars_px, bar.width_px, std::min(guard_px, text_zone_px));
     }
 
     if (!labels.empty()) {
@@ -380,8 +398,9 @@ QImage render_linear(const zint_symbol& symbol, const QString& key, int dpi, dou
             const Label& label = labels[i];
             painter.setFont(fonts[i]);
             const double w = QFontMetricsF(fonts[i]).horizontalAdvance(label.text);
-            const double start =
-                label.halign == 1 ? label.x_px : label.halign == 2 ? label.x_px - w : label.x_px - w / 2;
+            const double start = label.halign == 1   ? label.x_px
+                                 : label.halign == 2 ? label.x_px - w
+                                                     : label.x_px - w / 2;
             painter.drawText(QPointF(left_px + start, baseline), label.text);
         }
     }
@@ -390,7 +409,8 @@ QImage render_linear(const zint_symbol& symbol, const QString& key, int dpi, dou
 
 }  // namespace
 
-QImage render(const QString& code, const QString& symbology, int dpi, double module_height_mm, bool show_text) {
+QImage render(const QString& code, const QString& symbology, int dpi, double module_height_mm,
+              bool show_text) {
     const bool qr = symbology == QLatin1String("QR");
     const bool linear = std::any_of(ENCODER_NAMES.begin(), ENCODER_NAMES.end(),
                                     [&](const auto& row) { return row.first == symbology; });

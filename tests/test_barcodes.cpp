@@ -30,7 +30,9 @@ QString barcode_error_of(const std::function<void()>& f) {
     return QStringLiteral("<no BarcodeError>");
 }
 
-int px(double mm, int dpi) { return static_cast<int>(std::lround(mm * dpi / 25.4)); }
+int px(double mm, int dpi) {
+    return static_cast<int>(std::lround(mm * dpi / 25.4));
+}
 
 ZXing::BarcodeFormat zxing_format(const QString& key) {
     using F = ZXing::BarcodeFormat;
@@ -76,6 +78,7 @@ QStringList digit_bodies(int count, int length, quint32 seed) {
     return out;
 }
 
+// clang-format off
 // Canonical codes per key: varied content, at least 20 each, all short
 // enough to stay readable when stretched into the default barcode box.
 QStringList readback_codes(const QString& key) {
@@ -140,6 +143,8 @@ QStringList long_codes(const QString& key) {
     return {};
 }
 
+// clang-format on
+
 }  // namespace
 
 class TestBarcodes : public QObject {
@@ -178,6 +183,7 @@ private slots:
     void png_bytes_hold_the_rendered_image();
 };
 
+// clang-format off
 void TestBarcodes::tables() {
     const std::vector<std::pair<QString, QString>> symbologies = {
         {"CODE128", "Code 128 (texto libre)"}, {"EAN13", "EAN-13"}, {"EAN8", "EAN-8"},   {"UPCA", "UPC-A"},
@@ -191,6 +197,7 @@ void TestBarcodes::tables() {
     QCOMPARE(QSet<QChar>(CODE39_ALLOWED.begin(), CODE39_ALLOWED.end()).size(), 43);
     QVERIFY(!CODE39_ALLOWED.contains('*'));
 }
+// clang-format on
 
 void TestBarcodes::barcode_error_carries_message() {
     const BarcodeError error(QStringLiteral("Simbología desconocida: ñ"));
@@ -198,6 +205,7 @@ void TestBarcodes::barcode_error_carries_message() {
     QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Simbología desconocida: ñ"));
 }
 
+// clang-format off
 void TestBarcodes::gs1_check_digit_values_data() {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<int>("expected");
@@ -211,6 +219,7 @@ void TestBarcodes::gs1_check_digit_values_data() {
     QTest::newRow("empty") << "" << 0;
     QTest::newRow("all zeros") << "000000000000" << 0;
 }
+// clang-format on
 
 void TestBarcodes::gs1_check_digit_values() {
     QFETCH(QString, digits);
@@ -224,6 +233,7 @@ void TestBarcodes::gs1_check_digit_rejects_non_digits() {
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, gs1_check_digit(QStringLiteral("12\u0663")));
 }
 
+// clang-format off
 void TestBarcodes::normalize_accepts_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("symbology");
@@ -249,6 +259,7 @@ void TestBarcodes::normalize_accepts_data() {
     QTest::newRow("qr line break and accents") << "  línea 1\nlínea 2  " << "QR" << "línea 1\nlínea 2";
     QTest::newRow("qr emoji") << "😀" << "QR" << "😀";
 }
+// clang-format on
 
 void TestBarcodes::normalize_accepts() {
     QFETCH(QString, code);
@@ -257,6 +268,7 @@ void TestBarcodes::normalize_accepts() {
     QCOMPARE(normalize(code, symbology), expected);
 }
 
+// clang-format off
 void TestBarcodes::normalize_rejects_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("symbology");
@@ -311,6 +323,7 @@ void TestBarcodes::normalize_rejects_data() {
         << "A\u00a0B" << "CODE128" << "Code 128 solo acepta texto ASCII imprimible.";
     QTest::newRow("code128 DEL") << "A\x7f" "B" << "CODE128" << "Code 128 solo acepta texto ASCII imprimible.";
 }
+// clang-format on
 
 void TestBarcodes::normalize_rejects() {
     QFETCH(QString, code);
@@ -319,6 +332,7 @@ void TestBarcodes::normalize_rejects() {
     QCOMPARE(barcode_error_of([&] { normalize(code, symbology); }), message);
 }
 
+// clang-format off
 void TestBarcodes::suggest_code_values_data() {
     QTest::addColumn<QString>("symbology");
     QTest::addColumn<qint64>("seed");
@@ -340,6 +354,7 @@ void TestBarcodes::suggest_code_values_data() {
     QTest::newRow("negative seed counts as 0") << "EAN13" << qint64(-5) << "2000000000008";
     QTest::newRow("negative seed, text form") << "QR" << qint64(-5) << "QX00000000";
 }
+// clang-format on
 
 void TestBarcodes::suggest_code_values() {
     QFETCH(QString, symbology);
@@ -349,8 +364,10 @@ void TestBarcodes::suggest_code_values() {
 }
 
 void TestBarcodes::suggestions_pass_normalize_unchanged() {
+    // clang-format off
     const qint64 seeds[] = {0, 1, 9, 10, 99, 12345, 999999999, 1000000000, 1234567890, 98765432109876,
                             std::numeric_limits<qint64>::max()};
+    // clang-format on
     for (const QString& key : ALL_KEYS) {
         for (qint64 seed : seeds) {
             const QString code = suggest_code(key, seed);
@@ -361,6 +378,7 @@ void TestBarcodes::suggestions_pass_normalize_unchanged() {
 
 // ---------------------------------------------------------------------------
 
+// clang-format off
 void TestBarcodes::readback_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("code");
@@ -388,6 +406,7 @@ void TestBarcodes::readback_data() {
         }
     }
 }
+// clang-format on
 
 void TestBarcodes::readback() {
     QFETCH(QString, key);
@@ -403,6 +422,7 @@ void TestBarcodes::readback() {
     QCOMPARE(decode(image, key), code);
 }
 
+// clang-format off
 void TestBarcodes::qr_geometry_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("min_modules");
@@ -411,6 +431,7 @@ void TestBarcodes::qr_geometry_data() {
     QTest::newRow("300 characters") << QString(300, QLatin1Char('x')) << 57;
     QTest::newRow("near capacity") << QString(2300, QLatin1Char('z')) << 177;
 }
+// clang-format on
 
 void TestBarcodes::qr_geometry() {
     QFETCH(QString, code);
@@ -451,6 +472,7 @@ void TestBarcodes::qr_ignores_linear_options() {
     QCOMPARE(render("Código QR ñ", "QR", 600, 5.0, false), reference);
 }
 
+// clang-format off
 void TestBarcodes::linear_layout_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("code");
@@ -465,6 +487,7 @@ void TestBarcodes::linear_layout_data() {
         QTest::newRow(qPrintable(key + " 150 dpi 20 mm")) << key << code << 150 << 20.0;
     }
 }
+// clang-format on
 
 void TestBarcodes::linear_layout() {
     QFETCH(QString, key);
@@ -511,6 +534,7 @@ void TestBarcodes::linear_layout() {
     QVERIFY2(lowest_dark < text.height() - 0.15 * font_px, qPrintable(QString::number(lowest_dark)));
 }
 
+// clang-format off
 void TestBarcodes::bar_widths_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("code");
@@ -525,6 +549,7 @@ void TestBarcodes::bar_widths_data() {
     QTest::newRow("code39 300") << "CODE39" << "AB-1 $/+%" << 300 << QList<int>{3, 8};
     QTest::newRow("code39 600") << "CODE39" << "AB-1 $/+%" << 600 << QList<int>{6, 16};
 }
+// clang-format on
 
 void TestBarcodes::bar_widths() {
     QFETCH(QString, key);
@@ -567,6 +592,7 @@ void TestBarcodes::code39_has_no_check_character() {
     QCOMPARE(image.width(), 2 * px(2.0, 300) + 5 * (3 * 8 + 6 * 3) + 4 * 3);
 }
 
+// clang-format off
 void TestBarcodes::render_unknown_key_data() {
     QTest::addColumn<QString>("key");
     QTest::newRow("lower-case qr") << "qr";
@@ -575,6 +601,7 @@ void TestBarcodes::render_unknown_key_data() {
     QTest::newRow("display label") << "EAN-13";
     QTest::newRow("empty") << "";
 }
+// clang-format on
 
 void TestBarcodes::render_unknown_key() {
     QFETCH(QString, key);
@@ -583,6 +610,7 @@ void TestBarcodes::render_unknown_key() {
     QCOMPARE(barcode_error_of([&] { render_png_bytes("12345", key); }), expected);
 }
 
+// clang-format off
 void TestBarcodes::render_refuses_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("code");
@@ -604,6 +632,7 @@ void TestBarcodes::render_refuses_data() {
     QTest::newRow("qr too long") << "QR" << QString(3000, QLatin1Char('z'));
     QTest::newRow("qr too long in utf-8") << "QR" << QString(1200, QChar(0x00F1));
 }
+// clang-format on
 
 void TestBarcodes::render_refuses() {
     QFETCH(QString, key);
@@ -628,6 +657,7 @@ void TestBarcodes::render_rejects_bad_options() {
     QVERIFY_THROWS_EXCEPTION(EncoderError, render("ABC", "CODE128", 1000000));
 }
 
+// clang-format off
 void TestBarcodes::png_bytes_hold_the_rendered_image_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("code");
@@ -636,6 +666,7 @@ void TestBarcodes::png_bytes_hold_the_rendered_image_data() {
     QTest::newRow("code39 without text") << "CODE39" << "PNG-1" << false;
     QTest::newRow("qr") << "QR" << "png ñ" << true;
 }
+// clang-format on
 
 void TestBarcodes::png_bytes_hold_the_rendered_image() {
     QFETCH(QString, key);

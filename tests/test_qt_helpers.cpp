@@ -8,7 +8,9 @@
 namespace {
 
 // A pattern that shears visibly if any row starts at the wrong offset.
-uchar pattern(int x, int y) { return static_cast<uchar>((x * 7 + y * 13) % 256); }
+uchar pattern(int x, int y) {
+    return static_cast<uchar>((x * 7 + y * 13) % 256);
+}
 
 }  // namespace
 
