@@ -1,6 +1,11 @@
 // Start-up: configuration folder, Qt application, language, first-run
 // dialog, label store, then the coordinator and the event loop.
 
+#include <QApplication>
+#include <QString>
+#include <cstdio>
+#include <exception>
+
 #include "app.h"
 #include "config.h"
 #include "db.h"
@@ -8,12 +13,6 @@
 #include "paths.h"
 #include "ui/dialogs.h"
 #include "ui/welcome.h"
-
-#include <QApplication>
-#include <QString>
-
-#include <cstdio>
-#include <exception>
 
 namespace {
 
@@ -33,7 +32,9 @@ int fail(const QString& reason, bool have_app) {
     return 1;
 }
 
-QString reason_of(const std::exception& error) { return QString::fromUtf8(error.what()); }
+QString reason_of(const std::exception& error) {
+    return QString::fromUtf8(error.what());
+}
 
 }  // namespace
 

@@ -2,12 +2,7 @@
 // (question in the target language, what is stored, when the program
 // restarts), and the restart itself, which really replaces a child process.
 
-#include "ui/lang_menu.h"
-
-#include "config.h"
-#include "i18n.h"
-#include "ui/dialogs.h"
-#include "ui/welcome.h"
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -22,13 +17,16 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "config.h"
+#include "i18n.h"
+#include "ui/dialogs.h"
+#include "ui/lang_menu.h"
+#include "ui/welcome.h"
 
 namespace {
 
@@ -202,8 +200,10 @@ private slots:
         QTest::newRow("es to en, box closed") << "" << 1 << closed << ASK_EN << "" << false;
         QTest::newRow("en to es, yes") << "en" << 0 << yes << ASK_ES << "es" << true;
         QTest::newRow("en to es, no") << "en" << 0 << no << ASK_ES << "en" << false;
-        QTest::newRow("same language, nothing stored") << "" << 0 << yes << "" << "" << false;
-        QTest::newRow("same language en") << "en" << 1 << yes << "" << "en" << false;
+        QTest::newRow("same language, nothing stored") << "" << 0 << yes << ""
+                                                       << "" << false;
+        QTest::newRow("same language en") << "en" << 1 << yes << ""
+                                          << "en" << false;
         QTest::newRow("fr to es, yes") << "fr" << 0 << yes << ASK_ES << "es" << true;
         QTest::newRow("fr to en, no") << "fr" << 1 << no << ASK_EN << "fr" << false;
     }
@@ -266,8 +266,8 @@ private slots:
         QTest::addColumn<QByteArray>("before");  // the file before the first run; empty = none
         QTest::addColumn<QByteArray>("prefix");  // members expected ahead of the program's own
         QTest::newRow("no file") << QByteArray() << QByteArray();
-        QTest::newRow("unknown member first") << QByteArray("{\n  \"theme\": \"dark\"\n}")
-                                              << QByteArray("  \"theme\": \"dark\",\n");
+        QTest::newRow("unknown member first")
+            << QByteArray("{\n  \"theme\": \"dark\"\n}") << QByteArray("  \"theme\": \"dark\",\n");
         QTest::newRow("malformed file") << QByteArray("{\"data_dir\": ") << QByteArray();
     }
 
@@ -329,8 +329,8 @@ private slots:
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QVERIFY2(child.exitCode() == 0, qPrintable(err));
 
-        const QStringList lines =
-            QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = QString::fromLocal8Bit(child.readAllStandardOutput())
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QString self = QCoreApplication::applicationFilePath();
         // The same process (same pid) runs the same executable again, started
         // with argument zero only, in the same folder and environment.
@@ -360,8 +360,9 @@ static int restart_probe(int argc, char** argv) {
         std::fprintf(stderr, "restart_app returned: the process was not replaced\n");
         return 3;
     }
-    std::printf("stage2 pid=%lld\nargc=%d\nargv0=%s\ncwd=%s\nenv=%s\n", static_cast<long long>(pid), argc, argv[0],
-                qPrintable(QFileInfo(QDir::currentPath()).canonicalFilePath()), qgetenv(PROBE_ENV).constData());
+    std::printf("stage2 pid=%lld\nargc=%d\nargv0=%s\ncwd=%s\nenv=%s\n", static_cast<long long>(pid), argc,
+                argv[0], qPrintable(QFileInfo(QDir::currentPath()).canonicalFilePath()),
+                qgetenv(PROBE_ENV).constData());
     return 0;
 }
 

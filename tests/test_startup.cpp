@@ -12,7 +12,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <algorithm>
 #include <memory>
 
@@ -103,7 +102,8 @@ private:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         _child = std::make_unique<QProcess>();
         _child->setProcessEnvironment(env);
-        _child->setWorkingDirectory(working_dir.isEmpty() ? _tmp->filePath(QStringLiteral("cwd")) : working_dir);
+        _child->setWorkingDirectory(working_dir.isEmpty() ? _tmp->filePath(QStringLiteral("cwd"))
+                                                          : working_dir);
         _child->start(QStringLiteral(ORLIMBA_BINARY), {QStringLiteral("--unused-argument")});
         QVERIFY2(_child->waitForStarted(30000), qPrintable(_child->errorString()));
     }
@@ -136,11 +136,13 @@ private slots:
     }
 
     void configuration_folder_unusable_data() {
-        QTest::addColumn<QString>("blocker");            // file put in the folder's way, relative to the temp dir
+        QTest::addColumn<QString>("blocker");  // file put in the folder's way, relative to the temp dir
         QTest::addColumn<QString>("config_home_value");  // "@" stands for the temp dir; null = ours
         QTest::newRow("file named Orlimba") << "config/Orlimba" << QString();
-        QTest::newRow("XDG_CONFIG_HOME below a file") << "blocked" << "@/blocked/cfg";
-        QTest::newRow("empty XDG_CONFIG_HOME, ~/.config is a file") << "home/.config" << "";
+        QTest::newRow("XDG_CONFIG_HOME below a file") << "blocked"
+                                                      << "@/blocked/cfg";
+        QTest::newRow("empty XDG_CONFIG_HOME, ~/.config is a file") << "home/.config"
+                                                                    << "";
     }
 
     void configuration_folder_unusable() {
@@ -163,9 +165,9 @@ private slots:
     }
 
     void data_folder_or_store_unusable_data() {
-        QTest::addColumn<QString>("data_dir");   // "@" stands for the temp dir
-        QTest::addColumn<QString>("prepare");    // "file:<rel>" or "folder:<rel>" to put in the way
-        QTest::addColumn<QString>("mentions");   // text the reason must hold ("@" as above)
+        QTest::addColumn<QString>("data_dir");  // "@" stands for the temp dir
+        QTest::addColumn<QString>("prepare");   // "file:<rel>" or "folder:<rel>" to put in the way
+        QTest::addColumn<QString>("mentions");  // text the reason must hold ("@" as above)
         QTest::newRow("data folder below a file") << "@/plain/datos"
                                                   << "file:plain"
                                                   << "@/plain/datos";
@@ -236,9 +238,10 @@ private slots:
 
         start();
         QTRY_COMPARE_WITH_TIMEOUT(user_version(expected), 2, 60000);
-        QCOMPARE(table_names(expected), (QStringList{QStringLiteral("designs"), QStringLiteral("label_layouts"),
-                                                     QStringLiteral("products"), QStringLiteral("settings"),
-                                                     QStringLiteral("templates")}));
+        QCOMPARE(table_names(expected),
+                 (QStringList{QStringLiteral("designs"), QStringLiteral("label_layouts"),
+                              QStringLiteral("products"), QStringLiteral("settings"),
+                              QStringLiteral("templates")}));
         // Running, with no complaint, and the configuration left as it was.
         QVERIFY(!_child->waitForFinished(1000));
         QCOMPARE(own_lines(_child->readAllStandardError()), QList<QByteArray>());

@@ -2,12 +2,6 @@
 // browsing, accepting (the folder is created and stored), a folder that
 // cannot be created (the dialog stays open and says why) and rejecting.
 
-#include "ui/welcome.h"
-
-#include "config.h"
-#include "i18n.h"
-#include "ui/dialogs.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,9 +14,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <memory>
 #include <optional>
+
+#include "config.h"
+#include "i18n.h"
+#include "ui/dialogs.h"
+#include "ui/welcome.h"
 
 namespace {
 
@@ -180,13 +178,14 @@ private slots:
                                      QStringLiteral("Carpeta de datos:"), QStringLiteral("Examinar…"),
                                      QStringLiteral("Comenzar")};
         QTest::newRow("es") << "es" << spanish[0] << spanish[1] << spanish[2] << spanish[3] << spanish[4];
-        QTest::newRow("en") << "en" << "Welcome to Orlimba"
+        QTest::newRow("en") << "en"
+                            << "Welcome to Orlimba"
                             << "Where do you want to save your barcodes?"
                             << "Data folder:"
                             << "Browse…"
                             << "Start";
-        QTest::newRow("fr is Spanish") << "fr" << spanish[0] << spanish[1] << spanish[2] << spanish[3]
-                                       << spanish[4];
+        QTest::newRow("fr is Spanish")
+            << "fr" << spanish[0] << spanish[1] << spanish[2] << spanish[3] << spanish[4];
     }
 
     void texts_follow_language() {
@@ -326,8 +325,9 @@ private slots:
         dialog.path_edit->setText(folder);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QWidget* target = focus_on_browse ? static_cast<QWidget*>(button_with_text(&dialog, QStringLiteral("Examinar…")))
-                                          : dialog.path_edit;
+        QWidget* target = focus_on_browse
+                              ? static_cast<QWidget*>(button_with_text(&dialog, QStringLiteral("Examinar…")))
+                              : dialog.path_edit;
         target->setFocus();
 
         QTest::keyClick(target, Qt::Key_Return);

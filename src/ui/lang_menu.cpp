@@ -1,8 +1,6 @@
 #include "ui/lang_menu.h"
 
-#include "config.h"
-#include "i18n.h"
-#include "ui/dialogs.h"
+#include <unistd.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,11 +8,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-
-#include <unistd.h>
-
 #include <exception>
 #include <vector>
+
+#include "config.h"
+#include "i18n.h"
+#include "ui/dialogs.h"
 
 namespace lang_menu {
 
@@ -40,7 +39,9 @@ ExecFunction& exec_function() {
 
 }  // namespace
 
-void set_exec_function(ExecFunction exec) { exec_function() = exec ? std::move(exec) : exec_process; }
+void set_exec_function(ExecFunction exec) {
+    exec_function() = exec ? std::move(exec) : exec_process;
+}
 
 void restart_app() {
     const QString program = QCoreApplication::applicationFilePath();

@@ -1,21 +1,19 @@
 #include "ui/welcome.h"
 
-#include "config.h"
-#include "i18n.h"
-#include "ui/dialogs.h"
-
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <QFile>
-
 #include <exception>
 #include <filesystem>
 #include <system_error>
+
+#include "config.h"
+#include "i18n.h"
+#include "ui/dialogs.h"
 
 WelcomeDialog::WelcomeDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(i18n::tr(QStringLiteral("Bienvenido a Orlimba")));
@@ -23,14 +21,16 @@ WelcomeDialog::WelcomeDialog(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
 
-    auto* heading = new QLabel(i18n::tr(QStringLiteral("¿Dónde quieres guardar tus códigos de barras?")), this);
+    auto* heading =
+        new QLabel(i18n::tr(QStringLiteral("¿Dónde quieres guardar tus códigos de barras?")), this);
     heading->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold;"));
     layout->addWidget(heading);
 
     // Deliberately untranslated, as is the folder chooser's title.
     auto* paragraph = new QLabel(
-        QStringLiteral("Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de "
-                       "recordar y respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio)."),
+        QStringLiteral(
+            "Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de "
+            "recordar y respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio)."),
         this);
     paragraph->setWordWrap(true);
     paragraph->setStyleSheet(QStringLiteral("color: #555;"));
@@ -90,8 +90,8 @@ QString system_reason(const QString& path) {
 }  // namespace
 
 void WelcomeDialog::_browse() {
-    const QString folder = dialogs().existing_directory(this, QStringLiteral("Elegir carpeta para los códigos"),
-                                                        path_edit->text());
+    const QString folder = dialogs().existing_directory(
+        this, QStringLiteral("Elegir carpeta para los códigos"), path_edit->text());
     if (folder.isEmpty()) return;
     // The subfolder is added whatever the chosen folder is called, so the
     // program's files never spread over a folder the user already uses.
@@ -107,7 +107,8 @@ void WelcomeDialog::_accept() {
         // The dialog stays open with the same text; one line says why.
         QString reason = QString::fromUtf8(error.what());
         const QString system = system_reason(config::normalize_path(text));
-        if (!system.isEmpty() && !reason.contains(system)) reason += QStringLiteral(" (") + system + QLatin1Char(')');
+        if (!system.isEmpty() && !reason.contains(system))
+            reason += QStringLiteral(" (") + system + QLatin1Char(')');
         reason = reason.simplified();
         _error_label->setText(reason);
         _error_label->setToolTip(reason);
