@@ -5,14 +5,8 @@
 // image is written once and referenced from every page). Run it with
 //   bench_print --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // and compare the time per copy across the copy counts: it must stay flat.
-#include "ui/print_batch.h"
-
-#include "db.h"
-#include "ui/designer.h"
-#include "ui/designer_window.h"
-#include "ui/dialogs.h"
-
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,10 +17,13 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
-
 #include <memory>
+
+#include "db.h"
+#include "ui/designer.h"
+#include "ui/designer_window.h"
+#include "ui/dialogs.h"
+#include "ui/print_batch.h"
 
 namespace {
 
@@ -74,8 +71,9 @@ double peak_rss_mb() {
 void run_job(int copies, bool sheets) {
     Fixture& f = fixture();
     DesignerWindow* window = f.window.get();
-    PrintBatchDialog dialog(window, window->scene()->width_mm(), window->scene()->height_mm(),
-                            [window](QPainter* painter, const QRectF& target) { window->_render_label(painter, target); });
+    PrintBatchDialog dialog(
+        window, window->scene()->width_mm(), window->scene()->height_mm(),
+        [window](QPainter* painter, const QRectF& target) { window->_render_label(painter, target); });
     dialog.qty->setValue(copies);
     if (sheets) {
         dialog.mode_sheet->setChecked(true);
@@ -95,15 +93,27 @@ void print_job(benchmark::State& state, bool sheets) {
 
     state.counters["pdf_MB"] = QFileInfo(f.output()).size() / 1e6;
     state.counters["peak_rss_MB"] = peak_rss_mb();
-    state.counters["copies_per_s"] = benchmark::Counter(double(copies) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["copies_per_s"] =
+        benchmark::Counter(double(copies) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
-void BM_roll(benchmark::State& state) { print_job(state, false); }
-void BM_sheets_A4(benchmark::State& state) { print_job(state, true); }
+void BM_roll(benchmark::State& state) {
+    print_job(state, false);
+}
+void BM_sheets_A4(benchmark::State& state) {
+    print_job(state, true);
+}
 
 }  // namespace
 
-BENCHMARK(BM_roll)->Arg(500)->Arg(1000)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_roll)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(BM_sheets_A4)
     ->Arg(500)
     ->Arg(1000)

@@ -2,11 +2,10 @@
 // single label. Exports are read back from disk, prints are written as PDF
 // through the real QPrinter path and rasterised with poppler, and barcodes
 // are checked by decoding them with ZXing.
-#include "ui/designer_window.h"
-
 #include "db.h"
 #include "i18n.h"
 #include "ui/designer.h"
+#include "ui/designer_window.h"
 #include "ui/dialogs.h"
 #include "ui/items.h"
 
@@ -26,7 +25,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -37,7 +35,7 @@ constexpr double MM_PER_PT = 25.4 / 72.0;
 const QString DEFAULT_CODE = QStringLiteral("4006381333931");
 
 struct Script {
-    QString save_answer;  // what the save dialog returns; empty = cancelled
+    QString save_answer;    // what the save dialog returns; empty = cancelled
     QStringList save_args;  // title, proposed name, filter of the last save dialog
     bool print_accept = true;
     QString print_output;
@@ -53,7 +51,8 @@ class ScriptedDialogs : public Dialogs {
 public:
     explicit ScriptedDialogs(Script* script) : _s(script) {}
 
-    QString save_file_name(QWidget*, const QString& title, const QString& proposed, const QString& filter) override {
+    QString save_file_name(QWidget*, const QString& title, const QString& proposed,
+                           const QString& filter) override {
         _s->save_args = {title, proposed, filter};
         return _s->save_answer;
     }
@@ -97,7 +96,9 @@ int selection_blue_pixels(const QImage& image) {
     return count;
 }
 
-bool is_white(QRgb c) { return qRed(c) >= 250 && qGreen(c) >= 250 && qBlue(c) >= 250; }
+bool is_white(QRgb c) {
+    return qRed(c) >= 250 && qGreen(c) >= 250 && qBlue(c) >= 250;
+}
 bool is_outline_grey(QRgb c) {
     // RGB (120, 120, 120) fully covering the pixel, give or take antialiasing.
     return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) >= 110 && qRed(c) <= 160;
@@ -114,21 +115,24 @@ PdfInfo read_pdf(const QString& path) {
     pdfinfo.start(QStringLiteral("pdfinfo"), {path});
     if (!pdfinfo.waitForFinished(60000) || pdfinfo.exitCode() != 0) return info;
     const QString out = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    const auto pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-                           .match(out);
+    const auto pages =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(out);
     const auto size = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
                                          QRegularExpression::MultilineOption)
                           .match(out);
     if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
     if (size.hasMatch())
-        info.page_mm = QSizeF(size.captured(1).toDouble() * MM_PER_PT, size.captured(2).toDouble() * MM_PER_PT);
+        info.page_mm =
+            QSizeF(size.captured(1).toDouble() * MM_PER_PT, size.captured(2).toDouble() * MM_PER_PT);
     return info;
 }
 
 QImage rasterise_first_page(const QString& pdf, int dpi, const QString& dir) {
     const QString prefix = dir + QStringLiteral("/raster");
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                                                   QStringLiteral("-singlefile"), pdf, prefix});
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                       QStringLiteral("-singlefile"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png"));
 }
 
@@ -358,7 +362,8 @@ void TestExport::failed_export_warns_instead_of_success_data() {
 void TestExport::failed_export_warns_instead_of_success() {
     QFETCH(QString, relative);
     const QString file = path(relative);
-    if (relative == QLatin1String("blocked")) QVERIFY(QDir(_dir->path()).mkdir(relative + QStringLiteral(".png")));
+    if (relative == QLatin1String("blocked"))
+        QVERIFY(QDir(_dir->path()).mkdir(relative + QStringLiteral(".png")));
     _script.save_answer = relative == QLatin1String("blocked") ? file + QStringLiteral(".png") : file;
 
     _window->export_action()->trigger();

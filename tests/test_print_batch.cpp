@@ -1,14 +1,13 @@
 // Batch printing: the grid rule, the dialog's widgets and modes, and real
 // print jobs written as PDF through the same code "Imprimir" runs, read back
 // with poppler and, for the real label, rasterised and decoded.
-#include "ui/print_batch.h"
-
 #include "db.h"
 #include "i18n.h"
 #include "ui/designer.h"
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
 #include "ui/items.h"
+#include "ui/print_batch.h"
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
@@ -32,7 +31,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -53,13 +51,13 @@ const SheetSize& sheet_named(const QString& name) {
 // What the test's system print dialog does and what it saw.
 struct PrintScript {
     bool accept = true;
-    QString output;                          // PDF file the accepted dialog prints to
-    std::function<void(QPrinter*)> adjust;   // the user changing settings in the dialog
+    QString output;                         // PDF file the accepted dialog prints to
+    std::function<void(QPrinter*)> adjust;  // the user changing settings in the dialog
     int print_calls = 0;
-    QSizeF offered_page_mm;                  // page size the printer carried into the dialog
+    QSizeF offered_page_mm;  // page size the printer carried into the dialog
     QPageSize::PageSizeId offered_page_id = QPageSize::Custom;
     QMarginsF offered_margins_mm;
-    QStringList warnings;                    // "title|text"
+    QStringList warnings;  // "title|text"
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -109,11 +107,12 @@ struct PdfInfo {
 PdfInfo read_pdf(const QString& path) {
     PdfInfo info;
     QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"),
-                  {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("100000"), path});
+    pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                              QStringLiteral("100000"), path});
     if (!pdfinfo.waitForFinished(60000) || pdfinfo.exitCode() != 0) return info;
     const QString out = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    const QRegularExpression pages_re(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const QRegularExpression pages_re(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                      QRegularExpression::MultilineOption);
     const QRegularExpression size_re(QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"),
                                      QRegularExpression::MultilineOption);
     const auto pages = pages_re.match(out);
@@ -129,9 +128,9 @@ PdfInfo read_pdf(const QString& path) {
 QImage rasterise(const QString& pdf, int page, int dpi, const QString& dir) {
     const QString prefix = dir + QStringLiteral("/page%1").arg(page);
     QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                       QString::number(page), QStringLiteral("-l"), QString::number(page),
-                       QStringLiteral("-singlefile"), pdf, prefix});
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                       QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                       QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png"));
 }
 
@@ -368,7 +367,8 @@ void TestPrintBatch::english_texts_keep_sheet_names() {
     QCOMPARE(dialog.mode_roll->text(), QStringLiteral("One per page (thermal / roll printer)"));
     QCOMPARE(dialog.mode_sheet->text(), QStringLiteral("Fill a sheet (Letter / A4, normal printer)"));
     QCOMPARE(button_with_role(dialog.buttons, QDialogButtonBox::AcceptRole)->text(), QStringLiteral("Print"));
-    QCOMPARE(button_with_role(dialog.buttons, QDialogButtonBox::RejectRole)->text(), QStringLiteral("Cancel"));
+    QCOMPARE(button_with_role(dialog.buttons, QDialogButtonBox::RejectRole)->text(),
+             QStringLiteral("Cancel"));
     auto* form = dialog.findChild<QFormLayout*>();
     QCOMPARE(qobject_cast<QLabel*>(form->itemAt(0, QFormLayout::LabelRole)->widget())->text(),
              QStringLiteral("Number of copies:"));
@@ -439,7 +439,8 @@ void TestPrintBatch::roll_prints_one_label_page_per_copy() {
     QCOMPARE(pdf.page_mm.size(), quantity);
     // PDF pages are whole points, so within half a point (0.18 mm).
     for (const QSizeF& size : pdf.page_mm) {
-        QVERIFY2(std::abs(size.width() - page_mm.width()) < 0.25 && std::abs(size.height() - page_mm.height()) < 0.25,
+        QVERIFY2(std::abs(size.width() - page_mm.width()) < 0.25 &&
+                     std::abs(size.height() - page_mm.height()) < 0.25,
                  qPrintable(QStringLiteral("page %1 x %2 mm").arg(size.width()).arg(size.height())));
     }
 
@@ -449,7 +450,8 @@ void TestPrintBatch::roll_prints_one_label_page_per_copy() {
     const QSizeF page_px = pdf.page_mm[0] * NOMINAL_PX_PER_MM;
     for (const QRectF& target : log.targets) {
         QCOMPARE(target.topLeft(), QPointF(0, 0));
-        QVERIFY2(std::abs(target.width() - page_px.width()) <= 2.0 && std::abs(target.height() - page_px.height()) <= 2.0,
+        QVERIFY2(std::abs(target.width() - page_px.width()) <= 2.0 &&
+                     std::abs(target.height() - page_px.height()) <= 2.0,
                  qPrintable(QStringLiteral("target %1 x %2 px").arg(target.width()).arg(target.height())));
     }
 }
@@ -514,8 +516,9 @@ void TestPrintBatch::sheet_places_labels_row_by_row() {
     const int columns = sheet_grid(chosen, w, h).columns;
     for (int i = 0; i < log.targets.size(); ++i) {
         const int n = i % per_page;
-        const QRectF expected((n % columns) * (w + 2) * NOMINAL_PX_PER_MM, (n / columns) * (h + 2) * NOMINAL_PX_PER_MM,
-                              w * NOMINAL_PX_PER_MM, h * NOMINAL_PX_PER_MM);
+        const QRectF expected((n % columns) * (w + 2) * NOMINAL_PX_PER_MM,
+                              (n / columns) * (h + 2) * NOMINAL_PX_PER_MM, w * NOMINAL_PX_PER_MM,
+                              h * NOMINAL_PX_PER_MM);
         const QRectF& got = log.targets[i];
         QVERIFY2(near(got.left(), expected.left()) && near(got.top(), expected.top()) &&
                      near(got.width(), expected.width()) && near(got.height(), expected.height()),
@@ -553,7 +556,7 @@ void TestPrintBatch::sheet_scale_follows_printer_grid_follows_sheet() {
     QVERIFY(near(second_row_right.top(), 27.4 * px_per_mm));
     QVERIFY(near(second_row_right.width(), 66.7 * px_per_mm));
     QVERIFY(near(log.targets[17].top(), 8 * 27.4 * px_per_mm));  // row 8 is the last of a page
-    QCOMPARE(log.targets[18].topLeft(), QPointF(0, 0));  // the 19th starts page 2
+    QCOMPARE(log.targets[18].topLeft(), QPointF(0, 0));          // the 19th starts page 2
 }
 
 void TestPrintBatch::cancelled_system_dialog_keeps_settings() {
@@ -592,9 +595,12 @@ void TestPrintBatch::painting_that_cannot_begin_is_reported_data() {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("roll") << QString() << "es" << "Imprimir varias etiquetas|No se pudo iniciar la impresión.";
-    QTest::newRow("sheet") << QStringLiteral("A4") << "es" << "Imprimir varias etiquetas|No se pudo iniciar la impresión.";
-    QTest::newRow("sheet, English") << QStringLiteral("A4") << "en" << "Print many labels|Printing could not be started.";
+    QTest::newRow("roll") << QString() << "es"
+                          << "Imprimir varias etiquetas|No se pudo iniciar la impresión.";
+    QTest::newRow("sheet") << QStringLiteral("A4") << "es"
+                           << "Imprimir varias etiquetas|No se pudo iniciar la impresión.";
+    QTest::newRow("sheet, English") << QStringLiteral("A4") << "en"
+                                    << "Print many labels|Printing could not be started.";
 }
 
 void TestPrintBatch::painting_that_cannot_begin_is_reported() {
@@ -696,7 +702,8 @@ void TestPrintBatch::printed_sheet_decodes_in_every_cell() {
                 QVERIFY2(decode(label) == QStringLiteral("4006381333931"),
                          qPrintable(QStringLiteral("page %1 label %2").arg(page_no).arg(n)));
             else
-                QVERIFY2(all_white(label), qPrintable(QStringLiteral("page %1 cell %2 not empty").arg(page_no).arg(n)));
+                QVERIFY2(all_white(label),
+                         qPrintable(QStringLiteral("page %1 cell %2 not empty").arg(page_no).arg(n)));
         }
         // The margins stay blank.
         QVERIFY(all_white(page.copy(0, 0, page.width(), int(7.5 * px))));

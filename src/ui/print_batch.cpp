@@ -1,8 +1,5 @@
 #include "ui/print_batch.h"
 
-#include "i18n.h"
-#include "ui/dialogs.h"
-
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -17,11 +14,13 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
+
+#include "i18n.h"
+#include "ui/dialogs.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -68,9 +67,13 @@ void begin_hints(QPainter& painter) {
 
 }  // namespace
 
-double sheet_usable_width_mm(const SheetSize& sheet) { return sheet.width_mm - 2 * SHEET_MARGIN_MM; }
+double sheet_usable_width_mm(const SheetSize& sheet) {
+    return sheet.width_mm - 2 * SHEET_MARGIN_MM;
+}
 
-double sheet_usable_height_mm(const SheetSize& sheet) { return sheet.height_mm - 2 * SHEET_MARGIN_MM; }
+double sheet_usable_height_mm(const SheetSize& sheet) {
+    return sheet.height_mm - 2 * SHEET_MARGIN_MM;
+}
 
 SheetGrid sheet_grid(const SheetSize& sheet, double label_w_mm, double label_h_mm) {
     SheetGrid grid;
@@ -212,7 +215,8 @@ void PrintBatchDialog::_print() {
         const bool drawn = sheets ? print_sheets(printer, quantity, sheet, label_w, label_h, render_source)
                                   : print_roll(printer, quantity, render_source);
         if (!drawn) {
-            dialogs().warning(this, windowTitle(), i18n::tr(QStringLiteral("No se pudo iniciar la impresión.")));
+            dialogs().warning(this, windowTitle(),
+                              i18n::tr(QStringLiteral("No se pudo iniciar la impresión.")));
             return;
         }
         accept();

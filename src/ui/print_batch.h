@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QRectF>
 #include <QString>
-
 #include <array>
 #include <functional>
 
