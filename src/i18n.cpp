@@ -110,6 +110,9 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     // Texts added by later features
     {QStringLiteral("No se pudo escribir el archivo {path}."), QStringLiteral("Could not write the file {path}.")},
     {QStringLiteral("No se pudo iniciar la impresión."), QStringLiteral("Printing could not be started.")},
+    {QStringLiteral("No se pudo leer el archivo {path}."), QStringLiteral("Could not read the file {path}.")},
+    {QStringLiteral("La imagen no tiene un tamaño válido: su ancho es 0."),
+     QStringLiteral("The image has no valid size: its width is 0.")},
 };
 
 namespace {

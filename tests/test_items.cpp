@@ -1,6 +1,7 @@
 #include "ui/items.h"
 
 #include "barcodes.h"
+#include "i18n.h"
 #include "ui/designer.h"
 
 #include <QApplication>
@@ -764,14 +765,22 @@ void TestItems::image_from_file_format() {
 }
 
 void TestItems::image_from_missing_file_throws() {
+    // The text is shown in the import warning, in the active language.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("no-such-logo.png"));
-    try {
-        ImageItem::from_file(path);
-        QFAIL("no error for a missing file");
-    } catch (const ImageError& e) {
-        QVERIFY(QString::fromUtf8(e.what()).contains(path));
+    const QList<std::pair<QString, QString>> languages{
+        {QStringLiteral("es"), QStringLiteral("No se pudo leer el archivo %1.").arg(path)},
+        {QStringLiteral("en"), QStringLiteral("Could not read the file %1.").arg(path)}};
+    for (const auto& [language, message] : languages) {
+        i18n::set_language(language);
+        try {
+            ImageItem::from_file(path);
+            QFAIL("no error for a missing file");
+        } catch (const ImageError& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), message);
+        }
     }
+    i18n::set_language(QStringLiteral("es"));
 }
 
 void TestItems::image_sizes_data() {

@@ -399,7 +399,7 @@ ImageItem::ImageItem(const QByteArray& raw, const QString& fmt, std::optional<do
         const double aspect = natural_aspect();
         if (aspect == 0)
             throw ImageError(
-                i18n::tr(QStringLiteral("La imagen no se puede colocar: su tamaño indica un ancho de 0.")).toStdString());
+                i18n::tr(QStringLiteral("La imagen no tiene un tamaño válido: su ancho es 0.")).toStdString());
         w = 25.0;
         h = 25.0 / aspect;
     }
@@ -411,9 +411,8 @@ ImageItem::~ImageItem() = default;
 std::unique_ptr<ImageItem> ImageItem::from_file(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ImageError(i18n::tr(QStringLiteral("No se pudo leer el archivo «{path}» ({reason})."))
+        throw ImageError(i18n::tr(QStringLiteral("No se pudo leer el archivo {path}."))
                              .replace(QLatin1String("{path}"), path)
-                             .replace(QLatin1String("{reason}"), file.errorString())
                              .toStdString());
     const QByteArray raw = file.readAll();
     const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
