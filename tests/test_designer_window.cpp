@@ -363,6 +363,22 @@ private slots:
         QVERIFY(_db->list_designs().empty());
     }
 
+    void failing_close_callback_still_closes() {
+        auto window = open();
+        int calls = 0;
+        window->on_close = [&calls](DesignerWindow*) {
+            ++calls;
+            throw std::runtime_error("coordinator failure");
+        };
+        try {
+            window->back_action()->trigger();
+        } catch (...) {
+            QFAIL("an exception escaped the close handling");
+        }
+        QCOMPARE(calls, 1);
+        QVERIFY(!window->isVisible());
+    }
+
     void fit_runs_after_opening() {
         DesignerWindow window(*_db);
         QCOMPARE(window.view()->transform().m11(), 6.0);
