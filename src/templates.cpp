@@ -14,8 +14,9 @@ Template::Template(QString name, double width_mm, double height_mm, QString kind
       page(std::move(page)) {}
 
 bool Template::operator==(const Template& other) const {
-    return name == other.name && width_mm == other.width_mm && height_mm == other.height_mm && kind == other.kind &&
-           cols == other.cols && rows == other.rows && margin_mm == other.margin_mm && page == other.page;
+    return name == other.name && width_mm == other.width_mm && height_mm == other.height_mm &&
+           kind == other.kind && cols == other.cols && rows == other.rows && margin_mm == other.margin_mm &&
+           page == other.page;
 }
 
 const std::vector<Template> BUILTIN_TEMPLATES = {

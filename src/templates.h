@@ -3,7 +3,6 @@
 
 #include <QMetaType>
 #include <QString>
-
 #include <optional>
 #include <vector>
 
@@ -20,8 +19,8 @@ struct Template {
     std::optional<QString> page;            // "LETTER" or "A4" for sheets
 
     Template() = default;
-    Template(QString name, double width_mm, double height_mm, QString kind = QStringLiteral("roll"), int cols = 1,
-             int rows = 1, double margin_mm = 2.0, std::optional<QString> page = std::nullopt);
+    Template(QString name, double width_mm, double height_mm, QString kind = QStringLiteral("roll"),
+             int cols = 1, int rows = 1, double margin_mm = 2.0, std::optional<QString> page = std::nullopt);
 
     bool operator==(const Template& other) const;
     bool operator!=(const Template& other) const { return !(*this == other); }

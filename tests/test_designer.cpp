@@ -1,7 +1,3 @@
-#include "ui/designer.h"
-
-#include "ui/items.h"
-
 #include <QApplication>
 #include <QGraphicsRectItem>
 #include <QImage>
@@ -11,6 +7,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+
+#include "ui/designer.h"
+#include "ui/items.h"
 
 Q_DECLARE_METATYPE(QList<double>)
 
@@ -216,18 +215,31 @@ void TestDesigner::view_settings() {
 void TestDesigner::zoom_sequence_data() {
     QTest::addColumn<QList<int>>("steps");  // +1 in, -1 out
     QTest::addColumn<QList<double>>("factors");
-    QTest::newRow("in to the limit")
-        << QList<int>(10, 1)
-        << QList<double>{7.5, 9.375, 11.71875, 14.6484375, 18.310546875, 22.88818359375, 28.6102294921875,
-                         35.762786865234375, 40, 40};
-    QTest::newRow("out to the limit") << QList<int>(8, -1)
-                                      << QList<double>{4.8, 3.84, 3.072, 2.4576, 1.96608, 1.572864, 1.5, 1.5};
-    QTest::newRow("back from the top")
-        << (QList<int>(9, 1) << -1 << -1)
-        << QList<double>{7.5, 9.375, 11.71875, 14.6484375, 18.310546875, 22.88818359375, 28.6102294921875,
-                         35.762786865234375, 40, 32, 25.6};
-    QTest::newRow("back from the bottom") << (QList<int>(7, -1) << 1)
-                                          << QList<double>{4.8, 3.84, 3.072, 2.4576, 1.96608, 1.572864, 1.5, 1.875};
+    QTest::newRow("in to the limit") << QList<int>(10, 1) << QList<double>{7.5,
+                                                                           9.375,
+                                                                           11.71875,
+                                                                           14.6484375,
+                                                                           18.310546875,
+                                                                           22.88818359375,
+                                                                           28.6102294921875,
+                                                                           35.762786865234375,
+                                                                           40,
+                                                                           40};
+    QTest::newRow("out to the limit")
+        << QList<int>(8, -1) << QList<double>{4.8, 3.84, 3.072, 2.4576, 1.96608, 1.572864, 1.5, 1.5};
+    QTest::newRow("back from the top") << (QList<int>(9, 1) << -1 << -1) << QList<double>{7.5,
+                                                                                          9.375,
+                                                                                          11.71875,
+                                                                                          14.6484375,
+                                                                                          18.310546875,
+                                                                                          22.88818359375,
+                                                                                          28.6102294921875,
+                                                                                          35.762786865234375,
+                                                                                          40,
+                                                                                          32,
+                                                                                          25.6};
+    QTest::newRow("back from the bottom")
+        << (QList<int>(7, -1) << 1) << QList<double>{4.8, 3.84, 3.072, 2.4576, 1.96608, 1.572864, 1.5, 1.875};
     QTest::newRow("in and out") << QList<int>{1, -1, -1, 1} << QList<double>{7.5, 6, 4.8, 6};
 }
 

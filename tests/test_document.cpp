@@ -1,17 +1,18 @@
-#include "ui/items.h"
+#include <QTest>
 
 #include "json_writer.h"
 #include "ui/designer.h"
-
-#include <QTest>
+#include "ui/items.h"
 
 namespace {
 
 // 4 × 2 pixel RGB PNG and a 40 × 20 SVG, as they are stored in documents.
 const char PNG_B64[] =
-    "iVBORw0KGgoAAAANSUhEUgAAAAQAAAACCAIAAADwyuo0AAAAE0lEQVR42mP4z8DAAMMM//8juABnsgf5opK7rQAAAABJRU5ErkJggg==";
+    "iVBORw0KGgoAAAANSUhEUgAAAAQAAAACCAIAAADwyuo0AAAAE0lEQVR42mP4z8DAAMMM//"
+    "8juABnsgf5opK7rQAAAABJRU5ErkJggg==";
 const char SVG_B64[] =
-    "PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHdpZHRoPSI0MCIgaGVpZ2h0PSIyMCI+PHJlY3Qgd2lkdGg9IjIwIiBoZWlnaHQ9"
+    "PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHdpZHRoPSI0MCIgaGVpZ2h0PSIyMCI+"
+    "PHJlY3Qgd2lkdGg9IjIwIiBoZWlnaHQ9"
     "IjIwIiBmaWxsPSIjMDAwIi8+PC9zdmc+";
 
 // One element of each kind: a rotated text with a line break and ñ, a box
@@ -20,7 +21,8 @@ const char SVG_B64[] =
 const char GOLDEN[] =
     R"({"items": [)"
     R"({"kind": "image", "x": 60.125, "y": 20.0, "w": 10.0, "h": 5.0, "rot": 0.0, "fmt": "svg", "data": ")"
-    "PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHdpZHRoPSI0MCIgaGVpZ2h0PSIyMCI+PHJlY3Qgd2lkdGg9IjIwIiBoZWlnaHQ9"
+    "PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHdpZHRoPSI0MCIgaGVpZ2h0PSIyMCI+"
+    "PHJlY3Qgd2lkdGg9IjIwIiBoZWlnaHQ9"
     "IjIwIiBmaWxsPSIjMDAwIi8+PC9zdmc+"
     R"("}, )"
     R"({"kind": "image", "x": 40.0, "y": 1.0, "w": 25.0, "h": 12.5, "rot": 0.0, "fmt": "raster", "data": ")"
@@ -44,7 +46,9 @@ QStringList kinds_of(const QList<ResizableItem*>& items) {
     return kinds;
 }
 
-QString doc(const QString& items) { return QStringLiteral("{\"items\": [%1]}").arg(items); }
+QString doc(const QString& items) {
+    return QStringLiteral("{\"items\": [%1]}").arg(items);
+}
 
 }  // namespace
 
@@ -73,8 +77,8 @@ void TestDocument::golden_document() {
     auto* rect = new RectItem(30, 15, QColor(255, 0, 0, 128), QColor(0x33, 0x33, 0x33, 0));
     scene.addItem(rect);
     rect->setZValue(-500);
-    auto* text = new TextItem(QString::fromUtf8("Piña\nOferta 2×1 €"), 40.5, 12, QStringLiteral("Helvetica"), false,
-                              QColor(QStringLiteral("#336699")), QStringLiteral("name"));
+    auto* text = new TextItem(QString::fromUtf8("Piña\nOferta 2×1 €"), 40.5, 12, QStringLiteral("Helvetica"),
+                              false, QColor(QStringLiteral("#336699")), QStringLiteral("name"));
     scene.addItem(text);
     text->setPos(2.5, 0.1);
     text->rotate_by(-90);
@@ -136,7 +140,8 @@ void TestDocument::empty_scene_writes_empty_items() {
 void TestDocument::string_escapes_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("written");
-    QTest::newRow("quote, backslash, slash") << QStringLiteral("a\"b\\c/d") << QStringLiteral(R"("a\"b\\c/d")");
+    QTest::newRow("quote, backslash, slash")
+        << QStringLiteral("a\"b\\c/d") << QStringLiteral(R"("a\"b\\c/d")");
     QTest::newRow("control escapes") << QStringLiteral("\t\b\f\r\n") << QStringLiteral(R"("\t\b\f\r\n")");
     QTest::newRow("other control") << QStringLiteral("\x01") << QStringLiteral(R"("\u0001")");
     QTest::newRow("delete") << QStringLiteral("\x7f") << QStringLiteral(R"("\u007f")");
@@ -177,25 +182,32 @@ void TestDocument::reading_cases_data() {
     QTest::newRow("unknown kind between good records")
         << doc(text + R"(, {"kind": "line", "x": 1}, )" + rect) << QStringList({"text", "rect"}) << false;
     QTest::newRow("record without kind") << doc(R"({"x": 1}, )" + rect) << QStringList({"rect"}) << false;
-    QTest::newRow("kind of the wrong type") << doc(R"({"kind": 5}, )" + rect) << QStringList({"rect"}) << false;
-    QTest::newRow("kind in another case") << doc(R"({"kind": "Text"}, )" + rect) << QStringList({"rect"}) << false;
+    QTest::newRow("kind of the wrong type")
+        << doc(R"({"kind": 5}, )" + rect) << QStringList({"rect"}) << false;
+    QTest::newRow("kind in another case")
+        << doc(R"({"kind": "Text"}, )" + rect) << QStringList({"rect"}) << false;
     QTest::newRow("barcode without code")
-        << doc(text + R"(, {"kind": "barcode", "symbology": "EAN13"}, )" + rect) << QStringList({"text"}) << true;
+        << doc(text + R"(, {"kind": "barcode", "symbology": "EAN13"}, )" + rect) << QStringList({"text"})
+        << true;
     QTest::newRow("barcode without symbology")
         << doc(text + R"(, {"kind": "barcode", "code": "123"}, )" + rect) << QStringList({"text"}) << true;
     QTest::newRow("barcode code not a string")
-        << doc(R"({"kind": "barcode", "code": 4006381333931, "symbology": "EAN13"})") << QStringList() << true;
-    QTest::newRow("invalid barcode is built") << doc(R"({"kind": "barcode", "code": "x", "symbology": "NOPE"})")
-                                              << QStringList({"barcode"}) << false;
-    QTest::newRow("image without data") << doc(text + R"(, {"kind": "image", "fmt": "raster"})")
-                                        << QStringList({"text"}) << true;
-    QTest::newRow("image with bad Base64") << doc(text + R"(, {"kind": "image", "data": "@@@@"}, )" + rect)
-                                           << QStringList({"text"}) << true;
-    QTest::newRow("image data not a string") << doc(R"({"kind": "image", "data": 12})") << QStringList() << true;
+        << doc(R"({"kind": "barcode", "code": 4006381333931, "symbology": "EAN13"})") << QStringList()
+        << true;
+    QTest::newRow("invalid barcode is built")
+        << doc(R"({"kind": "barcode", "code": "x", "symbology": "NOPE"})") << QStringList({"barcode"})
+        << false;
+    QTest::newRow("image without data")
+        << doc(text + R"(, {"kind": "image", "fmt": "raster"})") << QStringList({"text"}) << true;
+    QTest::newRow("image with bad Base64")
+        << doc(text + R"(, {"kind": "image", "data": "@@@@"}, )" + rect) << QStringList({"text"}) << true;
+    QTest::newRow("image data not a string")
+        << doc(R"({"kind": "image", "data": 12})") << QStringList() << true;
     QTest::newRow("image of no readable picture")
         << doc(R"({"kind": "image", "data": "AAEC"})") << QStringList({"image"}) << false;
     QTest::newRow("svg of aspect 0 without size")
-        << doc(png + R"(, {"kind": "image", "fmt": "svg", "data": "PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHZpZXdCb3g9IjAgMCAwIDEwIi8+"})")
+        << doc(png +
+               R"(, {"kind": "image", "fmt": "svg", "data": "PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHZpZXdCb3g9IjAgMCAwIDEwIi8+"})")
         << QStringList({"image"}) << true;
     QTest::newRow("svg of aspect 0 with size")
         << doc(R"({"kind": "image", "fmt": "svg", "w": 3, "h": 4, "data": "PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHZpZXdCb3g9IjAgMCAwIDEwIi8+"})")
@@ -334,7 +346,8 @@ void TestDocument::base64_strictness() {
 
 void TestDocument::rotation_on_reading() {
     // rot 0: the transform origin stays at (0, 0).
-    auto plain = item_from_dict(nlohmann::ordered_json::parse(R"({"kind": "rect", "w": 20, "h": 10, "rot": 0})"));
+    auto plain =
+        item_from_dict(nlohmann::ordered_json::parse(R"({"kind": "rect", "w": 20, "h": 10, "rot": 0})"));
     QCOMPARE(plain->transformOriginPoint(), QPointF(0, 0));
     QCOMPARE(plain->rotation(), 0.0);
 
@@ -387,7 +400,8 @@ void TestDocument::stacking_survives_reopening() {
 void TestDocument::partial_read_keeps_stacking() {
     LabelScene scene;
     const ReadResult result = read_document(
-        doc(R"({"kind": "text", "text": "arriba"}, {"kind": "rect"}, {"kind": "barcode"}, {"kind": "text"})"), scene);
+        doc(R"({"kind": "text", "text": "arriba"}, {"kind": "rect"}, {"kind": "barcode"}, {"kind": "text"})"),
+        scene);
     QVERIFY(result.error);
     QCOMPARE(result.items.size(), 2);
     const QList<ResizableItem*> stacked = scene.content_items();

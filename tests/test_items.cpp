@@ -1,8 +1,4 @@
-#include "ui/items.h"
-
-#include "barcodes.h"
-#include "i18n.h"
-#include "ui/designer.h"
+#include <ZXing/ReadBarcode.h>
 
 #include <QApplication>
 #include <QBuffer>
@@ -14,11 +10,13 @@
 #include <QPen>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <ZXing/ReadBarcode.h>
-
 #include <cmath>
 #include <memory>
+
+#include "barcodes.h"
+#include "i18n.h"
+#include "ui/designer.h"
+#include "ui/items.h"
 
 Q_DECLARE_METATYPE(QList<double>)
 Q_DECLARE_METATYPE(QList<QPointF>)
@@ -27,9 +25,12 @@ namespace {
 
 // 4 × 2 pixel RGB PNG.
 const char PNG_4X2_B64[] =
-    "iVBORw0KGgoAAAANSUhEUgAAAAQAAAACCAIAAADwyuo0AAAAE0lEQVR42mP4z8DAAMMM//8juABnsgf5opK7rQAAAABJRU5ErkJggg==";
+    "iVBORw0KGgoAAAANSUhEUgAAAAQAAAACCAIAAADwyuo0AAAAE0lEQVR42mP4z8DAAMMM//"
+    "8juABnsgf5opK7rQAAAABJRU5ErkJggg==";
 
-QByteArray png_4x2() { return QByteArray::fromBase64(PNG_4X2_B64); }
+QByteArray png_4x2() {
+    return QByteArray::fromBase64(PNG_4X2_B64);
+}
 
 QByteArray png_of_size(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
@@ -41,12 +42,17 @@ QByteArray png_of_size(int w, int h) {
     return bytes;
 }
 
-QByteArray svg_doc(const QString& size_attrs, const QString& body = QStringLiteral("<rect width=\"20\" height=\"20\"/>")) {
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" %1>%2</svg>").arg(size_attrs, body).toUtf8();
+QByteArray svg_doc(const QString& size_attrs,
+                   const QString& body = QStringLiteral("<rect width=\"20\" height=\"20\"/>")) {
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" %1>%2</svg>")
+        .arg(size_attrs, body)
+        .toUtf8();
 }
 
 // The test's own rounding: the FPU's default mode rounds halves to even.
-int half_even_at_least_1(double v) { return std::max(1, static_cast<int>(std::nearbyint(v))); }
+int half_even_at_least_1(double v) {
+    return std::max(1, static_cast<int>(std::nearbyint(v)));
+}
 
 // Pixel size for a wanted cap height, from metrics measured here.
 int expected_for_height(const QString& family, bool bold, double height) {
@@ -79,7 +85,9 @@ QString decode(const QImage& image) {
     return result.isValid() ? QString::fromStdWString(result.text()) : QString();
 }
 
-bool near(double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; }
+bool near(double a, double b, double tolerance) {
+    return std::abs(a - b) <= tolerance;
+}
 
 }  // namespace
 
@@ -193,19 +201,23 @@ void TestItems::construction_sizes_are_unclamped() {
     QFETCH(double, expect_h);
     std::unique_ptr<ResizableItem> item;
     switch (kind) {
-    case 0:
-        item = default_size ? std::make_unique<TextItem>()
-                            : std::make_unique<TextItem>(QStringLiteral("Texto"), 2.0, 2.0);
-        break;
-    case 1: item = default_size ? std::make_unique<RectItem>() : std::make_unique<RectItem>(2.0, 2.0); break;
-    case 2:
-        item = default_size ? std::make_unique<BarcodeItem>(QStringLiteral("ABC"), QStringLiteral("CODE128"))
-                            : std::make_unique<BarcodeItem>(QStringLiteral("ABC"), QStringLiteral("CODE128"), 2.0, 2.0);
-        break;
-    default:
-        item = default_size ? std::make_unique<ImageItem>(png_4x2(), QStringLiteral("raster"))
-                            : std::make_unique<ImageItem>(png_4x2(), QStringLiteral("raster"), 2.0, 2.0);
-        break;
+        case 0:
+            item = default_size ? std::make_unique<TextItem>()
+                                : std::make_unique<TextItem>(QStringLiteral("Texto"), 2.0, 2.0);
+            break;
+        case 1:
+            item = default_size ? std::make_unique<RectItem>() : std::make_unique<RectItem>(2.0, 2.0);
+            break;
+        case 2:
+            item = default_size
+                       ? std::make_unique<BarcodeItem>(QStringLiteral("ABC"), QStringLiteral("CODE128"))
+                       : std::make_unique<BarcodeItem>(QStringLiteral("ABC"), QStringLiteral("CODE128"), 2.0,
+                                                       2.0);
+            break;
+        default:
+            item = default_size ? std::make_unique<ImageItem>(png_4x2(), QStringLiteral("raster"))
+                                : std::make_unique<ImageItem>(png_4x2(), QStringLiteral("raster"), 2.0, 2.0);
+            break;
     }
     QCOMPARE(item->box_mm(), std::make_pair(expect_w, expect_h));
     QVERIFY(item->flags() & QGraphicsItem::ItemIsMovable);
@@ -343,25 +355,35 @@ void TestItems::handle_drag_data() {
     QTest::addColumn<QPointF>("expect_pos");
     QTest::addColumn<QSizeF>("expect_box");
     // The element starts at (10, 10) with a 20 × 10 mm box.
-    QTest::newRow("br outwards") << "br" << 0.0 << QList<QPointF>{} << QPointF(35, 25) << QPointF(10, 10) << QSizeF(25, 15);
-    QTest::newRow("br inside, below minimum") << "br" << 0.0 << QList<QPointF>{} << QPointF(12, 11) << QPointF(10, 10) << QSizeF(4, 4);
-    QTest::newRow("br past tl") << "br" << 0.0 << QList<QPointF>{} << QPointF(4, 3) << QPointF(4, 3) << QSizeF(6, 7);
-    QTest::newRow("br past left only") << "br" << 0.0 << QList<QPointF>{} << QPointF(2, 12) << QPointF(2, 10) << QSizeF(8, 4);
-    QTest::newRow("tl toward br") << "tl" << 0.0 << QList<QPointF>{} << QPointF(28, 18) << QPointF(28, 18) << QSizeF(4, 4);
-    QTest::newRow("tl outwards") << "tl" << 0.0 << QList<QPointF>{} << QPointF(5, 2) << QPointF(5, 2) << QSizeF(25, 18);
-    QTest::newRow("tr") << "tr" << 0.0 << QList<QPointF>{} << QPointF(40, 5) << QPointF(10, 5) << QSizeF(30, 15);
-    QTest::newRow("bl") << "bl" << 0.0 << QList<QPointF>{} << QPointF(0, 30) << QPointF(0, 10) << QSizeF(30, 20);
+    QTest::newRow("br outwards") << "br" << 0.0 << QList<QPointF>{} << QPointF(35, 25) << QPointF(10, 10)
+                                 << QSizeF(25, 15);
+    QTest::newRow("br inside, below minimum")
+        << "br" << 0.0 << QList<QPointF>{} << QPointF(12, 11) << QPointF(10, 10) << QSizeF(4, 4);
+    QTest::newRow("br past tl") << "br" << 0.0 << QList<QPointF>{} << QPointF(4, 3) << QPointF(4, 3)
+                                << QSizeF(6, 7);
+    QTest::newRow("br past left only")
+        << "br" << 0.0 << QList<QPointF>{} << QPointF(2, 12) << QPointF(2, 10) << QSizeF(8, 4);
+    QTest::newRow("tl toward br") << "tl" << 0.0 << QList<QPointF>{} << QPointF(28, 18) << QPointF(28, 18)
+                                  << QSizeF(4, 4);
+    QTest::newRow("tl outwards") << "tl" << 0.0 << QList<QPointF>{} << QPointF(5, 2) << QPointF(5, 2)
+                                 << QSizeF(25, 18);
+    QTest::newRow("tr") << "tr" << 0.0 << QList<QPointF>{} << QPointF(40, 5) << QPointF(10, 5)
+                        << QSizeF(30, 15);
+    QTest::newRow("bl") << "bl" << 0.0 << QList<QPointF>{} << QPointF(0, 30) << QPointF(0, 10)
+                        << QSizeF(30, 20);
     // Rotated 90° about (20, 15): the local corner (0, 0), opposite br, lies at
     // scene (25, 5); the new box is spanned along the scene axes from there.
-    QTest::newRow("rotated br") << "br" << 90.0 << QList<QPointF>{} << QPointF(10, 30) << QPointF(10, 5) << QSizeF(15, 25);
+    QTest::newRow("rotated br") << "br" << 90.0 << QList<QPointF>{} << QPointF(10, 30) << QPointF(10, 5)
+                                << QSizeF(15, 25);
     // Local (20, 10), opposite tl, lies at scene (15, 25).
     // The opposite corner is taken afresh at every move: once the box has
     // flipped to the pointer, the next move pivots on the new corner.
-    QTest::newRow("br flips, then moves on") << "br" << 0.0 << QList<QPointF>{{5, 5}} << QPointF(4, 4)
-                                             << QPointF(4, 4) << QSizeF(4, 4);
+    QTest::newRow("br flips, then moves on")
+        << "br" << 0.0 << QList<QPointF>{{5, 5}} << QPointF(4, 4) << QPointF(4, 4) << QSizeF(4, 4);
     QTest::newRow("br in two steps") << "br" << 0.0 << QList<QPointF>{{20, 20}} << QPointF(40, 25)
                                      << QPointF(10, 10) << QSizeF(30, 15);
-    QTest::newRow("rotated tl") << "tl" << 90.0 << QList<QPointF>{} << QPointF(40, 45) << QPointF(15, 25) << QSizeF(25, 20);
+    QTest::newRow("rotated tl") << "tl" << 90.0 << QList<QPointF>{} << QPointF(40, 45) << QPointF(15, 25)
+                                << QSizeF(25, 20);
 }
 
 void TestItems::handle_drag() {
@@ -485,8 +507,8 @@ void TestItems::text_fitting_data() {
     QTest::newRow("trailing newline") << "Texto\n" << 40.0 << 6.0 << true;
     QTest::newRow("carriage return is no separator") << "Uno\rDos" << 40.0 << 6.0 << true;
     QTest::newRow("empty") << "" << 40.0 << 6.0 << true;
-    QTest::newRow("long line shrinks") << QString::fromUtf8("Una línea de texto bastante larga") << 20.0 << 6.0
-                                       << true;
+    QTest::newRow("long line shrinks")
+        << QString::fromUtf8("Una línea de texto bastante larga") << 20.0 << 6.0 << true;
     QTest::newRow("very long line in small box") << QString(300, QLatin1Char('W')) << 5.0 << 6.0 << true;
     QTest::newRow("box too low") << "Texto" << 40.0 << 0.3 << true;
     QTest::newRow("tall box") << "Texto" << 120.0 << 30.0 << true;
@@ -510,7 +532,8 @@ void TestItems::text_fitting() {
     f.setPixelSize(size);
     const QFontMetricsF fm(f);
     double widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
     if (widest == 0) widest = 1;
     if (widest > w) size = half_even_at_least_1(size * w / widest);
 
@@ -558,7 +581,8 @@ void TestItems::text_paints_with_fitted_font() {
             }
     QVERIFY(bottom >= 0);
     const double cap_px = QFontMetricsF(item->fitted_font()).capHeight() * 10.0;
-    QVERIFY2(near(bottom - top + 1, cap_px, 3.0), qPrintable(QStringLiteral("%1 vs %2").arg(bottom - top + 1).arg(cap_px)));
+    QVERIFY2(near(bottom - top + 1, cap_px, 3.0),
+             qPrintable(QStringLiteral("%1 vs %2").arg(bottom - top + 1).arg(cap_px)));
     // The box spans rows 50..150; the capitals sit around its middle.
     QVERIFY(near((top + bottom) / 2.0, 100.0, 0.5 * cap_px));
     QVERIFY(left >= 50 && left < 70);  // left-aligned
@@ -610,8 +634,10 @@ void TestItems::text_setters_keep_box() {
     QCOMPARE(item.fitted_font().family(), QStringLiteral("DejaVu Serif"));
     QVERIFY(!item.fitted_font().bold());
     // The "name" role draws exactly like "text".
-    TextItem a(QStringLiteral("Nombre"), 40, 6, QStringLiteral("Helvetica"), true, Qt::black, QStringLiteral("name"));
-    TextItem b(QStringLiteral("Nombre"), 40, 6, QStringLiteral("Helvetica"), true, Qt::black, QStringLiteral("text"));
+    TextItem a(QStringLiteral("Nombre"), 40, 6, QStringLiteral("Helvetica"), true, Qt::black,
+               QStringLiteral("name"));
+    TextItem b(QStringLiteral("Nombre"), 40, 6, QStringLiteral("Helvetica"), true, Qt::black,
+               QStringLiteral("text"));
     QCOMPARE(a.fitted_font(), b.fitted_font());
 }
 
@@ -653,17 +679,22 @@ void TestItems::barcode_completes_check_digit_when_drawing() {
     QVERIFY(!item.is_placeholder());
     QCOMPARE(item.code(), QStringLiteral("400638133393"));
     QCOMPARE(decode(item.pixmap().toImage()), QStringLiteral("4006381333931"));
-    QCOMPARE(QString::fromStdString(item.to_dict()["code"].get<std::string>()), QStringLiteral("400638133393"));
+    QCOMPARE(QString::fromStdString(item.to_dict()["code"].get<std::string>()),
+             QStringLiteral("400638133393"));
     QCOMPARE(item.natural_aspect(), double(item.pixmap().width()) / item.pixmap().height());
 }
 
 void TestItems::barcode_placeholder_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("symbology");
-    QTest::newRow("bad check digit") << "4006381333932" << "EAN13";
-    QTest::newRow("letters in EAN-8") << "ABCDEFG" << "EAN8";
-    QTest::newRow("empty") << "" << "CODE128";
-    QTest::newRow("unknown symbology") << "12345" << "PDF417";
+    QTest::newRow("bad check digit") << "4006381333932"
+                                     << "EAN13";
+    QTest::newRow("letters in EAN-8") << "ABCDEFG"
+                                      << "EAN8";
+    QTest::newRow("empty") << ""
+                           << "CODE128";
+    QTest::newRow("unknown symbology") << "12345"
+                                       << "PDF417";
 }
 
 void TestItems::barcode_placeholder() {
@@ -790,23 +821,27 @@ void TestItems::image_sizes_data() {
     QTest::addColumn<double>("h");
     QTest::addColumn<double>("aspect");
     QTest::addColumn<QSizeF>("box");
-    QTest::newRow("200x100 default") << png_of_size(200, 100) << "raster" << -1.0 << -1.0 << 2.0 << QSizeF(25, 12.5);
-    QTest::newRow("only width given") << png_of_size(200, 100) << "raster" << 10.0 << -1.0 << 2.0 << QSizeF(25, 12.5);
-    QTest::newRow("only height given") << png_of_size(100, 200) << "raster" << -1.0 << 3.0 << 0.5 << QSizeF(25, 50);
-    QTest::newRow("both given, unclamped") << png_of_size(200, 100) << "raster" << 2.0 << 3.0 << 2.0 << QSizeF(2, 3);
-    QTest::newRow("undecodable bytes") << QByteArray("not an image") << "raster" << -1.0 << -1.0 << 1.0
-                                       << QSizeF(25, 25);
-    QTest::newRow("unknown fmt is raster") << png_of_size(200, 100) << "gif?" << -1.0 << -1.0 << 2.0
-                                           << QSizeF(25, 12.5);
+    QTest::newRow("200x100 default") << png_of_size(200, 100) << "raster" << -1.0 << -1.0 << 2.0
+                                     << QSizeF(25, 12.5);
+    QTest::newRow("only width given")
+        << png_of_size(200, 100) << "raster" << 10.0 << -1.0 << 2.0 << QSizeF(25, 12.5);
+    QTest::newRow("only height given")
+        << png_of_size(100, 200) << "raster" << -1.0 << 3.0 << 0.5 << QSizeF(25, 50);
+    QTest::newRow("both given, unclamped")
+        << png_of_size(200, 100) << "raster" << 2.0 << 3.0 << 2.0 << QSizeF(2, 3);
+    QTest::newRow("undecodable bytes")
+        << QByteArray("not an image") << "raster" << -1.0 << -1.0 << 1.0 << QSizeF(25, 25);
+    QTest::newRow("unknown fmt is raster")
+        << png_of_size(200, 100) << "gif?" << -1.0 << -1.0 << 2.0 << QSizeF(25, 12.5);
     QTest::newRow("svg 40x20") << svg_doc("width=\"40\" height=\"20\"") << "svg" << -1.0 << -1.0 << 2.0
                                << QSizeF(25, 12.5);
-    QTest::newRow("svg viewBox only") << svg_doc("viewBox=\"0 0 10 40\"") << "svg" << -1.0 << -1.0 << 0.25
-                                      << QSizeF(25, 100);
+    QTest::newRow("svg viewBox only")
+        << svg_doc("viewBox=\"0 0 10 40\"") << "svg" << -1.0 << -1.0 << 0.25 << QSizeF(25, 100);
     QTest::newRow("not an svg") << QByteArray("garbage") << "svg" << -1.0 << -1.0 << 1.0 << QSizeF(25, 25);
     QTest::newRow("svg height 0") << svg_doc("width=\"10\" height=\"0\"") << "svg" << -1.0 << -1.0 << 1.0
                                   << QSizeF(25, 25);
-    QTest::newRow("svg width 0 with size") << svg_doc("viewBox=\"0 0 0 10\"") << "svg" << 8.0 << 9.0 << 0.0
-                                           << QSizeF(8, 9);
+    QTest::newRow("svg width 0 with size")
+        << svg_doc("viewBox=\"0 0 0 10\"") << "svg" << 8.0 << 9.0 << 0.0 << QSizeF(8, 9);
 }
 
 void TestItems::image_sizes() {

@@ -1,6 +1,6 @@
-#include "templates.h"
-
 #include <QTest>
+
+#include "templates.h"
 
 // The built-in label stocks, checked character for character: the names are
 // shown untranslated, so a wrong sign (x for ×, - for —) would reach the user.
@@ -38,18 +38,20 @@ void TestTemplates::builtin_rows_data() {
     QTest::newRow("4") << 3 << t + "58" + x + "40 mm" << 58.0 << 40.0 << "roll" << 1 << 1 << 2.0 << "";
     QTest::newRow("5") << 4 << t + "60" + x + "40 mm" << 60.0 << 40.0 << "roll" << 1 << 1 << 2.0 << "";
     QTest::newRow("6") << 5 << t + "100" + x + "50 mm" << 100.0 << 50.0 << "roll" << 1 << 1 << 2.0 << "";
-    QTest::newRow("7") << 6 << t + "100" + x + "150 mm (env" + i_acute + "os)" << 100.0 << 150.0 << "roll" << 1
-                       << 1 << 2.0 << "";
-    QTest::newRow("8") << 7 << "DYMO 99010 (89" + x + "28 mm)" << 89.0 << 28.0 << "dymo" << 1 << 1 << 2.0 << "";
-    QTest::newRow("9") << 8 << "DYMO 99012 (89" + x + "36 mm)" << 89.0 << 36.0 << "dymo" << 1 << 1 << 2.0 << "";
+    QTest::newRow("7") << 6 << t + "100" + x + "150 mm (env" + i_acute + "os)" << 100.0 << 150.0 << "roll"
+                       << 1 << 1 << 2.0 << "";
+    QTest::newRow("8") << 7 << "DYMO 99010 (89" + x + "28 mm)" << 89.0 << 28.0 << "dymo" << 1 << 1 << 2.0
+                       << "";
+    QTest::newRow("9") << 8 << "DYMO 99012 (89" + x + "36 mm)" << 89.0 << 36.0 << "dymo" << 1 << 1 << 2.0
+                       << "";
     QTest::newRow("10") << 9 << "Hoja carta " + dash + " 30 etiquetas (66.7" + x + "25.4)" << 66.7 << 25.4
                         << "sheet" << 3 << 10 << 4.0 << "LETTER";
     QTest::newRow("11") << 10 << "Hoja carta " + dash + " 24 etiquetas (66.7" + x + "33.9)" << 66.7 << 33.9
                         << "sheet" << 3 << 8 << 4.0 << "LETTER";
-    QTest::newRow("12") << 11 << "Hoja A4 " + dash + " 24 etiquetas (70" + x + "37)" << 70.0 << 37.0 << "sheet" << 3
-                        << 8 << 3.0 << "A4";
-    QTest::newRow("13") << 12 << "Hoja A4 " + dash + " 40 etiquetas (52.5" + x + "29.7)" << 52.5 << 29.7 << "sheet"
-                        << 4 << 10 << 3.0 << "A4";
+    QTest::newRow("12") << 11 << "Hoja A4 " + dash + " 24 etiquetas (70" + x + "37)" << 70.0 << 37.0
+                        << "sheet" << 3 << 8 << 3.0 << "A4";
+    QTest::newRow("13") << 12 << "Hoja A4 " + dash + " 40 etiquetas (52.5" + x + "29.7)" << 52.5 << 29.7
+                        << "sheet" << 4 << 10 << 3.0 << "A4";
 }
 
 void TestTemplates::builtin_rows() {
@@ -83,7 +85,8 @@ void TestTemplates::builtin_count_and_order() {
     // No two entries of the selector may look alike.
     for (size_t i = 0; i < BUILTIN_TEMPLATES.size(); ++i)
         for (size_t j = i + 1; j < BUILTIN_TEMPLATES.size(); ++j)
-            QVERIFY2(BUILTIN_TEMPLATES[i].name != BUILTIN_TEMPLATES[j].name, qPrintable(BUILTIN_TEMPLATES[i].name));
+            QVERIFY2(BUILTIN_TEMPLATES[i].name != BUILTIN_TEMPLATES[j].name,
+                     qPrintable(BUILTIN_TEMPLATES[i].name));
 }
 
 void TestTemplates::defaults_and_equality() {
@@ -103,7 +106,8 @@ void TestTemplates::defaults_and_equality() {
     QVERIFY(a != Template(QStringLiteral("A"), 10, 20, QStringLiteral("roll"), 2));
     QVERIFY(a != Template(QStringLiteral("A"), 10, 20, QStringLiteral("roll"), 1, 2));
     QVERIFY(a != Template(QStringLiteral("A"), 10, 20, QStringLiteral("roll"), 1, 1, 3.0));
-    QVERIFY(a != Template(QStringLiteral("A"), 10, 20, QStringLiteral("roll"), 1, 1, 2.0, QStringLiteral("A4")));
+    QVERIFY(a !=
+            Template(QStringLiteral("A"), 10, 20, QStringLiteral("roll"), 1, 1, 2.0, QStringLiteral("A4")));
 }
 
 void TestTemplates::carried_in_qvariant() {

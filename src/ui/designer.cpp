@@ -1,14 +1,13 @@
 #include "ui/designer.h"
 
-#include "ui/items.h"
-
 #include <QBrush>
 #include <QGraphicsRectItem>
 #include <QPainter>
 #include <QPen>
 #include <QWheelEvent>
-
 #include <algorithm>
+
+#include "ui/items.h"
 
 namespace {
 

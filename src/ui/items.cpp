@@ -1,11 +1,5 @@
 #include "ui/items.h"
 
-#include "barcodes.h"
-#include "i18n.h"
-#include "json_writer.h"
-#include "ui/designer.h"
-#include "ui/qt_helpers.h"
-
 #include <QBrush>
 #include <QCursor>
 #include <QFile>
@@ -17,11 +11,16 @@
 #include <QPen>
 #include <QStringList>
 #include <QSvgRenderer>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
+
+#include "barcodes.h"
+#include "i18n.h"
+#include "json_writer.h"
+#include "ui/designer.h"
+#include "ui/qt_helpers.h"
 
 namespace {
 
@@ -46,9 +45,13 @@ int pixel_size(double value) {
     return std::max(1, static_cast<int>(rounded));
 }
 
-std::string to_std(const QString& s) { return s.toStdString(); }
+std::string to_std(const QString& s) {
+    return s.toStdString();
+}
 
-QString color_text(const QColor& c) { return c.name(QColor::HexArgb); }
+QString color_text(const QColor& c) {
+    return c.name(QColor::HexArgb);
+}
 
 // Reading helpers: a member that is missing or of the wrong JSON type takes
 // its default.
@@ -113,11 +116,14 @@ void CornerHandle::mousePressEvent(QGraphicsSceneMouseEvent* event) {
 }
 
 void CornerHandle::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
-    if (auto* owner = static_cast<ResizableItem*>(parentItem())) owner->resize_from_handle(_corner, event->scenePos());
+    if (auto* owner = static_cast<ResizableItem*>(parentItem()))
+        owner->resize_from_handle(_corner, event->scenePos());
     event->accept();
 }
 
-void CornerHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) { event->accept(); }
+void CornerHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+    event->accept();
+}
 
 // ---------------------------------------------------------------------------
 
@@ -189,7 +195,9 @@ void ResizableItem::_reposition_handles() {
     }
 }
 
-QRectF ResizableItem::boundingRect() const { return QRectF(0, 0, _w, _h); }
+QRectF ResizableItem::boundingRect() const {
+    return QRectF(0, 0, _w, _h);
+}
 
 QVariant ResizableItem::itemChange(GraphicsItemChange change, const QVariant& value) {
     if (change == ItemSelectedHasChanged) _set_handles(value.toBool());
@@ -217,18 +225,23 @@ void ResizableItem::_paint_selection(QPainter* painter) const {
 ResizableItem* as_resizable(QGraphicsItem* item) {
     if (!item) return nullptr;
     switch (item->type()) {
-    case TextItem::Type: return static_cast<TextItem*>(item);
-    case RectItem::Type: return static_cast<RectItem*>(item);
-    case BarcodeItem::Type: return static_cast<BarcodeItem*>(item);
-    case ImageItem::Type: return static_cast<ImageItem*>(item);
-    default: return nullptr;
+        case TextItem::Type:
+            return static_cast<TextItem*>(item);
+        case RectItem::Type:
+            return static_cast<RectItem*>(item);
+        case BarcodeItem::Type:
+            return static_cast<BarcodeItem*>(item);
+        case ImageItem::Type:
+            return static_cast<ImageItem*>(item);
+        default:
+            return nullptr;
     }
 }
 
 // ---------------------------------------------------------------------------
 
-TextItem::TextItem(const QString& text, double w, double h, const QString& family, bool bold, const QColor& color,
-                   const QString& role)
+TextItem::TextItem(const QString& text, double w, double h, const QString& family, bool bold,
+                   const QColor& color, const QString& role)
     : _text(text), _family(family), _bold(bold), _color(color), _role(role) {
     _set_box_unclamped(w, h);
 }
@@ -253,7 +266,9 @@ void TextItem::set_color(const QColor& color) {
     update();
 }
 
-void TextItem::set_role(const QString& role) { _role = role; }
+void TextItem::set_role(const QString& role) {
+    _role = role;
+}
 
 QFont TextItem::_font_for_height(double height) const {
     QFont font(_family);
@@ -299,7 +314,8 @@ nlohmann::ordered_json TextItem::to_dict() const {
 
 // ---------------------------------------------------------------------------
 
-RectItem::RectItem(double w, double h, const QColor& fill, const QColor& border) : _fill(fill), _border(border) {
+RectItem::RectItem(double w, double h, const QColor& fill, const QColor& border)
+    : _fill(fill), _border(border) {
     _set_box_unclamped(w, h);
 }
 
@@ -387,7 +403,8 @@ nlohmann::ordered_json BarcodeItem::to_dict() const {
 
 // ---------------------------------------------------------------------------
 
-ImageItem::ImageItem(const QByteArray& raw, const QString& fmt, std::optional<double> w, std::optional<double> h)
+ImageItem::ImageItem(const QByteArray& raw, const QString& fmt, std::optional<double> w,
+                     std::optional<double> h)
     : _raw(raw), _fmt(fmt) {
     if (is_svg()) {
         _svg = std::make_unique<QSvgRenderer>(_raw);
@@ -398,8 +415,8 @@ ImageItem::ImageItem(const QByteArray& raw, const QString& fmt, std::optional<do
     if (!w || !h) {
         const double aspect = natural_aspect();
         if (aspect == 0)
-            throw ImageError(
-                i18n::tr(QStringLiteral("La imagen no tiene un tamaño válido: su ancho es 0.")).toStdString());
+            throw ImageError(i18n::tr(QStringLiteral("La imagen no tiene un tamaño válido: su ancho es 0."))
+                                 .toStdString());
         w = 25.0;
         h = 25.0 / aspect;
     }
@@ -457,7 +474,8 @@ std::unique_ptr<ResizableItem> item_from_dict(const nlohmann::ordered_json& reco
         const QString code = required_string(record, BarcodeItem::KIND, "code");
         const QString symbology = required_string(record, BarcodeItem::KIND, "symbology");
         item = std::make_unique<BarcodeItem>(code, symbology, read_number(record, "w", 35.0),
-                                             read_number(record, "h", 18.0), read_bool(record, "show_text", true));
+                                             read_number(record, "h", 18.0),
+                                             read_bool(record, "show_text", true));
     } else if (*kind == QLatin1String(TextItem::KIND)) {
         item = std::make_unique<TextItem>(
             read_string(record, "text", QStringLiteral("Texto")), read_number(record, "w", 40.0),
@@ -477,8 +495,9 @@ std::unique_ptr<ResizableItem> item_from_dict(const nlohmann::ordered_json& reco
         if (decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
             throw DocumentError("an \"image\" record whose \"data\" is not valid Base64");
         try {
-            item = std::make_unique<ImageItem>(decoded.decoded, read_string(record, "fmt", QStringLiteral("raster")),
-                                               read_optional_number(record, "w"), read_optional_number(record, "h"));
+            item = std::make_unique<ImageItem>(
+                decoded.decoded, read_string(record, "fmt", QStringLiteral("raster")),
+                read_optional_number(record, "w"), read_optional_number(record, "h"));
         } catch (const ImageError& e) {
             throw DocumentError(e.what());
         }

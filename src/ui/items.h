@@ -12,10 +12,8 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
-
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <utility>
