@@ -2,15 +2,6 @@
 // temporary folder, under the offscreen platform. Modal dialogs are answered
 // by a scripted Dialogs subclass.
 
-#include "ui/designer_window.h"
-
-#include "db.h"
-#include "i18n.h"
-#include "ui/designer.h"
-#include "ui/dialogs.h"
-#include "ui/items.h"
-#include "ui/print_batch.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -35,13 +26,19 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-
-#include <nlohmann/json.hpp>
-
 #include <deque>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+
+#include "db.h"
+#include "i18n.h"
+#include "ui/designer.h"
+#include "ui/designer_window.h"
+#include "ui/dialogs.h"
+#include "ui/items.h"
+#include "ui/print_batch.h"
 
 namespace {
 
@@ -63,14 +60,15 @@ public:
     std::deque<QColor> colors;
     std::deque<std::optional<QString>> inputs;
     bool accept_print = false;
-    QString pdf_path;     // where an accepted print job is written
-    bool fail = false;    // every dialog throws
+    QString pdf_path;   // where an accepted print job is written
+    bool fail = false;  // every dialog throws
 
     QList<Call> save_calls, open_calls, color_calls, input_calls, warnings;
     int print_calls = 0;
     QPageLayout print_layout;
 
-    QString save_file_name(QWidget*, const QString& title, const QString& proposed, const QString& filter) override {
+    QString save_file_name(QWidget*, const QString& title, const QString& proposed,
+                           const QString& filter) override {
         check();
         save_calls.append({title, proposed + QLatin1Char('|') + filter, {}, false});
         return take(save_names);
@@ -154,19 +152,26 @@ void choose_symbology(DesignerWindow& window, const QString& key) {
     window.symbology_combo()->setCurrentIndex(index);
 }
 
-nlohmann::json parse(const QString& text) { return nlohmann::json::parse(text.toStdString()); }
+nlohmann::json parse(const QString& text) {
+    return nlohmann::json::parse(text.toStdString());
+}
 
-QString str(const nlohmann::json& value) { return QString::fromStdString(value.get<std::string>()); }
+QString str(const nlohmann::json& value) {
+    return QString::fromStdString(value.get<std::string>());
+}
 
 QString barcode_record(const QString& code, const QString& key, double x = 1, double y = 2) {
-    return QStringLiteral(R"({"kind": "barcode", "x": %1, "y": %2, "w": 30, "h": 10, "rot": 0, "code": "%3", )"
-                          R"("symbology": "%4", "show_text": true})")
+    return QStringLiteral(
+               R"({"kind": "barcode", "x": %1, "y": %2, "w": 30, "h": 10, "rot": 0, "code": "%3", )"
+               R"("symbology": "%4", "show_text": true})")
         .arg(x)
         .arg(y)
         .arg(code, key);
 }
 
-bool is_white(QRgb pixel) { return qRed(pixel) > 245 && qGreen(pixel) > 245 && qBlue(pixel) > 245; }
+bool is_white(QRgb pixel) {
+    return qRed(pixel) > 245 && qGreen(pixel) > 245 && qBlue(pixel) > 245;
+}
 
 bool has_dark_pixel(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
@@ -198,7 +203,8 @@ private:
         image.save(path);
         return path;
     }
-    qint64 store(const QString& items, double w = 50, double h = 30, const QString& name = QStringLiteral("Stored")) {
+    qint64 store(const QString& items, double w = 50, double h = 30,
+                 const QString& name = QStringLiteral("Stored")) {
         return _db->save_design(name, w, h, QStringLiteral(R"({"items": [%1]})").arg(items));
     }
 
@@ -292,11 +298,12 @@ private slots:
             QVERIFY(action->icon().isNull());
             QVERIFY(action->shortcut().isEmpty());
         }
-        QCOMPARE(entries, QStringList({QStringLiteral("← Mis etiquetas"), QStringLiteral("|"),
-                                       QStringLiteral("Guardar"), QStringLiteral("Guardar como…"),
-                                       QStringLiteral("|"), QStringLiteral("Acercar +"), QStringLiteral("Alejar −"),
-                                       QStringLiteral("Ajustar"), QStringLiteral("|"), QStringLiteral("Imprimir…"),
-                                       QStringLiteral("Imprimir varias…"), QStringLiteral("Exportar PNG…")}));
+        QCOMPARE(entries,
+                 QStringList({QStringLiteral("← Mis etiquetas"), QStringLiteral("|"),
+                              QStringLiteral("Guardar"), QStringLiteral("Guardar como…"), QStringLiteral("|"),
+                              QStringLiteral("Acercar +"), QStringLiteral("Alejar −"),
+                              QStringLiteral("Ajustar"), QStringLiteral("|"), QStringLiteral("Imprimir…"),
+                              QStringLiteral("Imprimir varias…"), QStringLiteral("Exportar PNG…")}));
 
         // The zoom entries reach the view.
         window.zoom_in_action()->trigger();
@@ -414,12 +421,13 @@ private slots:
         window->scene()->addItem(image);
         name_text(*window)->set_text(QStringLiteral("Leche\nentera"));
         const QMap<QString, QGraphicsItem*> by_kind{{"barcode", window->barcode_item()},
-                                                     {"text", name_text(*window)},
-                                                     {"rect", rect},
-                                                     {"image", image}};
+                                                    {"text", name_text(*window)},
+                                                    {"rect", rect},
+                                                    {"image", image}};
         QList<QGraphicsItem*> items;
         for (const QString& kind : selected) items.append(by_kind.value(kind));
-        window->_add_text(QStringLiteral("other"), 20, 5, true, QStringLiteral("text"));  // selection changes twice
+        window->_add_text(QStringLiteral("other"), 20, 5, true,
+                          QStringLiteral("text"));  // selection changes twice
         select_only(*window, items);
 
         QCOMPARE(window->element_box()->isVisible(), element_group);
@@ -509,15 +517,34 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("held");
         QTest::addColumn<bool>("placeholder");
-        QTest::newRow("EAN-13 with blanks around") << "EAN13" << " 4006381333931 " << "" << SAMPLE << false;
-        QTest::newRow("EAN-13 body of 12 digits") << "EAN13" << "400638133393" << "" << "400638133393" << false;
+        QTest::newRow("EAN-13 with blanks around") << "EAN13"
+                                                   << " 4006381333931 "
+                                                   << "" << SAMPLE << false;
+        QTest::newRow("EAN-13 body of 12 digits") << "EAN13"
+                                                  << "400638133393"
+                                                  << ""
+                                                  << "400638133393" << false;
         QTest::newRow("EAN-13 wrong check digit")
-            << "EAN13" << "4006381333932" << "Dígito verificador incorrecto: para 400638133393 debería ser 1."
+            << "EAN13"
+            << "4006381333932"
+            << "Dígito verificador incorrecto: para 400638133393 debería ser 1."
             << "4006381333932" << true;
-        QTest::newRow("empty") << "CODE128" << "" << "El código no puede estar vacío." << "" << true;
-        QTest::newRow("blanks only") << "QR" << "   " << "El código no puede estar vacío." << "" << true;
-        QTest::newRow("Code 39 lower case") << "CODE39" << "abc-1" << "" << "abc-1" << false;
-        QTest::newRow("EAN-8 too short") << "EAN8" << "123" << "EAN-8 necesita 7 o 8 dígitos." << "123" << true;
+        QTest::newRow("empty") << "CODE128"
+                               << ""
+                               << "El código no puede estar vacío."
+                               << "" << true;
+        QTest::newRow("blanks only") << "QR"
+                                     << "   "
+                                     << "El código no puede estar vacío."
+                                     << "" << true;
+        QTest::newRow("Code 39 lower case") << "CODE39"
+                                            << "abc-1"
+                                            << ""
+                                            << "abc-1" << false;
+        QTest::newRow("EAN-8 too short") << "EAN8"
+                                         << "123"
+                                         << "EAN-8 necesita 7 o 8 dígitos."
+                                         << "123" << true;
     }
     void validation() {
         QFETCH(QString, key);
@@ -586,7 +613,8 @@ private slots:
         QCOMPARE(barcode->h(), 14.4);
         QVERIFY(!barcode->isSelected());
         QCOMPARE(barcode->code(), through_selector ? SAMPLE : QStringLiteral("Z-9"));
-        QCOMPARE(barcode->symbology(), through_selector ? QStringLiteral("EAN13") : QStringLiteral("CODE128"));
+        QCOMPARE(barcode->symbology(),
+                 through_selector ? QStringLiteral("EAN13") : QStringLiteral("CODE128"));
         // The ensure rule hands back the same element from now on.
         QCOMPARE(window->_ensure_barcode(), barcode);
     }
@@ -754,7 +782,8 @@ private slots:
         QTest::newRow("image only: no turn") << "image" << 10.0 << 0.0 << "left" << 0.0 << start;
         QTest::newRow("centre 44 wide") << "text" << 44.0 << 0.0 << "h" << 0.0 << QPointF(3, 2);
         QTest::newRow("centre 60 wide: negative x") << "text" << 60.0 << 0.0 << "h" << 0.0 << QPointF(-5, 2);
-        QTest::newRow("centre rotated barcode vertically") << "barcode" << 20.0 << 90.0 << "v" << 90.0 << QPointF(1, 12);
+        QTest::newRow("centre rotated barcode vertically")
+            << "barcode" << 20.0 << 90.0 << "v" << 90.0 << QPointF(1, 12);
         QTest::newRow("image only: no centring") << "image" << 44.0 << 0.0 << "h" << 0.0 << start;
     }
     void rotate_and_centre() {
@@ -780,9 +809,9 @@ private slots:
         if (start_rot != 0) item->rotate_by(start_rot);
         select_only(*window, {item});
         const QMap<QString, QPushButton*> buttons{{"left", window->rotate_left_btn()},
-                                                   {"right", window->rotate_right_btn()},
-                                                   {"h", window->center_h_btn()},
-                                                   {"v", window->center_v_btn()}};
+                                                  {"right", window->rotate_right_btn()},
+                                                  {"h", window->center_h_btn()},
+                                                  {"v", window->center_v_btn()}};
         buttons.value(button)->click();
         QCOMPARE(item->rotation(), rot);
         QCOMPARE(item->pos(), pos);
@@ -844,12 +873,24 @@ private slots:
         QTest::addColumn<bool>("alpha");
         QTest::addColumn<QColor>("answer");
         const QColor half_red(255, 0, 0, 128);
-        QTest::newRow("text colour") << "text" << "text" << "Color de letra" << false << QColor(Qt::blue);
-        QTest::newRow("text colour cancelled") << "text" << "text" << "Color de letra" << false << QColor();
-        QTest::newRow("fill with alpha") << "rect" << "fill" << "Color de relleno" << true << half_red;
-        QTest::newRow("fill cancelled") << "rect" << "fill" << "Color de relleno" << true << QColor();
-        QTest::newRow("border transparent") << "rect" << "border" << "Color de borde" << true << QColor(0, 0, 0, 0);
-        QTest::newRow("border cancelled") << "rect" << "border" << "Color de borde" << true << QColor();
+        QTest::newRow("text colour") << "text"
+                                     << "text"
+                                     << "Color de letra" << false << QColor(Qt::blue);
+        QTest::newRow("text colour cancelled") << "text"
+                                               << "text"
+                                               << "Color de letra" << false << QColor();
+        QTest::newRow("fill with alpha") << "rect"
+                                         << "fill"
+                                         << "Color de relleno" << true << half_red;
+        QTest::newRow("fill cancelled") << "rect"
+                                        << "fill"
+                                        << "Color de relleno" << true << QColor();
+        QTest::newRow("border transparent") << "rect"
+                                            << "border"
+                                            << "Color de borde" << true << QColor(0, 0, 0, 0);
+        QTest::newRow("border cancelled") << "rect"
+                                          << "border"
+                                          << "Color de borde" << true << QColor();
     }
     void colour_dialogs() {
         QFETCH(QString, kind);
@@ -964,10 +1005,10 @@ private slots:
 
     void loading_sets_panel_without_touching_elements() {
         // The EAN-13 record comes first (topmost), the Code 39 one last.
-        const qint64 id = store(barcode_record(QStringLiteral("400638133393"), QStringLiteral("EAN13")) +
-                                QStringLiteral(", ") +
-                                barcode_record(QStringLiteral("abc-1"), QStringLiteral("CODE39"), 5, 6) +
-                                QStringLiteral(R"(, {"kind": "line", "x": 0}, {"kind": "text", "text": "Hola"})"));
+        const qint64 id = store(
+            barcode_record(QStringLiteral("400638133393"), QStringLiteral("EAN13")) + QStringLiteral(", ") +
+            barcode_record(QStringLiteral("abc-1"), QStringLiteral("CODE39"), 5, 6) +
+            QStringLiteral(R"(, {"kind": "line", "x": 0}, {"kind": "text", "text": "Hola"})"));
         auto window = open(id);
         QCOMPARE(window->windowTitle(), QStringLiteral("Orlimba — Stored"));
         const QList<BarcodeItem*> barcodes = elements<BarcodeItem>(*window);
@@ -1085,7 +1126,8 @@ private slots:
         QTest::newRow("top level not an object") << "[1, 2]" << true;
         QTest::newRow("items not a list") << R"({"items": {"kind": "text"}})" << true;
         QTest::newRow("record not an object") << R"({"items": [{"kind": "text"}, 7]})" << true;
-        QTest::newRow("barcode without code") << R"({"items": [{"kind": "barcode", "symbology": "QR"}]})" << true;
+        QTest::newRow("barcode without code")
+            << R"({"items": [{"kind": "barcode", "symbology": "QR"}]})" << true;
         QTest::newRow("image without data") << R"({"items": [{"kind": "image", "fmt": "raster"}]})" << true;
         QTest::newRow("design that does not exist") << QString() << false;
     }
@@ -1199,7 +1241,8 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         _fake->accept_print = accept;
-        _fake->pdf_path = _tmp->filePath(writable ? QStringLiteral("label.pdf") : QStringLiteral("blocker/label.pdf"));
+        _fake->pdf_path =
+            _tmp->filePath(writable ? QStringLiteral("label.pdf") : QStringLiteral("blocker/label.pdf"));
         window->print_action()->trigger();
 
         QCOMPARE(_fake->print_calls, 1);
@@ -1218,7 +1261,8 @@ private slots:
             const QByteArray bytes = pdf.readAll();
             QVERIFY(bytes.startsWith("%PDF"));
             // One label-sized page: 50 x 30 mm is 141.7 x 85.0 points.
-            const QRegularExpression media(QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])"));
+            const QRegularExpression media(
+                QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])"));
             const auto match = media.match(QString::fromLatin1(bytes));
             QVERIFY(match.hasMatch());
             QVERIFY(qAbs(match.captured(1).toDouble() - 141.73) < 1.0);

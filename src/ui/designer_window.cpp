@@ -1,15 +1,5 @@
 #include "ui/designer_window.h"
 
-#include "barcodes.h"
-#include "db.h"
-#include "i18n.h"
-#include "templates.h"
-#include "ui/designer.h"
-#include "ui/dialogs.h"
-#include "ui/items.h"
-#include "ui/lang_menu.h"
-#include "ui/print_batch.h"
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,12 +23,21 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
 #include <stdexcept>
+
+#include "barcodes.h"
+#include "db.h"
+#include "i18n.h"
+#include "templates.h"
+#include "ui/designer.h"
+#include "ui/dialogs.h"
+#include "ui/items.h"
+#include "ui/lang_menu.h"
+#include "ui/print_batch.h"
 
 namespace {
 
@@ -60,10 +59,14 @@ QString with_placeholder(const QString& text, const QString& placeholder, const 
     return result.replace(placeholder, value);
 }
 
-QString design_title(const QString& name) { return QStringLiteral("Orlimba — ") + name; }
+QString design_title(const QString& name) {
+    return QStringLiteral("Orlimba — ") + name;
+}
 
 // A QFormLayout row whose label is empty.
-void add_unlabelled_row(QFormLayout* form, QWidget* widget) { form->addRow(QString(), widget); }
+void add_unlabelled_row(QFormLayout* form, QWidget* widget) {
+    form->addRow(QString(), widget);
+}
 
 }  // namespace
 
@@ -75,7 +78,8 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
 
     _scene = new LabelScene(50.0, 30.0, this);
     _view = new LabelView(_scene);
-    connect(_scene, &QGraphicsScene::selectionChanged, this, [this] { guarded([this] { _on_selection(); }); });
+    connect(_scene, &QGraphicsScene::selectionChanged, this,
+            [this] { guarded([this] { _on_selection(); }); });
 
     lang_menu::add_language_menu(this);
     _build_toolbar();
@@ -120,7 +124,8 @@ void DesignerWindow::_build_toolbar() {
 
     auto add = [this](const QString& text, auto handler) {
         QAction* action = _toolbar->addAction(i18n::tr(text));
-        connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { handler(this); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { guarded([this, handler] { handler(this); }); });
         return action;
     };
 
@@ -134,7 +139,8 @@ void DesignerWindow::_build_toolbar() {
     _fit_action = add(QStringLiteral("Ajustar"), [](DesignerWindow* w) { w->_view->fit_label(); });
     _toolbar->addSeparator();
     _print_action = add(QStringLiteral("Imprimir…"), [](DesignerWindow* w) { w->_print(); });
-    _print_batch_action = add(QStringLiteral("Imprimir varias…"), [](DesignerWindow* w) { w->_print_batch(); });
+    _print_batch_action =
+        add(QStringLiteral("Imprimir varias…"), [](DesignerWindow* w) { w->_print_batch(); });
     _export_action = add(QStringLiteral("Exportar PNG…"), [](DesignerWindow* w) { w->_export_png(); });
 }
 
@@ -161,7 +167,8 @@ void DesignerWindow::_build_panel() {
     _template_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     _template_combo->setMinimumContentsLength(12);
     _template_combo->addItem(tr(QStringLiteral("Personalizado")));
-    for (const Template& stock : BUILTIN_TEMPLATES) _template_combo->addItem(stock.name, QVariant::fromValue(stock));
+    for (const Template& stock : BUILTIN_TEMPLATES)
+        _template_combo->addItem(stock.name, QVariant::fromValue(stock));
     _width_spin = _mm_spin(50.0);
     _height_spin = _mm_spin(30.0);
     size_form->addRow(tr(QStringLiteral("Plantilla")), _template_combo);
@@ -219,7 +226,8 @@ void DesignerWindow::_build_panel() {
     auto* text_form = new QFormLayout(_text_box);
     _text_edit = new QPlainTextEdit;
     _text_edit->setFixedHeight(70);
-    _text_edit->setPlaceholderText(tr(QStringLiteral("Escribe aquí (Enter = nueva línea, ideal para direcciones)")));
+    _text_edit->setPlaceholderText(
+        tr(QStringLiteral("Escribe aquí (Enter = nueva línea, ideal para direcciones)")));
     _font_combo = new QFontComboBox;
     _bold_btn = new QPushButton(tr(QStringLiteral("Negrita")));
     _bold_btn->setCheckable(true);
@@ -239,8 +247,9 @@ void DesignerWindow::_build_panel() {
     add_unlabelled_row(shape_form, _border_color_btn);
     column->addWidget(_shape_box);
 
-    _hint_label = new QLabel(tr(QStringLiteral(
-        "Arrastra para mover · tira de las esquinas para estirar · doble clic en Datos para cambiar el codigo.")));
+    _hint_label =
+        new QLabel(tr(QStringLiteral("Arrastra para mover · tira de las esquinas para estirar · doble clic "
+                                     "en Datos para cambiar el codigo.")));
     _hint_label->setWordWrap(true);
     _hint_label->setStyleSheet(QStringLiteral("color:#666; font-size:11px;"));
     column->addWidget(_hint_label);
@@ -257,46 +266,61 @@ void DesignerWindow::_build_panel() {
 void DesignerWindow::_connect_panel() {
     auto run = [this](auto action) { return [this, action] { guarded([this, action] { action(this); }); }; };
 
-    connect(_template_combo, &QComboBox::currentIndexChanged, this, run([](DesignerWindow* w) { w->_apply_template(); }));
-    connect(_width_spin, &QDoubleSpinBox::valueChanged, this, run([](DesignerWindow* w) { w->_resize_label(); }));
-    connect(_height_spin, &QDoubleSpinBox::valueChanged, this, run([](DesignerWindow* w) { w->_resize_label(); }));
+    connect(_template_combo, &QComboBox::currentIndexChanged, this,
+            run([](DesignerWindow* w) { w->_apply_template(); }));
+    connect(_width_spin, &QDoubleSpinBox::valueChanged, this,
+            run([](DesignerWindow* w) { w->_resize_label(); }));
+    connect(_height_spin, &QDoubleSpinBox::valueChanged, this,
+            run([](DesignerWindow* w) { w->_resize_label(); }));
     connect(_symbology_combo, &QComboBox::currentIndexChanged, this,
             run([](DesignerWindow* w) { w->_update_barcode(); }));
-    connect(_code_edit, &QLineEdit::textChanged, this, run([](DesignerWindow* w) { w->_schedule_barcode(); }));
+    connect(_code_edit, &QLineEdit::textChanged, this,
+            run([](DesignerWindow* w) { w->_schedule_barcode(); }));
     connect(_debounce, &QTimer::timeout, this, run([](DesignerWindow* w) { w->_update_barcode(); }));
-    connect(_autogenerate_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_autogenerate(); }));
+    connect(_autogenerate_btn, &QPushButton::clicked, this,
+            run([](DesignerWindow* w) { w->_autogenerate(); }));
     connect(_add_text_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) {
                 w->_add_text(i18n::tr(QStringLiteral("Texto")), 40.0, 6.0, true, QStringLiteral("text"));
             }));
     connect(_add_image_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_image(); }));
     connect(_add_rect_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_rect(); }));
     connect(_delete_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_delete_selected(); }));
-    connect(_rotate_left_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_rotate_selected(-90.0); }));
-    connect(_rotate_right_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_rotate_selected(90.0); }));
-    connect(_center_h_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_center_selected(true); }));
-    connect(_center_v_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_center_selected(false); }));
-    connect(_text_edit, &QPlainTextEdit::textChanged, this, run([](DesignerWindow* w) { w->_on_text_edited(); }));
+    connect(_rotate_left_btn, &QPushButton::clicked, this,
+            run([](DesignerWindow* w) { w->_rotate_selected(-90.0); }));
+    connect(_rotate_right_btn, &QPushButton::clicked, this,
+            run([](DesignerWindow* w) { w->_rotate_selected(90.0); }));
+    connect(_center_h_btn, &QPushButton::clicked, this,
+            run([](DesignerWindow* w) { w->_center_selected(true); }));
+    connect(_center_v_btn, &QPushButton::clicked, this,
+            run([](DesignerWindow* w) { w->_center_selected(false); }));
+    connect(_text_edit, &QPlainTextEdit::textChanged, this,
+            run([](DesignerWindow* w) { w->_on_text_edited(); }));
     connect(_font_combo, &QFontComboBox::currentFontChanged, this,
             [this](const QFont& font) { guarded([this, &font] { _on_font_changed(font); }); });
     // clicked, not toggled: setting the check state from an element must not write back.
     connect(_bold_btn, &QPushButton::clicked, this,
             [this](bool checked) { guarded([this, checked] { _on_bold_toggled(checked); }); });
-    connect(_text_color_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_pick_text_color(); }));
-    connect(_fill_color_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_pick_fill_color(); }));
+    connect(_text_color_btn, &QPushButton::clicked, this,
+            run([](DesignerWindow* w) { w->_pick_text_color(); }));
+    connect(_fill_color_btn, &QPushButton::clicked, this,
+            run([](DesignerWindow* w) { w->_pick_fill_color(); }));
     connect(_border_color_btn, &QPushButton::clicked, this,
             run([](DesignerWindow* w) { w->_pick_border_color(); }));
 }
 
 // --- Panel state -------------------------------------------------------------
 
-QString DesignerWindow::_symbology() const { return _symbology_combo->currentData().toString(); }
+QString DesignerWindow::_symbology() const {
+    return _symbology_combo->currentData().toString();
+}
 
 ResizableItem* DesignerWindow::_selected() const {
     // selectedItems() has no defined order; take the first that the panel can edit.
     const QList<QGraphicsItem*> selected = _scene->selectedItems();
     for (QGraphicsItem* item : selected) {
         const int type = item->type();
-        if (type == TextItem::Type || type == RectItem::Type || type == BarcodeItem::Type) return as_resizable(item);
+        if (type == TextItem::Type || type == RectItem::Type || type == BarcodeItem::Type)
+            return as_resizable(item);
     }
     return nullptr;
 }
@@ -359,7 +383,9 @@ void DesignerWindow::_new_default_label() {
 
 // --- Editing commands --------------------------------------------------------
 
-void DesignerWindow::_schedule_barcode() { _debounce->start(); }
+void DesignerWindow::_schedule_barcode() {
+    _debounce->start();
+}
 
 void DesignerWindow::_update_barcode() {
     const QString text = _code_edit->text().trimmed();
@@ -381,8 +407,8 @@ void DesignerWindow::_autogenerate() {
 
 TextItem* DesignerWindow::_add_text(const QString& text, double w, double h, bool bold, const QString& role,
                                     std::optional<QPointF> at, bool select) {
-    auto item = std::make_unique<TextItem>(text, w, h, QStringLiteral("Helvetica"), bold, QColor(0x11, 0x11, 0x11),
-                                           role);
+    auto item = std::make_unique<TextItem>(text, w, h, QStringLiteral("Helvetica"), bold,
+                                           QColor(0x11, 0x11, 0x11), role);
     TextItem* added = item.get();
     _scene->addItem(item.release());
     added->setPos(at ? *at : QPointF(_scene->width_mm() * 0.1, _scene->height_mm() * 0.1));
@@ -505,7 +531,9 @@ void DesignerWindow::_pick_border_color() {
 
 // --- Saving and loading ------------------------------------------------------
 
-QString DesignerWindow::_serialize() const { return write_document(_scene->content_items()); }
+QString DesignerWindow::_serialize() const {
+    return write_document(_scene->content_items());
+}
 
 void DesignerWindow::_show_status(const QString& message, int timeout_ms) {
     statusBar()->showMessage(message, timeout_ms);
@@ -517,24 +545,26 @@ void DesignerWindow::_save() {
         return;
     }
     _db.save_design(_design_name, _scene->width_mm(), _scene->height_mm(), _serialize(), _design_id);
-    _show_status(with_placeholder(i18n::tr(QStringLiteral("Guardado: {name}")), QStringLiteral("{name}"), _design_name),
+    _show_status(with_placeholder(i18n::tr(QStringLiteral("Guardado: {name}")), QStringLiteral("{name}"),
+                                  _design_name),
                  3000);
 }
 
 void DesignerWindow::_save_as() {
     using i18n::tr;
-    const std::optional<QString> answer =
-        dialogs().text_input(this, tr(QStringLiteral("Guardar diseno")), tr(QStringLiteral("Nombre del diseno:")),
-                             _design_name);
+    const std::optional<QString> answer = dialogs().text_input(
+        this, tr(QStringLiteral("Guardar diseno")), tr(QStringLiteral("Nombre del diseno:")), _design_name);
     if (!answer) return;
     const QString name = answer->trimmed();
     if (name.isEmpty()) return;
     _design_name = name;
     // Always a new design; the id changes only once the store has it.
-    _design_id = _db.save_design(_design_name, _scene->width_mm(), _scene->height_mm(), _serialize(), std::nullopt);
+    _design_id =
+        _db.save_design(_design_name, _scene->width_mm(), _scene->height_mm(), _serialize(), std::nullopt);
     setWindowTitle(design_title(_design_name));
-    _show_status(with_placeholder(tr(QStringLiteral("Guardado: {name}")), QStringLiteral("{name}"), _design_name),
-                 3000);
+    _show_status(
+        with_placeholder(tr(QStringLiteral("Guardado: {name}")), QStringLiteral("{name}"), _design_name),
+        3000);
 }
 
 void DesignerWindow::_load_design(qint64 design_id) {
@@ -568,7 +598,9 @@ void DesignerWindow::_load_design(qint64 design_id) {
 
 // --- Output --------------------------------------------------------------------
 
-QRectF DesignerWindow::_label_source() const { return QRectF(0.0, 0.0, _scene->width_mm(), _scene->height_mm()); }
+QRectF DesignerWindow::_label_source() const {
+    return QRectF(0.0, 0.0, _scene->width_mm(), _scene->height_mm());
+}
 
 QImage DesignerWindow::_render_image(double dpi) {
     const double scale = dpi / 25.4;
@@ -589,8 +621,8 @@ QImage DesignerWindow::_render_image(double dpi) {
 void DesignerWindow::_export_png() {
     using i18n::tr;
     const QString title = tr(QStringLiteral("Exportar etiqueta"));
-    const QString path =
-        dialogs().save_file_name(this, title, QStringLiteral("etiqueta.png"), tr(QStringLiteral("Imagen PNG (*.png)")));
+    const QString path = dialogs().save_file_name(this, title, QStringLiteral("etiqueta.png"),
+                                                  tr(QStringLiteral("Imagen PNG (*.png)")));
     if (path.isEmpty()) return;
     const QImage image = _render_image(300);
     // The suffix picks the format. A failed write is reported, never shown as success.
@@ -600,7 +632,8 @@ void DesignerWindow::_export_png() {
                                            QStringLiteral("{path}"), path));
         return;
     }
-    _show_status(with_placeholder(tr(QStringLiteral("Exportado: {path}")), QStringLiteral("{path}"), path), 4000);
+    _show_status(with_placeholder(tr(QStringLiteral("Exportado: {path}")), QStringLiteral("{path}"), path),
+                 4000);
 }
 
 void DesignerWindow::_print() {
@@ -613,7 +646,8 @@ void DesignerWindow::_print() {
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        dialogs().warning(this, tr(QStringLiteral("Imprimir")), tr(QStringLiteral("No se pudo iniciar la impresión.")));
+        dialogs().warning(this, tr(QStringLiteral("Imprimir")),
+                          tr(QStringLiteral("No se pudo iniciar la impresión.")));
         return;
     }
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);

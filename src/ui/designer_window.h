@@ -9,7 +9,6 @@
 #include <QRectF>
 #include <QString>
 #include <QtGlobal>
-
 #include <functional>
 #include <optional>
 
