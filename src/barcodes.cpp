@@ -162,9 +162,6 @@ QString suggest_code(const QString& symbology, qint64 seed) {
     return QStringLiteral("QX") + QString::number(seed).rightJustified(8, QLatin1Char('0'));
 }
 
-// ---------------------------------------------------------------------------
-// Rendering
-
 namespace {
 
 using SymbolPtr = std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)>;
@@ -203,7 +200,8 @@ int zint_symbology(const QString& key) {
     return BARCODE_QRCODE;
 }
 
-bool is_gs1_key(const QString& key) {
+// EAN-13, EAN-8 and UPC-A: wider modules, guard bars and split digits.
+bool is_ean_upc(const QString& key) {
     return gs1_kind(key) != nullptr && key != QLatin1String("ITF14");
 }
 
@@ -313,9 +311,9 @@ QImage render_linear(const zint_symbol& symbol, const QString& key, int dpi, dou
     std::sort(module_bars.begin(), module_bars.end(),
               [](const ModuleBar& a, const ModuleBar& b) { return a.x < b.x; });
 
-    const bool gs1 = is_gs1_key(key);
+    const bool ean_upc = is_ean_upc(key);
     const bool code39 = key == QLatin1String("CODE39");
-    const int module_px = px_at(gs1 ? GS1_MODULE_PX_300 : LINEAR_MODULE_PX_300, dpi);
+    const int module_px = px_at(ean_upc ? GS1_MODULE_PX_300 : LINEAR_MODULE_PX_300, dpi);
     const int wide_px = std::max(2 * module_px, px_at(CODE39_WIDE_PX_300, dpi));
     // Code 39 elements are 1 (narrow) or 2 (wide) modules in zint; every
     // other symbology keeps zint's widths.
@@ -371,7 +369,7 @@ QImage render_linear(const zint_symbol& symbol, const QString& key, int dpi, dou
     const int bars_px = std::max(1, mm_to_px(module_height_mm, dpi));
     const int text_zone_px = show_text ? mm_to_px(TEXT_ZONE_MM, dpi) : 0;
     const int guard_px =
-        show_text && gs1 ? static_cast<int>(std::lround(symbol.guard_descent)) * module_px : 0;
+        show_text && ean_upc ? static_cast<int>(std::lround(symbol.guard_descent)) * module_px : 0;
     QImage image = blank_image(static_cast<qint64>(left_px) + symbol_px + right_px,
                                static_cast<qint64>(bars_px) + text_zone_px);
 
