@@ -293,6 +293,11 @@ void TestDocument::record_defaults_data() {
         << QStringLiteral(R"({"kind": "image", "x": 0.0, "y": 0.0, "w": 7.0, "h": 0.1, "rot": 0.0, )"
                           R"("fmt": "raster", "data": "%1"})")
                .arg(png);
+    QTest::newRow("other image formats are written as raster")
+        << QStringLiteral(R"({"kind": "image", "w": 7, "h": 2, "fmt": "png", "data": "%1"})").arg(png)
+        << QStringLiteral(R"({"kind": "image", "x": 0.0, "y": 0.0, "w": 7.0, "h": 2.0, "rot": 0.0, )"
+                          R"("fmt": "raster", "data": "%1"})")
+               .arg(png);
     QTest::newRow("rotation kept as read")
         << R"({"kind": "rect", "rot": 450})"
         << R"({"kind": "rect", "x": 0.0, "y": 0.0, "w": 30.0, "h": 15.0, "rot": 450.0, "fill": "#ffffd54f", )"

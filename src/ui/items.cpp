@@ -457,7 +457,8 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
 
 nlohmann::ordered_json ImageItem::to_dict() const {
     auto d = _base_dict();
-    d["fmt"] = to_std(is_svg() ? QStringLiteral("svg") : _fmt);
+    // Any format other than "svg" is drawn as raster and written as such.
+    d["fmt"] = is_svg() ? "svg" : "raster";
     d["data"] = _raw.toBase64().toStdString();
     return d;
 }
