@@ -178,6 +178,7 @@ Database::~Database() { close(); }
 void Database::close() {
     if (!_open) return;
     _open = false;
+    _get_design_query.reset();  // a live query would keep the connection in use
     {
         QSqlDatabase db = QSqlDatabase::database(_connection_name, false);
         db.close();
@@ -246,11 +247,20 @@ std::vector<DesignListing> Database::list_designs(const QString& query) {
 }
 
 std::optional<DesignRow> Database::get_design(qint64 design_id) {
-    Statement statement(conn(), QStringLiteral("SELECT id, name, width_mm, height_mm, data, created_at, updated_at "
-                                               "FROM designs WHERE id = ?"));
-    QSqlQuery& q = statement.bind(design_id).run();
+    if (!_get_design_query) {
+        auto query = std::make_unique<QSqlQuery>(conn());
+        if (!query->prepare(QStringLiteral("SELECT id, name, width_mm, height_mm, data, created_at, updated_at "
+                                           "FROM designs WHERE id = ?"))) {
+            fail(query->lastError());
+        }
+        _get_design_query = std::move(query);
+    }
+    QSqlQuery& q = *_get_design_query;
+    q.addBindValue(design_id);
+    if (!q.exec()) fail(q.lastError());
     if (!q.next()) {
         if (q.lastError().isValid()) fail(q.lastError());
+        q.finish();
         return std::nullopt;
     }
     DesignRow row;
@@ -261,6 +271,8 @@ std::optional<DesignRow> Database::get_design(qint64 design_id) {
     row.data = column_text(q, 4);
     row.created_at = q.value(5).toLongLong();
     row.updated_at = q.value(6).toLongLong();
+    // Release the read so the statement holds no lock between calls.
+    q.finish();
     return row;
 }
 

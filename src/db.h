@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -51,6 +52,8 @@ struct Product {
     std::optional<QString> category;
     std::optional<QString> notes;
 };
+
+class QSqlQuery;
 
 class Database {
 public:
@@ -99,4 +102,7 @@ private:
     QString _path;
     QString _connection_name;  // Qt's per-connection registry key
     bool _open = false;
+    // get_design runs once per listed design on every library reload, so its
+    // statement is prepared once per connection.
+    std::unique_ptr<QSqlQuery> _get_design_query;
 };
