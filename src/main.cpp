@@ -12,6 +12,7 @@
 #include "i18n.h"
 #include "paths.h"
 #include "ui/dialogs.h"
+#include "ui/qt_helpers.h"
 #include "ui/welcome.h"
 
 namespace {
@@ -53,6 +54,9 @@ int main(int argc, char* argv[]) {
     try {
         QApplication::setApplicationName(QStringLiteral("Orlimba"));
         QApplication::setOrganizationName(QStringLiteral("Ventrisk LLC"));
+        QApplication::setWindowIcon(app_icon());
+        // Lets the desktop match the windows with the installed menu entry.
+        QGuiApplication::setDesktopFileName(QStringLiteral("com.ventrisk.Orlimba"));
         // Hiding the library for a designer must not end the run; only the
         // main window's own close quits.
         QApplication::setQuitOnLastWindowClosed(false);

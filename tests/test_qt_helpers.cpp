@@ -22,6 +22,7 @@ private slots:
     void grayscale_pixels_survive();
     void rgb_from_external_buffer_outlives_it();
     void null_image_gives_null_pixmap();
+    void app_icon_is_compiled_in();
 };
 
 void TestQtHelpers::grayscale_pixels_survive_data() {
@@ -91,6 +92,17 @@ void TestQtHelpers::rgb_from_external_buffer_outlives_it() {
 
 void TestQtHelpers::null_image_gives_null_pixmap() {
     QVERIFY(image_to_qpixmap(QImage()).isNull());
+}
+
+void TestQtHelpers::app_icon_is_compiled_in() {
+    const QIcon icon = app_icon();
+    QVERIFY(!icon.isNull());
+    // Every shipped size is there, drawn (not transparent) in its middle.
+    for (int size : {16, 48, 256}) {
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        QVERIFY(qAlpha(image.pixel(size / 2, size / 2)) > 0);
+    }
 }
 
 QTEST_MAIN(TestQtHelpers)

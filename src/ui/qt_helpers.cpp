@@ -63,3 +63,11 @@ QPixmap image_to_qpixmap(const QImage& image) {
     if (rgb.constBits() == image.constBits()) rgb = rgb.copy();  // detach from a caller's buffer
     return QPixmap::fromImage(std::move(rgb));
 }
+
+QIcon app_icon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        icon.addFile(QStringLiteral(":/data/icons/hicolor/%1x%1/apps/orlimba.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
