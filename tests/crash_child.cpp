@@ -1,30 +1,15 @@
 // Child process of test_crash_safety: writes in a loop until it is killed,
 // printing one line after each write has returned.
-//   crash_child store PATH  -> saves designs, prints "saved ID LENGTH"
+//   crash_child store PATH  -> saves designs, prints "saved ID N"
 //   crash_child config      -> saves config.json, prints "saved N"
 #include "config.h"
 #include "db.h"
+#include "test_support.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include <cstdio>
-
-namespace {
-// A document of a few kilobytes that names its own sequence number, so a
-// truncated or mixed-up row is easy to tell from a whole one.
-QString document_for(int n) {
-    QString items;
-    for (int i = 0; i < 40; ++i) {
-        if (i) items += QStringLiteral(", ");
-        items += QStringLiteral("{\"kind\": \"text\", \"x\": %1.0, \"y\": 2.0, \"w\": 40.0, \"h\": 6.0, \"rot\": 0.0, "
-                                "\"text\": \"copia %2 linea %1\"}")
-                     .arg(i)
-                     .arg(n);
-    }
-    return QStringLiteral("{\"items\": [%1]}").arg(items);
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -32,7 +17,7 @@ int main(int argc, char** argv) {
     if (args.size() >= 3 && args[1] == QLatin1String("store")) {
         Database db(args[2]);
         for (int n = 0;; ++n) {
-            const QString doc = document_for(n);
+            const QString doc = crash_document(n);
             const qint64 id = db.save_design(QStringLiteral("Diseño %1").arg(n), 50, 30, doc);
             if (n % 3 == 0) db.save_design(QStringLiteral("Diseño %1").arg(n), 60, 40, doc, id);
             std::printf("saved %lld %d\n", static_cast<long long>(id), n);

@@ -1,6 +1,7 @@
 // Bootstrap configuration and data folder: the folder rule on every platform,
 // the exact bytes of config.json, damaged files, and the database path.
 
+#include "test_support.h"
 #include "config.h"
 #include "paths.h"
 
@@ -13,22 +14,6 @@
 #include <memory>
 
 using config::Platform;
-
-namespace {
-
-QByteArray read_bytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-void write_bytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-}  // namespace
 
 class TestConfig : public QObject {
     Q_OBJECT

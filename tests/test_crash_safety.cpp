@@ -2,6 +2,7 @@
 // moments; afterwards nothing it had finished writing may be lost or damaged.
 #include "config.h"
 #include "db.h"
+#include "test_support.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -30,17 +31,6 @@ QStringList run_and_kill(const QStringList& args, const QProcessEnvironment& env
     return QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-QString expected_document(int n) {
-    QString items;
-    for (int i = 0; i < 40; ++i) {
-        if (i) items += QStringLiteral(", ");
-        items += QStringLiteral("{\"kind\": \"text\", \"x\": %1.0, \"y\": 2.0, \"w\": 40.0, \"h\": 6.0, \"rot\": 0.0, "
-                                "\"text\": \"copia %2 linea %1\"}")
-                     .arg(i)
-                     .arg(n);
-    }
-    return QStringLiteral("{\"items\": [%1]}").arg(items);
-}
 
 QString integrity_check(const QString& path) {
     QString answer;
@@ -87,7 +77,7 @@ private slots:
             const auto row = db.get_design(id);
             QVERIFY2(row.has_value(), qPrintable(QStringLiteral("design %1 lost").arg(id)));
             QCOMPARE(row->name, QStringLiteral("Diseño %1").arg(n));
-            QCOMPARE(row->data, expected_document(n));
+            QCOMPARE(row->data, crash_document(n));
         }
         QVERIFY(db.list_designs().size() >= saved.size());
         const qint64 next = db.save_design(QStringLiteral("después"), 50, 30, QStringLiteral("{\"items\": []}"));

@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "test_support.h"
 #include "config.h"
 #include "i18n.h"
 #include "ui/dialogs.h"
@@ -61,18 +62,6 @@ struct Exec {
     QString active_language;
     QString stored_language;
 };
-
-QByteArray read_bytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
-    return f.readAll();
-}
-
-void write_bytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // `stored` empty: no configuration file at all.
 void store_language(const QString& stored) {

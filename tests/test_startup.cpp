@@ -15,20 +15,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "test_support.h"
+
 namespace {
-
-QByteArray read_bytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
-    return f.readAll();
-}
-
-void write_bytes(const QString& path, const QByteArray& bytes) {
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // The user version of an SQLite file, or -1 when it is missing or unreadable.
 // Opened read-only so polling never creates the file itself.
@@ -275,4 +264,5 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestStartup)
+#include "test_support.h"
 #include "test_startup.moc"

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "test_support.h"
 #include "config.h"
 #include "i18n.h"
 #include "ui/dialogs.h"
@@ -46,18 +47,6 @@ public:
         return folder;
     }
 };
-
-QByteArray read_bytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-void write_bytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // The widget of layout item `index`, or null when the item is a spacer or a layout.
 template <typename W>

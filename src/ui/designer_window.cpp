@@ -37,20 +37,10 @@
 #include "ui/dialogs.h"
 #include "ui/items.h"
 #include "ui/lang_menu.h"
+#include "ui/qt_helpers.h"
 #include "ui/print_batch.h"
 
 namespace {
-
-// Qt must not see a C++ exception cross its event loop: every handler runs
-// through this, so an error abandons that one action and the window goes on.
-template <typename F>
-void guarded(F&& action) noexcept {
-    try {
-        action();
-    } catch (const std::exception&) {
-    } catch (...) {
-    }
-}
 
 const QString SAMPLE_CODE = QStringLiteral("4006381333931");
 

@@ -25,19 +25,9 @@
 #include "ui/dialogs.h"
 #include "ui/items.h"
 #include "ui/lang_menu.h"
+#include "ui/qt_helpers.h"
 
 namespace {
-
-// Qt must not see an exception: an error abandons the one action it
-// interrupted and the window goes on.
-template <typename F>
-void guarded(F&& action) noexcept {
-    try {
-        action();
-    } catch (const std::exception&) {
-    } catch (...) {
-    }
-}
 
 // nearbyint rounds half to even under the default rounding mode. NaN,
 // negative and tiny products all end as the 1-pixel minimum.
