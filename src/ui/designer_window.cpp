@@ -9,6 +9,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMarginsF>
@@ -77,7 +79,15 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
-    layout->addWidget(_panel, 0);
+    // With an element and its text group showing, the panel is taller than
+    // the window; it scrolls instead of stretching the window past a laptop screen.
+    auto* panel_scroll = new QScrollArea(central);
+    panel_scroll->setWidget(_panel);
+    panel_scroll->setWidgetResizable(true);
+    panel_scroll->setFrameShape(QFrame::NoFrame);
+    panel_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel_scroll->setFixedWidth(_panel->width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    layout->addWidget(panel_scroll, 0);
     layout->addWidget(_view, 1);
     setCentralWidget(central);
 
