@@ -386,7 +386,8 @@ private slots:
     void image_import_data() {
         QTest::addColumn<QString>("file");      // relative to the temp folder
         QTest::addColumn<QByteArray>("bytes");  // written to `file`; null: prepared by `setup`
-        QTest::addColumn<QString>("setup");     // "", "folder" (file is a folder), "missing", "below-file"
+        // "", "folder" (file is a folder), "missing", "below-file", "no-permission" (written, then mode 000)
+        QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("warning");   // the import warning's text, "{path}" for the path; "" none
 
         const QString unreadable = QStringLiteral("No se pudo leer el archivo {path}.");
@@ -402,6 +403,8 @@ private slots:
         QTest::newRow("SVG of width 0") << "plano.svg" << SVG_ZERO_WIDTH << "" << ZERO_WIDTH_MESSAGE;
         QTest::newRow("SVG 0.2 wide") << "fino.SVG" << SVG_THIN << "" << ZERO_WIDTH_MESSAGE;
         QTest::newRow("file that does not exist") << "no-existe.png" << QByteArray() << "missing" << unreadable;
+        QTest::newRow("file without read permission") << "privado.png" << real_png(8, 8) << "no-permission"
+                                                      << unreadable;
         QTest::newRow("a folder") << "carpeta.png" << QByteArray() << "folder" << unreadable;
         QTest::newRow("path below a regular file") << "archivo/logo.png" << QByteArray() << "below-file"
                                                    << unreadable;
@@ -412,8 +415,17 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, setup);
         QFETCH(QString, warning);
+        if (setup == QLatin1String("no-permission") && running_as_root()) {
+            rerun_unprivileged();
+            return;
+        }
         const QString path = _tmp->filePath(file);
-        if (setup == QLatin1String("folder"))
+        if (setup == QLatin1String("no-permission")) {
+            write_file(path, bytes);
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+            QFile probe(path);
+            QVERIFY2(!probe.open(QIODevice::ReadOnly), "a file without read permission could be read");
+        } else if (setup == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(path));
         else if (setup == QLatin1String("below-file"))
             write_file(_tmp->filePath(QStringLiteral("archivo")), "a file where a folder should be");
