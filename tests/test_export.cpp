@@ -2,6 +2,7 @@
 // single label. Exports are read back from disk, prints are written as PDF
 // through the real QPrinter path and rasterised with poppler, and barcodes
 // are checked by decoding them with ZXing.
+#include "print_script.h"
 #include "db.h"
 #include "i18n.h"
 #include "ui/designer.h"
@@ -34,42 +35,20 @@ namespace {
 constexpr double MM_PER_PT = 25.4 / 72.0;
 const QString DEFAULT_CODE = QStringLiteral("4006381333931");
 
-struct Script {
+// The print dialog's script plus the save dialog's answer.
+struct Script : PrintScript {
     QString save_answer;    // what the save dialog returns; empty = cancelled
     QStringList save_args;  // title, proposed name, filter of the last save dialog
-    bool print_accept = true;
-    QString print_output;
-    std::function<void(QPrinter*)> print_adjust;
-    int print_calls = 0;
-    QPageSize::PageSizeId offered_page_id = QPageSize::A0;
-    QSizeF offered_page_mm;
-    QMarginsF offered_margins_mm{-1, -1, -1, -1};
-    QStringList warnings;  // "title|text"
 };
 
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public ScriptedPrintDialogs {
 public:
-    explicit ScriptedDialogs(Script* script) : _s(script) {}
+    explicit ScriptedDialogs(Script* script) : ScriptedPrintDialogs(script), _s(script) {}
 
     QString save_file_name(QWidget*, const QString& title, const QString& proposed,
                            const QString& filter) override {
         _s->save_args = {title, proposed, filter};
         return _s->save_answer;
-    }
-    bool print(QPrinter* printer, QWidget*) override {
-        ++_s->print_calls;
-        const QPageLayout layout = printer->pageLayout();
-        _s->offered_page_id = layout.pageSize().id();
-        _s->offered_page_mm = layout.pageSize().size(QPageSize::Millimeter);
-        _s->offered_margins_mm = layout.margins(QPageLayout::Millimeter);
-        if (!_s->print_accept) return false;
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(_s->print_output);
-        if (_s->print_adjust) _s->print_adjust(printer);
-        return true;
-    }
-    void warning(QWidget*, const QString& title, const QString& text) override {
-        _s->warnings << title + QLatin1Char('|') + text;
     }
 
 private:
@@ -179,7 +158,7 @@ void TestExport::init() {
     _dir = std::make_unique<QTemporaryDir>();
     QVERIFY(_dir->isValid());
     _script = Script{};
-    _script.print_output = path(QStringLiteral("print.pdf"));
+    _script.output = path(QStringLiteral("print.pdf"));
     set_dialogs(std::make_unique<ScriptedDialogs>(&_script));
     _db = std::make_unique<Database>(path(QStringLiteral("data/orlimba.db")));
     _window = std::make_unique<DesignerWindow>(*_db);
@@ -410,12 +389,12 @@ void TestExport::print_puts_the_label_on_its_own_page() {
     QCOMPARE(status(), QStringLiteral("Enviado a la impresora"));
     QVERIFY(_window->scene()->selectedItems().isEmpty());
 
-    const PdfInfo pdf = read_pdf(_script.print_output);
+    const PdfInfo pdf = read_pdf(_script.output);
     QCOMPARE(pdf.pages, 1);
     QVERIFY2(std::abs(pdf.page_mm.width() - 50) < 0.25 && std::abs(pdf.page_mm.height() - 30) < 0.25,
              qPrintable(QStringLiteral("%1 x %2 mm").arg(pdf.page_mm.width()).arg(pdf.page_mm.height())));
 
-    const QImage page = rasterise_first_page(_script.print_output, 300, _dir->path());
+    const QImage page = rasterise_first_page(_script.output, 300, _dir->path());
     QVERIFY(std::abs(page.width() - 591) <= 2 && std::abs(page.height() - 354) <= 2);
     QCOMPARE(decode(page), DEFAULT_CODE);
     QCOMPARE(selection_blue_pixels(page), 0);
@@ -427,15 +406,15 @@ void TestExport::print_puts_the_label_on_its_own_page() {
 void TestExport::print_scales_label_to_a_larger_page() {
     // The user picks A4 in the system dialog: the label is scaled to the
     // page width (210 mm), so its bottom edge lies at 210 × 30 / 50 = 126 mm.
-    _script.print_adjust = [](QPrinter* printer) { printer->setPageSize(QPageSize(QPageSize::A4)); };
+    _script.adjust = [](QPrinter* printer) { printer->setPageSize(QPageSize(QPageSize::A4)); };
     _window->print_action()->trigger();
 
-    const PdfInfo pdf = read_pdf(_script.print_output);
+    const PdfInfo pdf = read_pdf(_script.output);
     QCOMPARE(pdf.pages, 1);
     QVERIFY(std::abs(pdf.page_mm.width() - 210) < 0.5);
 
     const double px = 100 / 25.4;  // rasterised at 100 dpi
-    const QImage page = rasterise_first_page(_script.print_output, 100, _dir->path());
+    const QImage page = rasterise_first_page(_script.output, 100, _dir->path());
     const int x = int(200 * px);  // right of every element, inside the label
     QVERIFY(is_white(page.pixel(x, int(120 * px))));
     bool outline_found = false;
@@ -447,23 +426,23 @@ void TestExport::print_scales_label_to_a_larger_page() {
 }
 
 void TestExport::cancelled_print_prints_nothing() {
-    _script.print_accept = false;
+    _script.accept = false;
     _window->print_action()->trigger();
     QCOMPARE(_script.print_calls, 1);
-    QVERIFY(!QFile::exists(_script.print_output));
+    QVERIFY(!QFile::exists(_script.output));
     QVERIFY(status().isEmpty());
     QVERIFY(_script.warnings.isEmpty());
 }
 
 void TestExport::print_that_cannot_begin_warns() {
-    _script.print_output = path(QStringLiteral("no-such-folder/print.pdf"));
+    _script.output = path(QStringLiteral("no-such-folder/print.pdf"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QPainter::begin")));
     _window->print_action()->trigger();
 
     QCOMPARE(_script.print_calls, 1);
     QCOMPARE(_script.warnings.size(), 1);
     QVERIFY(status().isEmpty());
-    QVERIFY(!QFile::exists(_script.print_output));
+    QVERIFY(!QFile::exists(_script.output));
 }
 
 QTEST_MAIN(TestExport)

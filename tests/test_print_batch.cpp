@@ -1,6 +1,7 @@
 // Batch printing: the grid rule, the dialog's widgets and modes, and real
 // print jobs written as PDF through the same code "Imprimir" runs, read back
 // with poppler and, for the real label, rasterised and decoded.
+#include "print_script.h"
 #include "db.h"
 #include "i18n.h"
 #include "ui/designer.h"
@@ -47,41 +48,6 @@ const SheetSize& sheet_named(const QString& name) {
         if (QString::fromUtf8(sheet.name) == name) return sheet;
     qFatal("unknown sheet %s", qPrintable(name));
 }
-
-// What the test's system print dialog does and what it saw.
-struct PrintScript {
-    bool accept = true;
-    QString output;                         // PDF file the accepted dialog prints to
-    std::function<void(QPrinter*)> adjust;  // the user changing settings in the dialog
-    int print_calls = 0;
-    QSizeF offered_page_mm;  // page size the printer carried into the dialog
-    QPageSize::PageSizeId offered_page_id = QPageSize::Custom;
-    QMarginsF offered_margins_mm;
-    QStringList warnings;  // "title|text"
-};
-
-class ScriptedDialogs : public Dialogs {
-public:
-    explicit ScriptedDialogs(PrintScript* script) : _script(script) {}
-
-    bool print(QPrinter* printer, QWidget*) override {
-        ++_script->print_calls;
-        _script->offered_page_mm = printer->pageLayout().pageSize().size(QPageSize::Millimeter);
-        _script->offered_page_id = printer->pageLayout().pageSize().id();
-        _script->offered_margins_mm = printer->pageLayout().margins(QPageLayout::Millimeter);
-        if (!_script->accept) return false;
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(_script->output);
-        if (_script->adjust) _script->adjust(printer);
-        return true;
-    }
-    void warning(QWidget*, const QString& title, const QString& text) override {
-        _script->warnings << title + QLatin1Char('|') + text;
-    }
-
-private:
-    PrintScript* _script;
-};
 
 // Every call of the render callback, with a frame drawn so pages have content.
 struct RenderLog {
@@ -223,7 +189,7 @@ void TestPrintBatch::init() {
     QVERIFY(_dir->isValid());
     _script = PrintScript{};
     _script.output = path(QStringLiteral("job.pdf"));
-    set_dialogs(std::make_unique<ScriptedDialogs>(&_script));
+    set_dialogs(std::make_unique<ScriptedPrintDialogs>(&_script));
     i18n::set_language(QStringLiteral("es"));
 }
 
