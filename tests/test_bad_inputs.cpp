@@ -46,6 +46,7 @@
 #include <memory>
 #include <optional>
 
+#include "output_support.h"
 #include "app.h"
 #include "db.h"
 #include "i18n.h"
@@ -241,14 +242,6 @@ void press_on_entry(LibraryWindow& library, qint64 id, QPushButton* button) {
 // Waits out the data field's debounce, so the barcode element has the field's code.
 void settle_barcode(DesignerWindow& window) {
     QTRY_VERIFY_WITH_TIMEOUT(!window.debounce_timer()->isActive(), 10000);
-}
-
-QString decode(const QImage& image) {
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(gray.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view);
-    return result.isValid() ? QString::fromStdWString(result.text()) : QString();
 }
 
 // The program's own lines on standard error (the offscreen platform adds notes of its own).

@@ -2,6 +2,7 @@
 // single label. Exports are read back from disk, prints are written as PDF
 // through the real QPrinter path and rasterised with poppler, and barcodes
 // are checked by decoding them with ZXing.
+#include "output_support.h"
 #include "print_script.h"
 #include "db.h"
 #include "i18n.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr double MM_PER_PT = 25.4 / 72.0;
 const QString DEFAULT_CODE = QStringLiteral("4006381333931");
 
 // The print dialog's script plus the save dialog's answer.
@@ -55,14 +55,6 @@ private:
     Script* _s;
 };
 
-QString decode(const QImage& image) {
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(gray.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view);
-    return result.isValid() ? QString::fromStdString(result.text()) : QString();
-}
-
 // Pixels that belong to the blue selection marks (#1e88e5 and its antialiased edges).
 int selection_blue_pixels(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -81,38 +73,6 @@ bool is_white(QRgb c) {
 bool is_outline_grey(QRgb c) {
     // RGB (120, 120, 120) fully covering the pixel, give or take antialiasing.
     return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) >= 110 && qRed(c) <= 160;
-}
-
-struct PdfInfo {
-    int pages = -1;
-    QSizeF page_mm;  // first page
-};
-
-PdfInfo read_pdf(const QString& path) {
-    PdfInfo info;
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
-    if (!pdfinfo.waitForFinished(60000) || pdfinfo.exitCode() != 0) return info;
-    const QString out = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    const auto pages =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(out);
-    const auto size = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
-                                         QRegularExpression::MultilineOption)
-                          .match(out);
-    if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
-    if (size.hasMatch())
-        info.page_mm =
-            QSizeF(size.captured(1).toDouble() * MM_PER_PT, size.captured(2).toDouble() * MM_PER_PT);
-    return info;
-}
-
-QImage rasterise_first_page(const QString& pdf, int dpi, const QString& dir) {
-    const QString prefix = dir + QStringLiteral("/raster");
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                       QStringLiteral("-singlefile"), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png"));
 }
 
 }  // namespace
@@ -391,10 +351,10 @@ void TestExport::print_puts_the_label_on_its_own_page() {
 
     const PdfInfo pdf = read_pdf(_script.output);
     QCOMPARE(pdf.pages, 1);
-    QVERIFY2(std::abs(pdf.page_mm.width() - 50) < 0.25 && std::abs(pdf.page_mm.height() - 30) < 0.25,
-             qPrintable(QStringLiteral("%1 x %2 mm").arg(pdf.page_mm.width()).arg(pdf.page_mm.height())));
+    QVERIFY2(std::abs(pdf.page_mm.value(0).width() - 50) < 0.25 && std::abs(pdf.page_mm.value(0).height() - 30) < 0.25,
+             qPrintable(QStringLiteral("%1 x %2 mm").arg(pdf.page_mm.value(0).width()).arg(pdf.page_mm.value(0).height())));
 
-    const QImage page = rasterise_first_page(_script.output, 300, _dir->path());
+    const QImage page = rasterise(_script.output, 1, 300, _dir->path());
     QVERIFY(std::abs(page.width() - 591) <= 2 && std::abs(page.height() - 354) <= 2);
     QCOMPARE(decode(page), DEFAULT_CODE);
     QCOMPARE(selection_blue_pixels(page), 0);
@@ -411,10 +371,10 @@ void TestExport::print_scales_label_to_a_larger_page() {
 
     const PdfInfo pdf = read_pdf(_script.output);
     QCOMPARE(pdf.pages, 1);
-    QVERIFY(std::abs(pdf.page_mm.width() - 210) < 0.5);
+    QVERIFY(std::abs(pdf.page_mm.value(0).width() - 210) < 0.5);
 
     const double px = 100 / 25.4;  // rasterised at 100 dpi
-    const QImage page = rasterise_first_page(_script.output, 100, _dir->path());
+    const QImage page = rasterise(_script.output, 1, 100, _dir->path());
     const int x = int(200 * px);  // right of every element, inside the label
     QVERIFY(is_white(page.pixel(x, int(120 * px))));
     bool outline_found = false;

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 
+#include "output_support.h"
 #include "barcodes.h"
 #include "i18n.h"
 #include "ui/designer.h"
@@ -75,14 +76,6 @@ QImage render_scene(LabelScene& scene, double px_per_mm) {
     scene.render_label(&painter, QRectF(image.rect()));
     painter.end();
     return image;
-}
-
-QString decode(const QImage& image) {
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(gray.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view);
-    return result.isValid() ? QString::fromStdWString(result.text()) : QString();
 }
 
 bool near(double a, double b, double tolerance) {

@@ -1,6 +1,7 @@
 // Batch printing: the grid rule, the dialog's widgets and modes, and real
 // print jobs written as PDF through the same code "Imprimir" runs, read back
 // with poppler and, for the real label, rasterised and decoded.
+#include "output_support.h"
 #include "print_script.h"
 #include "db.h"
 #include "i18n.h"
@@ -38,7 +39,6 @@
 
 namespace {
 
-constexpr double MM_PER_PT = 25.4 / 72.0;
 // QPrinter::HighResolution on a PDF printer.
 constexpr double PDF_DPI = 1200.0;
 constexpr double NOMINAL_PX_PER_MM = PDF_DPI / 25.4;
@@ -64,50 +64,6 @@ struct RenderLog {
         };
     }
 };
-
-struct PdfInfo {
-    int pages = -1;
-    QList<QSizeF> page_mm;  // one per page
-};
-
-PdfInfo read_pdf(const QString& path) {
-    PdfInfo info;
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                              QStringLiteral("100000"), path});
-    if (!pdfinfo.waitForFinished(60000) || pdfinfo.exitCode() != 0) return info;
-    const QString out = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    const QRegularExpression pages_re(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                      QRegularExpression::MultilineOption);
-    const QRegularExpression size_re(QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"),
-                                     QRegularExpression::MultilineOption);
-    const auto pages = pages_re.match(out);
-    if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
-    for (auto it = size_re.globalMatch(out); it.hasNext();) {
-        const auto m = it.next();
-        info.page_mm << QSizeF(m.captured(1).toDouble() * MM_PER_PT, m.captured(2).toDouble() * MM_PER_PT);
-    }
-    return info;
-}
-
-// One page of a PDF as an image, `dpi` dots per inch.
-QImage rasterise(const QString& pdf, int page, int dpi, const QString& dir) {
-    const QString prefix = dir + QStringLiteral("/page%1").arg(page);
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                       QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                       QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png"));
-}
-
-// The text of the one barcode ZXing finds in `image`, empty when none.
-QString decode(const QImage& image) {
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(gray.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view);
-    return result.isValid() ? QString::fromStdString(result.text()) : QString();
-}
 
 bool all_white(const QImage& image) {
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
