@@ -789,19 +789,21 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");  // the validation label
-        // Every 10 000-character code is too long for its symbol: the placeholder shows.
-        QTest::newRow("Code 128") << "CODE128" << QString(10000, QLatin1Char('A')) << "";
+        // Every 10 000-character code is too long for its symbol: the placeholder
+        // shows, with the validation message or the one that says it is too long.
+        const QString too_long = QStringLiteral("El código es demasiado largo para este tipo de código de barras.");
+        QTest::newRow("Code 128") << "CODE128" << QString(10000, QLatin1Char('A')) << too_long;
         QTest::newRow("EAN-13") << "EAN13" << QString(10000, QLatin1Char('7'))
                                 << "EAN-13 necesita 12 o 13 dígitos.";
         QTest::newRow("EAN-8") << "EAN8" << QString(10000, QLatin1Char('7'))
                                << "EAN-8 necesita 7 o 8 dígitos.";
         QTest::newRow("UPC-A") << "UPCA" << QString(10000, QLatin1Char('7'))
                                << "UPC-A necesita 11 o 12 dígitos.";
-        QTest::newRow("Code 39") << "CODE39" << QString(10000, QLatin1Char('a')) << "";
+        QTest::newRow("Code 39") << "CODE39" << QString(10000, QLatin1Char('a')) << too_long;
         QTest::newRow("ITF-14") << "ITF14" << QString(10000, QLatin1Char('7'))
                                 << "ITF-14 necesita 13 o 14 dígitos.";
-        QTest::newRow("QR") << "QR" << QString(10000, QLatin1Char('q')) << "";
-        QTest::newRow("QR, digits") << "QR" << QString(10000, QLatin1Char('7')) << "";
+        QTest::newRow("QR") << "QR" << QString(10000, QLatin1Char('q')) << too_long;
+        QTest::newRow("QR, digits") << "QR" << QString(10000, QLatin1Char('7')) << too_long;
     }
 
     void long_code() {

@@ -45,6 +45,8 @@
 namespace {
 
 const QString SAMPLE_CODE = QStringLiteral("4006381333931");
+const QString TOO_LONG_MESSAGE =
+    QStringLiteral("El código es demasiado largo para este tipo de código de barras.");
 
 QString with_placeholder(const QString& text, const QString& placeholder, const QString& value) {
     QString result = text;
@@ -390,14 +392,21 @@ void DesignerWindow::_schedule_barcode() {
 void DesignerWindow::_update_barcode() {
     const QString text = _code_edit->text().trimmed();
     const QString key = _symbology();
+    bool valid = false;
     try {
         normalize(text, key);
         _code_error->clear();
+        valid = true;
     } catch (const BarcodeError& error) {
         _code_error->setText(error.message());
     }
     // The element keeps the text as typed; the check digit is added whenever it draws.
-    _ensure_barcode()->set_code(text, key);
+    BarcodeItem* barcode = _ensure_barcode();
+    barcode->set_code(text, key);
+    // A valid code can still exceed what the symbol holds; say so instead of
+    // leaving the grey placeholder unexplained. Like the validation messages,
+    // this sentence is shown in Spanish in both languages.
+    if (valid && barcode->is_placeholder()) _code_error->setText(TOO_LONG_MESSAGE);
 }
 
 void DesignerWindow::_autogenerate() {
