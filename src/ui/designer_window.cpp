@@ -620,9 +620,7 @@ QImage DesignerWindow::_render_image(double dpi) {
     image.fill(Qt::white);
     QPainter painter;
     if (!painter.begin(&image)) return image;
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    _scene->clearSelection();
-    _scene->render_label(&painter, QRectF(image.rect()));
+    _render_label(&painter, QRectF(image.rect()));
     painter.end();
     return image;
 }
@@ -659,11 +657,9 @@ void DesignerWindow::_print() {
                           tr(QStringLiteral("No se pudo iniciar la impresión.")));
         return;
     }
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    _scene->clearSelection();
     // The painter's origin is the page rectangle's corner; with zero margins that is the whole page.
     const QRectF target(QPointF(0.0, 0.0), printer.pageRect(QPrinter::DevicePixel).size());
-    _scene->render_label(&painter, target);
+    _render_label(&painter, target);
     painter.end();
     _show_status(tr(QStringLiteral("Enviado a la impresora")), 3000);
 }
@@ -677,7 +673,7 @@ void DesignerWindow::_print_batch() {
 }
 
 void DesignerWindow::_render_label(QPainter* painter, const QRectF& target) {
-    _scene->clearSelection();
+    // The scene's one drawing path clears the selection and sets the render hints.
     _scene->render_label(painter, target);
 }
 

@@ -68,8 +68,6 @@ QPixmap make_thumbnail(double width_mm, double height_mm, const QString& data_js
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         scene.render_label(&painter, QRectF(0, 0, size.width(), size.height()));
     }
     return QPixmap::fromImage(image);
