@@ -8,7 +8,6 @@
 // Run it with
 //   bench_library --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,6 +17,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench_support.h"
 #include "db.h"
 #include "ui/designer.h"
 #include "ui/designer_window.h"
@@ -58,12 +58,6 @@ std::unique_ptr<Fixture> g_fixture;
 Fixture& fixture() {
     if (!g_fixture) g_fixture = std::make_unique<Fixture>();
     return *g_fixture;
-}
-
-double peak_rss_mb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
 }
 
 std::unique_ptr<LibraryWindow> make_library() {

@@ -6,7 +6,6 @@
 //   bench_print --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // and compare the time per copy across the copy counts: it must stay flat.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +18,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench_support.h"
 #include "db.h"
 #include "ui/designer.h"
 #include "ui/designer_window.h"
@@ -59,12 +59,6 @@ std::unique_ptr<Fixture> g_fixture;
 Fixture& fixture() {
     if (!g_fixture) g_fixture = std::make_unique<Fixture>();
     return *g_fixture;
-}
-
-double peak_rss_mb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
 }
 
 // One job of `copies`, exactly as a user pressing "Imprimir" runs it.
