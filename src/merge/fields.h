@@ -1,0 +1,77 @@
+#pragma once
+// Merge fields: the values one label of a merge job gets, and the
+// substitution of "{field}" markers in an element's text. Pure functions
+// over plain values; no scene, no widgets.
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+
+struct Product;
+
+namespace merge {
+
+// The standard fields, by their Spanish names; every one of them is known
+// to every label, and empty when the label has no value for it.
+inline constexpr const char* STANDARD_FIELDS[] = {"nombre", "codigo", "precio", "categoria",
+                                                  "notas",  "fecha",  "n"};
+
+// Writes a price as the shop shows it (symbol, decimals, separators).
+using PriceFormatter = std::function<QString(double)>;
+
+// The key a field name is looked up by: the standard Spanish name for a
+// standard field or one of its aliases ("name", "código", "Precio"),
+// otherwise the name trimmed and case-folded, so "{Lote}" finds a column
+// headed "lote".
+QString field_key(const QString& name);
+
+// True for "nombre", "codigo", … and their aliases.
+bool is_standard_field(const QString& name);
+
+// The values of one label, looked up through field_key().
+class LabelFields {
+public:
+    // A later value for the same key replaces the earlier one.
+    void set(const QString& name, const QString& value);
+    bool has(const QString& name) const;
+    // The value, or an empty text.
+    QString value(const QString& name) const;
+    // The label's number in the job, from 1 ("{n}").
+    void set_number(int n);
+
+private:
+    QHash<QString, QString> _values;
+};
+
+// `text` with every "{field}" replaced by its value: standard fields give
+// their value or nothing, other fields the label holds give their value,
+// unknown fields stay as typed. "{{" and "}}" write one brace.
+QString substitute(const QString& text, const LabelFields& fields);
+
+// True when `text` holds any field marker or escaped brace, so a label
+// whose texts hold none can skip substitution.
+bool has_fields(const QString& text);
+
+// The standard fields of a product: name, code, price through `price`
+// (empty without a price), category, notes, and `today` as dd/mm/yyyy.
+LabelFields product_fields(const Product& product, const PriceFormatter& price, const QDate& today);
+
+// The fields of one row of a CSV file: every column by its header, then the
+// standard fields of `product` (the row as mapped) over them.
+LabelFields row_fields(const QStringList& headers, const QStringList& cells, const Product& product,
+                       const PriceFormatter& price, const QDate& today);
+
+// A barcode whose data is exactly "{codigo}" or "{code}" takes each
+// product's own code and symbology.
+bool is_bound_code(const QString& data);
+
+// The code and symbology a barcode element prints for `product`: the
+// product's when the element is bound, otherwise the element's own data
+// with its fields filled in.
+std::pair<QString, QString> barcode_for(const QString& data, const QString& symbology, const Product& product,
+                                        const LabelFields& fields);
+
+}  // namespace merge

@@ -1,0 +1,214 @@
+// Merge fields: substitution of "{field}" markers over a table of texts, the
+// fields of a product and of a CSV row, and the bound barcode rule.
+
+#include <QTest>
+
+#include "db.h"
+#include "merge/fields.h"
+
+namespace {
+
+const QDate TODAY(2026, 3, 7);
+
+// Whole units with `sep` between groups of three digits.
+QString grouped(qint64 units, const QString& sep) {
+    QString digits = QString::number(units);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, sep);
+    return digits;
+}
+
+// Two shops: a euro price after the number with a decimal comma, and a
+// Chilean peso without decimals and with a thousands dot.
+QString euro(double price) {
+    const qint64 cents = qRound64(price * 100);
+    return grouped(cents / 100, QStringLiteral(".")) + QStringLiteral(",") +
+           QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0')) + QStringLiteral(" €");
+}
+QString peso(double price) {
+    return QStringLiteral("$") + grouped(qRound64(price), QStringLiteral("."));
+}
+
+Product sample() {
+    Product p;
+    p.name = QStringLiteral("Queso fresco");
+    p.code = QStringLiteral("7801234567892");
+    p.symbology = QStringLiteral("EAN13");
+    p.price = 1234.5;
+    p.category = QStringLiteral("Lácteos");
+    p.notes = std::nullopt;
+    return p;
+}
+
+}  // namespace
+
+class TestMergeFields : public QObject {
+    Q_OBJECT
+
+private slots:
+    void substitution_data();
+    void substitution();
+    void price_formats_data();
+    void price_formats();
+    void csv_row_fields();
+    void bound_barcode_data();
+    void bound_barcode();
+};
+
+void TestMergeFields::substitution_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no field") << "Oferta"
+                              << "Oferta";
+    QTest::newRow("nombre") << "{nombre}"
+                            << "Queso fresco";
+    QTest::newRow("codigo") << "{codigo}"
+                            << "7801234567892";
+    QTest::newRow("precio") << "{precio}"
+                            << "1.234,50 €";
+    QTest::newRow("categoria") << "{categoria}"
+                               << "Lácteos";
+    QTest::newRow("notas without value") << "[{notas}]"
+                                         << "[]";
+    QTest::newRow("fecha") << "{fecha}"
+                           << "07/03/2026";
+    QTest::newRow("n") << "Nº {n}"
+                       << "Nº 42";
+    QTest::newRow("name") << "{name}"
+                          << "Queso fresco";
+    QTest::newRow("code") << "{code}"
+                          << "7801234567892";
+    QTest::newRow("price") << "{price}"
+                           << "1.234,50 €";
+    QTest::newRow("category") << "{category}"
+                              << "Lácteos";
+    QTest::newRow("notes") << "{notes}"
+                           << "";
+    QTest::newRow("date") << "{date}"
+                          << "07/03/2026";
+    QTest::newRow("accented alias") << "{código} {categoría}"
+                                    << "7801234567892 Lácteos";
+    QTest::newRow("case and spaces") << "{ Nombre }/{PRICE}"
+                                     << "Queso fresco/1.234,50 €";
+    QTest::newRow("several in lines") << "{nombre}\n{precio} ({n})"
+                                      << "Queso fresco\n1.234,50 € (42)";
+    QTest::newRow("escaped braces") << "{{nombre}}"
+                                    << "{nombre}";
+    QTest::newRow("escaped around a field") << "{{{nombre}}}"
+                                            << "{Queso fresco}";
+    QTest::newRow("lone braces") << "a } b { c"
+                                 << "a } b { c";
+    QTest::newRow("unknown field") << "{lote} {nombre}"
+                                   << "{lote} Queso fresco";
+    QTest::newRow("empty name") << "{}"
+                                << "{}";
+    QTest::newRow("unclosed") << "{nombre"
+                              << "{nombre";
+    QTest::newRow("brace inside") << "{a{nombre}"
+                                  << "{aQueso fresco";
+    QTest::newRow("field at the end") << "Precio: {precio}"
+                                      << "Precio: 1.234,50 €";
+}
+
+void TestMergeFields::substitution() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    merge::LabelFields fields = merge::product_fields(sample(), euro, TODAY);
+    fields.set_number(42);
+    QCOMPARE(merge::substitute(text, fields), expected);
+}
+
+void TestMergeFields::price_formats_data() {
+    QTest::addColumn<double>("price");
+    QTest::addColumn<bool>("chile");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("euro") << 1234.5 << false << "1.234,50 €";
+    QTest::newRow("peso") << 1234.5 << true << "$1.235";
+    QTest::newRow("zero euro") << 0.0 << false << "0,00 €";
+    QTest::newRow("big peso") << 1500000.0 << true << "$1.500.000";
+}
+
+void TestMergeFields::price_formats() {
+    QFETCH(double, price);
+    QFETCH(bool, chile);
+    QFETCH(QString, expected);
+    Product p = sample();
+    p.price = price;
+    const merge::LabelFields fields =
+        merge::product_fields(p, chile ? merge::PriceFormatter(peso) : merge::PriceFormatter(euro), TODAY);
+    QCOMPARE(merge::substitute(QStringLiteral("{precio}"), fields), expected);
+
+    // A product without a price prints nothing, not "0".
+    p.price = std::nullopt;
+    QCOMPARE(merge::substitute(QStringLiteral("<{price}>"), merge::product_fields(p, euro, TODAY)),
+             QStringLiteral("<>"));
+}
+
+void TestMergeFields::csv_row_fields() {
+    const QStringList headers{
+        QStringLiteral("Código"), QStringLiteral("Descripción"),          QStringLiteral("Precio"),
+        QStringLiteral("Lote"),   QStringLiteral("Fecha de vencimiento"), QString()};
+    const QStringList cells{QStringLiteral("7801234567892"), QStringLiteral("Queso fresco"),
+                            QStringLiteral("1234,5"),        QStringLiteral("L-07"),
+                            QStringLiteral("31/12/2026"),    QStringLiteral("ignored")};
+    // Short row: the missing column is empty, not absent.
+    const QStringList short_cells = cells.mid(0, 4);
+
+    merge::LabelFields fields = merge::row_fields(headers, cells, sample(), euro, TODAY);
+    fields.set_number(3);
+    QCOMPARE(merge::substitute(QStringLiteral("{lote}|{LOTE}|{fecha de vencimiento}|{Descripción}"), fields),
+             QStringLiteral("L-07|L-07|31/12/2026|Queso fresco"));
+    // The standard fields come from the mapped product: the price formatted,
+    // the date today's even though a header starts with "Fecha".
+    QCOMPARE(merge::substitute(QStringLiteral("{precio}|{fecha}|{n}|{codigo}"), fields),
+             QStringLiteral("1.234,50 €|07/03/2026|3|7801234567892"));
+    // A header without a name makes no field.
+    QCOMPARE(merge::substitute(QStringLiteral("{}"), fields), QStringLiteral("{}"));
+
+    const merge::LabelFields short_fields = merge::row_fields(headers, short_cells, sample(), euro, TODAY);
+    QCOMPARE(merge::substitute(QStringLiteral("[{fecha de vencimiento}] {lote}"), short_fields),
+             QStringLiteral("[] L-07"));
+    QCOMPARE(merge::substitute(QStringLiteral("{vence}"), short_fields), QStringLiteral("{vence}"));
+}
+
+void TestMergeFields::bound_barcode_data() {
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("symbology");
+    QTest::addColumn<bool>("bound");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected_symbology");
+    QTest::newRow("codigo") << "{codigo}"
+                            << "CODE128" << true << "7801234567892"
+                            << "EAN13";
+    QTest::newRow("code") << "{code}"
+                          << "QR" << true << "7801234567892"
+                          << "EAN13";
+    QTest::newRow("surrounding spaces") << " {codigo} "
+                                        << "CODE128" << true << "7801234567892"
+                                        << "EAN13";
+    QTest::newRow("fixed code") << "12345"
+                                << "CODE128" << false << "12345"
+                                << "CODE128";
+    QTest::newRow("field among text") << "P{codigo}"
+                                      << "CODE128" << false << "P7801234567892"
+                                      << "CODE128";
+    QTest::newRow("other field") << "{nombre}"
+                                 << "QR" << false << "Queso fresco"
+                                 << "QR";
+}
+
+void TestMergeFields::bound_barcode() {
+    QFETCH(QString, data);
+    QFETCH(QString, symbology);
+    QFETCH(bool, bound);
+    QFETCH(QString, code);
+    QFETCH(QString, expected_symbology);
+    QCOMPARE(merge::is_bound_code(data), bound);
+    const merge::LabelFields fields = merge::product_fields(sample(), euro, TODAY);
+    const auto [got_code, got_symbology] = merge::barcode_for(data, symbology, sample(), fields);
+    QCOMPARE(got_code, code);
+    QCOMPARE(got_symbology, expected_symbology);
+}
+
+QTEST_GUILESS_MAIN(TestMergeFields)
+#include "test_merge_fields.moc"
