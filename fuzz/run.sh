@@ -9,7 +9,14 @@ rm -rf "$seeds"
 "$build/fuzz/fuzz_make_seeds" "$seeds"
 mkdir -p "$build/findings"
 status=0
-for target in config document barcode; do
+here=$(cd "$(dirname "$0")" && pwd)
+# Label-template seeds: the kept inputs, and the installed catalogue when there is one.
+mkdir -p "$seeds/stock"
+cp "$here/../tests/data/fuzz/stock/"* "$seeds/stock/"
+if [ -d /usr/share/libglabels-3.0/templates ]; then
+  cp /usr/share/libglabels-3.0/templates/*.xml "$seeds/stock/"
+fi
+for target in config document barcode stock; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== fuzz_$target for ${seconds}s"

@@ -23,6 +23,10 @@ for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 
            libqt6sql6-sqlite qt6-qpa-plugins libzint2.11 fonts-dejavu-core fonts-droid-fallback; do
   grep -q "\b$dep\b" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
+# The catalogue of real label stocks is optional: recommended, never required.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q "\bglabels-data\b" <<<"$recommends" || fail "Recommends lacks glabels-data: $recommends"
+if grep -q "glabels" <<<"$depends"; then fail "Depends names glabels: $depends"; fi
 # Build and test tools must not be dragged onto a shop's computer.
 for dep in libzxing libgtest libbenchmark qt6-base-dev; do
   if grep -q "$dep" <<<"$depends"; then fail "Depends names build/test package $dep"; fi

@@ -15,6 +15,7 @@ PACKAGES=(
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
   fonts-droid-fallback  # the fullwidth plus "＋" of the interface texts: no other font here has it
   desktop-file-utils appstream dpkg-dev file
+  glabels-data  # label-template files: the catalogue of real stocks the tests read
 )
 
 SUDO=""

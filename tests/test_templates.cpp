@@ -11,6 +11,8 @@ private slots:
     void builtin_rows_data();
     void builtin_rows();
     void builtin_count_and_order();
+    void builtin_sheet_geometry_data();
+    void builtin_sheet_geometry();
     void defaults_and_equality();
     void carried_in_qvariant();
 };
@@ -89,6 +91,43 @@ void TestTemplates::builtin_count_and_order() {
                      qPrintable(BUILTIN_TEMPLATES[i].name));
 }
 
+// The published die-cut layouts of the four built-in sheets.
+void TestTemplates::builtin_sheet_geometry_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("page_w");
+    QTest::addColumn<double>("page_h");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("pitch_x");
+    QTest::addColumn<double>("pitch_y");
+    QTest::newRow("carta 30") << 9 << 215.9 << 279.4 << 4.76 << 12.7 << 69.85 << 25.4;
+    QTest::newRow("carta 24") << 10 << 215.9 << 279.4 << 4.76 << 4.1 << 69.85 << 33.9;
+    QTest::newRow("A4 24") << 11 << 210.0 << 297.0 << 0.0 << 0.5 << 70.0 << 37.0;
+    QTest::newRow("A4 40") << 12 << 210.0 << 297.0 << 0.0 << 0.0 << 52.5 << 29.7;
+}
+
+void TestTemplates::builtin_sheet_geometry() {
+    QFETCH(int, index);
+    QFETCH(double, page_w);
+    QFETCH(double, page_h);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    QFETCH(double, pitch_x);
+    QFETCH(double, pitch_y);
+    const Template& tpl = BUILTIN_TEMPLATES.at(static_cast<size_t>(index));
+    QVERIFY(tpl.is_sheet());
+    QCOMPARE(tpl.page_width_mm, page_w);
+    QCOMPARE(tpl.page_height_mm, page_h);
+    QCOMPARE(tpl.corner_radius_mm, 0.0);
+    QCOMPARE(tpl.layouts.size(), size_t(1));
+    const SheetLayout expected{tpl.cols, tpl.rows, left, top, pitch_x, pitch_y};
+    QCOMPARE(tpl.layouts.front(), expected);
+    QCOMPARE(tpl.labels_per_sheet(), tpl.cols * tpl.rows);
+    // The last column and row stay on the paper.
+    QVERIFY(left + (tpl.cols - 1) * pitch_x + tpl.width_mm <= page_w + 1e-9);
+    QVERIFY(top + (tpl.rows - 1) * pitch_y + tpl.height_mm <= page_h + 1e-9);
+}
+
 void TestTemplates::defaults_and_equality() {
     const Template a(QStringLiteral("A"), 10, 20);
     QCOMPARE(a.kind, QStringLiteral("roll"));
@@ -96,6 +135,9 @@ void TestTemplates::defaults_and_equality() {
     QCOMPARE(a.rows, 1);
     QCOMPARE(a.margin_mm, 2.0);
     QVERIFY(!a.page.has_value());
+    QVERIFY(a.layouts.empty());
+    QCOMPARE(a.page_width_mm, 0.0);
+    QCOMPARE(a.labels_per_sheet(), 1);
 
     QVERIFY(a == Template(QStringLiteral("A"), 10, 20));
     // Every field takes part in equality.
@@ -108,6 +150,24 @@ void TestTemplates::defaults_and_equality() {
     QVERIFY(a != Template(QStringLiteral("A"), 10, 20, QStringLiteral("roll"), 1, 1, 3.0));
     QVERIFY(a !=
             Template(QStringLiteral("A"), 10, 20, QStringLiteral("roll"), 1, 1, 2.0, QStringLiteral("A4")));
+    // So does the sheet geometry and the origin of a stock read from a file.
+    const auto changed = [&a](auto change) {
+        Template b = a;
+        change(b);
+        return a != b;
+    };
+    QVERIFY(changed([](Template& t) { t.page_width_mm = 1; }));
+    QVERIFY(changed([](Template& t) { t.page_height_mm = 1; }));
+    QVERIFY(changed([](Template& t) { t.corner_radius_mm = 1; }));
+    QVERIFY(changed([](Template& t) { t.layouts.push_back(SheetLayout{}); }));
+    QVERIFY(changed([](Template& t) { t.brand = QStringLiteral("x"); }));
+    QVERIFY(changed([](Template& t) { t.part = QStringLiteral("x"); }));
+    QVERIFY(changed([](Template& t) { t.description = QStringLiteral("x"); }));
+    const SheetLayout grid{3, 8, 0, 0.5, 70, 37};
+    for (SheetLayout other : {SheetLayout{4, 8, 0, 0.5, 70, 37}, SheetLayout{3, 9, 0, 0.5, 70, 37},
+                              SheetLayout{3, 8, 1, 0.5, 70, 37}, SheetLayout{3, 8, 0, 1, 70, 37},
+                              SheetLayout{3, 8, 0, 0.5, 71, 37}, SheetLayout{3, 8, 0, 0.5, 70, 38}})
+        QVERIFY(grid != other);
 }
 
 void TestTemplates::carried_in_qvariant() {
