@@ -113,6 +113,24 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("No se pudo leer el archivo {path}."), QStringLiteral("Could not read the file {path}.")},
     {QStringLiteral("La imagen no tiene un tamaño válido: su ancho es 0."),
      QStringLiteral("The image has no valid size: its width is 0.")},
+    // Label stocks.
+    {QStringLiteral("Más plantillas…"), QStringLiteral("More templates…")},
+    {QStringLiteral("Elegir plantilla"), QStringLiteral("Choose template")},
+    {QStringLiteral("Buscar marca, referencia, descripción o tamaño…"), QStringLiteral("Search brand, part number, description or size…")},
+    {QStringLiteral("Hojas y rollos"), QStringLiteral("Sheets and rolls")},
+    {QStringLiteral("Hojas"), QStringLiteral("Sheets")},
+    {QStringLiteral("Rollos"), QStringLiteral("Rolls")},
+    {QStringLiteral("Cualquier papel"), QStringLiteral("Any paper")},
+    {QStringLiteral("Carta"), QStringLiteral("Letter")},
+    {QStringLiteral("Otros tamaños"), QStringLiteral("Other sizes")},
+    {QStringLiteral("Marca"), QStringLiteral("Brand")},
+    {QStringLiteral("Referencia"), QStringLiteral("Part number")},
+    {QStringLiteral("Descripción"), QStringLiteral("Description")},
+    {QStringLiteral("Tamaño"), QStringLiteral("Size")},
+    {QStringLiteral("Rollo"), QStringLiteral("Roll")},
+    {QStringLiteral("Hoja {page}, {count} etiquetas"), QStringLiteral("{page} sheet, {count} labels")},
+    {QStringLiteral("{shown} de {total} plantillas"), QStringLiteral("{shown} of {total} templates")},
+    {QStringLiteral("Aceptar"), QStringLiteral("OK")},
 };
 
 namespace {

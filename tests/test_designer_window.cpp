@@ -267,8 +267,9 @@ private slots:
         QVERIFY(window.code_error()->text().isEmpty());
         QCOMPARE(window.template_combo()->currentText(), QStringLiteral("Personalizado"));
         QVERIFY(!window.template_combo()->currentData().isValid());
-        QCOMPARE(window.template_combo()->count(), 14);
+        QCOMPARE(window.template_combo()->count(), 15);
         QCOMPARE(window.template_combo()->itemText(1), QStringLiteral("Térmica 40×25 mm"));
+        QCOMPARE(window.template_combo()->itemText(14), QStringLiteral("Más plantillas…"));
         QCOMPARE(window._symbology(), QStringLiteral("CODE128"));
         QCOMPARE(window.symbology_combo()->count(), 7);
         QCOMPARE(window.symbology_combo()->itemData(6).toString(), QStringLiteral("QR"));
@@ -323,6 +324,7 @@ private slots:
         QCOMPARE(window->rotate_left_btn()->text(), QStringLiteral("⟲ 90°"));
         QCOMPARE(window->template_combo()->itemText(0), QStringLiteral("Custom"));
         QCOMPARE(window->template_combo()->itemText(1), QStringLiteral("Térmica 40×25 mm"));
+        QCOMPARE(window->template_combo()->itemText(14), QStringLiteral("More templates…"));
         QCOMPARE(window->symbology_combo()->itemText(0), QStringLiteral("Code 128 (free text)"));
         QCOMPARE(name_text(*window)->text(), QStringLiteral("Nombre del producto"));
 

@@ -41,6 +41,7 @@
 #include "ui/lang_menu.h"
 #include "ui/qt_helpers.h"
 #include "ui/print_batch.h"
+#include "ui/stock_chooser.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ void DesignerWindow::_build_panel() {
     _template_combo->addItem(tr(QStringLiteral("Personalizado")));
     for (const Template& stock : BUILTIN_TEMPLATES)
         _template_combo->addItem(stock.name, QVariant::fromValue(stock));
+    add_more_templates_entry(_template_combo);
     _width_spin = _mm_spin(50.0);
     _height_spin = _mm_spin(30.0);
     size_form->addRow(tr(QStringLiteral("Plantilla")), _template_combo);
@@ -359,6 +361,13 @@ void DesignerWindow::_on_selection() {
 }
 
 void DesignerWindow::_apply_template() {
+    if (is_more_templates_entry(_template_combo)) {
+        const std::optional<Template> chosen = choose_more_templates(_template_combo, this);
+        if (!chosen) return;
+        _width_spin->setValue(chosen->width_mm);
+        _height_spin->setValue(chosen->height_mm);
+        return;
+    }
     const QVariant data = _template_combo->currentData();
     if (!data.isValid() || !data.canConvert<Template>()) return;  // "Personalizado"
     const Template stock = data.value<Template>();

@@ -6,6 +6,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/stock_chooser.h"
+
 namespace {
 std::unique_ptr<Dialogs>& active() {
     static std::unique_ptr<Dialogs> instance = std::make_unique<Dialogs>();
@@ -13,7 +15,9 @@ std::unique_ptr<Dialogs>& active() {
 }
 }  // namespace
 
-Dialogs& dialogs() { return *active(); }
+Dialogs& dialogs() {
+    return *active();
+}
 
 void set_dialogs(std::unique_ptr<Dialogs> replacement) {
     active() = replacement ? std::move(replacement) : std::make_unique<Dialogs>();
@@ -63,4 +67,10 @@ void Dialogs::critical(QWidget* parent, const QString& title, const QString& tex
 bool Dialogs::print(QPrinter* printer, QWidget* parent) {
     QPrintDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<Template> Dialogs::choose_stock(QWidget* parent, const std::vector<Template>& stocks) {
+    StockChooser chooser(parent, stocks);
+    if (chooser.exec() != QDialog::Accepted) return std::nullopt;
+    return chooser.chosen();
 }

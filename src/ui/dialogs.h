@@ -7,9 +7,11 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QString>
-
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "templates.h"
 
 class QPrinter;
 class QWidget;
@@ -40,6 +42,9 @@ public:
 
     // The system print dialog for `printer`; true when the user accepts.
     virtual bool print(QPrinter* printer, QWidget* parent);
+
+    // The label-stock chooser over `stocks`; std::nullopt when the user cancels.
+    virtual std::optional<Template> choose_stock(QWidget* parent, const std::vector<Template>& stocks);
 };
 
 // The active dialogs; never null.
