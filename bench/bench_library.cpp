@@ -1,20 +1,34 @@
-// The library window over a store of 1000 designs of the default label
-// (name text + Code 128 barcode, 50 × 30 mm), each with its own name and
-// code, written by the real document writer. Targets (medians):
-//   BM_first_fill           window built and filled, every thumbnail drawn: ≤ 1.5 s
-//   BM_keystroke_reload/*   one search keystroke with the thumbnails known:  ≤ 50 ms
-// "all" types keys that still match every design (the worst case), "narrow"
-// keys that leave ten. Peak resident memory is reported as peak_rss_MB.
-// Run it with
-//   bench_library --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// The library window over stores of 1 000, 10 000 and 20 000 designs of the
+// default label (name text + Code 128 barcode, 50 × 30 mm), each with its own
+// name and code, written by the real document writer. Targets (medians):
+//   BM_window_shown/N       window built, shown and painted once:          ≤ 150 ms
+//   BM_keystroke_all/N      one search keystroke that still lists all:     ≤ 16 ms
+//   BM_keystroke_1pct/N     one search keystroke that lists 1 %:           ≤ 16 ms
+//   BM_scroll_page/N        one page down, painted:                        ≤ 30 ms
+//   BM_memory/N             every entry scrolled into view and its
+//                           thumbnail drawn: mem_above_MB, the peak resident
+//                           memory above the process before the window:    ≤ 100 MB
+// Names are "Producto 00042 lote 42": "lote 07" lists exactly 1 % at every size.
+// Run BM_memory of each size in its own process, so one size's peak is not another's:
+//   bench_library --benchmark_filter=/1000/ --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+// For timing the real program's start, `bench_library --make-store=DIR,N`
+// writes DIR/orlimba.db with N such designs and exits (bench/start_to_library.sh).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QScrollBar>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
 #include <memory>
 
 #include "bench_support.h"
@@ -26,16 +40,16 @@
 
 namespace {
 
-constexpr int DESIGNS = 1000;
-
-struct Fixture {
+// A store of `count` designs; every document is the designer's own default
+// label with its name text and barcode code varied, written by the real writer.
+struct Store {
     QTemporaryDir dir;
     std::unique_ptr<Database> db;
 
-    Fixture() {
-        db = std::make_unique<Database>(dir.filePath(QStringLiteral("orlimba.db")));
-        // The designer's own default label, varied per design through its
-        // name text and its barcode's code, then written by the real writer.
+    explicit Store(int count, const QString& path = QString()) {
+        db = std::make_unique<Database>(path.isEmpty() ? dir.filePath(QStringLiteral("orlimba.db")) : path);
+        // Setting up is not measured: skip the sync of every commit.
+        QSqlQuery(db->conn()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
         DesignerWindow designer(*db);
         TextItem* name_text = nullptr;
         for (ResizableItem* item : designer.scene()->content_items()) {
@@ -43,100 +57,159 @@ struct Fixture {
         }
         BarcodeItem* barcode = designer.barcode_item();
         if (!name_text || !barcode) qFatal("the default label has no name text or no barcode");
-        for (int i = 1; i <= DESIGNS; ++i) {
-            const QString number = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
-            name_text->set_text(QStringLiteral("Producto ") + number);
+        for (int i = 1; i <= count; ++i) {
+            const QString number = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+            const QString name =
+                QStringLiteral("Producto %1 lote %2").arg(number).arg(i % 100, 2, 10, QLatin1Char('0'));
+            name_text->set_text(name);
             barcode->set_code(QStringLiteral("ORL-") + number, QStringLiteral("CODE128"));
-            db->save_design(QStringLiteral("Producto ") + number, 50, 30, designer._serialize());
+            db->save_design(name, 50, 30, designer._serialize());
         }
+        QSqlQuery(db->conn()).exec(QStringLiteral("PRAGMA synchronous = FULL"));
     }
 };
 
 // Built after the QApplication and destroyed before it.
-std::unique_ptr<Fixture> g_fixture;
+std::map<int, std::unique_ptr<Store>> g_stores;
 
-Fixture& fixture() {
-    if (!g_fixture) g_fixture = std::make_unique<Fixture>();
-    return *g_fixture;
+Store& store(int designs) {
+    std::unique_ptr<Store>& found = g_stores[designs];
+    if (!found) found = std::make_unique<Store>(designs);
+    return *found;
 }
 
-std::unique_ptr<LibraryWindow> make_library() {
+std::unique_ptr<LibraryWindow> make_library(Database& db) {
     return std::make_unique<LibraryWindow>(
-        *fixture().db, [](qint64) {}, [] {});
+        db, [](qint64) {}, [] {});
 }
 
-double thumbnail_mb(const LibraryWindow& window) {
-    double bytes = 0;
-    for (int i = 0; i < window.list()->count(); ++i) {
-        const QList<QSize> sizes = window.list()->item(i)->icon().availableSizes();
-        if (!sizes.isEmpty()) bytes += 4.0 * sizes.first().width() * sizes.first().height();
+int listed(const LibraryWindow& window) {
+    return window.list()->model()->rowCount();
+}
+
+// Lets pending layout, painting and thumbnail work run until nothing is
+// left to do, or `budget_ms` has passed.
+void settle(int budget_ms) {
+    QElapsedTimer timer;
+    timer.start();
+    QCoreApplication::processEvents();
+    while (timer.elapsed() < budget_ms &&
+           QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
     }
-    return bytes / 1e6;
 }
 
-void BM_first_fill(benchmark::State& state) {
-    fixture();
-    double pixmaps = 0;
+void BM_window_shown(benchmark::State& state) {
+    Database& db = *store(int(state.range(0))).db;
     for (auto _ : state) {
-        auto window = make_library();
-        if (window->list()->count() != DESIGNS) state.SkipWithError("not every design is listed");
-        pixmaps = thumbnail_mb(*window);
+        auto window = make_library(db);
+        window->show();
+        QCoreApplication::processEvents();
         state.PauseTiming();
+        if (listed(*window) != state.range(0)) state.SkipWithError("not every design is listed");
         window.reset();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["thumbnails_MB"] = pixmaps;
-    state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 
-// Alternates between two search texts, one reload per keystroke, on the
-// shown window with the list laid out and painted again each time. An even
-// number of iterations ends on `shorter`, which lists `expected` designs.
-void keystrokes(benchmark::State& state, const QString& shorter, const QString& longer, int expected) {
-    fixture();
-    auto window = make_library();
+// Alternates between two search texts that list the same designs, one
+// keystroke per iteration, on the shown window painted again each time.
+void keystrokes(benchmark::State& state, const QString& first, const QString& second, int expected) {
+    Database& db = *store(int(state.range(0))).db;
+    auto window = make_library(db);
     window->show();
-    QCoreApplication::processEvents();
-    const qint64 drawn = window->thumbnail_cache().renders();
+    settle(2000);
     QLineEdit* search = window->search_field();
-    bool longer_next = true;
+    bool first_next = true;
     for (auto _ : state) {
-        search->setText(longer_next ? longer : shorter);
+        search->setText(first_next ? first : second);
         QCoreApplication::processEvents();
-        longer_next = !longer_next;
+        first_next = !first_next;
     }
-    if (window->list()->count() != expected) state.SkipWithError("unexpected number of listed designs");
-    state.counters["redrawn"] = double(window->thumbnail_cache().renders() - drawn);
+    if (listed(*window) != expected) state.SkipWithError("unexpected number of listed designs");
+}
+
+void BM_keystroke_all(benchmark::State& state) {
+    keystrokes(state, QStringLiteral("p"), QStringLiteral("pr"), int(state.range(0)));
+}
+
+void BM_keystroke_1pct(benchmark::State& state) {
+    keystrokes(state, QStringLiteral("lote 07"), QStringLiteral("ote 07"), int(state.range(0)) / 100);
+}
+
+// One page down per iteration (back to the top at the end), painted.
+void BM_scroll_page(benchmark::State& state) {
+    Database& db = *store(int(state.range(0))).db;
+    auto window = make_library(db);
+    window->show();
+    settle(2000);
+    QScrollBar* bar = window->list()->verticalScrollBar();
+    for (auto _ : state) {
+        bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + bar->pageStep());
+        QCoreApplication::processEvents();
+    }
+    state.counters["pages"] = double(bar->maximum()) / std::max(1, bar->pageStep());
+}
+
+// Peak memory while every entry is scrolled into view and given time to draw.
+void BM_memory(benchmark::State& state) {
+    Database& db = *store(int(state.range(0))).db;
+    double above = 0;
+    for (auto _ : state) {
+        // Freed memory kept by the allocator would hide what the window takes.
+        malloc_trim(0);
+        const double before = current_rss_mb();
+        reset_peak_rss();
+        auto window = make_library(db);
+        window->show();
+        settle(1000);
+        QScrollBar* bar = window->list()->verticalScrollBar();
+        while (bar->value() < bar->maximum()) {
+            bar->setValue(bar->value() + bar->pageStep());
+            settle(1000);
+        }
+        above = peak_since_reset_mb() - before;
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+    state.counters["mem_above_MB"] = above;
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 
-void BM_keystroke_reload_all(benchmark::State& state) {
-    keystrokes(state, QStringLiteral("p"), QStringLiteral("pr"), DESIGNS);
-}
-
-void BM_keystroke_reload_narrow(benchmark::State& state) {
-    keystrokes(state, QStringLiteral("producto 010"), QStringLiteral("producto 0100"), 10);
+void sizes(benchmark::internal::Benchmark* bench) {
+    bench->Arg(1000)->Arg(10000)->Arg(20000);
 }
 
 }  // namespace
 
-BENCHMARK(BM_first_fill)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_keystroke_reload_all)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_keystroke_reload_narrow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_window_shown)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_keystroke_all)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_keystroke_1pct)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_scroll_page)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_memory)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The library's language menu reads (and creates) the configuration
-    // folder: keep the benchmark out of the real user's one.
+    // folder, and thumbnails go to the cache folder: keep the benchmark out
+    // of the real user's ones.
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(home.path()).filePath(QStringLiteral("config"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir(home.path()).filePath(QStringLiteral("cache"))));
 
     QApplication app(argc, argv);
+    const QString make_store = QStringLiteral("--make-store=");
+    if (argc == 2 && QString::fromLocal8Bit(argv[1]).startsWith(make_store)) {
+        const QStringList parts = QString::fromLocal8Bit(argv[1]).mid(make_store.size()).split(QLatin1Char(','));
+        if (parts.size() != 2 || parts[1].toInt() <= 0) return 2;
+        Store(parts[1].toInt(), QDir(parts[0]).filePath(QStringLiteral("orlimba.db")));
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    g_fixture.reset();
+    g_stores.clear();
     return 0;
 }

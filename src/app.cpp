@@ -65,12 +65,15 @@ void OrlimbaApp::_open_designer(std::unique_ptr<DesignerWindow> window) {
     _designer->raise();
 }
 
-void OrlimbaApp::_designer_closed(DesignerWindow*) {
+void OrlimbaApp::_designer_closed(DesignerWindow* window) {
+    const std::optional<qint64> design_id = window ? window->design_id() : std::nullopt;
     // Runs inside the designer's closeEvent: the deleter only schedules its
     // destruction.
     _designer.reset();
     try {
         library->refresh();
+        // The design just worked on stays in sight, even past an earlier search.
+        if (design_id) library->select_design(*design_id);
     } catch (const std::exception&) {
         // The library comes back all the same, with the list it had.
     } catch (...) {

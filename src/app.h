@@ -46,6 +46,8 @@ private:
     };
 
     void _open_designer(std::unique_ptr<DesignerWindow> window);
+    // Brings the library back with the list read again and the closed
+    // window's design selected.
     void _designer_closed(DesignerWindow* window);
 
     std::unique_ptr<DesignerWindow, DeleteLater> _designer;

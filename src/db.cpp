@@ -1,6 +1,7 @@
 #include "db.h"
 
 #include "config.h"
+#include "search_text.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -226,17 +227,17 @@ auto Database::_in_transaction(Write&& write) {
 }
 
 std::vector<DesignListing> Database::list_designs(const QString& query) {
-    QString sql = QStringLiteral("SELECT id, name, width_mm, height_mm, updated_at FROM designs");
-    if (!query.isEmpty()) sql += QStringLiteral(" WHERE name LIKE ?");
-    sql += QStringLiteral(" ORDER BY updated_at DESC");
-    Statement statement(conn(), sql);
-    if (!query.isEmpty()) statement.bind(like_pattern(query));
+    // Every name is read and matched here: SQLite's LIKE folds only ASCII letters.
+    Statement statement(conn(), QStringLiteral("SELECT id, name, width_mm, height_mm, updated_at FROM designs "
+                                               "ORDER BY updated_at DESC, id DESC"));
     QSqlQuery& q = statement.run();
+    const QString folded_query = search_text::fold(query);
     std::vector<DesignListing> rows;
     while (q.next()) {
         DesignListing row;
-        row.id = q.value(0).toLongLong();
         row.name = column_text(q, 1);
+        if (!query.isEmpty() && !search_text::matches(search_text::fold(row.name), folded_query)) continue;
+        row.id = q.value(0).toLongLong();
         row.width_mm = q.value(2).toDouble();
         row.height_mm = q.value(3).toDouble();
         row.updated_at = q.value(4).toLongLong();
@@ -300,6 +301,39 @@ void Database::delete_design(qint64 design_id) {
     _in_transaction([&] {
         Statement(conn(), QStringLiteral("DELETE FROM designs WHERE id = ?")).bind(design_id).run();
     });
+}
+
+std::optional<qint64> Database::duplicate_design(qint64 design_id, const QString& name) {
+    return _in_transaction([&]() -> std::optional<qint64> {
+        const qint64 now = now_seconds();
+        // The document is copied inside the store, never read into the program.
+        Statement statement(conn(), QStringLiteral("INSERT INTO designs (name, width_mm, height_mm, data, "
+                                                   "created_at, updated_at) SELECT ?, width_mm, height_mm, data, "
+                                                   "?, ? FROM designs WHERE id = ?"));
+        QSqlQuery& q = statement.bind(required_text(name)).bind(now).bind(now).bind(design_id).run();
+        if (q.numRowsAffected() < 1) return std::nullopt;
+        return q.lastInsertId().toLongLong();
+    });
+}
+
+bool Database::rename_design(qint64 design_id, const QString& name) {
+    return _in_transaction([&]() -> bool {
+        Statement statement(conn(), QStringLiteral("UPDATE designs SET name = ?, updated_at = ? WHERE id = ?"));
+        return statement.bind(required_text(name)).bind(now_seconds()).bind(design_id).run().numRowsAffected() > 0;
+    });
+}
+
+std::optional<qint64> Database::other_design_named(const QString& name, std::optional<qint64> except_id) {
+    Statement statement(conn(), QStringLiteral("SELECT id, name FROM designs"));
+    QSqlQuery& q = statement.run();
+    const QString wanted = search_text::fold(name.trimmed());
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        if (except_id && id == *except_id) continue;
+        if (search_text::fold(column_text(q, 1).trimmed()) == wanted) return id;
+    }
+    if (q.lastError().isValid()) fail(q.lastError());
+    return std::nullopt;
 }
 
 Product Database::add_product(Product product) {

@@ -71,13 +71,24 @@ public:
     // go before close(), or Qt warns that the connection is still in use.
     QSqlDatabase conn() const;
 
-    // Most recently saved first; `query` is a LIKE substring used verbatim.
+    // Most recently saved first, the higher id first within one second. A
+    // non-empty `query` keeps the names that search_text::matches (case and
+    // accents ignored, "%" and "_" as in LIKE); it is used verbatim, not trimmed.
     std::vector<DesignListing> list_designs(const QString& query = QString());
     std::optional<DesignRow> get_design(qint64 design_id);
     // Inserts without an id, updates with one; returns the design's id.
     qint64 save_design(const QString& name, double width_mm, double height_mm, const QString& data_json,
                        std::optional<qint64> design_id = std::nullopt);
     void delete_design(qint64 design_id);
+    // A new design named `name` with the size and document of `design_id`,
+    // created and changed now; its id, or nullopt when `design_id` is gone.
+    std::optional<qint64> duplicate_design(qint64 design_id, const QString& name);
+    // Renames the design and dates the change now; false when it is gone.
+    bool rename_design(qint64 design_id, const QString& name);
+    // The id of a design other than `except_id` whose name is `name`, both
+    // trimmed and compared without regard to case or accents; nullopt when
+    // no other design has that name.
+    std::optional<qint64> other_design_named(const QString& name, std::optional<qint64> except_id = std::nullopt);
 
     Product add_product(Product product);
     // Throws std::invalid_argument("El producto no tiene id") without an id.

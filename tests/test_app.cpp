@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +17,7 @@
 
 #include "app.h"
 #include "db.h"
+#include "library_support.h"
 #include "ui/designer.h"
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
@@ -35,13 +36,6 @@ public:
     }
 };
 
-QImage icon_image(const QListWidgetItem* item) {
-    const QIcon icon = item->icon();
-    const QList<QSize> sizes = icon.availableSizes();
-    if (sizes.isEmpty()) return {};
-    return icon.pixmap(sizes.first()).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
 // The designer's own label drawn the way a thumbnail is drawn.
 QImage render_like_thumbnail(LabelScene* scene) {
     QImage image(thumbnail_size(scene->width_mm(), scene->height_mm()), QImage::Format_ARGB32);
@@ -54,8 +48,9 @@ QImage render_like_thumbnail(LabelScene* scene) {
     return image;
 }
 
-void double_click(QListWidget* list, int row) {
-    const QPoint centre = list->visualItemRect(list->item(row)).center();
+void double_click(const LibraryWindow& library, int row) {
+    QListView* list = library.list();
+    const QPoint centre = list->visualRect(entry_index(library, row)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
 }
@@ -74,6 +69,8 @@ private slots:
     void designer_replaces_library();
     void closing_designer_brings_library_back_data();
     void closing_designer_brings_library_back();
+    void saved_design_shown_past_search_data();
+    void saved_design_shown_past_search();
     void failed_designer_keeps_library_data();
     void failed_designer_keeps_library();
     void typical_design_road();
@@ -112,7 +109,7 @@ void TestApp::starts_with_library_only() {
     QVERIFY(app.library);
     QCOMPARE(app.main_window(), static_cast<QMainWindow*>(app.library.get()));
     QVERIFY(!app.library->isVisible());  // the constructor shows nothing
-    QCOMPARE(app.library->list()->count(), 1);
+    QCOMPARE(entry_count(*app.library), 1);
     QVERIFY(!app.designer());
 
     app.show();
@@ -149,7 +146,7 @@ void TestApp::closing_designer_brings_library_back() {
     QVERIFY(designer);
     _dialogs->name = QStringLiteral("Queso");
     designer->save_as_action()->trigger();
-    QCOMPARE(app.library->list()->count(), 0);  // not reloaded while hidden
+    QCOMPARE(entry_count(*app.library), 0);  // not reloaded while hidden
 
     if (through_back_action) {
         designer->back_action()->trigger();
@@ -159,7 +156,7 @@ void TestApp::closing_designer_brings_library_back() {
 
     QVERIFY(!app.designer());
     QVERIFY(app.library->isVisible());
-    QCOMPARE(app.library->list()->count(), 1);  // reloaded: the save is listed at once
+    QCOMPARE(entry_count(*app.library), 1);  // reloaded: the save is listed at once
     // The closed designer outlives its own close handling, then goes.
     QVERIFY(designer);
     QVERIFY(!designer->isVisible());
@@ -169,6 +166,43 @@ void TestApp::closing_designer_brings_library_back() {
     app.new_design();
     QVERIFY(app.designer());
     QVERIFY(!app.designer()->design_id());
+}
+
+void TestApp::saved_design_shown_past_search_data() {
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("search hides it: cleared") << QStringLiteral("pan") << QString();
+    QTest::newRow("search shows it: kept") << QStringLiteral("que") << QStringLiteral("que");
+    QTest::newRow("no search") << QString() << QString();
+}
+
+void TestApp::saved_design_shown_past_search() {
+    QFETCH(QString, search);
+    QFETCH(QString, after);
+
+    for (int i = 0; i < 40; ++i)
+        _db->save_design(QStringLiteral("Pan %1").arg(i), 50, 30, QStringLiteral("{\"items\": []}"));
+    OrlimbaApp app(*_db);
+    app.show();
+    app.library->search_field()->setText(search);
+    app.new_design();
+    QVERIFY(app.designer());
+    _dialogs->name = QStringLiteral("Queso");
+    app.designer()->save_as_action()->trigger();
+    const std::optional<qint64> id = app.designer()->design_id();
+    QVERIFY(id);
+    app.designer()->back_action()->trigger();
+
+    QVERIFY(app.library->isVisible());
+    QCOMPARE(app.library->search_field()->text(), after);
+    QCOMPARE(app.library->selected_id(), id);
+    const int row = entry_row(*app.library, *id);
+    QVERIFY(row >= 0);
+    QVERIFY(entry_selected(*app.library, row));
+    QVERIFY(app.library->open_button()->isEnabled());
+    QVERIFY(QTest::qWaitForWindowExposed(app.library.get()));
+    QListView* list = app.library->list();
+    QVERIFY(list->viewport()->rect().intersects(list->visualRect(entry_index(*app.library, row))));
 }
 
 void TestApp::failed_designer_keeps_library_data() {
@@ -188,12 +222,12 @@ void TestApp::failed_designer_keeps_library() {
     const qint64 bad = exists ? _db->save_design(QStringLiteral("Roto"), 50, 30, data) : good + 100;
     OrlimbaApp app(*_db);
     app.show();
-    const int listed = app.library->list()->count();
+    const int listed = entry_count(*app.library);
 
     app.open_design(bad);
     QVERIFY(!app.designer());
     QVERIFY(app.library->isVisible());
-    QCOMPARE(app.library->list()->count(), listed);
+    QCOMPARE(entry_count(*app.library), listed);
 
     // Still usable: the good design opens.
     app.open_design(good);
@@ -246,10 +280,11 @@ void TestApp::typical_design_road() {
     QVERIFY(!app.designer());
     QVERIFY(library->isVisible());
     QVERIFY(library->list()->isVisible());
-    QListWidgetItem* entry = library->list()->item(0);
-    QCOMPARE(entry->data(Qt::UserRole).value<qint64>(), id);
-    QVERIFY(entry->text().startsWith(QStringLiteral("Etiqueta de prueba\n89×28 mm · ")));
-    const QImage thumbnail = icon_image(entry);
+    QCOMPARE(entry_id(*library, 0), id);
+    QVERIFY(entry_text_at(*library, 0).startsWith(QStringLiteral("Etiqueta de prueba\n89×28 mm · ")));
+    // Selected: what was just saved is in sight.
+    QCOMPARE(library->selected_id(), std::optional<qint64>(id));
+    const QImage thumbnail = entry_thumbnail(*library, 0);
     QCOMPARE(thumbnail.size(), QSize(220, 69));
     QCOMPARE(thumbnail, drawn);
     QVERIFY(thumbnail != make_thumbnail(89, 28, QStringLiteral("{\"items\": []}"))
@@ -258,7 +293,7 @@ void TestApp::typical_design_road() {
     QTRY_VERIFY(first.isNull());
 
     // Open it again: the same document.
-    double_click(library->list(), 0);
+    double_click(*library, 0);
     designer = app.designer();
     QVERIFY(designer);
     QVERIFY(!library->isVisible());

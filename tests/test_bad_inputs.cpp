@@ -32,7 +32,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -54,6 +54,7 @@
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
 #include "ui/items.h"
+#include "library_support.h"
 #include "ui/library.h"
 
 namespace {
@@ -222,20 +223,11 @@ QString status_text(const QMainWindow& window) {
     return bar ? bar->currentMessage() : QString();
 }
 
-QListWidgetItem* library_entry(const LibraryWindow& library, qint64 id) {
-    for (int i = 0; i < library.list()->count(); ++i) {
-        QListWidgetItem* entry = library.list()->item(i);
-        if (entry->data(Qt::UserRole).value<qint64>() == id) return entry;
-    }
-    return nullptr;
-}
-
 // Selects the entry of design `id` and presses a button of the library.
 void press_on_entry(LibraryWindow& library, qint64 id, QPushButton* button) {
-    QListWidgetItem* entry = library_entry(library, id);
-    QVERIFY(entry);
-    library.list()->clearSelection();
-    entry->setSelected(true);
+    const int row = entry_row(library, id);
+    QVERIFY(row >= 0);
+    select_entry(library, row);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -506,7 +498,7 @@ private slots:
         window->back_action()->trigger();
         QTRY_VERIFY(app.designer() == nullptr);
         QVERIFY(app.library->isVisible());
-        QVERIFY(library_entry(*app.library, id));
+        QVERIFY(entry_row(*app.library, id) >= 0);
         press_on_entry(*app.library, id, app.library->open_button());
         QVERIFY(app.designer());
         QList<ImageItem*> images;
@@ -589,14 +581,13 @@ private slots:
         OrlimbaApp app(*_db);
         app.show();
         QVERIFY(QTest::qWaitForWindowExposed(app.library.get()));
-        QCOMPARE(app.library->list()->count(), 3);
-        QListWidgetItem* entry = library_entry(*app.library, id);
-        QVERIFY(entry);
-        QVERIFY(entry->text().startsWith(QStringLiteral("Dañada\n50×30 mm · ")));
+        QCOMPARE(entry_count(*app.library), 3);
+        const int row = entry_row(*app.library, id);
+        QVERIFY(row >= 0);
+        QVERIFY(entry_text_at(*app.library, row).startsWith(QStringLiteral("Dañada\n50×30 mm · ")));
         const QImage expected = make_thumbnail(50, 30, reference).toImage();
         QCOMPARE(make_thumbnail(50, 30, data).toImage(), expected);
-        QCOMPARE(entry->icon().pixmap(expected.size()).toImage().convertToFormat(expected.format()),
-                 expected);
+        QCOMPARE(entry_thumbnail(*app.library, row).convertToFormat(expected.format()), expected);
 
         press_on_entry(*app.library, id, app.library->open_button());
         if (opens) {
@@ -611,7 +602,7 @@ private slots:
             QVERIFY(_fake->warnings.isEmpty() && _fake->criticals.isEmpty());
         }
         QVERIFY(app.library->isVisible());
-        QCOMPARE(app.library->list()->count(), 3);
+        QCOMPARE(entry_count(*app.library), 3);
 
         // The program goes on: the sound designs still open.
         press_on_entry(*app.library, _image_design, app.library->open_button());
@@ -640,7 +631,7 @@ private slots:
 
         OrlimbaApp app(*_db);
         app.show();
-        QCOMPARE(app.library->list()->count(), 2);
+        QCOMPARE(entry_count(*app.library), 2);
         press_on_entry(*app.library, _image_design, app.library->open_button());
         DesignerWindow* window = app.designer();
         QVERIFY(window);
@@ -659,13 +650,26 @@ private slots:
         window->back_action()->trigger();
         QTRY_VERIFY(app.designer() == nullptr);
         QVERIFY(app.library->isVisible());
+        // Each says so: one sentence, then SQLite's reason.
+        const qsizetype warned = _fake->warnings.size();
+        _fake->inputs.push_back(QStringLiteral("Logo 2"));
         press_on_entry(*app.library, _image_design, app.library->duplicate_button());
-        QCOMPARE(app.library->list()->count(), 2);
+        QCOMPARE(entry_count(*app.library), 2);
+        QCOMPARE(_fake->warnings.size(), warned + 1);
+        QCOMPARE(_fake->warnings.last().title, QStringLiteral("Duplicar"));
+        QVERIFY2(_fake->warnings.last().text.startsWith(QStringLiteral("No se pudo duplicar la etiqueta.\n\n")) &&
+                     _fake->warnings.last().text.contains(QStringLiteral("readonly")),
+                 qPrintable(_fake->warnings.last().text));
         _fake->answer = QMessageBox::Yes;
         press_on_entry(*app.library, _image_design, app.library->delete_button());
         QCOMPARE(_fake->questions.size(), 1);
-        QCOMPARE(app.library->list()->count(), 2);
-        QVERIFY(library_entry(*app.library, _image_design));
+        QCOMPARE(entry_count(*app.library), 2);
+        QVERIFY(entry_row(*app.library, _image_design) >= 0);
+        QCOMPARE(_fake->warnings.size(), warned + 2);
+        QCOMPARE(_fake->warnings.last().title, QStringLiteral("Eliminar"));
+        QVERIFY2(_fake->warnings.last().text.startsWith(QStringLiteral("No se pudo eliminar la etiqueta.\n\n")) &&
+                     _fake->warnings.last().text.contains(QStringLiteral("readonly")),
+                 qPrintable(_fake->warnings.last().text));
 
         QCOMPARE(stored_designs(*_db), _stored_before);
         _db->close();

@@ -133,6 +133,7 @@ private slots:
     void times_are_whole_seconds();
     void writes_are_committed_on_return();
     void list_designs_order_and_columns();
+    void duplicate_rename_and_names();
     void like_search_data();
     void like_search();
     void delete_missing_rows_is_harmless();
@@ -437,27 +438,75 @@ void TestDb::list_designs_order_and_columns() {
     QCOMPARE(rows[1].width_mm, 60.0);
     QCOMPARE(rows[1].height_mm, 40.0);
     QCOMPARE(rows[1].updated_at, qint64(200));
+
+    // Within one second the later design (higher id) comes first.
+    const qint64 d = db.save_design("D", 10, 10, "{}");
+    const qint64 e = db.save_design("E", 10, 10, "{}");
+    for (const qint64 id : {c, d, e})
+        QCOMPARE(exec_on(db, QStringLiteral("UPDATE designs SET updated_at = 200 WHERE id = %1").arg(id)),
+                 QString());
+    QCOMPARE(listing_names(db.list_designs()), (QStringList{"A", "E", "D", "C", "B"}));
+}
+
+void TestDb::duplicate_rename_and_names() {
+    Database db(db_path());
+    const qint64 leche = db.save_design("Leche", 66.7, 25.4, "{\"doc\": \"leche\"}");
+    QCOMPARE(exec_on(db, QStringLiteral("UPDATE designs SET created_at = 5, updated_at = 5 WHERE id = %1")
+                             .arg(leche)),
+             QString());
+
+    const std::optional<qint64> copy = db.duplicate_design(leche, "Leche (copia)");
+    QVERIFY(copy && *copy != leche);
+    const DesignRow row = *db.get_design(*copy);
+    QCOMPARE(row.name, QStringLiteral("Leche (copia)"));
+    QCOMPARE(row.width_mm, 66.7);
+    QCOMPARE(row.height_mm, 25.4);
+    QCOMPARE(row.data, QStringLiteral("{\"doc\": \"leche\"}"));
+    QVERIFY(row.created_at > 5);
+    QCOMPARE(row.created_at, row.updated_at);
+    QCOMPARE(db.get_design(leche)->updated_at, qint64(5));
+    QCOMPARE(db.duplicate_design(999, "X"), std::nullopt);
+    QCOMPARE(db.list_designs().size(), size_t(2));
+
+    QVERIFY(db.rename_design(leche, "Leche entera"));
+    QCOMPARE(db.get_design(leche)->name, QStringLiteral("Leche entera"));
+    QVERIFY(db.get_design(leche)->updated_at > 5);
+    QCOMPARE(db.get_design(leche)->data, QStringLiteral("{\"doc\": \"leche\"}"));
+    QVERIFY(!db.rename_design(999, "X"));
+
+    // Names compared trimmed, without regard to case or accents; a design never clashes with itself.
+    QCOMPARE(db.other_design_named(" LECHE ENTERA "), std::optional<qint64>(leche));
+    QCOMPARE(db.other_design_named("leche (cópia)"), copy);
+    QCOMPARE(db.other_design_named("Leche entera", leche), std::nullopt);
+    QCOMPARE(db.other_design_named("Leche"), std::nullopt);
 }
 
 void TestDb::like_search_data() {
     QTest::addColumn<QString>("query");
     QTest::addColumn<QStringList>("expected");  // sorted names
-    QTest::newRow("empty lists all") << "" << QStringList{"100 gramos", "100% algodón", "AÑO viejo", "Año nuevo",
-                                                          "LECHE desnatada", "Leche entera", "Pan integral",
-                                                          "Pan_integral"};
-    QTest::newRow("ascii ignores case") << "leche" << QStringList{"LECHE desnatada", "Leche entera"};
-    QTest::newRow("lower n-tilde misses upper") << "año" << QStringList{"Año nuevo"};
-    QTest::newRow("upper n-tilde misses lower") << "AÑO" << QStringList{"AÑO viejo"};
-    QTest::newRow("accented letter case counts") << "ALGODÓN" << QStringList{};
-    QTest::newRow("underscore is any one char") << "Pan_i" << QStringList{"Pan integral", "Pan_integral"};
-    QTest::newRow("percent is any run") << "100%gr" << QStringList{"100 gramos"};
-    QTest::newRow("not trimmed") << " leche" << QStringList{};
-    QTest::newRow("quote is just a char") << "' OR 1=1 --" << QStringList{};
+    // Designs are matched without regard to case or accents for every letter;
+    // products keep SQLite's LIKE (ASCII letters only).
+    QTest::addColumn<QStringList>("expected_designs");
+    const QStringList all{"100 gramos",      "100% algodón", "AÑO viejo",   "Año nuevo",
+                          "LECHE desnatada", "Leche entera", "Pan integral", "Pan_integral"};
+    QTest::newRow("empty lists all") << "" << all << all;
+    QTest::newRow("ascii ignores case") << "leche" << QStringList{"LECHE desnatada", "Leche entera"}
+                                        << QStringList{"LECHE desnatada", "Leche entera"};
+    QTest::newRow("lower n-tilde") << "año" << QStringList{"Año nuevo"} << QStringList{"AÑO viejo", "Año nuevo"};
+    QTest::newRow("upper n-tilde") << "AÑO" << QStringList{"AÑO viejo"} << QStringList{"AÑO viejo", "Año nuevo"};
+    QTest::newRow("plain n finds n-tilde") << "ano " << QStringList{} << QStringList{"AÑO viejo", "Año nuevo"};
+    QTest::newRow("accented letter case") << "ALGODÓN" << QStringList{} << QStringList{"100% algodón"};
+    QTest::newRow("underscore is any one char")
+        << "Pan_i" << QStringList{"Pan integral", "Pan_integral"} << QStringList{"Pan integral", "Pan_integral"};
+    QTest::newRow("percent is any run") << "100%gr" << QStringList{"100 gramos"} << QStringList{"100 gramos"};
+    QTest::newRow("not trimmed") << " leche" << QStringList{} << QStringList{};
+    QTest::newRow("quote is just a char") << "' OR 1=1 --" << QStringList{} << QStringList{};
 }
 
 void TestDb::like_search() {
     QFETCH(QString, query);
     QFETCH(QStringList, expected);
+    QFETCH(QStringList, expected_designs);
     Database db(db_path());
     const QStringList names = {"Leche entera", "LECHE desnatada", "Año nuevo",    "AÑO viejo",
                                "Pan_integral", "Pan integral",    "100% algodón", "100 gramos"};
@@ -482,7 +531,7 @@ void TestDb::like_search() {
     }
     QStringList designs = listing_names(db.list_designs(query));
     designs.sort();
-    QCOMPARE(designs, expected);
+    QCOMPARE(designs, expected_designs);
     QStringList products = product_names(db.search_products(query));
     products.sort();
     QCOMPARE(products, expected);

@@ -1,10 +1,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -19,6 +21,8 @@
 
 #include "db.h"
 #include "i18n.h"
+#include "library_support.h"
+#include "test_support.h"
 #include "ui/dialogs.h"
 #include "ui/library.h"
 
@@ -36,12 +40,40 @@ public:
 
     QMessageBox::StandardButton answer = QMessageBox::No;
     std::vector<Asked>* asked = nullptr;
+    QMessageBox::StandardButton default_button = QMessageBox::NoButton;
 
     QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
                                          QMessageBox::StandardButtons buttons,
-                                         QMessageBox::StandardButton) override {
+                                         QMessageBox::StandardButton default_answer) override {
         if (asked) asked->push_back({parent, title, text, buttons});
+        default_button = default_answer;
         return answer;
+    }
+
+    // Name questions: each answer in turn (nullopt: Cancel); once they run
+    // out, the proposed text is accepted as it stands.
+    struct NameAsked {
+        QString title;
+        QString label;
+        QString proposed;
+    };
+    std::vector<NameAsked> names_asked;
+    std::vector<std::optional<QString>> name_answers;
+
+    std::optional<QString> text_input(QWidget*, const QString& title, const QString& label,
+                                      const QString& text) override {
+        names_asked.push_back({title, label, text});
+        if (names_asked.size() > name_answers.size()) return text;
+        return name_answers[names_asked.size() - 1];
+    }
+
+    struct Warned {
+        QString title;
+        QString text;
+    };
+    std::vector<Warned> warnings;
+    void warning(QWidget*, const QString& title, const QString& text) override {
+        warnings.push_back({title, text});
     }
 };
 
@@ -64,20 +96,6 @@ QString doc_of(const QStringList& records) {
 
 QImage image_of(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-// The pixmap a list entry's icon was made from, at its own size.
-QImage icon_image(const QListWidgetItem* item) {
-    const QIcon icon = item->icon();
-    const QList<QSize> sizes = icon.availableSizes();
-    if (sizes.isEmpty()) return {};
-    return image_of(icon.pixmap(sizes.first()));
-}
-
-QStringList first_lines(const QListWidget* list) {
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i) names << list->item(i)->text().section(QLatin1Char('\n'), 0, 0);
-    return names;
 }
 
 void set_timezone(const QByteArray& tz) {
@@ -103,6 +121,8 @@ private slots:
     void empty_state();
     void search_data();
     void search();
+    void search_folds_case_and_accents_data();
+    void search_folds_case_and_accents();
     void entry_text_sizes_data();
     void entry_text_sizes();
     void dates_follow_time_zone_data();
@@ -117,16 +137,30 @@ private slots:
     void open_and_new_call_back();
     void duplicate_data();
     void duplicate();
+    void duplicate_asks_for_the_name_data();
+    void duplicate_asks_for_the_name();
+    void rename_data();
+    void rename();
     void delete_answer_data();
     void delete_answer();
     void cached_thumbnail_matches_fresh_data();
     void cached_thumbnail_matches_fresh();
     void filtered_reload_keeps_thumbnails();
+    void thumbnails_only_when_seen();
+    void memory_cache_is_capped();
+    void disk_cache_data();
+    void disk_cache();
+    void edited_design_is_drawn_again_from_disk();
+    void same_second_newest_first();
+    void select_design_shows_hidden_design();
+    void store_failures_are_shown_data();
+    void store_failures_are_shown();
     void handler_errors_stay_inside();
     void closing_quits_event_loop();
 
 private:
-    std::unique_ptr<LibraryWindow> make_window();
+    // Without a folder, thumbnails are kept in memory only.
+    std::unique_ptr<LibraryWindow> make_window(const QString& thumbnail_folder = QString());
     qint64 add(const QString& name, double w = 50, double h = 30, const QString& data = EMPTY_DOC);
     // The store gives no way to date a design; tests set the time column directly.
     void set_updated_at(qint64 id, qint64 epoch_seconds);
@@ -162,9 +196,10 @@ void TestLibrary::cleanup() {
     _dir.reset();
 }
 
-std::unique_ptr<LibraryWindow> TestLibrary::make_window() {
+std::unique_ptr<LibraryWindow> TestLibrary::make_window(const QString& thumbnail_folder) {
     return std::make_unique<LibraryWindow>(
-        *_db, [this](qint64 id) { _opened.push_back(id); }, [this] { ++_new_requests; });
+        *_db, [this](qint64 id) { _opened.push_back(id); }, [this] { ++_new_requests; }, nullptr,
+        thumbnail_folder);
 }
 
 qint64 TestLibrary::add(const QString& name, double w, double h, const QString& data) {
@@ -195,7 +230,8 @@ void TestLibrary::window_layout() {
     QVERIFY(!menus.isEmpty());
     QCOMPARE(menus.first()->text(), QStringLiteral("Idioma"));
 
-    const QListWidget* list = window->list();
+    const QListView* list = window->list();
+    QVERIFY(list->uniformItemSizes());
     QCOMPARE(list->viewMode(), QListView::IconMode);
     QCOMPARE(list->iconSize(), QSize(200, 150));
     QCOMPARE(list->resizeMode(), QListView::Adjust);
@@ -207,10 +243,13 @@ void TestLibrary::window_layout() {
     QCOMPARE(window->new_button()->text(), QStringLiteral("＋ Nueva etiqueta"));
     QCOMPARE(window->open_button()->text(), QStringLiteral("Abrir"));
     QCOMPARE(window->duplicate_button()->text(), QStringLiteral("Duplicar"));
+    QCOMPARE(window->rename_button()->text(), QStringLiteral("Renombrar"));
     QCOMPARE(window->delete_button()->text(), QStringLiteral("Eliminar"));
-    for (const QPushButton* button :
-         {window->open_button(), window->duplicate_button(), window->delete_button()})
-        QVERIFY(button->isEnabled());
+    // Nothing is selected in a new window: the actions on a selection wait.
+    for (const QPushButton* button : {window->open_button(), window->duplicate_button(),
+                                      window->rename_button(), window->delete_button()})
+        QVERIFY(!button->isEnabled());
+    QVERIFY(window->new_button()->isEnabled());
 
     const QLabel* empty = window->empty_label();
     QCOMPARE(empty->text(), QStringLiteral("Todavía no tienes etiquetas guardadas.\n"
@@ -222,6 +261,7 @@ void TestLibrary::window_layout() {
     i18n::set_language(QStringLiteral("en"));
     const auto english = make_window();
     QCOMPARE(english->windowTitle(), QStringLiteral("Orlimba — My labels"));
+    QCOMPARE(english->rename_button()->text(), QStringLiteral("Rename"));
     QCOMPARE(english->empty_label()->text(),
              QStringLiteral("You have no saved labels yet.\nClick “＋ New label” to create your first one."));
 }
@@ -230,33 +270,58 @@ void TestLibrary::empty_state_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("search");
     QTest::addColumn<bool>("empty");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("english");
 
-    QTest::newRow("empty store") << QStringList() << QString() << true;
-    QTest::newRow("no match") << QStringList{"Leche", "Pan"} << QStringLiteral("queso") << true;
-    QTest::newRow("match") << QStringList{"Leche", "Pan"} << QStringLiteral("pan") << false;
-    QTest::newRow("everything") << QStringList{"Leche", "Pan"} << QString() << false;
+    const QString none = QStringLiteral(
+        "Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera.");
+    const QString none_en =
+        QStringLiteral("You have no saved labels yet.\nClick “＋ New label” to create your first one.");
+    QTest::newRow("empty store") << QStringList() << QString() << true << none << none_en;
+    QTest::newRow("empty store, searching")
+        << QStringList() << QStringLiteral("queso") << true << none << none_en;
+    QTest::newRow("no match") << QStringList{"Leche", "Pan"} << QStringLiteral(" queso ") << true
+                              << QStringLiteral("Ninguna etiqueta coincide con “queso”.")
+                              << QStringLiteral("No label matches “queso”.");
+    QTest::newRow("no match, markup shown as typed")
+        << QStringList{"Leche"} << QStringLiteral("<b>x</b>") << true
+        << QStringLiteral("Ninguna etiqueta coincide con “<b>x</b>”.")
+        << QStringLiteral("No label matches “<b>x</b>”.");
+    QTest::newRow("match") << QStringList{"Leche", "Pan"} << QStringLiteral("pan") << false << QString()
+                           << QString();
+    QTest::newRow("everything") << QStringList{"Leche", "Pan"} << QString() << false << QString()
+                                << QString();
 }
 
 void TestLibrary::empty_state() {
     QFETCH(QStringList, names);
     QFETCH(QString, search);
     QFETCH(bool, empty);
+    QFETCH(QString, text);
+    QFETCH(QString, english);
 
     for (const QString& name : names) add(name);
-    const auto window = make_window();
-    window->show();
-    window->search_field()->setText(search);
+    for (const QString& language : {QStringLiteral("es"), QStringLiteral("en")}) {
+        i18n::set_language(language);
+        const auto window = make_window();
+        window->show();
+        window->search_field()->setText(search);
 
-    QCOMPARE(window->empty_label()->isVisible(), empty);
-    QCOMPARE(window->list()->isVisible(), !empty);
-    QCOMPARE(window->list()->count() == 0, empty);
+        QCOMPARE(window->empty_label()->isVisible(), empty);
+        QCOMPARE(window->list()->isVisible(), !empty);
+        QCOMPARE(entry_count(*window) == 0, empty);
+        if (empty) {
+            QCOMPARE(window->empty_label()->text(), language == QLatin1String("es") ? text : english);
+            QCOMPARE(window->empty_label()->textFormat(), Qt::PlainText);
+        }
+    }
 }
 
 void TestLibrary::search_data() {
     QTest::addColumn<QString>("search");
     QTest::addColumn<QStringList>("expected");
 
-    // The store's LIKE: ASCII letters without regard to case, "_" any one character.
+    // Case and accents never count; "_" stands for any one character, as in LIKE.
     QTest::newRow("nothing") << QString() << QStringList{"Leche entera", "Lechera", "Pan de leche", "Pan"};
     QTest::newRow("blanks around ignored")
         << QStringLiteral("  leche \t") << QStringList{"Leche entera", "Lechera", "Pan de leche"};
@@ -267,6 +332,8 @@ void TestLibrary::search_data() {
     QTest::newRow("only blanks lists all")
         << QStringLiteral("   ") << QStringList{"Leche entera", "Lechera", "Pan de leche", "Pan"};
     QTest::newRow("underscore wildcard") << QStringLiteral("p_n") << QStringList{"Pan de leche", "Pan"};
+    QTest::newRow("percent wildcard") << QStringLiteral("l%ra") << QStringList{"Leche entera", "Lechera"};
+    QTest::newRow("upper case") << QStringLiteral("LECHE E") << QStringList{"Leche entera"};
 }
 
 void TestLibrary::search() {
@@ -278,7 +345,38 @@ void TestLibrary::search() {
 
     const auto window = make_window();
     window->search_field()->setText(search);
-    QCOMPARE(first_lines(window->list()), expected);
+    QCOMPARE(entry_names(*window), expected);
+}
+
+void TestLibrary::search_folds_case_and_accents_data() {
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("berlin") << QStringLiteral("berlin") << QStringList{"Berlín"};
+    QTest::newRow("Berlin") << QStringLiteral("Berlin") << QStringList{"Berlín"};
+    QTest::newRow("BERLÍN") << QStringLiteral("BERLÍN") << QStringList{"Berlín"};
+    QTest::newRow("nandu") << QStringLiteral("nandu") << QStringList{"Ñandú"};
+    QTest::newRow("ÑANDÚ") << QStringLiteral("ÑANDÚ") << QStringList{"Ñandú"};
+    QTest::newRow("n + combining tilde") << QStringLiteral("n\u0303and") << QStringList{"Ñandú"};
+    QTest::newRow("año finds both cases") << QStringLiteral("año") << QStringList{"AÑO viejo", "Año nuevo"};
+    QTest::newRow("crème brûlée") << QStringLiteral("CREME BRULEE") << QStringList{"Crème brûlée"};
+    QTest::newRow("umlaut and cedilla") << QStringLiteral("gruss facon") << QStringList{"Grüss façon"};
+    QTest::newRow("no hit") << QStringLiteral("berlinn") << QStringList();
+}
+
+void TestLibrary::search_folds_case_and_accents() {
+    QFETCH(QString, search);
+    QFETCH(QStringList, expected);
+
+    const QStringList names{"Grüss façon", "Crème brûlée", "Año nuevo", "AÑO viejo", "Ñandú", "Berlín"};
+    for (int i = 0; i < names.size(); ++i) set_updated_at(add(names[i]), 1700000000 + i);
+    const auto window = make_window();
+    window->search_field()->setText(search);
+    QCOMPARE(entry_names(*window), expected);
+    // The store lists by the same rules.
+    QStringList stored;
+    for (const DesignListing& row : _db->list_designs(search)) stored << row.name;
+    QCOMPARE(stored, expected);
 }
 
 void TestLibrary::entry_text_sizes_data() {
@@ -301,13 +399,18 @@ void TestLibrary::entry_text_sizes() {
     // 14 December 2024, 12:00 UTC.
     set_updated_at(add(QStringLiteral("Leche"), width, height), 1734177600);
     const auto window = make_window();
+    QCOMPARE(entry_count(*window), 1);
+    const QString text = entry_text_at(*window, 0);
     set_timezone(QByteArray());
 
-    QCOMPARE(window->list()->count(), 1);
-    const QListWidgetItem* item = window->list()->item(0);
-    QCOMPARE(item->text(), QStringLiteral("Leche\n") + size_text + QStringLiteral(" mm · 14/12/2024"));
-    QCOMPARE(item->textAlignment(), int(Qt::AlignHCenter));
-    QCOMPARE(item->sizeHint(), QSize(220, 210));
+    QCOMPARE(text, QStringLiteral("Leche\n") + size_text + QStringLiteral(" mm · 14/12/2024"));
+    const QModelIndex index = entry_index(*window, 0);
+    QCOMPARE(index.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignHCenter));
+    QCOMPARE(index.data(Qt::SizeHintRole).toSize(), QSize(220, 210));
+    // The view lays every entry out at that size.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->list()->visualRect(index).size(), QSize(220, 210));
 }
 
 void TestLibrary::dates_follow_time_zone_data() {
@@ -334,7 +437,7 @@ void TestLibrary::dates_follow_time_zone() {
     set_timezone(tz);
     set_updated_at(add(QStringLiteral("Pan"), 40, 25), seconds);
     const auto window = make_window();
-    const QString text = window->list()->item(0)->text();
+    const QString text = entry_text_at(*window, 0);
     const QString direct = format_date(seconds);
     set_timezone(QByteArray());
 
@@ -368,7 +471,7 @@ void TestLibrary::thumbnail_sizes() {
     // The same size reaches the list entry's icon.
     add(QStringLiteral("x"), width, height);
     const auto window = make_window();
-    QCOMPARE(icon_image(window->list()->item(0)).size(), size);
+    QCOMPARE(entry_thumbnail(*window, 0).size(), size);
 }
 
 void TestLibrary::thumbnail_draws_document() {
@@ -423,8 +526,8 @@ void TestLibrary::damaged_document() {
 void TestLibrary::damaged_design_is_listed() {
     add(QStringLiteral("Roto"), 50, 25, QStringLiteral("esto no es JSON"));
     const auto window = make_window();
-    QCOMPARE(first_lines(window->list()), QStringList{"Roto"});
-    QCOMPARE(icon_image(window->list()->item(0)), image_of(make_thumbnail(50, 25, EMPTY_DOC)));
+    QCOMPARE(entry_names(*window), QStringList{"Roto"});
+    QCOMPARE(entry_thumbnail(*window, 0), image_of(make_thumbnail(50, 25, EMPTY_DOC)));
 }
 
 void TestLibrary::nothing_selected_does_nothing() {
@@ -432,16 +535,31 @@ void TestLibrary::nothing_selected_does_nothing() {
     add(QStringLiteral("Pan"));
     const auto window = make_window();
     window->show();
-    QVERIFY(window->list()->selectedItems().isEmpty());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(!window->selected_id());
     _dialogs->answer = QMessageBox::Yes;
 
-    for (QPushButton* button : {window->open_button(), window->duplicate_button(), window->delete_button()})
+    const std::vector<QPushButton*> buttons{window->open_button(), window->duplicate_button(),
+                                            window->rename_button(), window->delete_button()};
+    for (QPushButton* button : buttons) {
+        QVERIFY(!button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QTest::keyClick(window->list(), Qt::Key_F2);
 
     QVERIFY(_opened.empty());
     QVERIFY(_asked.empty());
+    QVERIFY(_dialogs->names_asked.empty());
     QCOMPARE(_db->list_designs().size(), std::size_t(2));
-    QCOMPARE(window->list()->count(), 2);
+    QCOMPARE(entry_count(*window), 2);
+
+    // A selection enables them; a search that hides everything disables them again.
+    select_entry(*window, 1);
+    for (QPushButton* button : buttons) QVERIFY(button->isEnabled());
+    window->search_field()->setText(QStringLiteral("queso"));
+    for (QPushButton* button : buttons) QVERIFY(!button->isEnabled());
+    window->search_field()->clear();
+    for (QPushButton* button : buttons) QVERIFY(!button->isEnabled());
 }
 
 void TestLibrary::open_and_new_call_back() {
@@ -452,15 +570,15 @@ void TestLibrary::open_and_new_call_back() {
     const auto window = make_window();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QListWidget* list = window->list();
-    QCOMPARE(list->item(1)->data(Qt::UserRole).value<qint64>(), older);
+    QListView* list = window->list();
+    QCOMPARE(entry_id(*window, 1), older);
 
-    list->item(1)->setSelected(true);
+    select_entry(*window, 1);
     QTest::mouseClick(window->open_button(), Qt::LeftButton);
     QCOMPARE(_opened, std::vector<qint64>{older});
 
     // A double click as the system delivers it: press and release, then the second press.
-    const QPoint centre = list->visualItemRect(list->item(0)).center();
+    const QPoint centre = list->visualRect(entry_index(*window, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     QCOMPARE(_opened.size(), std::size_t(1));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
@@ -494,14 +612,23 @@ void TestLibrary::duplicate() {
     set_updated_at(add(QStringLiteral("Pan")), 1700000100);
     set_updated_at(original, 1700000000);
     const auto window = make_window();
-    QCOMPARE(first_lines(window->list()), (QStringList{"Pan", "Leche"}));
+    QCOMPARE(entry_names(*window), (QStringList{"Pan", "Leche"}));
 
-    window->list()->item(1)->setSelected(true);
+    select_entry(*window, 1);
     QTest::mouseClick(window->duplicate_button(), Qt::LeftButton);
-    QCOMPARE(first_lines(window->list()), (QStringList{first, "Pan", "Leche"}));
-    QVERIFY(window->list()->selectedItems().isEmpty());
+    // The copy's name is asked for, proposing the original's name with the suffix.
+    QCOMPARE(_dialogs->names_asked.size(), std::size_t(1));
+    QCOMPARE(_dialogs->names_asked[0].title,
+             language == QLatin1String("es") ? QStringLiteral("Duplicar") : QStringLiteral("Duplicate"));
+    QCOMPARE(_dialogs->names_asked[0].label, language == QLatin1String("es")
+                                                 ? QStringLiteral("Nombre de la copia:")
+                                                 : QStringLiteral("Name of the copy:"));
+    QCOMPARE(_dialogs->names_asked[0].proposed, first);
+    QCOMPARE(entry_names(*window), (QStringList{first, "Pan", "Leche"}));
+    // The copy is the selected entry.
+    QVERIFY(entry_selected(*window, 0));
 
-    const qint64 copy = window->list()->item(0)->data(Qt::UserRole).value<qint64>();
+    const qint64 copy = entry_id(*window, 0);
     QVERIFY(copy != original);
     const std::optional<DesignRow> row = _db->get_design(copy);
     QVERIFY(row);
@@ -514,9 +641,115 @@ void TestLibrary::duplicate() {
     // The copy of the copy; push the first copy into the past so the order is certain.
     set_updated_at(copy, 1700000200);
     window->refresh();
-    window->list()->item(0)->setSelected(true);
+    select_entry(*window, 0);
     QTest::mouseClick(window->duplicate_button(), Qt::LeftButton);
-    QCOMPARE(first_lines(window->list()), (QStringList{second, first, "Pan", "Leche"}));
+    QCOMPARE(entry_names(*window), (QStringList{second, first, "Pan", "Leche"}));
+}
+
+void TestLibrary::duplicate_asks_for_the_name_data() {
+    QTest::addColumn<QList<std::optional<QString>>>("answers");
+    QTest::addColumn<int>("keep_answer");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("questions");
+
+    using Answers = QList<std::optional<QString>>;
+    QTest::newRow("cancelled") << Answers{std::nullopt} << int(QMessageBox::No) << QStringList{"Leche"} << 0;
+    QTest::newRow("blank") << Answers{QStringLiteral("   ")} << int(QMessageBox::No) << QStringList{"Leche"}
+                           << 0;
+    QTest::newRow("own name, trimmed") << Answers{QStringLiteral("  Leche semi ")} << int(QMessageBox::No)
+                                       << QStringList{"Leche semi", "Leche"} << 0;
+    // A name another design has: the question, then the name asked again.
+    QTest::newRow("taken, changed") << Answers{QStringLiteral("leche"), QStringLiteral("Leche 2")}
+                                    << int(QMessageBox::No) << QStringList{"Leche 2", "Leche"} << 1;
+    QTest::newRow("taken, changed, cancelled") << Answers{QStringLiteral("LECHE"), std::nullopt}
+                                               << int(QMessageBox::No) << QStringList{"Leche"} << 1;
+    QTest::newRow("taken, kept") << Answers{QStringLiteral("Leche")} << int(QMessageBox::Yes)
+                                 << QStringList{"Leche", "Leche"} << 1;
+}
+
+void TestLibrary::duplicate_asks_for_the_name() {
+    using Answers = QList<std::optional<QString>>;
+    QFETCH(Answers, answers);
+    QFETCH(int, keep_answer);
+    QFETCH(QStringList, listed);
+    QFETCH(int, questions);
+
+    add(QStringLiteral("Leche"));
+    const auto window = make_window();
+    select_entry(*window, 0);
+    _dialogs->name_answers.assign(answers.begin(), answers.end());
+    _dialogs->answer = QMessageBox::StandardButton(keep_answer);
+    QTest::mouseClick(window->duplicate_button(), Qt::LeftButton);
+
+    QCOMPARE(_dialogs->names_asked.size(), std::size_t(answers.size()));
+    QCOMPARE(_dialogs->names_asked[0].proposed, QStringLiteral("Leche (copia)"));
+    QCOMPARE(int(_asked.size()), questions);
+    if (questions > 0) {
+        QCOMPARE(_asked[0].text,
+                 QStringLiteral("Ya hay otra etiqueta llamada “%1”. ¿Usar este nombre igualmente?")
+                     .arg(answers[0]->trimmed()));
+        QCOMPARE(_dialogs->default_button, QMessageBox::No);
+        // Asked again with the name that was taken.
+        if (answers.size() > 1) QCOMPARE(_dialogs->names_asked[1].proposed, answers[0]->trimmed());
+    }
+    QCOMPARE(entry_names(*window), listed);
+    QStringList stored;
+    for (const DesignListing& row : _db->list_designs()) stored << row.name;
+    QCOMPARE(stored, listed);
+}
+
+void TestLibrary::rename_data() {
+    QTest::addColumn<bool>("by_key");
+    QTest::addColumn<QString>("search");
+    QTest::newRow("button") << false << QString();
+    QTest::newRow("F2") << true << QString();
+    // Renamed out of the search: the search goes so the design stays in sight.
+    QTest::newRow("out of the search") << false << QStringLiteral("pan");
+}
+
+void TestLibrary::rename() {
+    QFETCH(bool, by_key);
+    QFETCH(QString, search);
+
+    const qint64 pan = add(QStringLiteral("Pan"));
+    set_updated_at(pan, 1700000000);
+    set_updated_at(add(QStringLiteral("Pan de leche")), 1700000100);
+    set_updated_at(add(QStringLiteral("Queso")), 1700000200);
+    const auto window = make_window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->search_field()->setText(search);
+    const int row = entry_row(*window, pan);
+    select_entry(*window, row);
+    _dialogs->name_answers = {QStringLiteral(" Queso azul ")};
+
+    if (by_key) {
+        QTest::keyClick(window->list(), Qt::Key_F2);
+    } else {
+        QTest::mouseClick(window->rename_button(), Qt::LeftButton);
+    }
+
+    QCOMPARE(_dialogs->names_asked.size(), std::size_t(1));
+    QCOMPARE(_dialogs->names_asked[0].title, QStringLiteral("Renombrar"));
+    QCOMPARE(_dialogs->names_asked[0].label, QStringLiteral("Nuevo nombre:"));
+    QCOMPARE(_dialogs->names_asked[0].proposed, QStringLiteral("Pan"));
+    QCOMPARE(_db->get_design(pan)->name, QStringLiteral("Queso azul"));
+    // Renaming is a change: listed first, and still selected.
+    QCOMPARE(entry_names(*window), (QStringList{"Queso azul", "Queso", "Pan de leche"}));
+    QVERIFY(entry_selected(*window, 0));
+    QCOMPARE(window->selected_id(), std::optional<qint64>(pan));
+    QCOMPARE(window->search_field()->text(), QString());
+
+    // The same name again, or cancelling, changes nothing.
+    const qint64 updated = _db->get_design(pan)->updated_at;
+    set_updated_at(pan, updated - 100);
+    _dialogs->name_answers.push_back(QStringLiteral("Queso azul"));
+    _dialogs->name_answers.push_back(std::nullopt);
+    QTest::mouseClick(window->rename_button(), Qt::LeftButton);
+    QTest::mouseClick(window->rename_button(), Qt::LeftButton);
+    QCOMPARE(_dialogs->names_asked.size(), std::size_t(3));
+    QCOMPARE(_db->get_design(pan)->updated_at, updated - 100);
+    QVERIFY(_asked.empty());
 }
 
 void TestLibrary::delete_answer_data() {
@@ -536,7 +769,7 @@ void TestLibrary::delete_answer() {
     set_updated_at(add(QStringLiteral("Pan")), 1700000100);
     set_updated_at(leche, 1700000000);
     const auto window = make_window();
-    window->list()->item(1)->setSelected(true);
+    select_entry(*window, 1);
     _dialogs->answer = QMessageBox::StandardButton(answer);
 
     QTest::mouseClick(window->delete_button(), Qt::LeftButton);
@@ -546,13 +779,15 @@ void TestLibrary::delete_answer() {
     QCOMPARE(_asked[0].title, QStringLiteral("Eliminar"));
     QCOMPARE(_asked[0].text, QStringLiteral("¿Eliminar la etiqueta “Leche”?"));
     QCOMPARE(_asked[0].buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+    // Destroying is never the default.
+    QCOMPARE(_dialogs->default_button, QMessageBox::No);
 
     QCOMPARE(_db->get_design(leche).has_value(), !deleted);
     if (deleted) {
-        QCOMPARE(first_lines(window->list()), QStringList{"Pan"});
+        QCOMPARE(entry_names(*window), QStringList{"Pan"});
     } else {
-        QCOMPARE(first_lines(window->list()), (QStringList{"Pan", "Leche"}));
-        QVERIFY(window->list()->item(1)->isSelected());
+        QCOMPARE(entry_names(*window), (QStringList{"Pan", "Leche"}));
+        QVERIFY(entry_selected(*window, 1));
     }
 }
 
@@ -575,6 +810,10 @@ void TestLibrary::cached_thumbnail_matches_fresh() {
     const qint64 id = add(QStringLiteral("Leche"), 50, 30, before);
     add(QStringLiteral("Pan"), 40, 25, doc_of({rect_record(1, 1, 5, 5, QStringLiteral("#ff00ff00"))}));
     const auto window = make_window();
+    // Nothing is drawn before the window is on screen.
+    QCOMPARE(window->thumbnail_cache().renders(), qint64(0));
+    QVERIFY(!entry_thumbnail(*window, 0).isNull());
+    QVERIFY(!entry_thumbnail(*window, 1).isNull());
     QCOMPARE(window->thumbnail_cache().renders(), qint64(2));
 
     QString name = QStringLiteral("Leche");
@@ -590,10 +829,13 @@ void TestLibrary::cached_thumbnail_matches_fresh() {
     set_updated_at(id, 4000000000);  // listed first
 
     window->refresh();
+    QCOMPARE(entry_id(*window, 0), id);
+    const QImage shown = entry_thumbnail(*window, 0);
+    QVERIFY(!entry_thumbnail(*window, 1).isNull());
+    QVERIFY(thumbnails_settled(*window));
     QCOMPARE(window->thumbnail_cache().renders(), qint64(redrawn ? 3 : 2));
     QCOMPARE(window->thumbnail_cache().size(), std::size_t(2));
 
-    const QImage shown = icon_image(window->list()->item(0));
     QCOMPARE(shown, image_of(make_thumbnail(width, height, data)));
     if (redrawn) QVERIFY(shown != image_of(make_thumbnail(50, 30, before)));
 }
@@ -603,24 +845,242 @@ void TestLibrary::filtered_reload_keeps_thumbnails() {
     add(QStringLiteral("Pan"));
     const qint64 queso = add(QStringLiteral("Queso"));
     const auto window = make_window();
+    for (int row = 0; row < 3; ++row) QVERIFY(!entry_thumbnail(*window, row).isNull());
     QCOMPARE(window->thumbnail_cache().renders(), qint64(3));
 
-    // Each keystroke reloads; nothing unchanged is drawn again.
-    for (const char* text : {"p", "pa", "pan", "pa", "p", ""})
+    // Keystrokes filter the listing in memory; nothing unchanged is drawn again.
+    for (const char* text : {"p", "pa", "pan", "pa", "p", ""}) {
         window->search_field()->setText(QString::fromUtf8(text));
-    QCOMPARE(window->list()->count(), 3);
+        QVERIFY(thumbnails_settled(*window));
+    }
+    QCOMPARE(entry_count(*window), 3);
     QCOMPARE(window->thumbnail_cache().renders(), qint64(3));
     QCOMPARE(window->thumbnail_cache().size(), std::size_t(3));
 
-    // Designs gone from the store leave the cache at the next full listing,
-    // not at a filtered one.
+    // Designs gone from the store leave the list and the memory at the next reload.
     _db->delete_design(leche);
     _db->delete_design(queso);
     window->search_field()->setText(QStringLiteral("pan"));
-    QCOMPARE(window->thumbnail_cache().size(), std::size_t(3));
-    window->search_field()->clear();
+    window->refresh();
+    QCOMPARE(entry_names(*window), QStringList{"Pan"});
     QCOMPARE(window->thumbnail_cache().size(), std::size_t(1));
+    window->search_field()->clear();
+    QCOMPARE(entry_names(*window), QStringList{"Pan"});
+    QVERIFY(!entry_thumbnail(*window, 0).isNull());
     QCOMPARE(window->thumbnail_cache().renders(), qint64(3));
+}
+
+void TestLibrary::thumbnails_only_when_seen() {
+    // Far more entries than one screen holds: only what is seen is drawn.
+    for (int i = 0; i < 60; ++i) set_updated_at(add(QStringLiteral("Etiqueta %1").arg(i)), 1700000000 + i);
+    const auto window = make_window();
+    QCOMPARE(window->thumbnail_cache().renders(), qint64(0));
+    // Placeholders stand in until then, already of the thumbnail's size.
+    const QIcon placeholder = entry_index(*window, 0).data(Qt::DecorationRole).value<QIcon>();
+    QCOMPARE(placeholder.availableSizes().value(0), QSize(220, 132));
+    QVERIFY(entry_index(*window, 0).data(LibraryModel::ThumbnailRole).value<QPixmap>().isNull());
+
+    QVERIFY(!entry_thumbnail(*window, 0).isNull());
+    QVERIFY(thumbnails_settled(*window));
+    const qint64 first_screen = window->thumbnail_cache().renders();
+    QVERIFY2(first_screen >= 3 && first_screen < 30, qPrintable(QString::number(first_screen)));
+    QVERIFY(entry_index(*window, 59).data(LibraryModel::ThumbnailRole).value<QPixmap>().isNull());
+
+    // Scrolled to the end: the last entries are drawn then.
+    QCOMPARE(entry_thumbnail(*window, 59), image_of(make_thumbnail(50, 30, EMPTY_DOC)));
+    QVERIFY(window->thumbnail_cache().renders() > first_screen);
+    QVERIFY(window->thumbnail_cache().renders() < 60);
+}
+
+void TestLibrary::memory_cache_is_capped() {
+    // Room for about two 220 × 132 thumbnails (116 KB each).
+    ThumbnailCache cache(QString(), 250 * 1000);
+    for (qint64 id = 1; id <= 5; ++id) cache.get(id, 50, 30, EMPTY_DOC);
+    QCOMPARE(cache.renders(), qint64(5));
+    QCOMPARE(cache.size(), std::size_t(2));
+    // The most recent stay; an older one is drawn again.
+    cache.get(5, 50, 30, EMPTY_DOC);
+    QCOMPARE(cache.renders(), qint64(5));
+    cache.get(1, 50, 30, EMPTY_DOC);
+    QCOMPARE(cache.renders(), qint64(6));
+}
+
+void TestLibrary::disk_cache_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("read_from_disk");
+
+    QTest::newRow("intact") << QStringLiteral("none") << true;
+    QTest::newRow("not a PNG") << QStringLiteral("garbage") << false;
+    QTest::newRow("cut short") << QStringLiteral("truncated") << false;
+    QTest::newRow("empty file") << QStringLiteral("empty") << false;
+    QTest::newRow("another design's key") << QStringLiteral("stale") << false;
+    QTest::newRow("wrong size, right key") << QStringLiteral("size") << false;
+    QTest::newRow("folder deleted") << QStringLiteral("deleted") << false;
+}
+
+void TestLibrary::disk_cache() {
+    QFETCH(QString, damage);
+    QFETCH(bool, read_from_disk);
+
+    const QString doc = doc_of({rect_record(5, 5, 20, 10, QStringLiteral("#ffff0000"))});
+    const qint64 id = add(QStringLiteral("Leche"), 50, 30, doc);
+    const qint64 other = add(QStringLiteral("Pan"), 40, 25, EMPTY_DOC);
+    const QString folder = _dir->filePath(QStringLiteral("cache/thumbnails"));
+    const QImage expected = image_of(make_thumbnail(50, 30, doc));
+    QString file;
+    {
+        const auto first = make_window(folder);
+        QCOMPARE(entry_thumbnail(*first, entry_row(*first, id)), expected);
+        QVERIFY(!entry_thumbnail(*first, entry_row(*first, other)).isNull());
+        QCOMPARE(first->thumbnail_cache().renders(), qint64(2));
+        file = first->thumbnail_cache().file_of(id);
+    }
+    QVERIFY(file.startsWith(folder + QLatin1Char('/')));
+    QVERIFY(QFile::exists(file));
+    const QByteArray intact = read_bytes(file);
+
+    if (damage == QLatin1String("garbage")) write_bytes(file, QByteArray("this is not a picture"));
+    if (damage == QLatin1String("truncated")) write_bytes(file, intact.left(intact.size() / 2));
+    if (damage == QLatin1String("empty")) write_bytes(file, QByteArray());
+    if (damage == QLatin1String("stale")) {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::copy(ThumbnailCache(folder).file_of(other), file));
+    }
+    if (damage == QLatin1String("size")) {
+        // The right key over a picture of another size: not taken either.
+        QImage wrong(10, 10, QImage::Format_ARGB32);
+        wrong.fill(Qt::green);
+        wrong.setText(QStringLiteral("orlimba-key"), QString::fromLatin1(thumbnail_key(50, 30, doc).toHex()));
+        QVERIFY(wrong.save(file, "png"));
+    }
+    if (damage == QLatin1String("deleted")) QVERIFY(QDir(folder).removeRecursively());
+
+    // A second start: from disk when the file is sound, drawn and written again when not.
+    const auto second = make_window(folder);
+    QCOMPARE(entry_thumbnail(*second, entry_row(*second, id)), expected);
+    QVERIFY(!entry_thumbnail(*second, entry_row(*second, other)).isNull());
+    // The other design's file is sound unless the whole folder went.
+    const bool deleted = damage == QLatin1String("deleted");
+    QCOMPARE(second->thumbnail_cache().renders(), qint64((read_from_disk ? 0 : 1) + (deleted ? 1 : 0)));
+    QCOMPARE(second->thumbnail_cache().disk_reads(), qint64((read_from_disk ? 1 : 0) + (deleted ? 0 : 1)));
+    second->thumbnail_cache().wait_for_writes();
+    QCOMPARE(read_bytes(file), intact);
+}
+
+void TestLibrary::edited_design_is_drawn_again_from_disk() {
+    const QString folder = _dir->filePath(QStringLiteral("cache/thumbnails"));
+    const QString red = doc_of({rect_record(5, 5, 20, 10, QStringLiteral("#ffff0000"))});
+    const QString blue = doc_of({rect_record(5, 5, 20, 10, QStringLiteral("#ff0000ff"))});
+    const qint64 id = add(QStringLiteral("Leche"), 50, 30, red);
+    {
+        const auto first = make_window(folder);
+        QCOMPARE(entry_thumbnail(*first, 0), image_of(make_thumbnail(50, 30, red)));
+    }
+    // Changed while the program was not running, within the same second.
+    _db->save_design(QStringLiteral("Leche"), 50, 30, blue, id);
+    const auto second = make_window(folder);
+    QCOMPARE(entry_thumbnail(*second, 0), image_of(make_thumbnail(50, 30, blue)));
+    QCOMPARE(second->thumbnail_cache().renders(), qint64(1));
+    QCOMPARE(second->thumbnail_cache().disk_reads(), qint64(0));
+}
+
+void TestLibrary::same_second_newest_first() {
+    // Saved within one second: the later one (higher id) first.
+    const qint64 a = add(QStringLiteral("A"));
+    const qint64 b = add(QStringLiteral("B"));
+    const qint64 c = add(QStringLiteral("C"));
+    for (const qint64 id : {a, b, c}) set_updated_at(id, 1700000000);
+    const auto window = make_window();
+    QCOMPARE(entry_names(*window), (QStringList{"C", "B", "A"}));
+
+    // A fresh copy of the oldest is listed first.
+    select_entry(*window, 2);
+    _dialogs->name_answers = {QStringLiteral("A2")};
+    QTest::mouseClick(window->duplicate_button(), Qt::LeftButton);
+    QCOMPARE(entry_names(*window), (QStringList{"A2", "C", "B", "A"}));
+}
+
+void TestLibrary::select_design_shows_hidden_design() {
+    const qint64 pan = add(QStringLiteral("Pan"));
+    add(QStringLiteral("Queso"));
+    const auto window = make_window();
+    window->search_field()->setText(QStringLiteral("queso"));
+    QCOMPARE(entry_names(*window), QStringList{"Queso"});
+
+    QVERIFY(window->select_design(pan));
+    QCOMPARE(window->search_field()->text(), QString());
+    QCOMPARE(window->selected_id(), std::optional<qint64>(pan));
+    QVERIFY(window->open_button()->isEnabled());
+    // One the search shows keeps the search.
+    window->search_field()->setText(QStringLiteral("pa"));
+    QVERIFY(window->select_design(pan));
+    QCOMPARE(window->search_field()->text(), QStringLiteral("pa"));
+    QVERIFY(!window->select_design(pan + 100));
+}
+
+void TestLibrary::store_failures_are_shown_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("duplicate") << QStringLiteral("duplicate") << QStringLiteral("es")
+                               << QStringLiteral("Duplicar")
+                               << QStringLiteral("No se pudo duplicar la etiqueta.");
+    QTest::newRow("delete") << QStringLiteral("delete") << QStringLiteral("es") << QStringLiteral("Eliminar")
+                            << QStringLiteral("No se pudo eliminar la etiqueta.");
+    QTest::newRow("rename") << QStringLiteral("rename") << QStringLiteral("es") << QStringLiteral("Renombrar")
+                            << QStringLiteral("No se pudo cambiar el nombre de la etiqueta.");
+    QTest::newRow("delete, English") << QStringLiteral("delete") << QStringLiteral("en")
+                                     << QStringLiteral("Delete")
+                                     << QStringLiteral("Could not delete the label.");
+}
+
+void TestLibrary::store_failures_are_shown() {
+    QFETCH(QString, action);
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, sentence);
+
+    i18n::set_language(language);
+    set_updated_at(add(QStringLiteral("Leche")), 1700000000);
+    set_updated_at(add(QStringLiteral("Pan")), 1700000100);
+    const auto window = make_window();
+    select_entry(*window, 1);
+    _dialogs->answer = QMessageBox::Yes;
+
+    // Another connection holds the write lock for longer than the store waits.
+    const QString connection = QStringLiteral("test_library_lock");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        other.setDatabaseName(_db->path());
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+        QPushButton* button = action == QLatin1String("duplicate") ? window->duplicate_button()
+                              : action == QLatin1String("delete")  ? window->delete_button()
+                                                                   : window->rename_button();
+        _dialogs->name_answers = {QStringLiteral("Leche nueva")};
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+    }
+    QSqlDatabase::removeDatabase(connection);
+
+    QCOMPARE(_dialogs->warnings.size(), std::size_t(1));
+    QCOMPARE(_dialogs->warnings[0].title, title);
+    // One sentence, then SQLite's own reason.
+    QVERIFY2(_dialogs->warnings[0].text.startsWith(sentence + QStringLiteral("\n\n")),
+             qPrintable(_dialogs->warnings[0].text));
+    QVERIFY2(_dialogs->warnings[0].text.contains(QStringLiteral("locked")),
+             qPrintable(_dialogs->warnings[0].text));
+    // Nothing changed, in the store or in the list; the selection stays.
+    QStringList stored;
+    for (const DesignListing& row : _db->list_designs()) stored << row.name;
+    QCOMPARE(stored, (QStringList{"Pan", "Leche"}));
+    QCOMPARE(entry_names(*window), (QStringList{"Pan", "Leche"}));
+    QVERIFY(entry_selected(*window, 1));
 }
 
 void TestLibrary::handler_errors_stay_inside() {
@@ -628,14 +1088,14 @@ void TestLibrary::handler_errors_stay_inside() {
     LibraryWindow window(
         *_db, [](qint64) { throw std::runtime_error("no se pudo abrir"); },
         [] { throw std::runtime_error("no se pudo crear"); });
-    window.list()->item(0)->setSelected(true);
+    select_entry(window, 0);
 
     QTest::mouseClick(window.open_button(), Qt::LeftButton);
     QTest::mouseClick(window.new_button(), Qt::LeftButton);
 
     // The window goes on working after both failures.
     QTest::mouseClick(window.duplicate_button(), Qt::LeftButton);
-    QCOMPARE(window.list()->count(), 2);
+    QCOMPARE(entry_count(window), 2);
 }
 
 void TestLibrary::closing_quits_event_loop() {

@@ -1,127 +1,46 @@
 #include "ui/library.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDateTime>
 #include <QHBoxLayout>
-#include <QIcon>
-#include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPainter>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 #include <exception>
-#include <unordered_set>
 #include <utility>
 
 #include "db.h"
 #include "i18n.h"
-#include "ui/designer.h"
 #include "ui/dialogs.h"
-#include "ui/items.h"
 #include "ui/lang_menu.h"
 #include "ui/qt_helpers.h"
 
 namespace {
 
-// nearbyint rounds half to even under the default rounding mode. NaN,
-// negative and tiny products all end as the 1-pixel minimum.
-int to_px(double value) {
-    if (!(value >= 1.0)) return 1;
-    return static_cast<int>(std::nearbyint(value));
-}
-
 const QSize ICON_SIZE(200, 150);
-const QSize ENTRY_SIZE(220, 210);
 constexpr int LIST_SPACING_PX = 14;
 
-QByteArray document_hash(const QString& data_json) {
-    // Hash the UTF-16 text as it is held: no conversion per design and reload.
-    const QByteArrayView bytes(reinterpret_cast<const char*>(data_json.utf16()),
-                               data_json.size() * qsizetype(sizeof(char16_t)));
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+QString with_name(QString text, const QString& name) {
+    return text.replace(QStringLiteral("{name}"), name);
 }
 
 }  // namespace
 
-QSize thumbnail_size(double width_mm, double height_mm, int max_px) {
-    const double scale = std::min(max_px / std::max(width_mm, 1.0), max_px / std::max(height_mm, 1.0));
-    return QSize(to_px(width_mm * scale), to_px(height_mm * scale));
-}
-
-QPixmap make_thumbnail(double width_mm, double height_mm, const QString& data_json, int max_px) {
-    LabelScene scene(width_mm, height_mm);
-    try {
-        // A damaged document stops the reading; what was read before stays.
-        read_document(data_json, scene);
-    } catch (const std::exception&) {
-    } catch (...) {
-    }
-
-    const QSize size = thumbnail_size(width_mm, height_mm, max_px);
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        scene.render_label(&painter, QRectF(0, 0, size.width(), size.height()));
-    }
-    return QPixmap::fromImage(image);
-}
-
-QString format_mm(double value_mm) {
-    return QString::number(std::nearbyint(value_mm), 'f', 0);
-}
-
-QString format_date(qint64 epoch_seconds) {
-    return QDateTime::fromSecsSinceEpoch(epoch_seconds, Qt::LocalTime).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QString entry_text(const DesignListing& row) {
-    return row.name + QLatin1Char('\n') + format_mm(row.width_mm) + QChar(0x00D7) + format_mm(row.height_mm) +
-           QStringLiteral(" mm \u00B7 ") + format_date(row.updated_at);
-}
-
-QPixmap ThumbnailCache::get(qint64 id, double width_mm, double height_mm, const QString& data_json) {
-    QByteArray hash = document_hash(data_json);
-    const auto found = _entries.find(id);
-    if (found != _entries.end() && found->second.width_mm == width_mm &&
-        found->second.height_mm == height_mm && found->second.doc_hash == hash) {
-        return found->second.pixmap;
-    }
-    QPixmap pixmap = make_thumbnail(width_mm, height_mm, data_json);
-    ++_renders;
-    // One entry per id: a changed design replaces its old thumbnail.
-    _entries[id] = Entry{width_mm, height_mm, std::move(hash), pixmap};
-    return pixmap;
-}
-
-void ThumbnailCache::keep_only(const std::vector<qint64>& ids) {
-    const std::unordered_set<qint64> keep(ids.begin(), ids.end());
-    for (auto it = _entries.begin(); it != _entries.end();) {
-        if (keep.count(it->first) == 0) {
-            it = _entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-void ThumbnailCache::forget(qint64 id) {
-    _entries.erase(id);
-}
-
 LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callback,
-                             NewDesignCallback new_design_callback, QWidget* parent)
+                             NewDesignCallback new_design_callback, QWidget* parent,
+                             const QString& thumbnail_folder)
     : QMainWindow(parent),
       open_design_callback(std::move(open_design_callback)),
       new_design_callback(std::move(new_design_callback)),
-      _db(db) {
-    setWindowTitle(i18n::tr(QStringLiteral("Orlimba — Mis etiquetas")));
+      _db(db),
+      _thumbnails(std::make_unique<ThumbnailCache>(thumbnail_folder)),
+      _model(std::make_unique<LibraryModel>(db, *_thumbnails)) {
+    using i18n::tr;
+    setWindowTitle(tr(QStringLiteral("Orlimba — Mis etiquetas")));
     resize(860, 600);
     lang_menu::add_language_menu(this);
 
@@ -130,18 +49,18 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
 
     auto* top = new QHBoxLayout();
     auto* title = new QLabel(
-        QStringLiteral("<b>%1</b>").arg(i18n::tr(QStringLiteral("Mis etiquetas guardadas")).toHtmlEscaped()),
+        QStringLiteral("<b>%1</b>").arg(tr(QStringLiteral("Mis etiquetas guardadas")).toHtmlEscaped()),
         central);
     top->addWidget(title);
     top->addStretch(1);
     _search = new QLineEdit(central);
-    _search->setPlaceholderText(i18n::tr(QStringLiteral("Buscar etiqueta por nombre…")));
+    _search->setPlaceholderText(tr(QStringLiteral("Buscar etiqueta por nombre…")));
     top->addWidget(_search, 2);
-    _new_button = new QPushButton(i18n::tr(QStringLiteral("＋ Nueva etiqueta")), central);
+    _new_button = new QPushButton(tr(QStringLiteral("＋ Nueva etiqueta")), central);
     top->addWidget(_new_button);
     layout->addLayout(top);
 
-    _list = new QListWidget(central);
+    _list = new QListView(central);
     _list->setViewMode(QListView::IconMode);
     _list->setIconSize(ICON_SIZE);
     _list->setResizeMode(QListView::Adjust);
@@ -149,37 +68,60 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
     // After the view mode: IconMode switches movement to Free.
     _list->setMovement(QListView::Static);
     _list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every entry is 220 × 210: the view lays out thousands without asking each.
+    _list->setUniformItemSizes(true);
+    _list->setModel(_model.get());
     layout->addWidget(_list, 1);
+    _model->row_visible = [this](int row) {
+        return _list->visualRect(_model->index(row)).intersects(_list->viewport()->rect());
+    };
 
-    _empty = new QLabel(
-        i18n::tr(QStringLiteral(
-            "Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera.")),
-        central);
+    _empty = new QLabel(central);
+    // The search text is the user's: never read as markup.
+    _empty->setTextFormat(Qt::PlainText);
     _empty->setAlignment(Qt::AlignCenter);
     _empty->setStyleSheet(QStringLiteral("color:#888; font-size:14px;"));
     layout->addWidget(_empty);
 
     auto* actions = new QHBoxLayout();
     actions->addStretch();
-    _open_button = new QPushButton(i18n::tr(QStringLiteral("Abrir")), central);
-    _duplicate_button = new QPushButton(i18n::tr(QStringLiteral("Duplicar")), central);
-    _delete_button = new QPushButton(i18n::tr(QStringLiteral("Eliminar")), central);
+    _open_button = new QPushButton(tr(QStringLiteral("Abrir")), central);
+    _duplicate_button = new QPushButton(tr(QStringLiteral("Duplicar")), central);
+    _rename_button = new QPushButton(tr(QStringLiteral("Renombrar")), central);
+    _delete_button = new QPushButton(tr(QStringLiteral("Eliminar")), central);
     actions->addWidget(_open_button);
     actions->addWidget(_duplicate_button);
+    actions->addWidget(_rename_button);
     actions->addWidget(_delete_button);
     layout->addLayout(actions);
 
     setCentralWidget(central);
 
-    connect(_search, &QLineEdit::textChanged, this, [this] { guarded([this] { _reload(); }); });
+    auto* rename_action = new QAction(this);
+    rename_action->setShortcut(QKeySequence(Qt::Key_F2));
+    addAction(rename_action);
+
+    connect(_search, &QLineEdit::textChanged, this,
+            [this](const QString& text) { guarded([this, &text] { _model->set_filter(text); }); });
+    connect(_model.get(), &QAbstractItemModel::modelReset, this,
+            [this] { guarded([this] { _show_state(); }); });
+    connect(_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { guarded([this] { _update_buttons(); }); });
     connect(_new_button, &QPushButton::clicked, this, [this] { guarded([this] { _create_new(); }); });
-    connect(_list, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { _open_selected(); }); });
+    connect(_list, &QListView::doubleClicked, this, [this] { guarded([this] { _open_selected(); }); });
     connect(_open_button, &QPushButton::clicked, this, [this] { guarded([this] { _open_selected(); }); });
     connect(_duplicate_button, &QPushButton::clicked, this,
             [this] { guarded([this] { _duplicate_selected(); }); });
+    connect(_rename_button, &QPushButton::clicked, this, [this] { guarded([this] { _rename_selected(); }); });
+    connect(rename_action, &QAction::triggered, this, [this] { guarded([this] { _rename_selected(); }); });
     connect(_delete_button, &QPushButton::clicked, this, [this] { guarded([this] { _delete_selected(); }); });
 
     _reload();
+}
+
+LibraryWindow::~LibraryWindow() {
+    // The view must not reach the model or its thumbnails while they go.
+    _list->setModel(nullptr);
 }
 
 void LibraryWindow::refresh() {
@@ -187,46 +129,50 @@ void LibraryWindow::refresh() {
 }
 
 void LibraryWindow::_reload() {
-    _list->clear();
-    const QString query = _search->text().trimmed();
-    const std::vector<DesignListing> rows = _db.list_designs(query);
+    _model->reload();
+    // Only a listing of every design tells which thumbnails belong to designs that are gone.
+    _thumbnails->keep_only(_model->stored_ids());
+}
 
-    const bool empty = rows.empty();
+void LibraryWindow::_show_state() {
+    const bool empty = _model->rowCount() == 0;
+    if (_model->stored_count() == 0) {
+        _empty->setText(i18n::tr(QStringLiteral(
+            "Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera.")));
+    } else {
+        _empty->setText(i18n::tr(QStringLiteral("Ninguna etiqueta coincide con “{text}”."))
+                            .replace(QStringLiteral("{text}"), _model->filter()));
+    }
     _empty->setVisible(empty);
     _list->setVisible(!empty);
-
-    std::vector<qint64> listed;
-    listed.reserve(rows.size());
-    for (const DesignListing& row : rows) {
-        const std::optional<DesignRow> design = _db.get_design(row.id);
-        // Gone since the listing (another process deleted it): nothing to show or open.
-        if (!design) continue;
-        auto* entry = new QListWidgetItem(
-            QIcon(_thumbnail(row.id, row.width_mm, row.height_mm, design->data)), entry_text(row));
-        entry->setData(Qt::UserRole, QVariant::fromValue<qint64>(row.id));
-        entry->setTextAlignment(Qt::AlignHCenter);
-        entry->setSizeHint(ENTRY_SIZE);
-        _list->addItem(entry);
-        listed.push_back(row.id);
-    }
-    // Only a listing of every design tells which thumbnails belong to designs
-    // that are gone; a filtered one keeps the others for when the filter goes.
-    if (query.isEmpty()) _thumbnails.keep_only(listed);
+    _update_buttons();
 }
 
-QPixmap LibraryWindow::_thumbnail(qint64 design_id, double width_mm, double height_mm,
-                                  const QString& data_json) {
-    return _thumbnails.get(design_id, width_mm, height_mm, data_json);
+void LibraryWindow::_update_buttons() {
+    const bool selected = selected_id().has_value();
+    for (QPushButton* button : {_open_button, _duplicate_button, _rename_button, _delete_button})
+        button->setEnabled(selected);
 }
 
-std::optional<qint64> LibraryWindow::_selected_id() const {
-    const QList<QListWidgetItem*> selected = _list->selectedItems();
+std::optional<qint64> LibraryWindow::selected_id() const {
+    const QModelIndexList selected = _list->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) return std::nullopt;
-    return selected.first()->data(Qt::UserRole).value<qint64>();
+    return selected.first().data(LibraryModel::IdRole).value<qint64>();
+}
+
+bool LibraryWindow::select_design(qint64 id) {
+    if (!_model->is_stored(id)) return false;
+    if (_model->row_of(id) < 0) _search->clear();
+    const int row = _model->row_of(id);
+    if (row < 0) return false;
+    const QModelIndex index = _model->index(row);
+    _list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    _list->scrollTo(index);
+    return true;
 }
 
 void LibraryWindow::_open_selected() {
-    const std::optional<qint64> id = _selected_id();
+    const std::optional<qint64> id = selected_id();
     if (id && open_design_callback) open_design_callback(*id);
 }
 
@@ -234,29 +180,92 @@ void LibraryWindow::_create_new() {
     if (new_design_callback) new_design_callback();
 }
 
+std::optional<QString> LibraryWindow::_ask_name(const QString& title, const QString& label,
+                                                const QString& proposed, std::optional<qint64> except_id) {
+    using i18n::tr;
+    QString text = proposed;
+    for (;;) {
+        const std::optional<QString> answer = dialogs().text_input(this, title, label, text);
+        if (!answer) return std::nullopt;
+        const QString name = answer->trimmed();
+        if (name.isEmpty()) return std::nullopt;
+        if (!_db.other_design_named(name, except_id)) return name;
+        const QMessageBox::StandardButton keep = dialogs().question(
+            this, title,
+            with_name(
+                tr(QStringLiteral("Ya hay otra etiqueta llamada “{name}”. ¿Usar este nombre igualmente?")),
+                name),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (keep == QMessageBox::Yes) return name;
+        text = name;
+    }
+}
+
+void LibraryWindow::_warn(const QString& title, const QString& sentence, const std::exception& reason) {
+    dialogs().warning(this, title, sentence + QStringLiteral("\n\n") + QString::fromUtf8(reason.what()));
+}
+
 void LibraryWindow::_duplicate_selected() {
-    const std::optional<qint64> id = _selected_id();
+    using i18n::tr;
+    const std::optional<qint64> id = selected_id();
     if (!id) return;
-    const std::optional<DesignRow> design = _db.get_design(*id);
-    if (!design) return;
-    _db.save_design(design->name + i18n::tr(QStringLiteral(" (copia)")), design->width_mm, design->height_mm,
-                    design->data);
+    const QString title = tr(QStringLiteral("Duplicar"));
+    const QString sentence = tr(QStringLiteral("No se pudo duplicar la etiqueta."));
+    std::optional<qint64> copy;
+    try {
+        const std::optional<DesignRow> design = _db.get_design(*id);
+        if (!design) return;
+        const std::optional<QString> name =
+            _ask_name(title, tr(QStringLiteral("Nombre de la copia:")),
+                      design->name + tr(QStringLiteral(" (copia)")), std::nullopt);
+        if (!name) return;
+        copy = _db.duplicate_design(*id, *name);
+    } catch (const DatabaseError& error) {
+        _warn(title, sentence, error);
+        return;
+    }
     _reload();
+    if (copy) select_design(*copy);
+}
+
+void LibraryWindow::_rename_selected() {
+    using i18n::tr;
+    const std::optional<qint64> id = selected_id();
+    if (!id) return;
+    const QString title = tr(QStringLiteral("Renombrar"));
+    try {
+        const std::optional<DesignRow> design = _db.get_design(*id);
+        if (!design) return;
+        const std::optional<QString> name =
+            _ask_name(title, tr(QStringLiteral("Nuevo nombre:")), design->name, *id);
+        if (!name || *name == design->name) return;
+        _db.rename_design(*id, *name);
+    } catch (const DatabaseError& error) {
+        _warn(title, tr(QStringLiteral("No se pudo cambiar el nombre de la etiqueta.")), error);
+        return;
+    }
+    _reload();
+    select_design(*id);
 }
 
 void LibraryWindow::_delete_selected() {
-    const std::optional<qint64> id = _selected_id();
+    using i18n::tr;
+    const std::optional<qint64> id = selected_id();
     if (!id) return;
-    const std::optional<DesignRow> design = _db.get_design(*id);
-    if (!design) return;
-    const QString text = i18n::tr(QStringLiteral("¿Eliminar la etiqueta “{name}”?"))
-                             .replace(QStringLiteral("{name}"), design->name);
-    const QMessageBox::StandardButton answer =
-        dialogs().question(this, i18n::tr(QStringLiteral("Eliminar")), text,
-                           QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes) return;
-    _db.delete_design(*id);
-    _thumbnails.forget(*id);
+    const QString title = tr(QStringLiteral("Eliminar"));
+    try {
+        const std::optional<DesignRow> design = _db.get_design(*id);
+        if (!design) return;
+        const QMessageBox::StandardButton answer = dialogs().question(
+            this, title, with_name(tr(QStringLiteral("¿Eliminar la etiqueta “{name}”?")), design->name),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) return;
+        _db.delete_design(*id);
+    } catch (const DatabaseError& error) {
+        _warn(title, tr(QStringLiteral("No se pudo eliminar la etiqueta.")), error);
+        return;
+    }
+    _thumbnails->forget(*id);
     _reload();
 }
 
