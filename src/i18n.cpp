@@ -30,14 +30,6 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera."), QStringLiteral("You have no saved labels yet.\nClick “＋ New label” to create your first one.")},
     {QStringLiteral("¿Eliminar la etiqueta “{name}”?"), QStringLiteral("Delete the label “{name}”?")},
     {QStringLiteral(" (copia)"), QStringLiteral(" (copy)")},
-    {QStringLiteral("Renombrar"), QStringLiteral("Rename")},
-    {QStringLiteral("Nombre de la copia:"), QStringLiteral("Name of the copy:")},
-    {QStringLiteral("Nuevo nombre:"), QStringLiteral("New name:")},
-    {QStringLiteral("Ya hay otra etiqueta llamada “{name}”. ¿Usar este nombre igualmente?"), QStringLiteral("Another label is already called “{name}”. Use this name anyway?")},
-    {QStringLiteral("No se pudo duplicar la etiqueta."), QStringLiteral("Could not duplicate the label.")},
-    {QStringLiteral("No se pudo cambiar el nombre de la etiqueta."), QStringLiteral("Could not rename the label.")},
-    {QStringLiteral("No se pudo eliminar la etiqueta."), QStringLiteral("Could not delete the label.")},
-    {QStringLiteral("Ninguna etiqueta coincide con “{text}”."), QStringLiteral("No label matches “{text}”.")},
     {QStringLiteral("← Mis etiquetas"), QStringLiteral("← My labels")},
     {QStringLiteral("Guardar"), QStringLiteral("Save")},
     {QStringLiteral("Guardar como…"), QStringLiteral("Save as…")},
@@ -139,6 +131,15 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Hoja {page}, {count} etiquetas"), QStringLiteral("{page} sheet, {count} labels")},
     {QStringLiteral("{shown} de {total} plantillas"), QStringLiteral("{shown} of {total} templates")},
     {QStringLiteral("Aceptar"), QStringLiteral("OK")},
+    // Library: rename, named copies, store failures, a search without hits.
+    {QStringLiteral("Renombrar"), QStringLiteral("Rename")},
+    {QStringLiteral("Nombre de la copia:"), QStringLiteral("Name of the copy:")},
+    {QStringLiteral("Nuevo nombre:"), QStringLiteral("New name:")},
+    {QStringLiteral("Ya hay otra etiqueta llamada “{name}”. ¿Usar este nombre igualmente?"), QStringLiteral("Another label is already called “{name}”. Use this name anyway?")},
+    {QStringLiteral("No se pudo duplicar la etiqueta."), QStringLiteral("Could not duplicate the label.")},
+    {QStringLiteral("No se pudo cambiar el nombre de la etiqueta."), QStringLiteral("Could not rename the label.")},
+    {QStringLiteral("No se pudo eliminar la etiqueta."), QStringLiteral("Could not delete the label.")},
+    {QStringLiteral("Ninguna etiqueta coincide con “{text}”."), QStringLiteral("No label matches “{text}”.")},
 };
 
 namespace {
