@@ -27,6 +27,7 @@ done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -q "\bglabels-data\b" <<<"$recommends" || fail "Recommends lacks glabels-data: $recommends"
 if grep -q "glabels" <<<"$depends"; then fail "Depends names glabels: $depends"; fi
+grep -q "\bqt6-translations-l10n\b" <<<"$recommends" || fail "Recommends lacks qt6-translations-l10n: $recommends"
 # Build and test tools must not be dragged onto a shop's computer.
 for dep in libzxing libgtest libbenchmark qt6-base-dev; do
   if grep -q "$dep" <<<"$depends"; then fail "Depends names build/test package $dep"; fi

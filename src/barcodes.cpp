@@ -182,11 +182,22 @@ constexpr double LINEAR_MODULE_PX_300 = 3.0;
 // shrinks the symbol; 8:3 keeps it readable.
 constexpr double CODE39_WIDE_PX_300 = 8.0;
 
+[[noreturn]] void too_large() {
+    throw EncoderError("symbol too large to draw at this resolution");
+}
+
+// A pixel count computed in double, turned into int only when it fits the
+// largest image side, so no absurd dpi or height can overflow an int.
+int checked_px(double px) {
+    if (!(px <= MAX_IMAGE_SIDE_PX)) too_large();
+    return static_cast<int>(std::lround(px));
+}
+
 int px_at(double px_at_300, int dpi) {
-    return std::max(1, static_cast<int>(std::lround(px_at_300 * dpi / 300.0)));
+    return std::max(1, checked_px(px_at_300 * dpi / 300.0));
 }
 int mm_to_px(double mm, int dpi) {
-    return static_cast<int>(std::lround(mm * dpi / MM_PER_INCH));
+    return checked_px(mm * dpi / MM_PER_INCH);
 }
 
 int zint_symbology(const QString& key) {
@@ -317,24 +328,27 @@ QImage render_linear(const zint_symbol& symbol, const QString& key, int dpi, dou
     const int wide_px = std::max(2 * module_px, px_at(CODE39_WIDE_PX_300, dpi));
     // Code 39 elements are 1 (narrow) or 2 (wide) modules in zint; every
     // other symbology keeps zint's widths.
-    auto run_px = [&](int modules) -> int {
-        if (!code39) return modules * module_px;
-        return modules <= 1 ? module_px : wide_px * (modules / 2) + module_px * (modules % 2);
+    // In 64 bits, checked against the image limit before anything is drawn.
+    auto run_px = [&](int modules) -> qint64 {
+        if (!code39) return qint64(modules) * module_px;
+        return modules <= 1 ? module_px : qint64(wide_px) * (modules / 2) + qint64(module_px) * (modules % 2);
     };
 
     std::vector<Bar> bars;
     bars.reserve(module_bars.size());
-    int pos_px = 0;
+    qint64 pos_px = 0;
     int end_modules = 0;
     for (const ModuleBar& mb : module_bars) {
         if (mb.w <= 0) continue;
         if (mb.x > end_modules) pos_px += run_px(mb.x - end_modules);
-        const int width_px = run_px(mb.w);
-        bars.push_back({pos_px, width_px, mb.height > short_height + 0.5f * static_cast<float>(unit)});
+        const qint64 width_px = run_px(mb.w);
+        if (pos_px + width_px > MAX_IMAGE_SIDE_PX) too_large();
+        bars.push_back({static_cast<int>(pos_px), static_cast<int>(width_px),
+                        mb.height > short_height + 0.5f * static_cast<float>(unit)});
         pos_px += width_px;
         end_modules = mb.x + mb.w;
     }
-    const int symbol_px = pos_px;
+    const int symbol_px = static_cast<int>(pos_px);
     auto module_to_px = [&](double modules) { return modules * symbol_px / symbol.width; };
 
     std::vector<Label> labels;
@@ -362,14 +376,13 @@ QImage render_linear(const zint_symbol& symbol, const QString& key, int dpi, dou
         const double start = label.halign == 1   ? label.x_px
                              : label.halign == 2 ? label.x_px - w
                                                  : label.x_px - w / 2;
-        left_px = std::max(left_px, static_cast<int>(std::ceil(-start)));
-        right_px = std::max(right_px, static_cast<int>(std::ceil(start + w - symbol_px)));
+        left_px = std::max(left_px, checked_px(std::ceil(-start)));
+        right_px = std::max(right_px, checked_px(std::ceil(start + w - symbol_px)));
     }
 
     const int bars_px = std::max(1, mm_to_px(module_height_mm, dpi));
     const int text_zone_px = show_text ? mm_to_px(TEXT_ZONE_MM, dpi) : 0;
-    const int guard_px =
-        show_text && ean_upc ? static_cast<int>(std::lround(symbol.guard_descent)) * module_px : 0;
+    const int guard_px = show_text && ean_upc ? checked_px(std::round(symbol.guard_descent) * module_px) : 0;
     QImage image = blank_image(static_cast<qint64>(left_px) + symbol_px + right_px,
                                static_cast<qint64>(bars_px) + text_zone_px);
 

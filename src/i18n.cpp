@@ -1,6 +1,10 @@
 #include "i18n.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
 
 namespace i18n {
 namespace {
@@ -27,7 +31,9 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Abrir"), QStringLiteral("Open")},
     {QStringLiteral("Duplicar"), QStringLiteral("Duplicate")},
     {QStringLiteral("Eliminar"), QStringLiteral("Delete")},
-    {QStringLiteral("Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera."), QStringLiteral("You have no saved labels yet.\nClick “＋ New label” to create your first one.")},
+    {QStringLiteral(
+         "Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera."),
+     QStringLiteral("You have no saved labels yet.\nClick “＋ New label” to create your first one.")},
     {QStringLiteral("¿Eliminar la etiqueta “{name}”?"), QStringLiteral("Delete the label “{name}”?")},
     {QStringLiteral(" (copia)"), QStringLiteral(" (copy)")},
     {QStringLiteral("← Mis etiquetas"), QStringLiteral("← My labels")},
@@ -75,14 +81,18 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Cuadro seleccionado"), QStringLiteral("Selected box")},
     {QStringLiteral("Color de relleno"), QStringLiteral("Fill color")},
     {QStringLiteral("Color de borde"), QStringLiteral("Border color")},
-    {QStringLiteral("Escribe aquí (Enter = nueva línea, ideal para direcciones)"), QStringLiteral("Type here (Enter = new line, great for addresses)")},
-    {QStringLiteral("Arrastra para mover · tira de las esquinas para estirar · doble clic en Datos para cambiar el codigo."), QStringLiteral("Drag to move · pull the corners to resize · edit Data to change the code.")},
+    {QStringLiteral("Escribe aquí (Enter = nueva línea, ideal para direcciones)"),
+     QStringLiteral("Type here (Enter = new line, great for addresses)")},
+    {QStringLiteral("Arrastra para mover · tira de las esquinas para estirar · doble clic en Datos para "
+                    "cambiar el codigo."),
+     QStringLiteral("Drag to move · pull the corners to resize · edit Data to change the code.")},
     {QStringLiteral("Guardar diseno"), QStringLiteral("Save design")},
     {QStringLiteral("Nombre del diseno:"), QStringLiteral("Design name:")},
     {QStringLiteral("Etiqueta sin titulo"), QStringLiteral("Untitled label")},
     {QStringLiteral("Guardado: {name}"), QStringLiteral("Saved: {name}")},
     {QStringLiteral("Elegir logo, imagen o vector"), QStringLiteral("Choose a logo, image or vector")},
-    {QStringLiteral("Imágenes y vectores (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg)"), QStringLiteral("Images and vectors (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg)")},
+    {QStringLiteral("Imágenes y vectores (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg)"),
+     QStringLiteral("Images and vectors (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg)")},
     {QStringLiteral("No se pudo importar"), QStringLiteral("Could not import")},
     {QStringLiteral("Exportar etiqueta"), QStringLiteral("Export label")},
     {QStringLiteral("Imagen PNG (*.png)"), QStringLiteral("PNG image (*.png)")},
@@ -91,12 +101,15 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Imprimir varias etiquetas"), QStringLiteral("Print many labels")},
     {QStringLiteral("Cantidad de copias:"), QStringLiteral("Number of copies:")},
     {QStringLiteral("Como imprimir:"), QStringLiteral("How to print:")},
-    {QStringLiteral("Una por pagina (impresora termica / rollo)"), QStringLiteral("One per page (thermal / roll printer)")},
-    {QStringLiteral("Llenar hoja (carta / A4, impresora normal)"), QStringLiteral("Fill a sheet (Letter / A4, normal printer)")},
+    {QStringLiteral("Una por pagina (impresora termica / rollo)"),
+     QStringLiteral("One per page (thermal / roll printer)")},
+    {QStringLiteral("Llenar hoja (carta / A4, impresora normal)"),
+     QStringLiteral("Fill a sheet (Letter / A4, normal printer)")},
     {QStringLiteral("Tamano de hoja:"), QStringLiteral("Sheet size:")},
     {QStringLiteral("Imprimir"), QStringLiteral("Print")},
     {QStringLiteral("Cancelar"), QStringLiteral("Cancel")},
-    {QStringLiteral("¿Dónde quieres guardar tus códigos de barras?"), QStringLiteral("Where do you want to save your barcodes?")},
+    {QStringLiteral("¿Dónde quieres guardar tus códigos de barras?"),
+     QStringLiteral("Where do you want to save your barcodes?")},
     {QStringLiteral("Carpeta de datos:"), QStringLiteral("Data folder:")},
     {QStringLiteral("Examinar…"), QStringLiteral("Browse…")},
     {QStringLiteral("Comenzar"), QStringLiteral("Start")},
@@ -108,7 +121,8 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Cancel"), QStringLiteral("Cancel")},
     {QStringLiteral("Sí"), QStringLiteral("Yes")},
     // Texts added by later features
-    {QStringLiteral("No se pudo escribir el archivo {path}."), QStringLiteral("Could not write the file {path}.")},
+    {QStringLiteral("No se pudo escribir el archivo {path}."),
+     QStringLiteral("Could not write the file {path}.")},
     {QStringLiteral("No se pudo iniciar la impresión."), QStringLiteral("Printing could not be started.")},
     {QStringLiteral("No se pudo leer el archivo {path}."), QStringLiteral("Could not read the file {path}.")},
     {QStringLiteral("La imagen no tiene un tamaño válido: su ancho es 0."),
@@ -140,6 +154,18 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("No se pudo cambiar el nombre de la etiqueta."), QStringLiteral("Could not rename the label.")},
     {QStringLiteral("No se pudo eliminar la etiqueta."), QStringLiteral("Could not delete the label.")},
     {QStringLiteral("Ninguna etiqueta coincide con “{text}”."), QStringLiteral("No label matches “{text}”.")},
+    {QStringLiteral("No se pudo crear la carpeta de configuración: {path}"),
+     QStringLiteral("Could not create the configuration folder: {path}")},
+    {QStringLiteral("No se pudo escribir la configuración {path}: {reason}"),
+     QStringLiteral("Could not write the configuration {path}: {reason}")},
+    {QStringLiteral("No se pudo crear la carpeta de datos: {path}"),
+     QStringLiteral("Could not create the data folder: {path}")},
+    {QStringLiteral("No se pudo cambiar el idioma."), QStringLiteral("Could not change the language.")},
+    {QStringLiteral("No se pudo crear el almacén de etiquetas {path}: {reason}"),
+     QStringLiteral("Could not create the label store {path}: {reason}")},
+    {QStringLiteral(
+         "No se pudo abrir el almacén de etiquetas {path} (carpeta de datos “{dir}” en {config}): {reason}"),
+     QStringLiteral("Could not open the label store {path} (data folder “{dir}” in {config}): {reason}")},
 };
 
 namespace {
@@ -166,5 +192,21 @@ void set_language(const QString& lang) {
 }
 
 QString get_language() { return active_language(); }
+
+bool load_qt_translations(const QString& lang) {
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed.get());
+        installed.reset();
+    }
+    // Qt's source texts are English.
+    if (lang != QLatin1String("es")) return true;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    if (!QCoreApplication::installTranslator(translator.get())) return false;
+    installed = std::move(translator);
+    return true;
+}
 
 }  // namespace i18n

@@ -22,4 +22,11 @@ void set_language(const QString& lang);
 // "es" or "en".
 QString get_language();
 
+// Loads Qt's own translations (qtbase, from Qt's translations folder) for
+// `lang` into the running application, replacing any loaded before, so Qt's
+// dialogs and message-box buttons speak that language; "en" unloads them.
+// Needs a QCoreApplication. False when the translation file was not found
+// (Qt then shows its English texts).
+bool load_qt_translations(const QString& lang);
+
 }  // namespace i18n

@@ -63,6 +63,9 @@ int main(int argc, char* argv[]) {
 
         // Before any window exists: windows look their texts up only once.
         i18n::set_language(config::get_language());
+        // Qt's own dialogs and message-box buttons in the same language.
+        if (!i18n::load_qt_translations(i18n::get_language()))
+            std::fprintf(stderr, "orlimba: Qt's translations were not found; Qt's dialogs stay in English\n");
 
         if (config::is_first_run()) {
             WelcomeDialog welcome;

@@ -179,6 +179,8 @@ private slots:
     void render_refuses_data();
     void render_refuses();
     void render_rejects_bad_options();
+    void render_refuses_absurd_sizes_data();
+    void render_refuses_absurd_sizes();
     void png_bytes_hold_the_rendered_image_data();
     void png_bytes_hold_the_rendered_image();
 };
@@ -655,6 +657,42 @@ void TestBarcodes::render_rejects_bad_options() {
                              render("ABC", "CODE128", 300, std::numeric_limits<double>::quiet_NaN()));
     // An image too large to allocate is refused, not attempted.
     QVERIFY_THROWS_EXCEPTION(EncoderError, render("ABC", "CODE128", 1000000));
+}
+
+// clang-format off
+void TestBarcodes::render_refuses_absurd_sizes_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<double>("module_height_mm");
+    QTest::addColumn<bool>("show_text");
+    // At these resolutions one module is millions of pixels, and the bars'
+    // positions passed int before the image's size was ever checked.
+    const int max_dpi = std::numeric_limits<int>::max();
+    QTest::newRow("code128 at the largest dpi") << "CODE128" << "ABC" << max_dpi << 12.0 << true;
+    QTest::newRow("code39 wide bars at the largest dpi") << "CODE39" << "ABC" << max_dpi << 12.0 << false;
+    QTest::newRow("ean13 at the largest dpi") << "EAN13" << "4006381333931" << max_dpi << 12.0 << true;
+    QTest::newRow("itf14 at 100 million dpi") << "ITF14" << "15400141288763" << 100'000'000 << 12.0 << false;
+    QTest::newRow("qr at the largest dpi") << "QR" << "hola" << max_dpi << 12.0 << true;
+    QTest::newRow("bars a kilometre high") << "CODE128" << "ABC" << 300 << 1e6 << true;
+    QTest::newRow("bars of the largest double") << "EAN8" << "96385074" << 300
+                                                << std::numeric_limits<double>::max() << true;
+    QTest::newRow("just past the image limit") << "CODE128" << "ABC" << 60000 << 12.0 << false;
+}
+// clang-format on
+
+void TestBarcodes::render_refuses_absurd_sizes() {
+    QFETCH(QString, key);
+    QFETCH(QString, code);
+    QFETCH(int, dpi);
+    QFETCH(double, module_height_mm);
+    QFETCH(bool, show_text);
+    if (key == QLatin1String("QR")) {
+        // QR modules have a fixed pixel size: any dpi draws the same image.
+        QCOMPARE(render(code, key, dpi, module_height_mm, show_text).size(), render(code, key).size());
+        return;
+    }
+    QVERIFY_THROWS_EXCEPTION(EncoderError, render(code, key, dpi, module_height_mm, show_text));
 }
 
 // clang-format off

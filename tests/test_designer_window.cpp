@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -27,11 +28,13 @@
 #include <QTimer>
 #include <QToolBar>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 
+#include "barcodes.h"
 #include "db.h"
 #include "i18n.h"
 #include "ui/designer.h"
@@ -650,6 +653,49 @@ private slots:
         QVERIFY(!window->debounce_timer()->isActive());
     }
 
+    void autogenerate_avoids_stored_codes_data() {
+        QTest::addColumn<QString>("key");
+        for (const auto& [key, label] : SYMBOLOGIES) QTest::newRow(qPrintable(key)) << key;
+    }
+    void autogenerate_avoids_stored_codes() {
+        QFETCH(QString, key);
+        // Five designs hold the first five suggestions (EAN-13 typed without
+        // its check digit, Code 39 in lower case: the same codes to a
+        // scanner); deleting two makes the design count point at a stored code.
+        QSet<QString> stored;
+        std::vector<qint64> ids;
+        for (int seed = 1; seed <= 5; ++seed) {
+            const QString code = suggest_code(key, seed);
+            stored.insert(normalize(code, key));
+            QString typed = code;
+            if (key == QLatin1String("EAN13")) typed.chop(1);
+            if (key == QLatin1String("CODE39")) typed = typed.toLower();
+            ids.push_back(store(QStringLiteral(R"({"kind": "barcode", "x": 1, "y": 1, "w": 30, "h": 12, )"
+                                               R"("rot": 0, "code": "%1", "symbology": "%2"})")
+                                    .arg(typed, key)));
+        }
+        _db->delete_design(ids[0]);
+        _db->delete_design(ids[1]);
+        // A design of another symbology carrying the next free code does not block it.
+        const QString other = key == QLatin1String("QR") ? QStringLiteral("CODE128") : QStringLiteral("QR");
+        store(QStringLiteral(R"({"kind": "barcode", "x": 1, "y": 1, "w": 30, "h": 12, "rot": 0, )"
+                             R"("code": "%1", "symbology": "%2"})")
+                  .arg(suggest_code(key, 6), other));
+        stored.remove(normalize(suggest_code(key, 1), key));
+        stored.remove(normalize(suggest_code(key, 2), key));
+
+        auto window = open();
+        choose_symbology(*window, key);
+        QTest::mouseClick(window->autogenerate_btn(), Qt::LeftButton);
+        const QString first = window->code_edit()->text();
+        QVERIFY2(!stored.contains(normalize(first, key)), qPrintable(first));
+        QCOMPARE(first, suggest_code(key, 6));
+        // The same store gives the same suggestion.
+        window->code_edit()->clear();
+        QTest::mouseClick(window->autogenerate_btn(), Qt::LeftButton);
+        QCOMPARE(window->code_edit()->text(), first);
+    }
+
     // --- Adding, deleting, rotating, centring ----------------------------------------
 
     void add_text_on_large_label() {
@@ -1199,6 +1245,28 @@ private slots:
         QVERIFY(marked == plain);
         QCOMPARE(marked.format(), QImage::Format_ARGB32);
         QCOMPARE(window->_render_image(25.4).size(), QSize(50, 30));
+    }
+
+    void render_image_refuses_absurd_sizes_data() {
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("dpi");
+        // 50 mm at 1e9 dpi is about 2e9 pixels: past int, where a cast would overflow.
+        QTest::newRow("huge dpi") << 50.0 << 1e9;
+        QTest::newRow("dpi past the image limit") << 50.0 << 16700.0;
+        QTest::newRow("infinite dpi") << 50.0 << std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN dpi") << 50.0 << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("negative dpi") << 50.0 << -300.0;
+        QTest::newRow("stored size of a kilometre") << 1e6 << 300.0;
+    }
+    void render_image_refuses_absurd_sizes() {
+        QFETCH(double, w);
+        QFETCH(double, dpi);
+        auto window = open();
+        window->scene()->set_label_size(w, 30);
+        QVERIFY_THROWS_EXCEPTION(std::range_error, window->_render_image(dpi));
+        // The largest image that fits is still drawn.
+        window->scene()->set_label_size(50, 30);
+        QCOMPARE(window->_render_image(16600).width(), 32677);
     }
 
     void export_failures_data() {

@@ -103,6 +103,8 @@ private slots:
     void handles_stay_nine_screen_pixels();
     void handle_drag_data();
     void handle_drag();
+    void handle_drag_in_own_frame_data();
+    void handle_drag_in_own_frame();
     void body_drag_moves_without_resizing();
 
     // text
@@ -356,7 +358,8 @@ void TestItems::handle_drag_data() {
                                 << QSizeF(6, 7);
     QTest::newRow("br past left only")
         << "br" << 0.0 << QList<QPointF>{} << QPointF(2, 12) << QPointF(2, 10) << QSizeF(8, 4);
-    QTest::newRow("tl toward br") << "tl" << 0.0 << QList<QPointF>{} << QPointF(28, 18) << QPointF(28, 18)
+    // Held at the minimum, the box grows away from the fixed br corner (30, 20).
+    QTest::newRow("tl toward br") << "tl" << 0.0 << QList<QPointF>{} << QPointF(28, 18) << QPointF(26, 16)
                                   << QSizeF(4, 4);
     QTest::newRow("tl outwards") << "tl" << 0.0 << QList<QPointF>{} << QPointF(5, 2) << QPointF(5, 2)
                                  << QSizeF(25, 18);
@@ -365,18 +368,20 @@ void TestItems::handle_drag_data() {
     QTest::newRow("bl") << "bl" << 0.0 << QList<QPointF>{} << QPointF(0, 30) << QPointF(0, 10)
                         << QSizeF(30, 20);
     // Rotated 90° about (20, 15): the local corner (0, 0), opposite br, lies at
-    // scene (25, 5); the new box is spanned along the scene axes from there.
-    QTest::newRow("rotated br") << "br" << 90.0 << QList<QPointF>{} << QPointF(10, 30) << QPointF(10, 5)
-                                << QSizeF(15, 25);
-    // Local (20, 10), opposite tl, lies at scene (15, 25).
-    // The opposite corner is taken afresh at every move: once the box has
-    // flipped to the pointer, the next move pivots on the new corner.
+    // scene (25, 5) and stays there; the pointer at scene (10, 30) is 25 mm
+    // along the element's own width and 15 mm along its height from it.
+    QTest::newRow("rotated br") << "br" << 90.0 << QList<QPointF>{} << QPointF(10, 30) << QPointF(5, 10)
+                                << QSizeF(25, 15);
+    // The corner the drag started from stays fixed for the whole drag, also
+    // once the box has flipped past it.
     QTest::newRow("br flips, then moves on")
-        << "br" << 0.0 << QList<QPointF>{{5, 5}} << QPointF(4, 4) << QPointF(4, 4) << QSizeF(4, 4);
+        << "br" << 0.0 << QList<QPointF>{{5, 5}} << QPointF(4, 4) << QPointF(4, 4) << QSizeF(6, 6);
     QTest::newRow("br in two steps") << "br" << 0.0 << QList<QPointF>{{20, 20}} << QPointF(40, 25)
                                      << QPointF(10, 10) << QSizeF(30, 15);
-    QTest::newRow("rotated tl") << "tl" << 90.0 << QList<QPointF>{} << QPointF(40, 45) << QPointF(15, 25)
-                                << QSizeF(25, 20);
+    // Local (20, 10), opposite tl, lies at scene (15, 25); the pointer is
+    // 23 mm across and 13 mm up the element's own frame from it.
+    QTest::newRow("rotated tl") << "tl" << 90.0 << QList<QPointF>{} << QPointF(28, 2) << QPointF(10, 7)
+                                << QSizeF(23, 13);
 }
 
 void TestItems::handle_drag() {
@@ -434,6 +439,84 @@ void TestItems::handle_drag() {
     QVERIFY(item->isSelected());
     QCOMPARE(item->handles().size(), 4);
     QCOMPARE(item->handles().at(3)->pos(), QPointF(w, h));
+}
+
+void TestItems::handle_drag_in_own_frame_data() {
+    QTest::addColumn<QString>("corner");
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<QPointF>("pull");  // in the element's own frame, millimetres
+    QTest::addColumn<QSizeF>("expect_box");
+    for (double rotation : {0.0, 30.0, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 333.0}) {
+        // Every corner pulled outward 3 mm across and 2 mm along the element.
+        const QList<std::pair<const char*, QPointF>> pulls = {
+            {"tl", {-3, -2}}, {"tr", {3, -2}}, {"bl", {-3, 2}}, {"br", {3, 2}}};
+        for (const auto& [corner, pull] : pulls) {
+            QTest::addRow("%s at %g, outward", corner, rotation)
+                << QString::fromLatin1(corner) << rotation << pull << QSizeF(23, 12);
+            QTest::addRow("%s at %g, inward", corner, rotation)
+                << QString::fromLatin1(corner) << rotation << -pull << QSizeF(17, 8);
+        }
+    }
+}
+
+// A 20 × 10 element at any angle: dragging a corner handle changes width and
+// height along the element's own sides, and the opposite corner does not move.
+void TestItems::handle_drag_in_own_frame() {
+    QFETCH(QString, corner);
+    QFETCH(double, rotation);
+    QFETCH(QPointF, pull);
+    QFETCH(QSizeF, expect_box);
+
+    LabelScene scene(60, 60);
+    LabelView view(&scene);
+    view.resize(900, 900);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* item = new TextItem(QStringLiteral("Queso"), 20, 10, QStringLiteral("Helvetica"), false, Qt::black,
+                              QStringLiteral("text"));
+    scene.addItem(item);
+    item->setPos(20, 25);
+    item->rotate_by(rotation);
+    item->setSelected(true);
+    view.centerOn(30, 30);
+
+    CornerHandle* handle = nullptr;
+    for (CornerHandle* h : item->handles())
+        if (h->corner() == corner) handle = h;
+    QVERIFY(handle);
+    const QPointF opposite_local(corner.endsWith(QLatin1Char('l')) ? 20.0 : 0.0,
+                                 corner.startsWith(QLatin1Char('t')) ? 10.0 : 0.0);
+    const QPointF opposite_before = item->mapToScene(opposite_local);
+    const QPointF target = item->mapToScene(handle->pos() + pull);
+
+    QWidget* port = view.viewport();
+    const QPoint press_px = view.mapFromScene(handle->scenePos());
+    const QPoint target_px = view.mapFromScene(target);
+    QTest::mousePress(port, Qt::LeftButton, {}, press_px);
+    QCOMPARE(scene.mouseGrabberItem(), handle);
+    QTest::mouseMove(port, (press_px + target_px) / 2);
+    QTest::mouseMove(port, target_px);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, target_px);
+
+    // A pixel is about 1/6 mm here; the pointer lands on whole pixels.
+    const double tol = 0.25;
+    const auto [w, h] = item->box_mm();
+    QVERIFY2(near(w, expect_box.width(), tol) && near(h, expect_box.height(), tol),
+             qPrintable(QStringLiteral("box %1 x %2").arg(w).arg(h)));
+    QCOMPARE(item->rotation(), rotation);
+    // The corner across from the handle is where it was on the label.
+    const QPointF after =
+        item->mapToScene(QPointF(opposite_local.x() ? w : 0.0, opposite_local.y() ? h : 0.0));
+    QVERIFY2(near(after.x(), opposite_before.x(), 1e-6) && near(after.y(), opposite_before.y(), 1e-6),
+             qPrintable(QStringLiteral("opposite corner moved from %1,%2 to %3,%4")
+                            .arg(opposite_before.x())
+                            .arg(opposite_before.y())
+                            .arg(after.x())
+                            .arg(after.y())));
+    // The dragged corner follows the pointer.
+    const QPointF dragged = item->mapToScene(handle->pos());
+    QVERIFY(near(dragged.x(), view.mapToScene(target_px).x(), 1e-3));
+    QVERIFY(near(dragged.y(), view.mapToScene(target_px).y(), 1e-3));
 }
 
 void TestItems::body_drag_moves_without_resizing() {

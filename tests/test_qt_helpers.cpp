@@ -1,15 +1,35 @@
 // The image-to-pixmap bridge: exact pixels, odd row lengths, owned data.
-#include "ui/qt_helpers.h"
+#include <unistd.h>
 
 #include <QtTest>
-
+#include <cstdio>
+#include <new>
+#include <stdexcept>
 #include <vector>
+
+#include "ui/qt_helpers.h"
 
 namespace {
 
 // A pattern that shears visibly if any row starts at the wrong offset.
 uchar pattern(int x, int y) {
     return static_cast<uchar>((x * 7 + y * 13) % 256);
+}
+
+// Everything `work` writes to standard error, read back from a temporary file.
+template <typename Work>
+QByteArray captured_stderr(Work&& work) {
+    QTemporaryFile file;
+    if (!file.open()) return "<no temporary file>";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(file.handle(), STDERR_FILENO);
+    work();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
 }
 
 }  // namespace
@@ -23,6 +43,9 @@ private slots:
     void rgb_from_external_buffer_outlives_it();
     void null_image_gives_null_pixmap();
     void app_icon_is_compiled_in();
+    void guarded_reports_the_reason_data();
+    void guarded_reports_the_reason();
+    void guarded_success_is_silent();
 };
 
 void TestQtHelpers::grayscale_pixels_survive_data() {
@@ -103,6 +126,46 @@ void TestQtHelpers::app_icon_is_compiled_in() {
         QCOMPARE(image.size(), QSize(size, size));
         QVERIFY(qAlpha(image.pixel(size / 2, size / 2)) > 0);
     }
+}
+
+void TestQtHelpers::guarded_reports_the_reason_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("runtime_error") << 0 << QByteArray("orlimba: an action failed: disk on fire\n");
+    QTest::newRow("line breaks become blanks")
+        << 1 << QByteArray("orlimba: an action failed: first line second line\n");
+    QTest::newRow("bad_alloc") << 2 << QByteArray("orlimba: an action failed: std::bad_alloc\n");
+    QTest::newRow("not a std::exception")
+        << 3 << QByteArray("orlimba: an action failed: unknown exception\n");
+}
+
+void TestQtHelpers::guarded_reports_the_reason() {
+    QFETCH(int, kind);
+    QFETCH(QByteArray, expected);
+    bool after_throw = false;
+    const QByteArray written = captured_stderr([&] {
+        guarded([&] {
+            switch (kind) {
+                case 0:
+                    throw std::runtime_error("disk on fire");
+                case 1:
+                    throw std::runtime_error("first line\nsecond line");
+                case 2:
+                    throw std::bad_alloc();
+                default:
+                    throw 42;
+            }
+            after_throw = true;
+        });
+    });
+    QCOMPARE(written, expected);
+    QVERIFY(!after_throw);
+}
+
+void TestQtHelpers::guarded_success_is_silent() {
+    int runs = 0;
+    QCOMPARE(captured_stderr([&] { guarded([&] { ++runs; }); }), QByteArray());
+    QCOMPARE(runs, 1);
 }
 
 QTEST_MAIN(TestQtHelpers)

@@ -30,8 +30,10 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "barcodes.h"
+#include "code_suggestion.h"
 #include "db.h"
 #include "i18n.h"
 #include "templates.h"
@@ -420,7 +422,8 @@ void DesignerWindow::_update_barcode() {
 
 void DesignerWindow::_autogenerate() {
     const auto seed = static_cast<qint64>(_db.list_designs().size()) + 1;
-    _code_edit->setText(suggest_code(_symbology(), seed));
+    const QString symbology = _symbology();
+    _code_edit->setText(suggest_unused_code(symbology, seed, stored_barcode_codes(_db, symbology)));
 }
 
 TextItem* DesignerWindow::_add_text(const QString& text, double w, double h, bool bold, const QString& role,
@@ -623,9 +626,15 @@ QRectF DesignerWindow::_label_source() const {
 QImage DesignerWindow::_render_image(double dpi) {
     const double scale = dpi / 25.4;
     // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    const int width_px = static_cast<int>(std::nearbyint(_scene->width_mm() * scale));
-    const int height_px = static_cast<int>(std::nearbyint(_scene->height_mm() * scale));
-    QImage image(width_px, height_px, QImage::Format_ARGB32);
+    const double width_px = std::nearbyint(_scene->width_mm() * scale);
+    const double height_px = std::nearbyint(_scene->height_mm() * scale);
+    // Checked in double before the cast: a stored absurd size or dpi must not overflow int.
+    constexpr double MAX_SIDE_PX = 32767;  // QPainter's raster engine limit
+    if (!(width_px >= 1 && height_px >= 1 && width_px <= MAX_SIDE_PX && height_px <= MAX_SIDE_PX))
+        throw std::range_error("label image would be " + std::to_string(width_px) + " x " +
+                               std::to_string(height_px) + " px, outside 1..32767 per side");
+    QImage image(static_cast<int>(width_px), static_cast<int>(height_px), QImage::Format_ARGB32);
+    if (image.isNull()) throw std::bad_alloc();
     image.fill(Qt::white);
     QPainter painter;
     if (!painter.begin(&image)) return image;

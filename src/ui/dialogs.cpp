@@ -13,6 +13,19 @@ std::unique_ptr<Dialogs>& active() {
     static std::unique_ptr<Dialogs> instance = std::make_unique<Dialogs>();
     return instance;
 }
+
+// What QMessageBox's static functions do, with the text always plain: boxes
+// quote names and codes the user typed, and "<b>" there is part of a name.
+QMessageBox::StandardButton message_box(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton default_button) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (default_button != QMessageBox::NoButton) box.setDefaultButton(default_button);
+    if (box.exec() == -1) return QMessageBox::Cancel;
+    return box.standardButton(box.clickedButton());
+}
+
 }  // namespace
 
 Dialogs& dialogs() {
@@ -53,15 +66,15 @@ std::optional<QString> Dialogs::text_input(QWidget* parent, const QString& title
 QMessageBox::StandardButton Dialogs::question(QWidget* parent, const QString& title, const QString& text,
                                               QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton default_button) {
-    return QMessageBox::question(parent, title, text, buttons, default_button);
+    return message_box(QMessageBox::Question, parent, title, text, buttons, default_button);
 }
 
 void Dialogs::warning(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::warning(parent, title, text);
+    message_box(QMessageBox::Warning, parent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 void Dialogs::critical(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::critical(parent, title, text);
+    message_box(QMessageBox::Critical, parent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 bool Dialogs::print(QPrinter* printer, QWidget* parent) {

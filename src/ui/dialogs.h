@@ -34,6 +34,9 @@ public:
     virtual std::optional<QString> text_input(QWidget* parent, const QString& title, const QString& label,
                                               const QString& text);
 
+    // Message boxes show `text` as plain text, never as markup. `default_button`
+    // is what Enter presses (NoButton: Qt's choice); a question that destroys
+    // something passes No or Cancel. Closing the box answers Cancel.
     virtual QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
                                                  QMessageBox::StandardButtons buttons,
                                                  QMessageBox::StandardButton default_button);

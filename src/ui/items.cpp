@@ -95,6 +95,14 @@ QString required_string(const nlohmann::ordered_json& rec, const char* kind, con
     return *value;
 }
 
+// The corner diagonally across from `corner`, in the element's own frame.
+QPointF opposite_corner(const QString& corner, double w, double h) {
+    if (corner == QLatin1String("tl")) return QPointF(w, h);
+    if (corner == QLatin1String("tr")) return QPointF(0, h);
+    if (corner == QLatin1String("bl")) return QPointF(w, 0);
+    return QPointF(0, 0);  // "br"
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -110,6 +118,10 @@ CornerHandle::CornerHandle(ResizableItem* parent, const QString& corner)
 }
 
 void CornerHandle::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+    if (auto* owner = static_cast<ResizableItem*>(parentItem())) {
+        const auto [w, h] = owner->box_mm();
+        _fixed_scene = owner->mapToScene(opposite_corner(_corner, w, h));
+    }
     // Accepting makes this handle the mouse grabber: the element does not
     // start a drag and the view starts no rubber band.
     event->accept();
@@ -117,7 +129,7 @@ void CornerHandle::mousePressEvent(QGraphicsSceneMouseEvent* event) {
 
 void CornerHandle::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
     if (auto* owner = static_cast<ResizableItem*>(parentItem()))
-        owner->resize_from_handle(_corner, event->scenePos());
+        owner->resize_with_fixed_corner(_corner, _fixed_scene, event->scenePos());
     event->accept();
 }
 
@@ -161,17 +173,27 @@ void ResizableItem::rotate_by(double degrees) {
 }
 
 void ResizableItem::resize_from_handle(const QString& corner, const QPointF& scene_pos) {
-    QPointF opposite(0, 0);  // "br"
-    if (corner == QLatin1String("tl"))
-        opposite = QPointF(_w, _h);
-    else if (corner == QLatin1String("tr"))
-        opposite = QPointF(0, _h);
-    else if (corner == QLatin1String("bl"))
-        opposite = QPointF(_w, 0);
-    const QPointF fixed = mapToScene(opposite);
-    const QRectF span = QRectF(fixed, scene_pos).normalized();
-    setPos(span.topLeft());
-    set_box_mm(span.width(), span.height());
+    resize_with_fixed_corner(corner, mapToScene(opposite_corner(corner, _w, _h)), scene_pos);
+}
+
+void ResizableItem::resize_with_fixed_corner(const QString& corner, const QPointF& fixed_scene,
+                                             const QPointF& scene_pos) {
+    // Measured in the element's own (rotated) frame, so width stays width at every angle.
+    const QPointF fixed = mapFromScene(fixed_scene);
+    const QPointF delta = mapFromScene(scene_pos) - fixed;
+    // Which way the box grows from the fixed corner: toward the pointer, or
+    // the handle's own side while the pointer is level with the corner.
+    const bool handle_right = corner == QLatin1String("tr") || corner == QLatin1String("br");
+    const bool handle_below = corner == QLatin1String("bl") || corner == QLatin1String("br");
+    const double dir_x = delta.x() > 0 ? 1.0 : delta.x() < 0 ? -1.0 : (handle_right ? 1.0 : -1.0);
+    const double dir_y = delta.y() > 0 ? 1.0 : delta.y() < 0 ? -1.0 : (handle_below ? 1.0 : -1.0);
+    const double w = std::max(MIN_MM, std::abs(delta.x()));
+    const double h = std::max(MIN_MM, std::abs(delta.y()));
+    // The fixed corner's place in the new box.
+    const QPointF fixed_in_box(dir_x > 0 ? 0.0 : w, dir_y > 0 ? 0.0 : h);
+    set_box_mm(w, h);
+    // The new box turns about its own centre; move it so that corner lands back where it was.
+    setPos(pos() + fixed_scene - mapToScene(fixed_in_box));
 }
 
 void ResizableItem::_set_handles(bool show) {

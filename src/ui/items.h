@@ -63,6 +63,8 @@ protected:
 
 private:
     QString _corner;
+    // The opposite corner's scene position when the drag started.
+    QPointF _fixed_scene;
 };
 
 // Base of every element kind: a millimetre box, dragging, selection with
@@ -84,9 +86,15 @@ public:
     // Turns by a signed number of degrees about the centre; the result lies in [0, 360).
     void rotate_by(double degrees);
 
-    // Moves the element so that `corner` follows `scene_pos`, the opposite
-    // corner staying put, measured along the scene axes (also when rotated).
+    // Resizes the box in its own frame (also when rotated) so that `corner`
+    // follows `scene_pos` while the opposite corner stays where it is on the
+    // label; the box never shrinks below MIN_MM, and flips to the other side
+    // when the pointer passes the opposite corner.
     void resize_from_handle(const QString& corner, const QPointF& scene_pos);
+    // The same with the fixed corner given as a scene point: a handle drag
+    // keeps the corner it started from for the whole drag, also after a flip.
+    void resize_with_fixed_corner(const QString& corner, const QPointF& fixed_scene,
+                                  const QPointF& scene_pos);
 
     // Removes and destroys every handle; with show, creates tl, tr, bl, br.
     // The designer calls it with false before deleting a selected element.

@@ -1,0 +1,69 @@
+#include "code_suggestion.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+#include <stdexcept>
+
+#include "barcodes.h"
+#include "db.h"
+
+namespace {
+
+// How many different seeds suggest_code turns into different codes: the
+// digits after the GS1 prefix (longer seeds are cut), unlimited otherwise.
+qint64 seed_space(const QString& symbology) {
+    if (symbology == QLatin1String("EAN13")) return 1'000'000'000;
+    if (symbology == QLatin1String("EAN8")) return 1'000'000;
+    if (symbology == QLatin1String("UPCA")) return 10'000'000'000;
+    if (symbology == QLatin1String("ITF14")) return 1'000'000'000;
+    return 0;
+}
+
+}  // namespace
+
+QSet<QString> stored_barcode_codes(Database& db, const QString& symbology) {
+    // The CASE keeps json_extract away from list entries that are not
+    // objects (a bare string there would be read as malformed JSON).
+    QSqlQuery query(db.conn());
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral(
+            "SELECT CASE WHEN entry.type = 'object' THEN json_extract(entry.value, '$.code') END "
+            "FROM designs, json_each(CASE WHEN json_valid(designs.data) THEN designs.data ELSE '{}' END, "
+            "                        '$.items') AS entry "
+            "WHERE CASE WHEN entry.type = 'object' "
+            "           THEN json_extract(entry.value, '$.kind') = 'barcode' "
+            "                AND json_extract(entry.value, '$.symbology') = ? "
+            "      END "
+            "ORDER BY designs.id"))) {
+        throw DatabaseError(query.lastError().text().toStdString());
+    }
+    query.addBindValue(symbology);
+    if (!query.exec()) throw DatabaseError(query.lastError().text().toStdString());
+    QSet<QString> codes;
+    while (query.next()) {
+        const QVariant code = query.value(0);
+        if (code.typeId() != QMetaType::QString) continue;
+        try {
+            codes.insert(normalize(code.toString(), symbology));
+        } catch (const BarcodeError&) {
+            // A code the symbology refuses cannot collide with a suggestion.
+        }
+    }
+    return codes;
+}
+
+QString suggest_unused_code(const QString& symbology, qint64 seed, const QSet<QString>& taken) {
+    seed = std::max<qint64>(seed, 0);
+    const qint64 space = seed_space(symbology);
+    // Among taken.size() + 1 different suggestions at least one is free.
+    const qint64 tries = space > 0 ? std::min<qint64>(space, taken.size() + 1) : taken.size() + 1;
+    for (qint64 k = 0; k < tries; ++k) {
+        // Wrapping inside the space keeps every try a different code.
+        const qint64 s = space > 0 ? (seed + k) % space : seed + k;
+        const QString code = suggest_code(symbology, s);
+        if (!taken.contains(normalize(code, symbology))) return code;
+    }
+    throw std::runtime_error("every code the suggestions can make is already in use");
+}

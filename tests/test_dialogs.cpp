@@ -1,0 +1,147 @@
+// The real dialogs behind the seam: message boxes show plain text, honour the
+// default button, and speak Spanish (Qt's own translations) in Spanish.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "i18n.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+// Runs `look` on the next modal box or dialog once it is on screen, then
+// closes it with `finish`.
+void when_modal(std::function<void(QWidget*)> look) {
+    QTimer::singleShot(0, qApp, [look] {
+        QWidget* modal = nullptr;
+        for (int i = 0; i < 200 && !modal; ++i) {
+            modal = QApplication::activeModalWidget();
+            if (!modal) QTest::qWait(10);
+        }
+        if (modal) look(modal);
+    });
+}
+
+QStringList button_texts(QWidget* box) {
+    QStringList texts;
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) texts << b->text();
+    texts.sort();
+    return texts;
+}
+
+}  // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        i18n::set_language(QStringLiteral("es"));
+        i18n::load_qt_translations(QStringLiteral("en"));
+    }
+
+    void message_text_is_plain_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("question") << "question";
+        QTest::newRow("warning") << "warning";
+        QTest::newRow("critical") << "critical";
+    }
+    void message_text_is_plain() {
+        QFETCH(QString, kind);
+        const QString text = QStringLiteral("¿Eliminar la etiqueta “Queso <b>fresco</b>”?");
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        bool seen = false;
+        when_modal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return;
+            seen = true;
+            format = box->textFormat();
+            // What the label really draws: its text, read as plain.
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (label->text() == text) shown = label->text(), format = label->textFormat();
+            box->reject();
+        });
+        if (kind == QLatin1String("question"))
+            dialogs().question(nullptr, QStringLiteral("Eliminar"), text, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No);
+        else if (kind == QLatin1String("warning"))
+            dialogs().warning(nullptr, QStringLiteral("Orlimba"), text);
+        else
+            dialogs().critical(nullptr, QStringLiteral("Orlimba"), text);
+        QVERIFY(seen);
+        QCOMPARE(shown, text);
+        QCOMPARE(format, Qt::PlainText);
+    }
+
+    void default_button_answers_enter_data() {
+        QTest::addColumn<int>("default_button");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("No") << int(QMessageBox::No) << int(QMessageBox::No);
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << int(QMessageBox::Yes);
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << int(QMessageBox::Cancel);
+    }
+    void default_button_answers_enter() {
+        QFETCH(int, default_button);
+        QFETCH(int, expected);
+        when_modal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        const auto answer = dialogs().question(nullptr, QStringLiteral("Orlimba"), QStringLiteral("¿Seguro?"),
+                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                               static_cast<QMessageBox::StandardButton>(default_button));
+        QCOMPARE(int(answer), expected);
+    }
+
+    void closing_a_question_answers_cancel() {
+        when_modal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        const auto answer = dialogs().question(nullptr, QStringLiteral("Orlimba"), QStringLiteral("¿Seguro?"),
+                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        QVERIFY(answer == QMessageBox::No || answer == QMessageBox::Cancel);
+    }
+
+    void qt_texts_follow_language_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("file_dialog_cancel");
+        QTest::newRow("Spanish") << "es"
+                                 << QStringList{QStringLiteral("&No"), QStringLiteral("&Sí"),
+                                                QStringLiteral("Cancelar")}
+                                 << "Cancelar";
+        QTest::newRow("English") << "en"
+                                 << QStringList{QStringLiteral("&No"), QStringLiteral("&Yes"),
+                                                QStringLiteral("Cancel")}
+                                 << "Cancel";
+    }
+    void qt_texts_follow_language() {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, file_dialog_cancel);
+        i18n::set_language(lang);
+        QVERIFY(i18n::load_qt_translations(lang));
+
+        QStringList seen;
+        when_modal([&](QWidget* modal) {
+            seen = button_texts(modal);
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        dialogs().question(nullptr, QStringLiteral("Orlimba"), QStringLiteral("¿Seguro?"),
+                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+        QCOMPARE(seen, buttons);
+
+        // Qt's own file dialog (not the system's) has Qt's texts.
+        QFileDialog files(nullptr, QStringLiteral("Orlimba"));
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.show();
+        QStringList file_buttons;
+        for (QPushButton* b : files.findChildren<QPushButton*>()) file_buttons << b->text();
+        QVERIFY2(file_buttons.contains(file_dialog_cancel), qPrintable(file_buttons.join(QLatin1Char('|'))));
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"
