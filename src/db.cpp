@@ -417,10 +417,130 @@ QString Database::get_setting(const QString& key, const QString& default_value) 
 }
 
 void Database::set_setting(const QString& key, const QString& value) {
+    set_settings({{key, value}});
+}
+
+void Database::set_settings(const std::vector<std::pair<QString, QString>>& pairs) {
     _in_transaction([&] {
         Statement statement(conn(), QStringLiteral("INSERT INTO settings (key, value) VALUES (?, ?) "
                                                    "ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
-        statement.bind(required_text(key)).bind(value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value);
-        statement.run();
+        for (const auto& [key, value] : pairs) {
+            statement.bind(required_text(key))
+                .bind(value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value);
+            statement.run();
+        }
     });
+}
+
+ProductBatchResult Database::store_products(const std::vector<Product>& products, ExistingCode existing) {
+    return _in_transaction([&] {
+        ProductBatchResult result;
+        const qint64 now = now_seconds();
+        // Prepared once for the whole batch: tens of thousands of rows.
+        Statement find(conn(), QStringLiteral("SELECT id FROM products WHERE code = ? ORDER BY id LIMIT 1"));
+        Statement insert(conn(),
+                         QStringLiteral("INSERT INTO products (name, code, symbology, price, category, "
+                                        "notes, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        Statement update(conn(),
+                         QStringLiteral("UPDATE products SET name = ?, code = ?, symbology = ?, price = ?, "
+                                        "category = ?, notes = ?, updated_at = ? WHERE id = ?"));
+        for (const Product& product : products) {
+            QSqlQuery& found = find.bind(required_text(product.code)).run();
+            std::optional<qint64> id;
+            if (found.next()) id = found.value(0).toLongLong();
+            if (found.lastError().isValid()) fail(found.lastError());
+            found.finish();
+            if (id && existing == ExistingCode::Skip) {
+                ++result.skipped;
+                continue;
+            }
+            Statement& write = id ? update : insert;
+            write.bind(required_text(product.name)).bind(required_text(product.code));
+            write.bind(required_text(product.symbology)).bind(optional_real(product.price));
+            write.bind(optional_text(product.category)).bind(optional_text(product.notes));
+            if (id) {
+                write.bind(now).bind(*id).run();
+                ++result.updated;
+            } else {
+                write.bind(now).bind(now).run();
+                ++result.inserted;
+            }
+        }
+        return result;
+    });
+}
+
+void Database::delete_products(const std::vector<qint64>& ids) {
+    _in_transaction([&] {
+        Statement statement(conn(), QStringLiteral("DELETE FROM products WHERE id = ?"));
+        for (qint64 id : ids) statement.bind(id).run();
+    });
+}
+
+namespace {
+
+// The WHERE clause of a product filter and the values it binds, in order.
+std::pair<QString, QVariantList> product_where(const ProductFilter& filter) {
+    QStringList terms;
+    QVariantList values;
+    if (!filter.query.isEmpty()) {
+        terms << QStringLiteral("(name LIKE ? OR code LIKE ?)");
+        values << like_pattern(filter.query) << like_pattern(filter.query);
+    }
+    if (!filter.category.isEmpty()) {
+        terms << QStringLiteral("category = ?");
+        values << filter.category;
+    }
+    if (terms.isEmpty()) return {QString(), values};
+    return {QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND ")), values};
+}
+
+QString product_order(const ProductFilter& filter) {
+    QString column;
+    switch (filter.sort) {
+        case ProductColumn::Name:
+            column = QStringLiteral("name COLLATE NOCASE");
+            break;
+        case ProductColumn::Code:
+            column = QStringLiteral("code");
+            break;
+        case ProductColumn::Symbology:
+            column = QStringLiteral("symbology");
+            break;
+        case ProductColumn::Price:
+            column = QStringLiteral("price");
+            break;
+        case ProductColumn::Category:
+            column = QStringLiteral("category COLLATE NOCASE");
+            break;
+        case ProductColumn::Notes:
+            column = QStringLiteral("notes COLLATE NOCASE");
+            break;
+    }
+    const QString direction = filter.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    return QStringLiteral(" ORDER BY ") + column + direction + QStringLiteral(", id") + direction;
+}
+
+}  // namespace
+
+qint64 Database::count_products(const ProductFilter& filter) {
+    const auto [where, values] = product_where(filter);
+    Statement statement(conn(), QStringLiteral("SELECT COUNT(*) FROM products") + where);
+    for (const QVariant& value : values) statement.bind(value);
+    QSqlQuery& q = statement.run();
+    if (!q.next()) fail(q.lastError());
+    return q.value(0).toLongLong();
+}
+
+std::vector<Product> Database::product_page(const ProductFilter& filter, int limit, qint64 offset) {
+    const auto [where, values] = product_where(filter);
+    Statement statement(
+        conn(), QStringLiteral("SELECT id, name, code, symbology, price, category, notes FROM products") +
+                    where + product_order(filter) + QStringLiteral(" LIMIT ? OFFSET ?"));
+    for (const QVariant& value : values) statement.bind(value);
+    QSqlQuery& q = statement.bind(limit).bind(offset).run();
+    std::vector<Product> products;
+    while (q.next()) products.push_back(row_to_product(q));
+    if (q.lastError().isValid()) fail(q.lastError());
+    return products;
 }

@@ -8,10 +8,10 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 inline constexpr int SCHEMA_VERSION = 2;
@@ -51,6 +51,29 @@ struct Product {
     std::optional<double> price;
     std::optional<QString> category;
     std::optional<QString> notes;
+};
+
+// What a batch of products does with a code the store already holds.
+enum class ExistingCode { Update, Skip };
+
+// What one batch wrote: new rows, rows updated in place, and products left
+// out because their code was stored already.
+struct ProductBatchResult {
+    int inserted = 0;
+    int updated = 0;
+    int skipped = 0;
+};
+
+// Columns a product listing can be ordered by, in the products table's order.
+enum class ProductColumn { Name, Code, Symbology, Price, Category, Notes };
+
+// Which products a listing shows: `query` matches name or code (LIKE,
+// verbatim, as search_products); an empty category keeps every category.
+struct ProductFilter {
+    QString query;
+    QString category;
+    ProductColumn sort = ProductColumn::Name;
+    bool descending = false;
 };
 
 class QSqlQuery;
@@ -99,9 +122,24 @@ public:
                                          const std::optional<QString>& category = std::nullopt);
     QStringList categories();
 
+    // Stores every product of `products` in ONE transaction: on any failure
+    // (a lock held too long, a full disk, the process killed) nothing of the
+    // batch is stored. A product whose code is already stored (or came
+    // earlier in the batch) updates the first product with that code, or is
+    // skipped, as `existing` says.
+    ProductBatchResult store_products(const std::vector<Product>& products, ExistingCode existing);
+    // Deletes all of them in one transaction; unknown ids are ignored.
+    void delete_products(const std::vector<qint64>& ids);
+    // How many products `filter` shows, and one page of them (its order is
+    // total: equal sort values are ordered by id).
+    qint64 count_products(const ProductFilter& filter);
+    std::vector<Product> product_page(const ProductFilter& filter, int limit, qint64 offset);
+
     // A null QString (isNull()) stands for SQL NULL / none.
     QString get_setting(const QString& key, const QString& default_value = QString());
     void set_setting(const QString& key, const QString& value);
+    // Several settings in one transaction: all of them are stored, or none.
+    void set_settings(const std::vector<std::pair<QString, QString>>& pairs);
 
 private:
     void _migrate();

@@ -1,0 +1,239 @@
+#include "catalog/csv.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+
+#include "i18n.h"
+
+namespace catalog {
+namespace {
+
+using i18n::tr;
+
+// Bytes that Windows-1252 leaves undefined.
+bool undefined_in_1252(uchar byte) {
+    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
+// Control bytes that no text file holds (tab, line feed, form feed and
+// carriage return are text).
+bool binary_byte(uchar byte) {
+    return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f') || byte == 0x7F;
+}
+
+bool is_line_break(QChar c) {
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+}  // namespace
+
+QString decode_text(const QByteArray& bytes, QString* encoding) {
+    for (const char byte : bytes) {
+        if (binary_byte(static_cast<uchar>(byte))) {
+            throw CsvError(tr("El archivo no es un texto CSV: contiene datos binarios."));
+        }
+    }
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bom ? bytes.mid(3) : bytes);
+    if (!utf8.hasError()) {
+        if (encoding) *encoding = QStringLiteral("UTF-8");
+        return text;
+    }
+    if (bom) throw CsvError(tr("El archivo dice ser UTF-8 pero tiene bytes que no lo son."));
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (undefined_in_1252(static_cast<uchar>(bytes[i]))) {
+            throw CsvError(
+                tr("El archivo no está en UTF-8 ni en Windows-1252 (byte no válido en la posición {pos}).")
+                    .replace(QStringLiteral("{pos}"), QString::number(i + 1)));
+        }
+    }
+    QStringDecoder cp1252("Windows-1252");
+    if (!cp1252.isValid())
+        throw CsvError(tr("El archivo no está en UTF-8 y no se puede leer como Windows-1252."));
+    text = cp1252.decode(bytes);
+    if (encoding) *encoding = QStringLiteral("Windows-1252");
+    return text;
+}
+
+QChar detect_separator(const QString& text) {
+    const QChar candidates[] = {QLatin1Char(';'), QLatin1Char(','), QLatin1Char('\t')};
+    int counts[3] = {0, 0, 0};
+    bool quoted = false;
+    bool seen_content = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (!quoted && is_line_break(c)) {
+            if (seen_content) break;  // the first non-blank record only
+            continue;
+        }
+        seen_content = true;
+        if (quoted) continue;
+        for (int i = 0; i < 3; ++i) {
+            if (c == candidates[i]) ++counts[i];
+        }
+    }
+    int best = 1;  // "," when nothing is found
+    for (int i = 0; i < 3; ++i) {
+        if (counts[i] > counts[best]) best = i;
+    }
+    return candidates[best];
+}
+
+CsvTable parse_csv(const QString& text, QChar separator) {
+    CsvTable table;
+    table.separator = separator;
+    QStringList cells;
+    QString cell;
+    bool quoted = false;        // inside a quoted cell
+    bool cell_started = false;  // the record has content (blank lines are skipped)
+    int line = 1;
+    int record_line = 1;
+    int quote_line = 0;
+    auto end_record = [&] {
+        cells.append(cell);
+        // A line of separators only (";;;") is as blank as an empty line.
+        const bool blank =
+            std::all_of(cells.cbegin(), cells.cend(), [](const QString& c) { return c.trimmed().isEmpty(); });
+        if (cell_started && !blank) {
+            if (table.header.isEmpty()) {
+                table.header = cells;
+            } else {
+                table.rows.push_back({record_line, cells});
+            }
+        }
+        cells.clear();
+        cell.clear();
+        cell_started = false;
+    };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
+                    cell.append(c);
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                if (c == QLatin1Char('\n') ||
+                    (c == QLatin1Char('\r') && !(i + 1 < n && text[i + 1] == QLatin1Char('\n')))) {
+                    ++line;
+                }
+                cell.append(c);
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"') && cell.isEmpty()) {
+            if (!cell_started) record_line = line;
+            quoted = true;
+            cell_started = true;
+            quote_line = line;
+        } else if (c == separator) {
+            if (!cell_started) record_line = line;
+            cell_started = true;
+            cells.append(cell);
+            cell.clear();
+        } else if (is_line_break(c)) {
+            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
+            end_record();
+            ++line;
+        } else {
+            // A quote inside an unquoted cell is taken as a character, as
+            // spreadsheets do.
+            if (!cell_started) record_line = line;
+            cell_started = true;
+            cell.append(c);
+        }
+    }
+    if (quoted) {
+        throw CsvError(tr("Hay unas comillas sin cerrar desde la línea {line}.")
+                           .replace(QStringLiteral("{line}"), QString::number(quote_line)));
+    }
+    end_record();
+    return table;
+}
+
+CsvTable read_csv(const QByteArray& bytes) {
+    if (bytes.isEmpty()) throw CsvError(tr("El archivo está vacío."));
+    QString encoding;
+    const QString text = decode_text(bytes, &encoding);
+    CsvTable table = parse_csv(text, detect_separator(text));
+    table.encoding = encoding;
+    if (table.header.isEmpty()) throw CsvError(tr("El archivo está vacío."));
+    if (table.rows.empty())
+        throw CsvError(tr("El archivo solo tiene la fila de encabezados: no hay productos."));
+    return table;
+}
+
+CsvTable read_csv_file(const QString& path) {
+    QFile file(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw CsvError(tr("No se pudo leer el archivo {path}: {reason}")
+                           .replace(QStringLiteral("{path}"), name)
+                           .replace(QStringLiteral("{reason}"), file.errorString()));
+    }
+    if (file.size() > MAX_CSV_BYTES) {
+        throw CsvError(tr("El archivo {path} es demasiado grande (más de 256 MB).")
+                           .replace(QStringLiteral("{path}"), name));
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw CsvError(tr("No se pudo leer el archivo {path}: {reason}")
+                           .replace(QStringLiteral("{path}"), name)
+                           .replace(QStringLiteral("{reason}"), file.errorString()));
+    }
+    return read_csv(bytes);
+}
+
+QString csv_line(const QStringList& cells, QChar separator) {
+    QString line;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i) line.append(separator);
+        const QString& cell = cells[i];
+        const bool quote = cell.contains(separator) || cell.contains(QLatin1Char('"')) ||
+                           cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r')) ||
+                           (!cell.isEmpty() && (cell.front().isSpace() || cell.back().isSpace()));
+        if (quote) {
+            QString escaped = cell;
+            escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            line.append(QLatin1Char('"') + escaped + QLatin1Char('"'));
+        } else {
+            line.append(cell);
+        }
+    }
+    line.append(QStringLiteral("\r\n"));
+    return line;
+}
+
+namespace {
+
+// Whether the cell, after any leading apostrophes, begins with a character
+// that spreadsheets take as the start of a formula.
+bool formula_after_apostrophes(const QString& cell, qsizetype from) {
+    qsizetype i = from;
+    while (i < cell.size() && cell[i] == QLatin1Char('\'')) ++i;
+    if (i >= cell.size()) return false;
+    const QChar c = cell[i];
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@') ||
+           c == QLatin1Char('\t') || c == QLatin1Char('\r');
+}
+
+}  // namespace
+
+QString protect_cell(const QString& cell) {
+    return formula_after_apostrophes(cell, 0) ? QLatin1Char('\'') + cell : cell;
+}
+
+QString unprotect_cell(const QString& cell) {
+    if (cell.startsWith(QLatin1Char('\'')) && formula_after_apostrophes(cell, 1)) return cell.mid(1);
+    return cell;
+}
+
+}  // namespace catalog

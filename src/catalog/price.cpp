@@ -1,0 +1,233 @@
+#include "catalog/price.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "db.h"
+#include "i18n.h"
+
+namespace catalog {
+namespace {
+
+using i18n::tr;
+
+const QString KEY_SYMBOL = QStringLiteral("price.symbol");
+const QString KEY_BEFORE = QStringLiteral("price.symbol_before");
+const QString KEY_SPACE = QStringLiteral("price.symbol_space");
+const QString KEY_DECIMALS = QStringLiteral("price.decimals");
+const QString KEY_DECIMAL_SEPARATOR = QStringLiteral("price.decimal_separator");
+const QString KEY_THOUSANDS_SEPARATOR = QStringLiteral("price.thousands_separator");
+
+bool is_blank(QChar c) {
+    return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+PriceError not_a_price(const QString& text) {
+    return PriceError(tr("«{text}» no es un precio válido.").replace(QStringLiteral("{text}"), text));
+}
+
+// Whether `digits_and_separators` groups its digits in threes after the first
+// group of one to three, with `separator` between groups.
+bool valid_grouping(const QString& integer_part, QChar separator) {
+    const QStringList groups = integer_part.split(separator);
+    if (groups.size() < 2) return true;
+    if (groups.front().isEmpty() || groups.front().size() > 3) return false;
+    for (qsizetype i = 1; i < groups.size(); ++i) {
+        if (groups[i].size() != 3) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PriceFormat::operator==(const PriceFormat& o) const {
+    return symbol == o.symbol && symbol_before == o.symbol_before && symbol_space == o.symbol_space &&
+           decimals == o.decimals && decimal_separator == o.decimal_separator &&
+           thousands_separator == o.thousands_separator;
+}
+
+PriceFormat price_format_from_locale(const QLocale& locale) {
+    PriceFormat format;
+    format.symbol = locale.currencySymbol(QLocale::CurrencySymbol);
+    format.decimal_separator = locale.decimalPoint();
+    format.thousands_separator = locale.groupSeparator();
+    if (format.decimal_separator.isEmpty()) format.decimal_separator = QStringLiteral(".");
+    if (format.thousands_separator == format.decimal_separator) format.thousands_separator.clear();
+    // The locale's own currency text tells the symbol's place and how many
+    // decimals the currency shows (none for the Chilean peso).
+    const QString sample = locale.toCurrencyString(1.5);
+    const qsizetype point = sample.indexOf(format.decimal_separator);
+    format.decimals = 0;
+    if (point >= 0) {
+        for (qsizetype i = point + 1; i < sample.size() && sample[i].isDigit(); ++i) ++format.decimals;
+    }
+    format.decimals = std::min(format.decimals, MAX_PRICE_DECIMALS);
+    if (!format.symbol.isEmpty()) {
+        const qsizetype at = sample.indexOf(format.symbol);
+        format.symbol_before = at <= 0 || at < sample.indexOf(QLatin1Char('1'));
+        if (format.symbol_before) {
+            const qsizetype after = at + format.symbol.size();
+            format.symbol_space = after < sample.size() && is_blank(sample[after]);
+        } else {
+            format.symbol_space = at > 0 && is_blank(sample[at - 1]);
+        }
+    }
+    return format;
+}
+
+QString price_format_problem(const PriceFormat& format) {
+    if (format.decimals < 0 || format.decimals > MAX_PRICE_DECIMALS) {
+        return tr("Los decimales deben estar entre 0 y 4.");
+    }
+    if (format.decimal_separator.size() != 1 || format.decimal_separator[0].isDigit()) {
+        return tr("El separador decimal debe ser un solo carácter que no sea un dígito.");
+    }
+    if (format.thousands_separator.size() > 1 ||
+        (format.thousands_separator.size() == 1 && format.thousands_separator[0].isDigit())) {
+        return tr("El separador de miles debe ser un solo carácter que no sea un dígito, o ninguno.");
+    }
+    if (format.thousands_separator == format.decimal_separator) {
+        return tr("El separador de miles no puede ser igual al separador decimal.");
+    }
+    if (format.symbol.size() > 8) return tr("El símbolo de moneda puede tener hasta 8 caracteres.");
+    for (const QChar c : format.symbol) {
+        if (c.isDigit()) return tr("El símbolo de moneda no puede tener dígitos.");
+    }
+    return QString();
+}
+
+PriceFormat load_price_format(Database& db) {
+    const PriceFormat defaults = price_format_from_locale(QLocale::system());
+    PriceFormat format = defaults;
+    format.symbol = db.get_setting(KEY_SYMBOL, defaults.symbol);
+    format.symbol_before =
+        db.get_setting(KEY_BEFORE, defaults.symbol_before ? "1" : "0") != QLatin1String("0");
+    format.symbol_space = db.get_setting(KEY_SPACE, defaults.symbol_space ? "1" : "0") == QLatin1String("1");
+    bool ok = false;
+    const int decimals = db.get_setting(KEY_DECIMALS, QString::number(defaults.decimals)).toInt(&ok);
+    format.decimals = ok ? decimals : defaults.decimals;
+    format.decimal_separator = db.get_setting(KEY_DECIMAL_SEPARATOR, defaults.decimal_separator);
+    format.thousands_separator = db.get_setting(KEY_THOUSANDS_SEPARATOR, defaults.thousands_separator);
+    if (format.symbol.isNull()) format.symbol = QStringLiteral("");
+    if (format.thousands_separator.isNull()) format.thousands_separator = QStringLiteral("");
+    // A damaged setting (edited by hand) falls back to the locale's format.
+    if (!price_format_problem(format).isEmpty()) return defaults;
+    return format;
+}
+
+void save_price_format(Database& db, const PriceFormat& format) {
+    db.set_settings(
+        {{KEY_SYMBOL, format.symbol.isNull() ? QStringLiteral("") : format.symbol},
+         {KEY_BEFORE, format.symbol_before ? QStringLiteral("1") : QStringLiteral("0")},
+         {KEY_SPACE, format.symbol_space ? QStringLiteral("1") : QStringLiteral("0")},
+         {KEY_DECIMALS, QString::number(format.decimals)},
+         {KEY_DECIMAL_SEPARATOR, format.decimal_separator},
+         {KEY_THOUSANDS_SEPARATOR,
+          format.thousands_separator.isNull() ? QStringLiteral("") : format.thousands_separator}});
+}
+
+QString format_price(double value, const PriceFormat& format) {
+    const int decimals = std::clamp(format.decimals, 0, MAX_PRICE_DECIMALS);
+    // Halves away from zero, as shops round, not to the binary neighbour.
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(std::abs(value) * scale + 1e-9 * scale) / scale;
+    const QString digits = QString::number(rounded, 'f', decimals);
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const QString integer = point < 0 ? digits : digits.left(point);
+    QString grouped;
+    for (qsizetype i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0) grouped += format.thousands_separator;
+        grouped += integer[i];
+    }
+    if (point >= 0) grouped += format.decimal_separator + digits.mid(point + 1);
+    if (value < 0 && rounded != 0) grouped.prepend(QLatin1Char('-'));
+    if (format.symbol.isEmpty()) return grouped;
+    const QString space = format.symbol_space ? QStringLiteral(" ") : QString();
+    return format.symbol_before ? format.symbol + space + grouped : grouped + space + format.symbol;
+}
+
+std::optional<double> parse_price(const QString& text, const PriceFormat& format) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return std::nullopt;
+    QString s = trimmed;
+    if (!format.symbol.isEmpty()) s.remove(format.symbol);
+    QString kept;
+    for (const QChar c : s) {
+        if (is_blank(c) || c == QLatin1Char('$') || c == QChar(0x20AC) || c == QChar(0x00A3)) continue;
+        // A thousands separator other than "." or "," (an apostrophe) only groups.
+        if (format.thousands_separator.size() == 1 && c == format.thousands_separator[0] &&
+            c != QLatin1Char('.') && c != QLatin1Char(',')) {
+            continue;
+        }
+        kept += c;
+    }
+    if (kept.startsWith(QLatin1Char('-')) || kept.startsWith(QChar(0x2212))) {
+        bool number = true;
+        for (const QChar c : kept.mid(1))
+            number = number && (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(','));
+        if (number && kept.size() > 1) throw PriceError(tr("El precio no puede ser negativo."));
+    }
+    bool any_digit = false;
+    for (const QChar c : kept) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            any_digit = true;
+        } else if (c != QLatin1Char('.') && c != QLatin1Char(',')) {
+            throw not_a_price(trimmed);
+        }
+    }
+    if (!any_digit) throw not_a_price(trimmed);
+
+    const qsizetype last_dot = kept.lastIndexOf(QLatin1Char('.'));
+    const qsizetype last_comma = kept.lastIndexOf(QLatin1Char(','));
+    const int dots = static_cast<int>(kept.count(QLatin1Char('.')));
+    const int commas = static_cast<int>(kept.count(QLatin1Char(',')));
+    QChar decimal;    // null: no decimals
+    QChar thousands;  // null: no grouping
+    if (dots && commas) {
+        decimal = last_dot > last_comma ? QLatin1Char('.') : QLatin1Char(',');
+        thousands = last_dot > last_comma ? QLatin1Char(',') : QLatin1Char('.');
+        if (kept.count(decimal) != 1) throw not_a_price(trimmed);
+    } else if (dots + commas > 1) {
+        thousands = dots ? QLatin1Char('.') : QLatin1Char(',');
+    } else if (dots + commas == 1) {
+        const QChar separator = dots ? QLatin1Char('.') : QLatin1Char(',');
+        const qsizetype at = kept.indexOf(separator);
+        const bool three_after = kept.size() - at - 1 == 3;
+        const bool groups = format.decimals == 0 || QString(separator) == format.thousands_separator;
+        if (three_after && groups && at > 0 && QString(separator) != format.decimal_separator) {
+            thousands = separator;
+        } else {
+            decimal = separator;
+        }
+    }
+    QString integer = kept;
+    QString fraction;
+    if (!decimal.isNull()) {
+        const qsizetype at = kept.lastIndexOf(decimal);
+        integer = kept.left(at);
+        fraction = kept.mid(at + 1);
+        if (fraction.isEmpty() && integer.isEmpty()) throw not_a_price(trimmed);
+    }
+    if (!thousands.isNull()) {
+        if (!valid_grouping(integer, thousands)) throw not_a_price(trimmed);
+        integer.remove(thousands);
+    }
+    bool ok = false;
+    const double value = QString(QStringLiteral("%1.%2"))
+                             .arg(integer.isEmpty() ? QStringLiteral("0") : integer,
+                                  fraction.isEmpty() ? QStringLiteral("0") : fraction)
+                             .toDouble(&ok);
+    if (!ok || !std::isfinite(value)) throw not_a_price(trimmed);
+    if (value > MAX_PRICE) throw PriceError(tr("El precio es demasiado grande (el máximo es 999999999)."));
+    return value;
+}
+
+QString plain_price(double value, const PriceFormat& format) {
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (format.decimal_separator != QLatin1String("."))
+        text.replace(QLatin1Char('.'), format.decimal_separator);
+    return text;
+}
+
+}  // namespace catalog

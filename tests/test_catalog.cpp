@@ -1,0 +1,811 @@
+// The product catalogue's core: the CSV reader, column mapping, symbology
+// guessing, prices, and import/export against real store files.
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+#include "barcodes.h"
+#include "catalog/csv.h"
+#include "catalog/import.h"
+#include "catalog/price.h"
+#include "db.h"
+#include "i18n.h"
+#include "test_support.h"
+
+using namespace catalog;
+
+namespace {
+
+// "header" on the first line, then one "line:cell|cell" per row.
+QString dump(const CsvTable& table) {
+    QStringList lines{table.header.join(QLatin1Char('|'))};
+    for (const CsvRow& row : table.rows)
+        lines << QStringLiteral("%1:%2").arg(row.line).arg(row.cells.join(QLatin1Char('|')));
+    return lines.join(QLatin1Char('\n'));
+}
+
+PriceFormat spanish_format() {
+    PriceFormat f;
+    f.symbol = QStringLiteral("€");
+    f.symbol_before = false;
+    f.symbol_space = true;
+    f.decimals = 2;
+    f.decimal_separator = QStringLiteral(",");
+    f.thousands_separator = QStringLiteral(".");
+    return f;
+}
+
+PriceFormat english_format() {
+    return PriceFormat{};
+}  // $1,234.50
+
+PriceFormat peso_format() {
+    PriceFormat f;
+    f.symbol = QStringLiteral("$");
+    f.decimals = 0;
+    f.decimal_separator = QStringLiteral(",");
+    f.thousands_separator = QStringLiteral(".");
+    return f;
+}
+
+PriceFormat format_named(const QString& name) {
+    if (name == QLatin1String("es")) return spanish_format();
+    if (name == QLatin1String("clp")) return peso_format();
+    return english_format();
+}
+
+// Every product of the store as one comparable line, ordered by code.
+QStringList catalogue(Database& db) {
+    QStringList lines;
+    for (const Product& p : db.search_products()) {
+        lines << QStringList{p.name,
+                             p.code,
+                             p.symbology,
+                             p.price ? QString::number(*p.price, 'g', 17) : "none",
+                             p.category.value_or("none"),
+                             p.notes.value_or("none")}
+                     .join(QStringLiteral(" / "));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+PreparedImport prepare(const QByteArray& csv, const PriceFormat& format = english_format()) {
+    const CsvTable table = read_csv(csv);
+    return prepare_import(table, guess_mapping(table.header), format);
+}
+
+}  // namespace
+
+class TestCatalog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { i18n::set_language(QStringLiteral("es")); }
+
+    void csv_reader_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("utf-8 comma") << QByteArray("nombre,codigo\nPan,123\nLeche,456\n") << ","
+                                     << "UTF-8"
+                                     << "nombre|codigo\n2:Pan|123\n3:Leche|456";
+        QTest::newRow("utf-8 bom semicolon accents")
+            << QByteArray(
+                   "\xEF\xBB\xBFNombre;C\xC3\xB3"
+                   "digo\nA\xC3\xB1"
+                   "ejo;1\n")
+            << ";"
+            << "UTF-8" << QString::fromUtf8("Nombre|Código\n2:Añejo|1");
+        QTest::newRow("windows-1252") << QByteArray(
+                                             "Nombre;C\xF3"
+                                             "digo\nA\xF1"
+                                             "ejo \x80;1\n")
+                                      << ";"
+                                      << "Windows-1252" << QString::fromUtf8("Nombre|Código\n2:Añejo €|1");
+        QTest::newRow("tab") << QByteArray("a\tb\tc\n1\t2\t3") << "\t"
+                             << "UTF-8"
+                             << "a|b|c\n2:1|2|3";
+        QTest::newRow("quoted separators and quotes")
+            << QByteArray("name;code\n\"Pan; grande\";\"12\"\"3\"\n") << ";"
+            << "UTF-8"
+            << "name|code\n2:Pan; grande|12\"3";
+        QTest::newRow("line break inside quotes moves the line count")
+            << QByteArray("name,notes\r\nPan,\"una\r\ndos\"\r\nLeche,x\r\n") << ","
+            << "UTF-8"
+            << "name|notes\n2:Pan|una\r\ndos\n4:Leche|x";
+        QTest::newRow("blank lines and separator-only lines are skipped")
+            << QByteArray("\nname,code\n\nPan,1\n,,\n\nLeche,2") << ","
+            << "UTF-8"
+            << "name|code\n4:Pan|1\n7:Leche|2";
+        QTest::newRow("old mac line ends") << QByteArray("a;b\r1;2\r3;4") << ";"
+                                           << "UTF-8"
+                                           << "a|b\n2:1|2\n3:3|4";
+        QTest::newRow("separator inside a quoted header does not count")
+            << QByteArray("\"a;b;c\",d\n1,2\n") << ","
+            << "UTF-8"
+            << "a;b;c|d\n2:1|2";
+        QTest::newRow("ragged rows are kept for the import to judge") << QByteArray("a,b\n1\n1,2,3\n") << ","
+                                                                      << "UTF-8"
+                                                                      << "a|b\n2:1\n3:1|2|3";
+        QTest::newRow("empty quoted cells") << QByteArray("a,b,c\n\"\",x,\"\"\n") << ","
+                                            << "UTF-8"
+                                            << "a|b|c\n2:|x|";
+    }
+    void csv_reader() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, separator);
+        QFETCH(QString, encoding);
+        QFETCH(QString, expected);
+        const CsvTable table = read_csv(bytes);
+        QCOMPARE(QString(table.separator), separator);
+        QCOMPARE(table.encoding, encoding);
+        QCOMPARE(dump(table), expected);
+    }
+
+    void csv_errors_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QByteArray() << QString::fromUtf8("El archivo está vacío.");
+        QTest::newRow("blank lines only")
+            << QByteArray("\n \r\n\n") << QString::fromUtf8("El archivo está vacío.");
+        QTest::newRow("header without rows")
+            << QByteArray("nombre;codigo\r\n")
+            << "El archivo solo tiene la fila de encabezados: no hay productos.";
+        QTest::newRow("binary png") << QByteArray::fromBase64(
+                                           "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAAAAAA6fptVAAAACklEQVR4nGNgAAAAA"
+                                           "gABSK+kcQAAAABJRU5ErkJggg==")
+                                    << QString::fromUtf8(
+                                           "El archivo no es un texto CSV: contiene datos binarios.");
+        QTest::newRow("neither utf-8 nor windows-1252")
+            << QByteArray("nombre\nPan\x81\x9d\n")
+            << QString::fromUtf8(
+                   "El archivo no está en UTF-8 ni en Windows-1252 (byte no válido en la posición 11).");
+        QTest::newRow("bom but not utf-8")
+            << QByteArray("\xEF\xBB\xBFnombre\nA\xF1o\n")
+            << QString::fromUtf8("El archivo dice ser UTF-8 pero tiene bytes que no lo son.");
+        QTest::newRow("quote left open")
+            << QByteArray("a,b\n1,2\n\"x,y\nz\n")
+            << QString::fromUtf8("Hay unas comillas sin cerrar desde la línea 3.");
+    }
+    void csv_errors() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        try {
+            read_csv(bytes);
+            QFAIL("read_csv accepted the bytes");
+        } catch (const CsvError& error) {
+            QCOMPARE(error.message(), message);
+        }
+    }
+
+    void csv_errors_in_english() {
+        i18n::set_language(QStringLiteral("en"));
+        try {
+            read_csv(QByteArray());
+            QFAIL("an empty file was accepted");
+        } catch (const CsvError& error) {
+            QCOMPARE(error.message(), QStringLiteral("The file is empty."));
+        }
+    }
+
+    void unreadable_files() {
+        QTemporaryDir dir;
+        // Missing (a file that vanished after it was chosen) and a folder.
+        for (const QString& path : {dir.filePath(QStringLiteral("gone.csv")), dir.path()}) {
+            try {
+                read_csv_file(path);
+                QFAIL(qPrintable(QStringLiteral("read %1").arg(path)));
+            } catch (const CsvError& error) {
+                QVERIFY2(error.message().startsWith(QStringLiteral("No se pudo leer el archivo ")),
+                         qPrintable(error.message()));
+            }
+        }
+        const QString locked = dir.filePath(QStringLiteral("locked.csv"));
+        write_bytes(locked, "nombre,codigo\nPan,1\n");
+        QFile::setPermissions(locked, QFileDevice::WriteOwner);
+        QFile probe(locked);
+        if (probe.open(QIODevice::ReadOnly)) QSKIP("this user reads files without read permission");
+        try {
+            read_csv_file(locked);
+            QFAIL("read a file without read permission");
+        } catch (const CsvError& error) {
+            QVERIFY2(error.message().contains(QStringLiteral("locked.csv")), qPrintable(error.message()));
+        }
+    }
+
+    void csv_line_and_formula_protection_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain") << "Pan"
+                               << "Pan";
+        QTest::newRow("equals") << "=1+2"
+                                << "'=1+2";
+        QTest::newRow("plus") << "+34 600"
+                              << "'+34 600";
+        QTest::newRow("minus") << "-5"
+                               << "'-5";
+        QTest::newRow("at") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+        QTest::newRow("apostrophe then formula") << "'=x"
+                                                 << "''=x";
+        QTest::newRow("apostrophe alone stays") << "'hola"
+                                                << "'hola";
+        QTest::newRow("minus inside") << "a-b"
+                                      << "a-b";
+    }
+    void csv_line_and_formula_protection() {
+        QFETCH(QString, cell);
+        QFETCH(QString, written);
+        QCOMPARE(protect_cell(cell), written);
+        QCOMPARE(unprotect_cell(protect_cell(cell)), cell);
+    }
+
+    void csv_line_quotes_what_needs_it() {
+        QCOMPARE(csv_line({"a", "b;c", "say \"hi\"", "two\nlines", " pad", ""}, QLatin1Char(';')),
+                 QStringLiteral("a;\"b;c\";\"say \"\"hi\"\"\";\"two\nlines\";\" pad\";\r\n"));
+        QCOMPARE(csv_line({"b;c", "1,5"}, QLatin1Char(',')), QStringLiteral("b;c,\"1,5\"\r\n"));
+    }
+
+    void mapping_data() {
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QList<int>>("fields");
+        const int ignore = int(Field::Ignore), name = int(Field::Name), code = int(Field::Code),
+                  price = int(Field::Price), category = int(Field::Category), notes = int(Field::Notes),
+                  symbology = int(Field::Symbology);
+        QTest::newRow("spanish") << QStringList{"Nombre", "Código", "Precio", "Categoría", "Notas", "Tipo"}
+                                 << QList<int>{name, code, price, category, notes, symbology};
+        QTest::newRow("english") << QStringList{"name", "barcode", "price", "category", "notes", "symbology"}
+                                 << QList<int>{name, code, price, category, notes, symbology};
+        QTest::newRow("synonyms, case, accents, blanks")
+            << QStringList{" PRODUCTO ", "EAN", "Descripción", "codigo", "SIMBOLOGÍA", "sku"}
+            << QList<int>{name, code, ignore, ignore, symbology, ignore};
+        QTest::newRow("unknown columns ignored") << QStringList{"lote", "descripcion", "stock", "codigo", ""}
+                                                 << QList<int>{ignore, name, ignore, code, ignore};
+    }
+    void mapping() {
+        QFETCH(QStringList, header);
+        QFETCH(QList<int>, fields);
+        QList<int> got;
+        for (Field f : guess_mapping(header)) got << int(f);
+        QCOMPARE(got, fields);
+    }
+
+    void symbology_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("canonical");
+        QTest::addColumn<QString>("symbology");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("13 digits ean-13") << "4006381333931"
+                                          << ""
+                                          << "4006381333931"
+                                          << "EAN13"
+                                          << "";
+        QTest::newRow("13 digits wrong check")
+            << "4006381333932"
+            << ""
+            << ""
+            << "" << QString::fromUtf8("Dígito verificador incorrecto: para 400638133393 debería ser 1.");
+        QTest::newRow("12 digits valid upc-a") << "036000291452"
+                                               << ""
+                                               << "036000291452"
+                                               << "UPCA"
+                                               << "";
+        QTest::newRow("12 digits ean-13 body") << "400638133393"
+                                               << ""
+                                               << "4006381333931"
+                                               << "EAN13"
+                                               << "";
+        QTest::newRow("11 digits upc-a body") << "03600029145"
+                                              << ""
+                                              << "036000291452"
+                                              << "UPCA"
+                                              << "";
+        QTest::newRow("8 digits ean-8") << "96385074"
+                                        << ""
+                                        << "96385074"
+                                        << "EAN8"
+                                        << "";
+        QTest::newRow("8 digits wrong check")
+            << "96385075"
+            << ""
+            << ""
+            << "" << QString::fromUtf8("Dígito verificador incorrecto: para 9638507 debería ser 4.");
+        QTest::newRow("7 digits ean-8 body") << " 9638507 "
+                                             << ""
+                                             << "96385074"
+                                             << "EAN8"
+                                             << "";
+        QTest::newRow("14 digits itf-14") << "15400141288763"
+                                          << ""
+                                          << "15400141288763"
+                                          << "ITF14"
+                                          << "";
+        QTest::newRow("14 digits wrong check")
+            << "15400141288764"
+            << ""
+            << ""
+            << "" << QString::fromUtf8("Dígito verificador incorrecto: para 1540014128876 debería ser 3.");
+        QTest::newRow("6 digits code 128") << "123456"
+                                           << ""
+                                           << "123456"
+                                           << "CODE128"
+                                           << "";
+        QTest::newRow("letters code 128") << "ABC-123"
+                                          << ""
+                                          << "ABC-123"
+                                          << "CODE128"
+                                          << "";
+        QTest::newRow("accent refused by code 128") << QString::fromUtf8("Ñandú") << ""
+                                                    << ""
+                                                    << ""
+                                                    << "Code 128 solo acepta texto ASCII imprimible.";
+        QTest::newRow("given qr takes accents")
+            << QString::fromUtf8("Ñandú") << "QR" << QString::fromUtf8("Ñandú") << "QR"
+            << "";
+        QTest::newRow("given code 39 upper-cases") << "abc"
+                                                   << "CODE39"
+                                                   << "ABC"
+                                                   << "CODE39"
+                                                   << "";
+        QTest::newRow("given ean-13 refuses 8 digits")
+            << "96385074"
+            << "EAN13"
+            << ""
+            << "" << QString::fromUtf8("EAN-13 necesita 12 o 13 dígitos.");
+        QTest::newRow("empty code") << "  "
+                                    << ""
+                                    << ""
+                                    << "" << QString::fromUtf8("El código no puede estar vacío.");
+    }
+    void symbology() {
+        QFETCH(QString, code);
+        QFETCH(QString, given);
+        QFETCH(QString, canonical);
+        QFETCH(QString, symbology);
+        QFETCH(QString, error);
+        try {
+            const ResolvedCode r = resolve_code(code, given);
+            QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("accepted as %1").arg(r.code)));
+            QCOMPARE(r.code, canonical);
+            QCOMPARE(r.symbology, symbology);
+        } catch (const BarcodeError& e) {
+            QCOMPARE(e.message(), error);
+        }
+    }
+
+    void symbology_names_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("key") << "EAN13"
+                             << "EAN13";
+        QTest::newRow("label") << "EAN-13"
+                               << "EAN13";
+        QTest::newRow("lower with space") << "ean 8"
+                                          << "EAN8";
+        QTest::newRow("upc-a") << "UPC-A"
+                               << "UPCA";
+        QTest::newRow("itf label") << "ITF-14 (cajas)"
+                                   << "ITF14";
+        QTest::newRow("code 128 label") << "Code 128 (texto libre)"
+                                        << "CODE128";
+        QTest::newRow("code 128 short") << "code 128"
+                                        << "CODE128";
+        QTest::newRow("qr spanish") << QString::fromUtf8("Código QR") << "QR";
+        QTest::newRow("qr english") << "QR code"
+                                    << "QR";
+        QTest::newRow("unknown") << "PDF417"
+                                 << "";
+    }
+    void symbology_names() {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QCOMPARE(symbology_from_text(text), key);
+    }
+
+    void price_parser_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");  // -1: no price
+        QTest::addColumn<QString>("error");
+        QTest::newRow("comma decimals, en") << "en"
+                                            << "1,50" << 1.5 << "";
+        QTest::newRow("dot decimals, en") << "en"
+                                          << "1.50" << 1.5 << "";
+        QTest::newRow("comma decimals, es") << "es"
+                                            << "1,50" << 1.5 << "";
+        QTest::newRow("dot decimals, es") << "es"
+                                          << "1.50" << 1.5 << "";
+        QTest::newRow("es thousands and decimals") << "es" << QString::fromUtf8("1.234,50 €") << 1234.5 << "";
+        QTest::newRow("en thousands and decimals") << "en"
+                                                   << "$1,234.50" << 1234.5 << "";
+        QTest::newRow("es single dot with three digits is thousands") << "es"
+                                                                      << "1.500" << 1500.0 << "";
+        QTest::newRow("en single dot with three digits is decimal") << "en"
+                                                                    << "1.500" << 1.5 << "";
+        QTest::newRow("en single comma with three digits is thousands") << "en"
+                                                                        << "1,500" << 1500.0 << "";
+        QTest::newRow("peso thousands") << "clp"
+                                        << "$ 12.990" << 12990.0 << "";
+        QTest::newRow("many groups") << "en"
+                                     << "1,234,567" << 1234567.0 << "";
+        QTest::newRow("non-breaking space groups")
+            << "es" << QString::fromUtf8("1\u00a0234,5") << 1234.5 << "";
+        QTest::newRow("integer") << "en"
+                                 << "  42 " << 42.0 << "";
+        QTest::newRow("leading decimal") << "en"
+                                         << ".5" << 0.5 << "";
+        QTest::newRow("zero") << "en"
+                              << "0" << 0.0 << "";
+        QTest::newRow("empty is no price") << "en"
+                                           << "   " << -1.0 << "";
+        QTest::newRow("word") << "en"
+                              << "gratis" << 0.0 << QString::fromUtf8("«gratis» no es un precio válido.");
+        QTest::newRow("bad grouping")
+            << "en"
+            << "1,23,4" << 0.0 << QString::fromUtf8("«1,23,4» no es un precio válido.");
+        QTest::newRow("two decimal marks")
+            << "en"
+            << "1.2.3,4" << 0.0 << QString::fromUtf8("«1.2.3,4» no es un precio válido.");
+        QTest::newRow("separators only") << "en"
+                                         << ".," << 0.0 << QString::fromUtf8("«.,» no es un precio válido.");
+        QTest::newRow("negative") << "en"
+                                  << "-3.50" << 0.0 << "El precio no puede ser negativo.";
+        QTest::newRow("absurd") << "en"
+                                << "12345678901" << 0.0
+                                << QString::fromUtf8(
+                                       "El precio es demasiado grande (el máximo es 999999999).");
+        QTest::newRow("exponent") << "en"
+                                  << "1e5" << 0.0 << QString::fromUtf8("«1e5» no es un precio válido.");
+        QTest::newRow("infinity word") << "en"
+                                       << "inf" << 0.0 << QString::fromUtf8("«inf» no es un precio válido.");
+    }
+    void price_parser() {
+        QFETCH(QString, format);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(QString, error);
+        try {
+            const std::optional<double> parsed = parse_price(text, format_named(format));
+            QVERIFY2(error.isEmpty(), "an invalid price was accepted");
+            if (value < 0) {
+                QVERIFY(!parsed.has_value());
+            } else {
+                QVERIFY(parsed.has_value());
+                QCOMPARE(*parsed, value);
+            }
+        } catch (const PriceError& e) {
+            QCOMPARE(e.message(), error);
+        }
+    }
+
+    void price_formatter_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en") << "en" << 1234.5 << "$1,234.50";
+        QTest::newRow("es") << "es" << 1234.5 << QString::fromUtf8("1.234,50 €");
+        QTest::newRow("peso rounds half up") << "clp" << 12990.5 << "$12.991";
+        QTest::newRow("small") << "en" << 0.5 << "$0.50";
+        QTest::newRow("half cent away from zero") << "en" << 1.005 << "$1.01";
+        QTest::newRow("millions") << "es" << 1234567.0 << QString::fromUtf8("1.234.567,00 €");
+        QTest::newRow("three digits no group") << "en" << 999.0 << "$999.00";
+    }
+    void price_formatter() {
+        QFETCH(QString, format);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(format_price(value, format_named(format)), text);
+    }
+
+    void price_format_from_locales_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("sample");
+        QTest::newRow("spain") << "es_ES" << QString::fromUtf8("1.234,50 €");
+        QTest::newRow("chile") << "es_CL"
+                               << "$1.235";
+        QTest::newRow("united states") << "en_US"
+                                       << "$1,234.50";
+    }
+    void price_format_from_locales() {
+        QFETCH(QString, locale);
+        QFETCH(QString, sample);
+        QCOMPARE(format_price(1234.5, price_format_from_locale(QLocale(locale))), sample);
+    }
+
+    void price_format_is_stored() {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        // Nothing stored: the system locale's format.
+        QCOMPARE(load_price_format(db), price_format_from_locale(QLocale::system()));
+        save_price_format(db, peso_format());
+        QCOMPARE(load_price_format(db), peso_format());
+        PriceFormat no_symbol = spanish_format();
+        no_symbol.symbol.clear();
+        no_symbol.thousands_separator.clear();
+        save_price_format(db, no_symbol);
+        QCOMPARE(load_price_format(db), no_symbol);
+        QCOMPARE(format_price(1234.5, load_price_format(db)), QStringLiteral("1234,50"));
+        // A setting damaged by hand gives the locale's format, not a broken one.
+        db.set_setting(QStringLiteral("price.decimals"), QStringLiteral("99"));
+        QCOMPARE(load_price_format(db), price_format_from_locale(QLocale::system()));
+    }
+
+    void price_format_problems() {
+        PriceFormat f = english_format();
+        QVERIFY(price_format_problem(f).isEmpty());
+        f.thousands_separator = QStringLiteral(".");
+        f.decimal_separator = QStringLiteral(".");
+        QCOMPARE(price_format_problem(f),
+                 QStringLiteral("El separador de miles no puede ser igual al separador decimal."));
+        f = english_format();
+        f.decimals = 7;
+        QCOMPARE(price_format_problem(f), QStringLiteral("Los decimales deben estar entre 0 y 4."));
+    }
+
+    void import_accepts_and_rejects_rows() {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        db.add_product(
+            {std::nullopt, "Pan viejo", "4006381333931", "EAN13", 1.0, QString("Panadería"), std::nullopt});
+        const QByteArray huge(1024 * 1024, 'x');
+        const QByteArray csv =
+            QByteArray("Nombre;Código;Precio;Categoría;Notas;Lote\n") +
+            "Pan;400638133393;1,50;Panadería;fresco;L1\n" +                 // 2: updates Pan viejo
+            "Leche;96385074;$0.99;Lácteos;;L2\n" +                          // 3: new
+            "Caja;15400141288764;10;;;L3\n" +                               // 4: wrong check digit
+            "Queso;ABC-1;gratis;;;L4\n" +                                   // 5: bad price
+            "Vino;XYZ;-3;;;L5\n" +                                          // 6: negative price
+            ";1234567;1;;;L6\n" +                                           // 7: no name
+            "Corto;1\n" +                                                   // 8: ragged
+            "Largo;QX1;1;;" + huge + ";L9\n" +                              // 9: 1 MB field
+            "Agua;036000291452;99999999999;;;L10\n" +                       // 10: absurd price
+            "\"Salsa; picante\";03600029145;2.500;Salsas;\"=1+1\";L11\n" +  // 11: new, UPC-A body
+            "Sal;QX2;;;;\n";                                                // 12: new, no price
+        const PreparedImport prepared = prepare(csv, spanish_format());
+        QStringList rejected;
+        for (const RejectedRow& r : prepared.rejected)
+            rejected << QStringLiteral("%1 %2").arg(r.line).arg(r.reason);
+        QCOMPARE(rejected,
+                 (QStringList{
+                     QString::fromUtf8("4 Dígito verificador incorrecto: para 1540014128876 debería ser 3."),
+                     QString::fromUtf8("5 «gratis» no es un precio válido."),
+                     QString::fromUtf8("6 El precio no puede ser negativo."),
+                     QString::fromUtf8("7 Falta el nombre."),
+                     QString::fromUtf8("8 La fila tiene 2 columnas y el encabezado 6."),
+                     QString::fromUtf8("9 Un campo tiene más de 10000 caracteres."),
+                     QString::fromUtf8("10 El precio es demasiado grande (el máximo es 999999999)."),
+                 }));
+        const ImportReport report = run_import(db, prepared, ExistingCode::Update);
+        QCOMPARE(report.imported, 3);
+        QCOMPARE(report.updated, 1);
+        QCOMPARE(report.skipped, 0);
+        QCOMPARE(report.rejected.size(), std::size_t(7));
+        QCOMPARE(catalogue(db),
+                 (QStringList{
+                     QString::fromUtf8("Leche / 96385074 / EAN8 / 0.98999999999999999 / Lácteos / none"),
+                     QString::fromUtf8("Pan / 4006381333931 / EAN13 / 1.5 / Panadería / fresco"),
+                     QString::fromUtf8("Sal / QX2 / CODE128 / none / none / none"),
+                     QString::fromUtf8("Salsa; picante / 036000291452 / UPCA / 2500 / Salsas / =1+1"),
+                 }));
+
+        // The same file again with "skip": every accepted row is now known.
+        const ImportReport again = run_import(db, prepare(csv, spanish_format()), ExistingCode::Skip);
+        QCOMPARE(again.imported, 0);
+        QCOMPARE(again.updated, 0);
+        QCOMPARE(again.skipped, 4);
+        QCOMPARE(db.search_products().size(), std::size_t(4));
+
+        // The rejected rows saved as CSV read back with their line and reason.
+        const CsvTable saved =
+            read_csv(rejected_csv(read_csv(csv).header, prepared.rejected, QLatin1Char(';')));
+        QCOMPARE(saved.header.mid(5), (QStringList{"Lote", QString::fromUtf8("Línea"), "Motivo"}));
+        QCOMPARE(saved.rows.size(), std::size_t(7));
+        QCOMPARE(saved.rows[0].cells.value(1), QStringLiteral("15400141288764"));
+        QCOMPARE(saved.rows[0].cells.value(6), QStringLiteral("4"));
+        QCOMPARE(saved.rows[3].cells.value(7), QString::fromUtf8("Falta el nombre."));
+        QCOMPARE(saved.rows[4].cells,
+                 (QStringList{"Corto", "1", "8",
+                              QString::fromUtf8("La fila tiene 2 columnas y el encabezado 6.")}));
+    }
+
+    void duplicate_codes_inside_one_file() {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        const QByteArray csv("name,code,price\nA,QX1,1\nB,QX1,2\n");
+        const ImportReport update = run_import(db, prepare(csv), ExistingCode::Update);
+        QCOMPARE(update.imported, 1);
+        QCOMPARE(update.updated, 1);
+        QCOMPARE(catalogue(db), QStringList{"B / QX1 / CODE128 / 2 / none / none"});
+    }
+
+    void mapping_can_be_changed() {
+        const CsvTable table = read_csv("articulo,ref,importe,extra\nPan,QX1,3,x\n");
+        std::vector<Field> mapping = guess_mapping(table.header);
+        QVERIFY(std::all_of(mapping.begin(), mapping.end(), [](Field f) { return f == Field::Ignore; }));
+        try {
+            prepare_import(table, mapping, english_format());
+            QFAIL("an import without name and code columns was accepted");
+        } catch (const CsvError& e) {
+            QCOMPARE(e.message(), QString::fromUtf8("Elige la columna del nombre y la del código."));
+        }
+        mapping = {Field::Name, Field::Code, Field::Price, Field::Ignore};
+        const PreparedImport prepared = prepare_import(table, mapping, english_format());
+        QCOMPARE(prepared.accepted.size(), std::size_t(1));
+        QCOMPARE(prepared.accepted[0].product.name, QStringLiteral("Pan"));
+        QCOMPARE(prepared.accepted[0].product.price, std::optional<double>(3.0));
+        QVERIFY(!prepared.accepted[0].product.notes.has_value());
+    }
+
+    void bad_files_leave_the_catalogue_alone() {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        db.add_product({std::nullopt, "Pan", "QX1", "CODE128", 1.0, std::nullopt, std::nullopt});
+        const QStringList before = catalogue(db);
+        const QList<QByteArray> files = {
+            QByteArray(), QByteArray("nombre;codigo\n"), QByteArray("\x89PNG\r\n\x1a\n\0\0", 10),
+            QByteArray("nombre\n\x81\n"), QByteArray("nombre,codigo\n\"Pan,QX9\n")};
+        for (const QByteArray& bytes : files) {
+            const QString path = dir.filePath(QStringLiteral("bad.csv"));
+            write_bytes(path, bytes);
+            try {
+                const CsvTable table = read_csv_file(path);
+                run_import(db, prepare_import(table, guess_mapping(table.header), english_format()),
+                           ExistingCode::Update);
+                QFAIL(bytes.toHex().constData());
+            } catch (const CsvError& e) {
+                QVERIFY(!e.message().isEmpty());
+            }
+            QCOMPARE(catalogue(db), before);
+        }
+    }
+
+    void locked_store_rolls_back() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("orlimba.db"));
+        Database db(path);
+        db.add_product({std::nullopt, "Pan", "QX1", "CODE128", 1.0, std::nullopt, std::nullopt});
+        const QStringList before = catalogue(db);
+        QString rows = QStringLiteral("name,code\n");
+        for (int i = 0; i < 500; ++i) rows += QStringLiteral("P%1,QX%1\n").arg(i + 100);
+        const PreparedImport prepared = prepare(rows.toUtf8());
+        {
+            // Another program holds the write lock through the whole import.
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            try {
+                run_import(db, prepared, ExistingCode::Update);
+                QFAIL("the import went through a lock held by another program");
+            } catch (const DatabaseError& e) {
+                QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("locked")), e.what());
+            }
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QCOMPARE(catalogue(db), before);
+        // The store is usable at once, and the same import then goes through whole.
+        QCOMPARE(run_import(db, prepared, ExistingCode::Update).imported, 500);
+        QCOMPARE(db.search_products().size(), std::size_t(501));
+    }
+
+    void hundred_thousand_rows() {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        QByteArray csv("Nombre;Código;Precio;Categoría\n");
+        for (int i = 0; i < 100000; ++i) {
+            const QString body = QStringLiteral("2%1").arg(i, 11, 10, QLatin1Char('0'));
+            csv += QStringLiteral("Producto %1;%2;%3,%4;Cat %5\n")
+                       .arg(i)
+                       .arg(body)
+                       .arg(i % 1000)
+                       .arg(i % 100, 2, 10, QLatin1Char('0'))
+                       .arg(i % 50)
+                       .toUtf8();
+        }
+        const PreparedImport prepared = prepare(csv, spanish_format());
+        QCOMPARE(prepared.rejected.size(), std::size_t(0));
+        QCOMPARE(run_import(db, prepared, ExistingCode::Update).imported, 100000);
+        QCOMPARE(db.count_products({}), qint64(100000));
+        const Product p = db.product_page({QStringLiteral("Producto 99999"), QString()}, 10, 0).at(0);
+        QCOMPARE(p.code, QStringLiteral("2000000999990").left(12) +
+                             QString::number(gs1_check_digit(QStringLiteral("200000099999"))));
+        QCOMPARE(p.price, std::optional<double>(999.99));
+        QCOMPARE(db.categories().size(), 50);
+    }
+
+    void export_then_import_gives_the_same_catalogue_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("semicolon, es") << ";"
+                                       << "es";
+        QTest::newRow("comma, es (decimal commas quoted)") << ","
+                                                           << "es";
+        QTest::newRow("comma, en") << ","
+                                   << "en";
+        QTest::newRow("semicolon, peso") << ";"
+                                         << "clp";
+    }
+    void export_then_import_gives_the_same_catalogue() {
+        QFETCH(QString, separator);
+        QFETCH(QString, format);
+        QTemporaryDir dir;
+        Database source(dir.filePath(QStringLiteral("a/orlimba.db")));
+        const std::vector<Product> products = {
+            {std::nullopt, QString::fromUtf8("Añejo \"reserva\"; 1 L"), "4006381333931", "EAN13", 1234.5,
+             QString::fromUtf8("Vinos y licores"), QString("dos\nlíneas")},
+            {std::nullopt, "=HYPERLINK(\"x\")", "+34", "CODE128", 0.1 + 0.2, QString("@cat"), QString("-5")},
+            {std::nullopt, "Caja", "15400141288763", "ITF14", std::nullopt, std::nullopt, std::nullopt},
+            {std::nullopt, "Leche, entera", "96385074", "EAN8", 1.005, QString("'=x"), QString("a,b;c")},
+            {std::nullopt, "Barra", "036000291452", "UPCA", 1000000.0, std::nullopt, QString("'hola")},
+            {std::nullopt, QString::fromUtf8("Ñandú"), QString::fromUtf8("Ñandú"), "QR", 12.0, std::nullopt,
+             std::nullopt},
+            {std::nullopt, "Tornillo", "AB-12", "CODE39", 0.0, QString("Ferretería"), std::nullopt},
+        };
+        for (const Product& p : products) source.add_product(p);
+        const PriceFormat price_format = format_named(format);
+        const QByteArray bytes = export_csv(source.search_products(), separator[0], price_format);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY2(bytes.contains("'=HYPERLINK"), bytes.constData());
+        QVERIFY(bytes.contains("'+34"));
+        QVERIFY(bytes.contains("'@cat"));
+        QVERIFY(bytes.contains("'-5"));
+
+        Database copy(dir.filePath(QStringLiteral("b/orlimba.db")));
+        const CsvTable table = read_csv(bytes);
+        QCOMPARE(QString(table.separator), separator);
+        const PreparedImport prepared = prepare_import(table, guess_mapping(table.header), price_format);
+        QCOMPARE(prepared.rejected.size(), std::size_t(0));
+        run_import(copy, prepared, ExistingCode::Update);
+        QCOMPARE(catalogue(copy), catalogue(source));
+    }
+
+    void export_headers_follow_the_language() {
+        i18n::set_language(QStringLiteral("en"));
+        const QByteArray bytes = export_csv({}, QLatin1Char(','), english_format());
+        QCOMPARE(bytes, QByteArray("\xEF\xBB\xBFName,Code,Type,Price,Category,Notes\r\n"));
+        QCOMPARE(guess_mapping(read_csv(bytes + "a,QX1,,,,\r\n").header),
+                 (std::vector<Field>{Field::Name, Field::Code, Field::Symbology, Field::Price,
+                                     Field::Category, Field::Notes}));
+    }
+
+    void product_pages_filter_and_sort() {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        std::vector<Product> batch;
+        for (int i = 0; i < 30; ++i) {
+            batch.push_back({std::nullopt, QStringLiteral("item %1").arg(i, 2, 10, QLatin1Char('0')),
+                             QStringLiteral("QX%1").arg(i), "CODE128", double(30 - i),
+                             QString(i % 2 ? "odd" : "even"), std::nullopt});
+        }
+        QCOMPARE(db.store_products(batch, ExistingCode::Update).inserted, 30);
+        QCOMPARE(db.count_products({}), qint64(30));
+        QCOMPARE(db.count_products({QStringLiteral("ITEM 1"), QString()}), qint64(10));
+        QCOMPARE(db.count_products({QStringLiteral("qx2"), QStringLiteral("odd")}), qint64(5));
+        ProductFilter by_price{QString(), QStringLiteral("even"), ProductColumn::Price, false};
+        const auto page = db.product_page(by_price, 3, 1);
+        QCOMPARE(page.size(), std::size_t(3));
+        QCOMPARE(page[0].name, QStringLiteral("item 26"));
+        QCOMPARE(page[2].name, QStringLiteral("item 22"));
+        ProductFilter by_name_desc{QString(), QString(), ProductColumn::Name, true};
+        QCOMPARE(db.product_page(by_name_desc, 1, 0).at(0).name, QStringLiteral("item 29"));
+        std::vector<qint64> ids;
+        for (const Product& p : db.product_page({QStringLiteral("item 0"), QString()}, 100, 0))
+            ids.push_back(*p.id);
+        db.delete_products(ids);
+        QCOMPARE(db.count_products({}), qint64(20));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalog)
+#include "test_catalog.moc"

@@ -1,0 +1,574 @@
+// The products window driven through its widgets under the offscreen
+// platform: editing, deleting, searching, filtering, importing with the
+// mapping step and its report, exporting and importing again.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "catalog/csv.h"
+#include "catalog/price.h"
+#include "db.h"
+#include "i18n.h"
+#include "test_support.h"
+#include "ui/dialogs.h"
+#include "ui/import_dialog.h"
+#include "ui/product_dialogs.h"
+#include "ui/products_window.h"
+
+namespace {
+
+// Answers every modal question from a script and keeps what was shown.
+class ScriptedDialogs : public Dialogs {
+public:
+    QString open_path;
+    QString save_path;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    QStringList questions;
+    QStringList warnings;
+
+    QString open_file_name(QWidget*, const QString&, const QString&, const QString&) override {
+        return open_path;
+    }
+    QString save_file_name(QWidget*, const QString&, const QString&, const QString&) override {
+        return save_path;
+    }
+    QMessageBox::StandardButton question(QWidget*, const QString&, const QString& text,
+                                         QMessageBox::StandardButtons, QMessageBox::StandardButton) override {
+        questions << text;
+        return answer;
+    }
+    void warning(QWidget*, const QString&, const QString& text) override { warnings << text; }
+    void critical(QWidget*, const QString&, const QString& text) override { warnings << text; }
+};
+
+catalog::PriceFormat test_format() {
+    catalog::PriceFormat f;
+    f.symbol = QStringLiteral("$");
+    f.symbol_before = true;
+    f.decimals = 2;
+    f.decimal_separator = QStringLiteral(",");
+    f.thousands_separator = QStringLiteral(".");
+    return f;
+}
+
+// The texts of one column of the table as shown.
+QStringList column_texts(const ProductsWindow& window, int column) {
+    QStringList texts;
+    const QAbstractItemModel* model = window.table()->model();
+    for (int row = 0; row < model->rowCount(); ++row) texts << model->index(row, column).data().toString();
+    return texts;
+}
+
+QStringList catalogue(Database& db) {
+    QStringList lines;
+    for (const Product& p : db.search_products()) {
+        lines << QStringList{p.name,
+                             p.code,
+                             p.symbology,
+                             p.price ? QString::number(*p.price) : "none",
+                             p.category.value_or("none"),
+                             p.notes.value_or("none")}
+                     .join(QStringLiteral(" / "));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+void select_rows(ProductsWindow& window, const QList<int>& rows) {
+    window.table()->clearSelection();
+    for (int row : rows) {
+        window.table()->selectionModel()->select(window.table()->model()->index(row, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    if (!rows.isEmpty()) {
+        window.table()->selectionModel()->setCurrentIndex(window.table()->model()->index(rows.first(), 0),
+                                                          QItemSelectionModel::NoUpdate);
+    }
+}
+
+// Waits until the dialog has closed and been deleted.
+template <typename T>
+bool gone(const QPointer<T>& dialog) {
+    return QTest::qWaitFor([&] { return dialog.isNull(); }, 2000);
+}
+
+}  // namespace
+
+class TestProductsWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        i18n::set_language(QStringLiteral("es"));
+        _dir = std::make_unique<QTemporaryDir>();
+        _db = std::make_unique<Database>(_dir->filePath(QStringLiteral("orlimba.db")));
+        catalog::save_price_format(*_db, test_format());
+        auto dialogs = std::make_unique<ScriptedDialogs>();
+        _dialogs = dialogs.get();
+        set_dialogs(std::move(dialogs));
+    }
+    void cleanup() {
+        set_dialogs(nullptr);
+        _db.reset();
+        _dir.reset();
+        i18n::set_language(QStringLiteral("es"));
+    }
+
+    void window_texts() {
+        ProductsWindow window(*_db);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Orlimba — Productos"));
+        QCOMPARE(window.menuBar()->actions().first()->text(), QStringLiteral("Idioma"));
+        QCOMPARE(window.table()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nombre"));
+        QCOMPARE(window.count_label()->text(), QStringLiteral("0 productos"));
+        i18n::set_language(QStringLiteral("en"));
+        ProductsWindow english(*_db);
+        QCOMPARE(english.windowTitle(), QStringLiteral("Orlimba — Products"));
+        QStringList headers;
+        for (int c = 0; c < 6; ++c)
+            headers << english.table()->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headers, (QStringList{"Name", "Code", "Type", "Price", "Category", "Notes"}));
+        QCOMPARE(english.import_button()->text(), QStringLiteral("Import CSV…"));
+        QCOMPARE(english.count_label()->text(), QStringLiteral("0 products"));
+    }
+
+    void add_product() {
+        ProductsWindow window(*_db);
+        window.show();
+        QTest::mouseClick(window.new_button(), Qt::LeftButton);
+        QPointer<ProductDialog> dialog = window.product_dialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QTest::keyClicks(dialog->name_field(), QStringLiteral("Leche entera"));
+        QTest::keyClicks(dialog->code_field(),
+                         QStringLiteral("400638133393"));  // body: check digit completed
+        QTest::keyClicks(dialog->price_field(), QStringLiteral("1.234,5"));
+        dialog->category_box()->setCurrentText(QStringLiteral("Lácteos"));
+        dialog->notes_field()->setPlainText(QStringLiteral("sin lactosa"));
+        QTest::mouseClick(dialog->save_button(), Qt::LeftButton);
+        QVERIFY(gone(dialog));
+        QCOMPARE(catalogue(*_db),
+                 QStringList{"Leche entera / 4006381333931 / EAN13 / 1234.5 / Lácteos / sin lactosa"});
+        QCOMPARE(column_texts(window, 0), QStringList{"Leche entera"});
+        QCOMPARE(column_texts(window, 1), QStringList{"4006381333931"});
+        QCOMPARE(column_texts(window, 2), QStringList{"EAN-13"});
+        QCOMPARE(column_texts(window, 3), QStringList{"$1.234,50"});
+        QCOMPARE(window.count_label()->text(), QStringLiteral("1 producto"));
+        QCOMPARE(window.category_filter()->itemText(1), QStringLiteral("Lácteos"));
+    }
+
+    void invalid_input_keeps_the_dialog_open_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("symbology");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong check digit")
+            << "4006381333932"
+            << ""
+            << "1"
+            << "Dígito verificador incorrecto: para 400638133393 debería ser 1.";
+        QTest::newRow("letters for ean-13") << "ABC"
+                                            << "EAN13"
+                                            << "1"
+                                            << "EAN-13 solo acepta dígitos.";
+        QTest::newRow("empty code") << ""
+                                    << ""
+                                    << "1"
+                                    << "El código no puede estar vacío.";
+        QTest::newRow("price not a number") << "QX1"
+                                            << ""
+                                            << "caro"
+                                            << "«caro» no es un precio válido.";
+        QTest::newRow("negative price") << "QX1"
+                                        << ""
+                                        << "-2"
+                                        << "El precio no puede ser negativo.";
+    }
+    void invalid_input_keeps_the_dialog_open() {
+        QFETCH(QString, code);
+        QFETCH(QString, symbology);
+        QFETCH(QString, price);
+        QFETCH(QString, message);
+        ProductsWindow window(*_db);
+        window.show();
+        QTest::mouseClick(window.new_button(), Qt::LeftButton);
+        QPointer<ProductDialog> dialog = window.product_dialog();
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->name_field(), QStringLiteral("Pan"));
+        QTest::keyClicks(dialog->code_field(), code);
+        dialog->symbology_box()->setCurrentIndex(std::max(0, dialog->symbology_box()->findData(symbology)));
+        QTest::keyClicks(dialog->price_field(), price);
+        QTest::mouseClick(dialog->save_button(), Qt::LeftButton);
+        QTest::qWait(50);
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->error_label()->text(), message);
+        QVERIFY(catalogue(*_db).isEmpty());
+        // Mended, the same dialog stores the product.
+        dialog->code_field()->setText(QStringLiteral("4006381333931"));
+        dialog->symbology_box()->setCurrentIndex(0);
+        dialog->price_field()->setText(QStringLiteral("2"));
+        QTest::mouseClick(dialog->save_button(), Qt::LeftButton);
+        QVERIFY(gone(dialog));
+        QCOMPARE(catalogue(*_db), QStringList{"Pan / 4006381333931 / EAN13 / 2 / none / none"});
+    }
+
+    void edit_with_f2_and_double_click() {
+        _db->add_product({std::nullopt, "Arroz", "QX1", "CODE128", 1.5, QString("Granos"), std::nullopt});
+        _db->add_product({std::nullopt, "Pan", "96385074", "EAN8", 0.5, std::nullopt, std::nullopt});
+        ProductsWindow window(*_db);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        select_rows(window, {1});
+        window.table()->setFocus();
+        QTest::keyClick(window.table(), Qt::Key_F2);
+        QPointer<ProductDialog> dialog = window.product_dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->name_field()->text(), QStringLiteral("Pan"));
+        QCOMPARE(dialog->code_field()->text(), QStringLiteral("96385074"));
+        QCOMPARE(dialog->symbology_box()->currentData().toString(), QStringLiteral("EAN8"));
+        QCOMPARE(dialog->price_field()->text(), QStringLiteral("0,50"));
+        dialog->name_field()->setText(QStringLiteral("Pan integral"));
+        dialog->price_field()->setText(QStringLiteral("0.75"));
+        QTest::mouseClick(dialog->save_button(), Qt::LeftButton);
+        QVERIFY(gone(dialog));
+        QCOMPARE(catalogue(*_db), (QStringList{"Arroz / QX1 / CODE128 / 1.5 / Granos / none",
+                                               "Pan integral / 96385074 / EAN8 / 0.75 / none / none"}));
+        QCOMPARE(column_texts(window, 3), (QStringList{"$1,50", "$0,75"}));
+
+        const QRect cell = window.table()->visualRect(window.table()->model()->index(0, 0));
+        QSignalSpy spy(window.table(), &QAbstractItemView::doubleClicked);
+        // A double click begins with a press on the row.
+        QTest::mouseClick(window.table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(window.table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(spy.count(), 1);
+        dialog = window.product_dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->name_field()->text(), QStringLiteral("Arroz"));
+        QCOMPARE(dialog->category_box()->currentText(), QStringLiteral("Granos"));
+        dialog->reject();
+        QVERIFY(gone(dialog));
+        QCOMPARE(catalogue(*_db).size(), 2);
+    }
+
+    void delete_with_no_and_yes() {
+        for (const char* name : {"A", "B", "C", "D"}) {
+            _db->add_product({std::nullopt, name, QStringLiteral("QX") + name, "CODE128", std::nullopt,
+                              std::nullopt, std::nullopt});
+        }
+        ProductsWindow window(*_db);
+        window.show();
+        select_rows(window, {1, 3});
+        _dialogs->answer = QMessageBox::No;
+        QTest::mouseClick(window.delete_button(), Qt::LeftButton);
+        QCOMPARE(_dialogs->questions, QStringList{"¿Eliminar 2 productos?"});
+        QCOMPARE(column_texts(window, 0), (QStringList{"A", "B", "C", "D"}));
+        _dialogs->answer = QMessageBox::Yes;
+        QTest::mouseClick(window.delete_button(), Qt::LeftButton);
+        QCOMPARE(column_texts(window, 0), (QStringList{"A", "C"}));
+        QCOMPARE(_db->search_products().size(), std::size_t(2));
+        select_rows(window, {0});
+        QTest::mouseClick(window.delete_button(), Qt::LeftButton);
+        QCOMPARE(_dialogs->questions.last(), QStringLiteral("¿Eliminar el producto “A”?"));
+        QCOMPARE(column_texts(window, 0), QStringList{"C"});
+        QCOMPARE(window.count_label()->text(), QStringLiteral("1 producto"));
+    }
+
+    void search_category_and_sort() {
+        std::vector<Product> products;
+        for (int i = 0; i < 30; ++i) {
+            products.push_back({std::nullopt, QStringLiteral("Item %1").arg(i, 2, 10, QLatin1Char('0')),
+                                QStringLiteral("QX%1").arg(1000 + i), "CODE128", double(i),
+                                QString(i % 3 ? "Otros" : "Tercios"), std::nullopt});
+        }
+        _db->store_products(products, ExistingCode::Update);
+        ProductsWindow window(*_db);
+        window.show();
+        QCOMPARE(window.count_label()->text(), QStringLiteral("30 productos"));
+        QTest::keyClicks(window.search_field(), QStringLiteral("item 2"));
+        QCOMPARE(window.count_label()->text(), QStringLiteral("10 productos"));
+        window.search_field()->clear();
+        QTest::keyClicks(window.search_field(), QStringLiteral("QX1029"));  // the code too
+        QCOMPARE(column_texts(window, 0), QStringList{"Item 29"});
+        window.search_field()->clear();
+        QCOMPARE(window.category_filter()->count(), 3);
+        window.category_filter()->setCurrentIndex(
+            window.category_filter()->findData(QStringLiteral("Tercios")));
+        QCOMPARE(window.count_label()->text(), QStringLiteral("10 productos"));
+        QTest::keyClicks(window.search_field(), QStringLiteral("Item 1"));
+        QCOMPARE(column_texts(window, 0), (QStringList{"Item 12", "Item 15", "Item 18"}));
+        // Sorting by price, highest first, through the header.
+        window.table()->sortByColumn(int(ProductColumn::Price), Qt::DescendingOrder);
+        QCOMPARE(column_texts(window, 0), (QStringList{"Item 18", "Item 15", "Item 12"}));
+        QCOMPARE(column_texts(window, 3), (QStringList{"$18,00", "$15,00", "$12,00"}));
+    }
+
+    void large_catalogue_is_read_lazily() {
+        std::vector<Product> products;
+        for (int i = 0; i < 20000; ++i) {
+            products.push_back({std::nullopt, QStringLiteral("Producto %1").arg(i, 5, 10, QLatin1Char('0')),
+                                QStringLiteral("QX%1").arg(i), "CODE128", 1.0, std::nullopt, std::nullopt});
+        }
+        _db->store_products(products, ExistingCode::Update);
+        ProductsWindow window(*_db);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.model()->rowCount(), 20000);
+        QCOMPARE(window.count_label()->text(), QStringLiteral("20000 productos"));
+        // Only the page on screen has been read.
+        QVERIFY2(window.model()->pages_read() <= 2,
+                 qPrintable(QString::number(window.model()->pages_read())));
+        window.table()->scrollToBottom();
+        QApplication::processEvents();
+        QCOMPARE(window.model()->index(19999, 0).data().toString(), QStringLiteral("Producto 19999"));
+        QVERIFY(window.model()->pages_read() <= 5);
+    }
+
+    void import_with_mapping_and_report() {
+        _db->add_product({std::nullopt, "Viejo", "QX-OLD", "CODE128", 9.0, std::nullopt, std::nullopt});
+        const QString csv = _dir->filePath(QStringLiteral("tienda.csv"));
+        // Headers that name no field: every column is mapped by hand.
+        write_bytes(csv,
+                    "articulo;ref;importe;lote\r\n"
+                    "Pan;400638133393;1,50;L1\r\n"
+                    "Nuevo nombre;QX-OLD;2;L2\r\n"
+                    "Caja;15400141288764;3;L3\r\n"
+                    ";QX9;1;L4\r\n"
+                    "Sal;QX10;barato;L5\r\n");
+        _dialogs->open_path = csv;
+        ProductsWindow window(*_db);
+        window.show();
+        QTest::mouseClick(window.import_button(), Qt::LeftButton);
+        QPointer<ImportDialog> dialog = window.import_dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->preview()->rowCount(), 6);  // the mapping row and five rows
+        QCOMPARE(dialog->preview()->item(1, 0)->text(), QStringLiteral("Pan"));
+        QCOMPARE(dialog->preview()->verticalHeaderItem(5)->text(), QStringLiteral("6"));
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(dialog->mapping_box(c)->currentData().toInt(), int(catalog::Field::Ignore));
+        QTest::mouseClick(dialog->import_button(), Qt::LeftButton);
+        QCOMPARE(dialog->message_label()->text(),
+                 QStringLiteral("Elige la columna del nombre y la del código."));
+        const auto map = [&](int column, catalog::Field field) {
+            QComboBox* box = dialog->mapping_box(column);
+            box->setCurrentIndex(box->findData(int(field)));
+        };
+        map(0, catalog::Field::Name);
+        map(1, catalog::Field::Code);
+        map(2, catalog::Field::Name);
+        QTest::mouseClick(dialog->import_button(), Qt::LeftButton);
+        QCOMPARE(dialog->message_label()->text(),
+                 QStringLiteral("Hay dos columnas para «Nombre»: elige solo una."));
+        map(2, catalog::Field::Price);
+        dialog->skip_button()->setChecked(true);
+        QTest::mouseClick(dialog->import_button(), Qt::LeftButton);
+        QVERIFY(dialog->report());
+        QCOMPARE(dialog->report_label()->text(),
+                 QStringLiteral(
+                     "Importados: 1\nActualizados: 0\nSaltados (código ya existente): 1\nRechazados: 3"));
+        QCOMPARE(dialog->rejected_table()->rowCount(), 3);
+        QStringList rejected;
+        for (int r = 0; r < 3; ++r) {
+            rejected << dialog->rejected_table()->item(r, 0)->text() + " " +
+                            dialog->rejected_table()->item(r, 1)->text();
+        }
+        QCOMPARE(rejected, (QStringList{"4 Dígito verificador incorrecto: para 1540014128876 debería ser 3.",
+                                        "5 Falta el nombre.", "6 «barato» no es un precio válido."}));
+        // The window shows the import at once.
+        QCOMPARE(column_texts(window, 0), (QStringList{"Pan", "Viejo"}));
+        QCOMPARE(catalogue(*_db), (QStringList{"Pan / 4006381333931 / EAN13 / 1.5 / none / none",
+                                               "Viejo / QX-OLD / CODE128 / 9 / none / none"}));
+
+        _dialogs->save_path = _dir->filePath(QStringLiteral("rechazadas.csv"));
+        QTest::mouseClick(dialog->save_rejected_button(), Qt::LeftButton);
+        const catalog::CsvTable saved = catalog::read_csv_file(_dialogs->save_path);
+        QCOMPARE(saved.header, (QStringList{"articulo", "ref", "importe", "lote", "Línea", "Motivo"}));
+        QCOMPARE(saved.rows.size(), std::size_t(3));
+        QCOMPARE(saved.rows[1].cells, (QStringList{"", "QX9", "1", "L4", "5", "Falta el nombre."}));
+        QTest::mouseClick(dialog->close_button(), Qt::LeftButton);
+        QVERIFY(gone(dialog));
+        QVERIFY(_dialogs->warnings.isEmpty());
+    }
+
+    void import_of_bad_files_is_refused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QByteArray() << "El archivo está vacío.";
+        QTest::newRow("header only") << QByteArray("nombre,codigo\n")
+                                     << "El archivo solo tiene la fila de encabezados: no hay productos.";
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                << "El archivo no es un texto CSV: contiene datos binarios.";
+        QTest::newRow("not a text encoding")
+            << QByteArray("nombre,codigo\nPan\x90,1\n")
+            << "El archivo no está en UTF-8 ni en Windows-1252 (byte no válido en la posición 18).";
+        QTest::newRow("vanished") << QByteArray("<gone>")
+                                  << "No se pudo leer el archivo tienda.csv: No such file or directory";
+    }
+    void import_of_bad_files_is_refused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        _db->add_product({std::nullopt, "Pan", "QX1", "CODE128", 1.0, std::nullopt, std::nullopt});
+        const QStringList before = catalogue(*_db);
+        const QString csv = _dir->filePath(QStringLiteral("tienda.csv"));
+        if (bytes != "<gone>") write_bytes(csv, bytes);
+        _dialogs->open_path = csv;
+        ProductsWindow window(*_db);
+        QTest::mouseClick(window.import_button(), Qt::LeftButton);
+        QVERIFY(!window.import_dialog());
+        QCOMPARE(_dialogs->warnings, QStringList{message + "\nNo se ha importado nada."});
+        QCOMPARE(catalogue(*_db), before);
+    }
+
+    void import_into_a_locked_store_is_rolled_back() {
+        _db->add_product({std::nullopt, "Pan", "QX1", "CODE128", 1.0, std::nullopt, std::nullopt});
+        const QStringList before = catalogue(*_db);
+        const QString csv = _dir->filePath(QStringLiteral("tienda.csv"));
+        write_bytes(csv, "nombre,codigo\nLeche,QX2\nPan nuevo,QX1\n");
+        _dialogs->open_path = csv;
+        ProductsWindow window(*_db);
+        QTest::mouseClick(window.import_button(), Qt::LeftButton);
+        QPointer<ImportDialog> dialog = window.import_dialog();
+        QVERIFY(dialog);
+        {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(_db->path());
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QTest::mouseClick(dialog->import_button(), Qt::LeftButton);
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QCOMPARE(_dialogs->warnings.size(), 1);
+        QVERIFY2(_dialogs->warnings[0].startsWith("No se pudo importar: database is locked"),
+                 qPrintable(_dialogs->warnings[0]));
+        QVERIFY(_dialogs->warnings[0].endsWith("No se ha guardado ningún producto del archivo."));
+        QVERIFY(!dialog->report());
+        QVERIFY(dialog->import_button()->isVisible());
+        QCOMPARE(catalogue(*_db), before);
+        // Once the lock is gone the same dialog imports.
+        QTest::mouseClick(dialog->import_button(), Qt::LeftButton);
+        QCOMPARE(dialog->report()->imported, 1);
+        QCOMPARE(dialog->report()->updated, 1);
+    }
+
+    void export_and_import_again() {
+        _db->add_product({std::nullopt, "Añejo \"reserva\"; 1 L", "4006381333931", "EAN13", 1234.5,
+                          QString("Vinos"), QString("dos\nlíneas")});
+        _db->add_product({std::nullopt, "=SUMA(A1)", "+34", "CODE128", 0.3, QString("@otros"), std::nullopt});
+        _db->add_product(
+            {std::nullopt, "Caja", "15400141288763", "ITF14", std::nullopt, QString("Vinos"), std::nullopt});
+        ProductsWindow window(*_db);
+        window.show();
+
+        // The rows shown: the category "Vinos" only, with commas.
+        window.category_filter()->setCurrentIndex(
+            window.category_filter()->findData(QStringLiteral("Vinos")));
+        QTest::mouseClick(window.export_button(), Qt::LeftButton);
+        QPointer<ExportDialog> dialog = window.export_dialog();
+        QVERIFY(dialog);
+        dialog->shown_button()->setChecked(true);
+        dialog->separator_box()->setCurrentIndex(dialog->separator_box()->findData(QStringLiteral(",")));
+        _dialogs->save_path = _dir->filePath(QStringLiteral("vinos.csv"));
+        dialog->accept();
+        QVERIFY(gone(dialog));
+        const catalog::CsvTable shown = catalog::read_csv_file(_dialogs->save_path);
+        QCOMPARE(shown.separator, QLatin1Char(','));
+        QCOMPARE(shown.rows.size(), std::size_t(2));
+
+        // The whole catalogue with semicolons, then into a new store.
+        QTest::mouseClick(window.export_button(), Qt::LeftButton);
+        dialog = window.export_dialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->all_button()->isChecked());
+        _dialogs->save_path = _dir->filePath(QStringLiteral("todo.csv"));
+        dialog->accept();
+        QVERIFY(gone(dialog));
+        const QByteArray bytes = read_bytes(_dialogs->save_path);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBFNombre;Código;Tipo;Precio;Categoría;Notas\r\n"));
+        QVERIFY(bytes.contains("'=SUMA(A1)"));
+        QVERIFY(bytes.contains("'@otros"));
+
+        Database copy(_dir->filePath(QStringLiteral("copia/orlimba.db")));
+        catalog::save_price_format(copy, test_format());
+        ProductsWindow other(copy);
+        _dialogs->open_path = _dialogs->save_path;
+        QTest::mouseClick(other.import_button(), Qt::LeftButton);
+        QPointer<ImportDialog> import = other.import_dialog();
+        QVERIFY(import);
+        QTest::mouseClick(import->import_button(), Qt::LeftButton);
+        QVERIFY(import->report());
+        QCOMPARE(import->report()->imported, 3);
+        QCOMPARE(catalogue(copy), catalogue(*_db));
+        QVERIFY(_dialogs->warnings.isEmpty());
+    }
+
+    void unwritable_export_is_reported() {
+        _db->add_product({std::nullopt, "Pan", "QX1", "CODE128", 1.0, std::nullopt, std::nullopt});
+        ProductsWindow window(*_db);
+        QTest::mouseClick(window.export_button(), Qt::LeftButton);
+        QPointer<ExportDialog> dialog = window.export_dialog();
+        _dialogs->save_path = _dir->filePath(QStringLiteral("no/existe/productos.csv"));
+        QFile blocker(_dir->filePath(QStringLiteral("no")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+        blocker.close();
+        dialog->accept();
+        QCOMPARE(_dialogs->warnings.size(), 1);
+        QVERIFY2(_dialogs->warnings[0].startsWith("No se pudo escribir el archivo " + _dialogs->save_path),
+                 qPrintable(_dialogs->warnings[0]));
+        QVERIFY(dialog && dialog->isVisible());
+    }
+
+    void price_format_dialog() {
+        _db->add_product({std::nullopt, "Pan", "QX1", "CODE128", 12990.5, std::nullopt, std::nullopt});
+        ProductsWindow window(*_db);
+        QCOMPARE(column_texts(window, 3), QStringList{"$12.990,50"});
+        QTest::mouseClick(window.price_format_button(), Qt::LeftButton);
+        QPointer<PriceFormatDialog> dialog = window.price_format_dialog();
+        QVERIFY(dialog);
+        dialog->decimals_box()->setValue(0);
+        dialog->symbol_field()->setText(QStringLiteral("CLP"));
+        dialog->position_box()->setCurrentIndex(1);
+        dialog->space_box()->setChecked(true);
+        QCOMPARE(dialog->sample_label()->text(), QStringLiteral("Ejemplo: 1.234.568 CLP"));
+        // Both separators the same: refused, the dialog stays.
+        dialog->thousands_box()->setCurrentIndex(dialog->thousands_box()->findData(QStringLiteral(",")));
+        dialog->accept();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->error_label()->text(),
+                 QStringLiteral("El separador de miles no puede ser igual al separador decimal."));
+        dialog->thousands_box()->setCurrentIndex(dialog->thousands_box()->findData(QStringLiteral(".")));
+        dialog->accept();
+        QVERIFY(gone(dialog));
+        QCOMPARE(column_texts(window, 3), QStringList{"12.991 CLP"});
+        QCOMPARE(catalog::load_price_format(*_db).symbol, QStringLiteral("CLP"));
+        QCOMPARE(window.price_format().decimals, 0);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> _dir;
+    std::unique_ptr<Database> _db;
+    ScriptedDialogs* _dialogs = nullptr;
+};
+
+QTEST_MAIN(TestProductsWindow)
+#include "test_products_window.moc"
