@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "app.h"
+#include "cli/cli.h"
 #include "config.h"
 #include "db.h"
 #include "i18n.h"
@@ -40,6 +41,9 @@ QString reason_of(const std::exception& error) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Any argument makes this a command-line run: no window opens.
+    if (argc > 1) return cli::run(argc, argv);
+
     // The configuration folder exists before anything else, even on a run
     // whose first-run dialog is then cancelled.
     try {

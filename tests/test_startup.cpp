@@ -93,7 +93,7 @@ private:
         _child->setProcessEnvironment(env);
         _child->setWorkingDirectory(working_dir.isEmpty() ? _tmp->filePath(QStringLiteral("cwd"))
                                                           : working_dir);
-        _child->start(QStringLiteral(ORLIMBA_BINARY), {QStringLiteral("--unused-argument")});
+        _child->start(QStringLiteral(ORLIMBA_BINARY), QStringList());
         QVERIFY2(_child->waitForStarted(30000), qPrintable(_child->errorString()));
     }
 

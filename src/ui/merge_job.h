@@ -1,0 +1,98 @@
+#pragma once
+// A merge job: one design printed for many products. The design is read
+// into a private scene once; for each label only the texts that hold fields
+// and the barcode change, so a long job costs little more per label than
+// drawing it.
+
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "db.h"
+#include "merge/fields.h"
+
+class BarcodeItem;
+class LabelScene;
+class QPainter;
+class QPrinter;
+struct SheetSize;
+class TextItem;
+
+// One product of a job with its values and how many labels it gets.
+struct MergeEntry {
+    Product product;
+    merge::LabelFields fields;
+    int copies = 1;
+};
+
+// A row left out of a job, with why (one Spanish sentence from the engine).
+struct RejectedEntry {
+    int line = 0;  // the row's line in its file, or its place in the list from 1
+    QString code;
+    QString reason;
+};
+
+// The design of a job in a private scene, filled in label by label.
+class MergeRenderer {
+public:
+    // Reads the design document into a scene of its own. Throws
+    // DocumentError when the document cannot be read.
+    MergeRenderer(const QString& document, double width_mm, double height_mm);
+    ~MergeRenderer();
+    MergeRenderer(const MergeRenderer&) = delete;
+    MergeRenderer& operator=(const MergeRenderer&) = delete;
+
+    double width_mm() const;
+    double height_mm() const;
+    // True when some barcode takes each product's own code.
+    bool has_bound_barcode() const;
+
+    // Fills the scene for one label (fields numbered by the caller).
+    void apply(const Product& product, const merge::LabelFields& fields);
+    // Puts back the texts and codes as designed (the raw fields).
+    void reset();
+    // Draws the scene as it stands now into `target` (device coordinates).
+    void render(QPainter* painter, const QRectF& target);
+
+    // Why `product` cannot be printed with this design (its bound barcode's
+    // code is not valid for its symbology), or an empty text.
+    QString reject_reason(const Product& product, const merge::LabelFields& fields) const;
+
+    LabelScene& scene() { return *_scene; }
+
+private:
+    struct TextSlot {
+        TextItem* item;
+        QString text;
+    };
+    struct CodeSlot {
+        BarcodeItem* item;
+        QString code;
+        QString symbology;
+    };
+
+    std::unique_ptr<LabelScene> _scene;
+    std::vector<TextSlot> _texts;
+    std::vector<CodeSlot> _codes;
+};
+
+// The number of labels of a job: every entry's copies.
+int label_count(const std::vector<MergeEntry>& entries);
+
+// Takes out the entries the renderer cannot print (see reject_reason) and
+// returns them. `lines` gives each entry's line in its file for the report;
+// without it entries are numbered from 1.
+std::vector<RejectedEntry> drop_unprintable(const MergeRenderer& renderer, std::vector<MergeEntry>& entries,
+                                            std::vector<int>* lines = nullptr);
+
+// Called after each label drawn with the labels done and the total.
+using MergeProgress = std::function<void(int done, int total)>;
+
+// Draws the job on a printer that is set up (one label per page when
+// `sheet` is null, otherwise on that sheet's grid), labels in entry order,
+// each entry's copies together and numbered from 1 through "{n}". False
+// when painting could not begin: the job is then incomplete.
+bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<MergeEntry>& entries,
+                 const SheetSize* sheet, const MergeProgress& progress = {});

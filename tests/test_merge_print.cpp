@@ -1,0 +1,187 @@
+// Merge printing through the shared printing code into PDF, read back with
+// poppler and a real barcode decoder: 200 products on a roll and on sheets
+// with copies, each label with its own name, price and barcode; products
+// whose code cannot be printed are reported and left out.
+
+#include <QDir>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "barcodes.h"
+#include "db.h"
+#include "merge/fields.h"
+#include "output_support.h"
+#include "ui/merge_job.h"
+#include "ui/print_batch.h"
+
+namespace {
+
+const char* const PRICE_LABEL =
+    R"({"items": [{"kind": "text", "x": 2.0, "y": 1.5, "w": 46.0, "h": 4.0, "rot": 0.0, "text": "{nombre}", )"
+    R"("family": "DejaVu Sans", "bold": true, "color": "#ff111111", "role": "name"}, )"
+    R"({"kind": "text", "x": 2.0, "y": 8.0, "w": 46.0, "h": 4.0, "rot": 0.0, "text": "{precio} n{n}", )"
+    R"("family": "DejaVu Sans", "bold": false, "color": "#ff111111", "role": "text"}, )"
+    R"({"kind": "barcode", "x": 4.0, "y": 14.0, "w": 42.0, "h": 15.0, "rot": 0.0, "code": "{codigo}", )"
+    R"("symbology": "EAN13", "show_text": true}]})";
+
+constexpr int PRODUCTS = 200;
+
+QString price_text(double price) {
+    return QStringLiteral("$") + QString::number(price, 'f', 2);
+}
+
+// Distinct names that no other name contains ("Queso nº 7." is not inside "Queso nº 17.").
+QString name_of(int i) {
+    return QStringLiteral("Queso nº %1.").arg(i);
+}
+
+QString ean13_of(int i) {
+    const QString body = QStringLiteral("780%1").arg(i, 9, 10, QLatin1Char('0'));
+    return body + QString::number(gs1_check_digit(body));
+}
+
+std::vector<MergeEntry> entries_for(const std::vector<Product>& products, int copies) {
+    std::vector<MergeEntry> entries;
+    for (const Product& product : products)
+        entries.push_back({product, merge::product_fields(product, price_text, QDate(2026, 1, 2)), copies});
+    return entries;
+}
+
+// The text of each page (pdftotext separates pages with form feeds).
+QStringList page_texts(const QString& pdf) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(120000)) return {};
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+}  // namespace
+
+class TestMergePrint : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir _tmp;
+    std::vector<Product> _products;
+
+    bool print_to(const QString& pdf, const std::vector<MergeEntry>& entries, const SheetSize* sheet) {
+        MergeRenderer renderer(QString::fromUtf8(PRICE_LABEL), 50, 30);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        if (sheet)
+            setup_sheet_printer(printer, *sheet);
+        else
+            setup_roll_printer(printer, 50, 30);
+        return print_merge(printer, renderer, entries, sheet);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(_tmp.isValid());
+        for (int i = 0; i < PRODUCTS; ++i) {
+            Product p;
+            p.id = i + 1;
+            p.name = name_of(i);
+            p.code = ean13_of(i);
+            p.symbology = QStringLiteral("EAN13");
+            p.price = 100 + i * 7.25;
+            _products.push_back(p);
+        }
+    }
+
+    void roll_each_label_its_own_product() {
+        const QString pdf = _tmp.filePath(QStringLiteral("roll.pdf"));
+        QVERIFY(print_to(pdf, entries_for(_products, 1), nullptr));
+        QCOMPARE(read_pdf(pdf).pages, PRODUCTS);
+
+        const QStringList pages = page_texts(pdf);
+        QCOMPARE(pages.size(), PRODUCTS);
+        for (int i = 0; i < PRODUCTS; ++i) {
+            const QString expected_price = price_text(_products[i].price.value());
+            QVERIFY2(pages[i].contains(name_of(i)), qPrintable(pages[i]));
+            QVERIFY2(pages[i].contains(expected_price + QStringLiteral(" n%1").arg(i + 1)),
+                     qPrintable(pages[i]));
+        }
+
+        // Every barcode read back from the printed pages is its own product's.
+        const QString prefix = _tmp.filePath(QStringLiteral("roll"));
+        QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                                QStringLiteral("300"), pdf, prefix}),
+                 0);
+        for (int i = 0; i < PRODUCTS; ++i) {
+            const QImage page(QStringLiteral("%1-%2.png").arg(prefix).arg(i + 1, 3, 10, QLatin1Char('0')));
+            QVERIFY2(!page.isNull(), qPrintable(QString::number(i)));
+            QCOMPARE(decode(page), ean13_of(i));
+        }
+    }
+
+    void sheets_with_copies() {
+        const QString pdf = _tmp.filePath(QStringLiteral("sheets.pdf"));
+        const SheetSize& a4 = SHEET_SIZES[1];
+        QVERIFY(print_to(pdf, entries_for(_products, 2), &a4));
+        // 50 × 30 mm labels on A4 with the automatic grid: 3 across, 8 down.
+        const int per_page = 24;
+        const int pages_expected = (2 * PRODUCTS + per_page - 1) / per_page;
+        QCOMPARE(read_pdf(pdf).pages, pages_expected);
+        const QStringList pages = page_texts(pdf);
+        QCOMPARE(pages.size(), pages_expected);
+        // Each product's two copies sit together: labels 2i and 2i + 1.
+        for (int i = 0; i < PRODUCTS; ++i) {
+            for (int copy = 0; copy < 2; ++copy) {
+                const int label = 2 * i + copy;
+                const QString& page = pages[label / per_page];
+                QVERIFY2(page.contains(name_of(i)), qPrintable(name_of(i)));
+                QVERIFY2(page.contains(price_text(_products[i].price.value()) +
+                                       QStringLiteral(" n%1").arg(label + 1)),
+                         qPrintable(page));
+            }
+        }
+    }
+
+    void unprintable_codes_reported_and_absent() {
+        std::vector<Product> products(_products.begin(), _products.begin() + 10);
+        // A wrong check digit, letters in an EAN-13, an unknown symbology.
+        Product bad = products[3];
+        bad.code = ean13_of(3).left(12) + QString::number((ean13_of(3).right(1).toInt() + 1) % 10);
+        bad.name = QStringLiteral("Malo uno");
+        products.insert(products.begin() + 2, bad);
+        bad.code = QStringLiteral("78012345ABCDE");
+        bad.name = QStringLiteral("Malo dos");
+        products.insert(products.begin() + 5, bad);
+        bad.code = ean13_of(4);
+        bad.symbology = QStringLiteral("EAN14");
+        bad.name = QStringLiteral("Malo tres");
+        products.push_back(bad);
+
+        MergeRenderer renderer(QString::fromUtf8(PRICE_LABEL), 50, 30);
+        std::vector<MergeEntry> entries = entries_for(products, 1);
+        std::vector<int> lines;
+        for (size_t i = 0; i < entries.size(); ++i)
+            lines.push_back(static_cast<int>(i) + 2);  // after a header
+        const std::vector<RejectedEntry> rejected = drop_unprintable(renderer, entries, &lines);
+        QCOMPARE(rejected.size(), size_t(3));
+        QCOMPARE(rejected[0].line, 4);
+        QCOMPARE(rejected[1].line, 7);
+        QCOMPARE(rejected[2].line, 14);
+        for (const RejectedEntry& r : rejected) QVERIFY2(!r.reason.isEmpty(), qPrintable(r.code));
+        QCOMPARE(entries.size(), size_t(10));
+        QCOMPARE(lines.size(), size_t(10));
+        QCOMPARE(lines.front(), 2);
+
+        const QString pdf = _tmp.filePath(QStringLiteral("kept.pdf"));
+        QVERIFY(print_to(pdf, entries, nullptr));
+        QCOMPARE(read_pdf(pdf).pages, 10);
+        const QString all = page_texts(pdf).join(QLatin1Char('\n'));
+        QVERIFY(!all.contains(QLatin1String("Malo")));
+        for (int i = 0; i < 10; ++i) QVERIFY(all.contains(name_of(i)));
+    }
+};
+
+QTEST_MAIN(TestMergePrint)
+#include "test_merge_print.moc"
