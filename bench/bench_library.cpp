@@ -35,7 +35,7 @@
 #include "db.h"
 #include "ui/designer.h"
 #include "ui/designer_window.h"
-#include "ui/items.h"
+#include "document/items.h"
 #include "ui/library.h"
 
 namespace {

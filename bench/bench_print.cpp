@@ -21,6 +21,7 @@
 #include "bench_support.h"
 #include "db.h"
 #include "ui/designer.h"
+#include "document/design_renderer.h"
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
 #include "ui/print_batch.h"
@@ -65,9 +66,11 @@ Fixture& fixture() {
 void run_job(int copies, bool sheets) {
     Fixture& f = fixture();
     DesignerWindow* window = f.window.get();
+    // As the designer does: one private scene drawn for every copy.
+    DesignRenderer renderer(window->_design());
     PrintBatchDialog dialog(
-        window, window->scene()->width_mm(), window->scene()->height_mm(),
-        [window](QPainter* painter, const QRectF& target) { window->_render_label(painter, target); });
+        window, renderer.width_mm(), renderer.height_mm(),
+        [&renderer](QPainter* painter, const QRectF& target) { renderer.render(painter, target); });
     dialog.qty->setValue(copies);
     if (sheets) {
         dialog.mode_sheet->setChecked(true);

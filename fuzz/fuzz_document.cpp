@@ -2,7 +2,7 @@
 // never crashes, and a document that reads without error writes back to a
 // text that reads again without error and writes to the same text.
 #include "ui/designer.h"
-#include "ui/items.h"
+#include "document/items.h"
 
 #include <QApplication>
 

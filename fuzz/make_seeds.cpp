@@ -3,7 +3,7 @@
 #include "barcodes.h"
 #include "config.h"
 #include "ui/designer.h"
-#include "ui/items.h"
+#include "document/items.h"
 
 #include <QApplication>
 #include <QBuffer>

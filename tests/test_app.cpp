@@ -21,7 +21,7 @@
 #include "ui/designer.h"
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
-#include "ui/items.h"
+#include "document/items.h"
 #include "ui/library.h"
 
 namespace {

@@ -53,7 +53,7 @@
 #include "ui/designer.h"
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
-#include "ui/items.h"
+#include "document/items.h"
 #include "library_support.h"
 #include "ui/library.h"
 

@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 
 #include "ui/designer.h"
-#include "ui/items.h"
+#include "document/items.h"
 
 Q_DECLARE_METATYPE(QList<double>)
 

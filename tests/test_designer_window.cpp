@@ -40,7 +40,7 @@
 #include "ui/designer.h"
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
-#include "ui/items.h"
+#include "document/items.h"
 #include "ui/print_batch.h"
 
 namespace {
@@ -1231,7 +1231,7 @@ private slots:
         QCOMPARE(image.size(), pixels);
         QVERIFY(is_white(image.pixel(pixels.width() / 2, 2)));
         QVERIFY(has_dark_pixel(image));  // the barcode is drawn
-        QVERIFY(window->scene()->selectedItems().isEmpty());
+        QVERIFY(!window->scene()->selectedItems().isEmpty());  // output draws a scene of its own
         QCOMPARE(status_text(*window), QStringLiteral("Exportado: ") + path);
         QVERIFY(_fake->warnings.isEmpty());
     }
@@ -1241,7 +1241,7 @@ private slots:
         const QImage plain = window->_render_image(300);
         select_only(*window, {name_text(*window), window->barcode_item()});
         const QImage marked = window->_render_image(300);
-        QVERIFY(window->scene()->selectedItems().isEmpty());
+        QCOMPARE(window->scene()->selectedItems().size(), 2);  // output draws a scene of its own
         QVERIFY(marked == plain);
         QCOMPARE(marked.format(), QImage::Format_ARGB32);
         QCOMPARE(window->_render_image(25.4).size(), QSize(50, 30));
@@ -1325,7 +1325,7 @@ private slots:
         QCOMPARE(status_text(*window), printed ? QStringLiteral("Enviado a la impresora") : QString());
         QCOMPARE(_fake->warnings.size(), accept && !writable ? 1 : 0);
         if (printed) {
-            QVERIFY(window->scene()->selectedItems().isEmpty());
+            QVERIFY(!window->scene()->selectedItems().isEmpty());  // output draws a scene of its own
             QFile pdf(_fake->pdf_path);
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             const QByteArray bytes = pdf.readAll();
@@ -1369,7 +1369,7 @@ private slots:
         QVERIFY(saw_dialog);
         QCOMPARE(seen_w, 66.7);
         QCOMPARE(seen_h, 25.4);
-        QVERIFY(window->scene()->selectedItems().isEmpty());
+        QVERIFY(window->barcode_item()->isSelected());  // output draws a scene of its own
         QVERIFY(is_white(drawn.pixel(360, 76)));  // the white label, right of the barcode
         QVERIFY(has_dark_pixel(drawn));
         QVERIFY(status_text(*window).isEmpty());

@@ -2,7 +2,7 @@
 
 #include "json_writer.h"
 #include "ui/designer.h"
-#include "ui/items.h"
+#include "document/items.h"
 
 namespace {
 

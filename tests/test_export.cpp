@@ -9,7 +9,7 @@
 #include "ui/designer.h"
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
-#include "ui/items.h"
+#include "document/items.h"
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
@@ -203,7 +203,7 @@ void TestExport::selection_marks_never_reach_the_output() {
 
     const QImage image = _window->_render_image();
     QCOMPARE(selection_blue_pixels(image), 0);
-    QVERIFY(scene->selectedItems().isEmpty());
+    QVERIFY(scene->selectedItems().size() >= 2);  // output draws a scene of its own
 
     // The same through the render callback the batch dialog uses.
     _window->barcode_item()->setSelected(true);
@@ -213,17 +213,17 @@ void TestExport::selection_marks_never_reach_the_output() {
     _window->_render_label(&painter, QRectF(page.rect()));
     painter.end();
     QCOMPARE(selection_blue_pixels(page), 0);
-    QVERIFY(scene->selectedItems().isEmpty());
+    QVERIFY(scene->selectedItems().size() >= 2);  // output draws a scene of its own
     QCOMPARE(decode(page), DEFAULT_CODE);
 }
 
 void TestExport::elements_outside_the_label_are_cut_off() {
     // A black box straddling the right edge and one wholly below the label.
-    auto* straddling = new QGraphicsRectItem(45, 2, 20, 4);
-    straddling->setBrush(Qt::black);
+    auto* straddling = new RectItem(20, 4, Qt::black, Qt::black);
+    straddling->setPos(45, 2);
     _window->scene()->addItem(straddling);
-    auto* outside = new QGraphicsRectItem(0, 40, 50, 10);
-    outside->setBrush(Qt::black);
+    auto* outside = new RectItem(50, 10, Qt::black, Qt::black);
+    outside->setPos(0, 40);
     _window->scene()->addItem(outside);
 
     const QImage image = _window->_render_image();
@@ -272,7 +272,7 @@ void TestExport::exported_barcode_decodes_including_unsaved_edits() {
     QVERIFY(!first.isNull());
     QCOMPARE(decode(first), DEFAULT_CODE);
     QCOMPARE(selection_blue_pixels(first), 0);
-    QVERIFY(_window->scene()->selectedItems().isEmpty());
+    QVERIFY(_window->barcode_item()->isSelected());  // output draws a scene of its own
 
     // An edit never saved is what the next export shows.
     _window->code_edit()->setText(QStringLiteral("SHOP-0042"));
@@ -347,7 +347,7 @@ void TestExport::print_puts_the_label_on_its_own_page() {
     QCOMPARE(_script.offered_page_id, QPageSize::Custom);
     QVERIFY(std::abs(_script.offered_page_mm.width() - 50) < 0.25);
     QCOMPARE(status(), QStringLiteral("Enviado a la impresora"));
-    QVERIFY(_window->scene()->selectedItems().isEmpty());
+    QVERIFY(_window->barcode_item()->isSelected());  // output draws a scene of its own
 
     const PdfInfo pdf = read_pdf(_script.output);
     QCOMPARE(pdf.pages, 1);

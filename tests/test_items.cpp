@@ -17,7 +17,7 @@
 #include "barcodes.h"
 #include "i18n.h"
 #include "ui/designer.h"
-#include "ui/items.h"
+#include "document/items.h"
 
 Q_DECLARE_METATYPE(QList<double>)
 Q_DECLARE_METATYPE(QList<QPointF>)

@@ -6,9 +6,10 @@
 #include "db.h"
 #include "i18n.h"
 #include "ui/designer.h"
+#include "document/design_renderer.h"
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
-#include "ui/items.h"
+#include "document/items.h"
 #include "ui/print_batch.h"
 
 #define ZX_USE_UTF8
@@ -577,7 +578,7 @@ void TestPrintBatch::designer_action_prints_the_live_label() {
     QVERIFY(seen);
     QCOMPARE(seen_parent, &window);
     QCOMPARE(seen_size, QSizeF(60, 40));
-    QVERIFY(window.scene()->selectedItems().isEmpty());
+    QVERIFY(window.barcode_item()->isSelected());  // output draws a scene of its own
 
     const PdfInfo pdf = read_pdf(_script.output);
     QCOMPARE(pdf.pages, 3);
@@ -647,8 +648,10 @@ void TestPrintBatch::barcode_image_written_once() {
     DesignerWindow window(db);
     auto images_for = [&](int quantity) {
         _script.output = path(QStringLiteral("job-%1.pdf").arg(quantity));
+        // As the designer does: one private scene drawn for every copy.
+        DesignRenderer renderer(window._design());
         PrintBatchDialog dialog(&window, window.scene()->width_mm(), window.scene()->height_mm(),
-                                [&window](QPainter* p, const QRectF& r) { window._render_label(p, r); });
+                                [&renderer](QPainter* p, const QRectF& r) { renderer.render(p, r); });
         set_mode(dialog, sheet);
         dialog.qty->setValue(quantity);
         press_print(dialog);

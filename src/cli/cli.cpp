@@ -31,7 +31,7 @@
 #include "merge/fields.h"
 #include "paths.h"
 #include "templates.h"
-#include "ui/items.h"
+#include "document/items.h"
 #include "ui/merge_job.h"
 #include "ui/print_batch.h"
 

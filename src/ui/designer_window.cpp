@@ -37,9 +37,10 @@
 #include "db.h"
 #include "i18n.h"
 #include "templates.h"
+#include "document/design_renderer.h"
 #include "ui/designer.h"
 #include "ui/dialogs.h"
-#include "ui/items.h"
+#include "document/items.h"
 #include "ui/lang_menu.h"
 #include "ui/qt_helpers.h"
 #include "ui/print_batch.h"
@@ -623,24 +624,14 @@ QRectF DesignerWindow::_label_source() const {
     return QRectF(0.0, 0.0, _scene->width_mm(), _scene->height_mm());
 }
 
+LabelDesign DesignerWindow::_design() const {
+    return LabelDesign{_scene->width_mm(), _scene->height_mm(), records_of(_scene->content_items())};
+}
+
 QImage DesignerWindow::_render_image(double dpi) {
-    const double scale = dpi / 25.4;
-    // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    const double width_px = std::nearbyint(_scene->width_mm() * scale);
-    const double height_px = std::nearbyint(_scene->height_mm() * scale);
-    // Checked in double before the cast: a stored absurd size or dpi must not overflow int.
-    constexpr double MAX_SIDE_PX = 32767;  // QPainter's raster engine limit
-    if (!(width_px >= 1 && height_px >= 1 && width_px <= MAX_SIDE_PX && height_px <= MAX_SIDE_PX))
-        throw std::range_error("label image would be " + std::to_string(width_px) + " x " +
-                               std::to_string(height_px) + " px, outside 1..32767 per side");
-    QImage image(static_cast<int>(width_px), static_cast<int>(height_px), QImage::Format_ARGB32);
-    if (image.isNull()) throw std::bad_alloc();
-    image.fill(Qt::white);
-    QPainter painter;
-    if (!painter.begin(&image)) return image;
-    _render_label(&painter, QRectF(image.rect()));
-    painter.end();
-    return image;
+    // Drawn from the design's records on a scene of its own: the user's
+    // selection and the live scene stay untouched.
+    return DesignRenderer(_design()).image(dpi);
 }
 
 void DesignerWindow::_export_png() {
@@ -677,22 +668,23 @@ void DesignerWindow::_print() {
     }
     // The painter's origin is the page rectangle's corner; with zero margins that is the whole page.
     const QRectF target(QPointF(0.0, 0.0), printer.pageRect(QPrinter::DevicePixel).size());
-    _render_label(&painter, target);
+    DesignRenderer(_design()).render(&painter, target);
     painter.end();
     _show_status(tr(QStringLiteral("Enviado a la impresora")), 3000);
 }
 
 void DesignerWindow::_print_batch() {
+    // One private scene for every copy: the design as it was when the dialog opened.
+    auto renderer = std::make_shared<DesignRenderer>(_design());
     PrintBatchDialog dialog(this, _scene->width_mm(), _scene->height_mm(),
-                            [this](QPainter* painter, const QRectF& target) {
-                                guarded([this, painter, &target] { _render_label(painter, target); });
+                            [renderer](QPainter* painter, const QRectF& target) {
+                                guarded([&renderer, painter, &target] { renderer->render(painter, target); });
                             });
     dialog.exec();
 }
 
 void DesignerWindow::_render_label(QPainter* painter, const QRectF& target) {
-    // The scene's one drawing path clears the selection and sets the render hints.
-    _scene->render_label(painter, target);
+    DesignRenderer(_design()).render(painter, target);
 }
 
 // --- Closing -----------------------------------------------------------------

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+#include "document/records.h"
+
 class Database;
 class LabelScene;
 class LabelView;
@@ -146,13 +148,15 @@ public:
     // --- Output ------------------------------------------------------------
     // (0, 0, label width, label height) in scene millimetres.
     QRectF _label_source() const;
-    // The label at `dpi`, white background, no selection marks. Clears the selection.
+    // The label's size and the records of its elements, topmost first.
+    LabelDesign _design() const;
+    // The label at `dpi`, white background, drawn on a private scene.
     QImage _render_image(double dpi = 300);
     void _export_png();
     void _print();
     void _print_batch();
-    // Render callback for batch printing: draws the label into `target` (device
-    // coordinates) on an already active painter; clears the selection.
+    // Draws the label into `target` (device coordinates) on an already active
+    // painter, from the design's records on a private scene.
     void _render_label(QPainter* painter, const QRectF& target);
 
 protected:

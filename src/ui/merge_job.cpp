@@ -5,7 +5,7 @@
 
 #include "barcodes.h"
 #include "ui/designer.h"
-#include "ui/items.h"
+#include "document/items.h"
 #include "ui/print_batch.h"
 
 MergeRenderer::MergeRenderer(const QString& document, double width_mm, double height_mm)

@@ -15,8 +15,8 @@
 #include <unordered_set>
 #include <utility>
 
-#include "ui/designer.h"
-#include "ui/items.h"
+#include "document/design_renderer.h"
+#include "document/records.h"
 
 namespace {
 
@@ -52,22 +52,9 @@ QSize thumbnail_size(double width_mm, double height_mm, int max_px) {
 }
 
 QImage make_thumbnail_image(double width_mm, double height_mm, const QString& data_json, int max_px) {
-    LabelScene scene(width_mm, height_mm);
-    try {
-        // A damaged document stops the reading; what was read before stays.
-        read_document(data_json, scene);
-    } catch (const std::exception&) {
-    } catch (...) {
-    }
-
-    const QSize size = thumbnail_size(width_mm, height_mm, max_px);
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        scene.render_label(&painter, QRectF(0, 0, size.width(), size.height()));
-    }
-    return image;
+    // A damaged document stops the reading; what was read before is drawn.
+    const LabelDesign design{width_mm, height_mm, read_records(data_json).records};
+    return DesignRenderer(design).image(thumbnail_size(width_mm, height_mm, max_px));
 }
 
 QPixmap make_thumbnail(double width_mm, double height_mm, const QString& data_json, int max_px) {

@@ -1,4 +1,4 @@
-#include "ui/items.h"
+#include "document/items.h"
 
 #include <QBrush>
 #include <QCursor>
@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "barcodes.h"
+#include "document/label_scene.h"
+#include "document/pixmap_bridge.h"
 #include "i18n.h"
 #include "json_writer.h"
-#include "ui/designer.h"
-#include "ui/qt_helpers.h"
 
 namespace {
 
@@ -43,56 +43,6 @@ int pixel_size(double value) {
     double rounded = lower;
     if (diff > 0.5 || (diff == 0.5 && std::fmod(lower, 2.0) != 0.0)) rounded = lower + 1.0;
     return std::max(1, static_cast<int>(rounded));
-}
-
-std::string to_std(const QString& s) {
-    return s.toStdString();
-}
-
-QString color_text(const QColor& c) {
-    return c.name(QColor::HexArgb);
-}
-
-// Reading helpers: a member that is missing or of the wrong JSON type takes
-// its default.
-double read_number(const nlohmann::ordered_json& rec, const char* key, double fallback) {
-    const auto it = rec.find(key);
-    return it != rec.end() && it->is_number() ? it->get<double>() : fallback;
-}
-
-std::optional<double> read_optional_number(const nlohmann::ordered_json& rec, const char* key) {
-    const auto it = rec.find(key);
-    if (it != rec.end() && it->is_number()) return it->get<double>();
-    return std::nullopt;
-}
-
-std::optional<QString> read_optional_string(const nlohmann::ordered_json& rec, const char* key) {
-    const auto it = rec.find(key);
-    if (it != rec.end() && it->is_string()) return QString::fromStdString(it->get_ref<const std::string&>());
-    return std::nullopt;
-}
-
-QString read_string(const nlohmann::ordered_json& rec, const char* key, const QString& fallback) {
-    return read_optional_string(rec, key).value_or(fallback);
-}
-
-bool read_bool(const nlohmann::ordered_json& rec, const char* key, bool fallback) {
-    const auto it = rec.find(key);
-    return it != rec.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
-
-// A colour name QColor rejects takes the member's default.
-QColor read_color(const nlohmann::ordered_json& rec, const char* key, const QColor& fallback) {
-    const auto name = read_optional_string(rec, key);
-    if (!name) return fallback;
-    const QColor c(*name);
-    return c.isValid() ? c : fallback;
-}
-
-QString required_string(const nlohmann::ordered_json& rec, const char* kind, const char* key) {
-    const auto value = read_optional_string(rec, key);
-    if (!value) throw DocumentError(std::string("a \"") + kind + "\" record without \"" + key + "\"");
-    return *value;
 }
 
 // The corner diagonally across from `corner`, in the element's own frame.
@@ -226,15 +176,29 @@ QVariant ResizableItem::itemChange(GraphicsItemChange change, const QVariant& va
     return QGraphicsItem::itemChange(change, value);
 }
 
-nlohmann::ordered_json ResizableItem::_base_dict() const {
-    nlohmann::ordered_json d;
-    d["kind"] = to_std(kind());
-    d["x"] = pos().x();
-    d["y"] = pos().y();
-    d["w"] = _w;
-    d["h"] = _h;
-    d["rot"] = rotation();
-    return d;
+void ResizableItem::apply_record(const ElementRecord& r) {
+    // A rotated element turns about its box centre, as reading and rotate_by set it.
+    if (r.w != _w || r.h != _h) {
+        _set_box_unclamped(r.w, r.h);
+        if (r.rot != 0) setTransformOriginPoint(_w / 2, _h / 2);
+    }
+    if (rotation() != r.rot) {
+        setTransformOriginPoint(_w / 2, _h / 2);
+        setRotation(r.rot);
+    }
+    // Exact comparison: QPointF's == is fuzzy and would keep a tiny difference.
+    if (pos().x() != r.x || pos().y() != r.y) setPos(r.x, r.y);
+}
+
+ElementRecord ResizableItem::_base_record(ElementRecord::Kind kind) const {
+    ElementRecord r;
+    r.kind = kind;
+    r.x = pos().x();
+    r.y = pos().y();
+    r.w = _w;
+    r.h = _h;
+    r.rot = rotation();
+    return r;
 }
 
 void ResizableItem::_paint_selection(QPainter* painter) const {
@@ -324,14 +288,14 @@ void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     _paint_selection(painter);
 }
 
-nlohmann::ordered_json TextItem::to_dict() const {
-    auto d = _base_dict();
-    d["text"] = to_std(_text);
-    d["family"] = to_std(_family);
-    d["bold"] = _bold;
-    d["color"] = to_std(color_text(_color));
-    d["role"] = to_std(_role);
-    return d;
+ElementRecord TextItem::to_record() const {
+    ElementRecord r = _base_record(ElementRecord::Kind::Text);
+    r.text = _text;
+    r.family = _family;
+    r.bold = _bold;
+    r.color = _color;
+    r.role = _role;
+    return r;
 }
 
 // ---------------------------------------------------------------------------
@@ -361,11 +325,20 @@ void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     _paint_selection(painter);
 }
 
-nlohmann::ordered_json RectItem::to_dict() const {
-    auto d = _base_dict();
-    d["fill"] = to_std(color_text(_fill));
-    d["border"] = to_std(color_text(_border));
-    return d;
+void TextItem::apply_record(const ElementRecord& r) {
+    ResizableItem::apply_record(r);
+    if (_text != r.text) set_text(r.text);
+    if (_family != r.family) set_family(r.family);
+    if (_bold != r.bold) set_bold(r.bold);
+    if (_color != r.color) set_color(r.color);
+    if (_role != r.role) set_role(r.role);
+}
+
+ElementRecord RectItem::to_record() const {
+    ElementRecord r = _base_record(ElementRecord::Kind::Rect);
+    r.fill = _fill;
+    r.border = _border;
+    return r;
 }
 
 // ---------------------------------------------------------------------------
@@ -415,12 +388,18 @@ void BarcodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     _paint_selection(painter);
 }
 
-nlohmann::ordered_json BarcodeItem::to_dict() const {
-    auto d = _base_dict();
-    d["code"] = to_std(_code);
-    d["symbology"] = to_std(_symbology);
-    d["show_text"] = _show_text;
-    return d;
+void RectItem::apply_record(const ElementRecord& r) {
+    ResizableItem::apply_record(r);
+    if (_fill != r.fill) set_fill(r.fill);
+    if (_border != r.border) set_border(r.border);
+}
+
+ElementRecord BarcodeItem::to_record() const {
+    ElementRecord r = _base_record(ElementRecord::Kind::Barcode);
+    r.code = _code;
+    r.symbology = _symbology;
+    r.show_text = _show_text;
+    return r;
 }
 
 // ---------------------------------------------------------------------------
@@ -477,99 +456,80 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     _paint_selection(painter);
 }
 
-nlohmann::ordered_json ImageItem::to_dict() const {
-    auto d = _base_dict();
-    // Any format other than "svg" is drawn as raster and written as such.
-    d["fmt"] = is_svg() ? "svg" : "raster";
-    d["data"] = _raw.toBase64().toStdString();
-    return d;
+void BarcodeItem::apply_record(const ElementRecord& r) {
+    ResizableItem::apply_record(r);
+    if (_code != r.code || _symbology != r.symbology || _show_text != r.show_text) {
+        _show_text = r.show_text;
+        set_code(r.code, r.symbology);
+    }
+}
+
+ElementRecord ImageItem::to_record() const {
+    ElementRecord r = _base_record(ElementRecord::Kind::Image);
+    r.fmt = _fmt;
+    r.data = _raw;
+    return r;
 }
 
 // ---------------------------------------------------------------------------
 
-std::unique_ptr<ResizableItem> item_from_dict(const nlohmann::ordered_json& record) {
-    if (!record.is_object()) throw DocumentError("an element record that is not an object");
-    const auto kind = read_optional_string(record, "kind");
-    if (!kind) return nullptr;
-
+std::unique_ptr<ResizableItem> item_from_record(const ElementRecord& r) {
     std::unique_ptr<ResizableItem> item;
-    if (*kind == QLatin1String(BarcodeItem::KIND)) {
-        const QString code = required_string(record, BarcodeItem::KIND, "code");
-        const QString symbology = required_string(record, BarcodeItem::KIND, "symbology");
-        item = std::make_unique<BarcodeItem>(code, symbology, read_number(record, "w", 35.0),
-                                             read_number(record, "h", 18.0),
-                                             read_bool(record, "show_text", true));
-    } else if (*kind == QLatin1String(TextItem::KIND)) {
-        item = std::make_unique<TextItem>(
-            read_string(record, "text", QStringLiteral("Texto")), read_number(record, "w", 40.0),
-            read_number(record, "h", 6.0), read_string(record, "family", QStringLiteral("Helvetica")),
-            read_bool(record, "bold", true), read_color(record, "color", QColor(0x11, 0x11, 0x11)),
-            read_string(record, "role", QStringLiteral("text")));
-    } else if (*kind == QLatin1String(RectItem::KIND)) {
-        item = std::make_unique<RectItem>(read_number(record, "w", 30.0), read_number(record, "h", 15.0),
-                                          read_color(record, "fill", QColor(0xff, 0xd5, 0x4f)),
-                                          read_color(record, "border", QColor(0x33, 0x33, 0x33)));
-    } else if (*kind == QLatin1String(ImageItem::KIND)) {
-        const QString data = required_string(record, ImageItem::KIND, "data");
-        // Strict: the standard alphabet only, "=" padding optional.
-        const auto decoded =
-            QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        // Characters outside Latin-1 become '?' in toLatin1, which the decoder rejects too.
-        if (decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
-            throw DocumentError("an \"image\" record whose \"data\" is not valid Base64");
-        try {
-            item = std::make_unique<ImageItem>(
-                decoded.decoded, read_string(record, "fmt", QStringLiteral("raster")),
-                read_optional_number(record, "w"), read_optional_number(record, "h"));
-        } catch (const ImageError& e) {
-            throw DocumentError(e.what());
-        }
-    } else {
-        return nullptr;
+    switch (r.kind) {
+        case ElementRecord::Kind::Barcode:
+            item = std::make_unique<BarcodeItem>(r.code, r.symbology, r.w, r.h, r.show_text);
+            break;
+        case ElementRecord::Kind::Text:
+            item = std::make_unique<TextItem>(r.text, r.w, r.h, r.family, r.bold, r.color, r.role);
+            break;
+        case ElementRecord::Kind::Rect:
+            item = std::make_unique<RectItem>(r.w, r.h, r.fill, r.border);
+            break;
+        case ElementRecord::Kind::Image:
+            item = std::make_unique<ImageItem>(r.data, r.fmt, r.w, r.h);
+            break;
     }
-
-    item->setPos(read_number(record, "x", 0.0), read_number(record, "y", 0.0));
-    const double rot = read_number(record, "rot", 0.0);
-    if (rot != 0) {
-        const auto [w, h] = item->box_mm();
-        item->setTransformOriginPoint(w / 2, h / 2);
-        item->setRotation(rot);
+    item->setPos(r.x, r.y);
+    // A rotation of 0 leaves the transform origin where it is.
+    if (r.rot != 0) {
+        item->setTransformOriginPoint(r.w / 2, r.h / 2);
+        item->setRotation(r.rot);
     }
     return item;
 }
 
-QString write_document(const QList<ResizableItem*>& items) {
-    nlohmann::ordered_json records = nlohmann::ordered_json::array();
-    for (const ResizableItem* item : items) records.push_back(item->to_dict());
-    nlohmann::ordered_json document;
-    document["items"] = std::move(records);
-    return QString::fromStdString(json_writer::write_compact(document));
+std::unique_ptr<ResizableItem> item_from_dict(const nlohmann::ordered_json& record) {
+    const std::optional<ElementRecord> read = record_from_json(record);
+    return read ? item_from_record(*read) : nullptr;
 }
 
-ReadResult read_document(const QString& text, LabelScene& scene) {
-    ReadResult result;
+std::vector<ElementRecord> records_of(const QList<ResizableItem*>& items) {
+    std::vector<ElementRecord> records;
+    records.reserve(static_cast<size_t>(items.size()));
+    for (const ResizableItem* item : items) records.push_back(item->to_record());
+    return records;
+}
+
+QString write_document(const QList<ResizableItem*>& items) {
+    return write_records(records_of(items));
+}
+
+QList<ResizableItem*> add_records(const std::vector<ElementRecord>& records, LabelScene& scene) {
     std::vector<std::unique_ptr<ResizableItem>> built;
-    try {
-        const auto document = nlohmann::ordered_json::parse(text.toStdString());
-        if (!document.is_object()) throw DocumentError("the document is not a JSON object");
-        const auto items = document.find("items");
-        if (items != document.end()) {
-            if (!items->is_array()) throw DocumentError("\"items\" is not an array");
-            for (const auto& record : *items) {
-                if (auto item = item_from_dict(record)) built.push_back(std::move(item));
-            }
-        }
-    } catch (const std::exception& e) {
-        result.error = QString::fromUtf8(e.what());
-    } catch (...) {
-        result.error = QStringLiteral("unknown error");
-    }
+    built.reserve(records.size());
+    for (const ElementRecord& record : records) built.push_back(item_from_record(record));
     // Records list the topmost element first; adding them bottom first with
     // equal stacking values rebuilds the saved stacking exactly.
+    QList<ResizableItem*> added;
     for (auto it = built.rbegin(); it != built.rend(); ++it) {
         (*it)->setZValue(0);
         scene.addItem(it->get());
     }
-    for (auto& item : built) result.items.append(item.release());  // the scene owns them now
-    return result;
+    for (auto& item : built) added.append(item.release());  // the scene owns them now
+    return added;
+}
+
+ReadResult read_document(const QString& text, LabelScene& scene) {
+    RecordsRead read = read_records(text);
+    return ReadResult{add_records(read.records, scene), std::move(read.error)};
 }

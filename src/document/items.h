@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "document/records.h"
+
 class LabelScene;
 class QSvgRenderer;
 class ResizableItem;
@@ -26,13 +28,6 @@ class ResizableItem;
 constexpr double MIN_MM = 4.0;
 // Resolution at which barcode elements render their symbol.
 constexpr int RENDER_DPI = 300;
-
-// A design document, or one of its records, that cannot be read. what() is
-// UTF-8 text describing the problem.
-class DocumentError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // An image element that cannot be made: a file that cannot be read, or an
 // image without a size whose aspect is 0. what() is one Spanish sentence in
@@ -104,8 +99,15 @@ public:
     // Empty while unselected, four handles (tl, tr, bl, br) while selected.
     const QList<CornerHandle*>& handles() const { return _handles; }
 
+    // The element's plain record.
+    virtual ElementRecord to_record() const = 0;
+    // Makes the element hold what `record` says (a record of its own kind):
+    // position, box unclamped, rotation about the box centre, and the kind's
+    // members. Only what differs is touched (a barcode renders again only
+    // when its code, symbology or text line changed); an image's bytes never change.
+    virtual void apply_record(const ElementRecord& record);
     // The element's record in a design document (members in document order).
-    virtual nlohmann::ordered_json to_dict() const = 0;
+    nlohmann::ordered_json to_dict() const { return record_to_json(to_record()); }
     // "text", "rect", "barcode" or "image".
     virtual QString kind() const = 0;
 
@@ -116,8 +118,8 @@ protected:
 
     // Sets the box exactly as given (construction and reading take sizes unclamped).
     void _set_box_unclamped(double w, double h);
-    // The members every record starts with: kind, x, y, w, h, rot.
-    nlohmann::ordered_json _base_dict() const;
+    // A record of `kind` holding position, box and rotation.
+    ElementRecord _base_record(ElementRecord::Kind kind) const;
     // The dashed selection outline, drawn last by every kind while selected.
     void _paint_selection(QPainter* painter) const;
 
@@ -162,7 +164,8 @@ public:
     QFont fitted_font() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    nlohmann::ordered_json to_dict() const override;
+    ElementRecord to_record() const override;
+    void apply_record(const ElementRecord& record) override;
 
 private:
     QString _text;
@@ -191,7 +194,8 @@ public:
     void set_border(const QColor& border);
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    nlohmann::ordered_json to_dict() const override;
+    ElementRecord to_record() const override;
+    void apply_record(const ElementRecord& record) override;
 
 private:
     QColor _fill;
@@ -232,7 +236,8 @@ public:
     double natural_aspect() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    nlohmann::ordered_json to_dict() const override;
+    ElementRecord to_record() const override;
+    void apply_record(const ElementRecord& record) override;
 
 private:
     QString _code;
@@ -272,7 +277,7 @@ public:
     double natural_aspect() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    nlohmann::ordered_json to_dict() const override;
+    ElementRecord to_record() const override;
 
 private:
     QByteArray _raw;
@@ -284,15 +289,28 @@ private:
 // The ResizableItem behind a scene item, or nullptr (label rectangle, handles).
 ResizableItem* as_resizable(QGraphicsItem* item);
 
-// A new element built from one record, not in any scene; nullptr when the
+// A new element built from one record, not in any scene. Never throws: the
+// record reader has already refused what cannot be built.
+std::unique_ptr<ResizableItem> item_from_record(const ElementRecord& record);
+
+// A new element built from one JSON record, not in any scene; nullptr when the
 // kind is none of the four. Throws DocumentError for a record it cannot
 // build (missing barcode code/symbology, missing or bad image data, an
 // image of aspect 0 without a size).
 std::unique_ptr<ResizableItem> item_from_dict(const nlohmann::ordered_json& record);
 
+// The records of `items`, in the given order.
+std::vector<ElementRecord> records_of(const QList<ResizableItem*>& items);
+
 // The compact, pure-ASCII document text {"items": [...]} of `items`, in the
 // given order (pass LabelScene::content_items(): topmost first).
 QString write_document(const QList<ResizableItem*>& items);
+
+// Adds elements built from `records` (topmost first) to `scene` bottom first
+// with stacking value 0, so the scene stacks exactly as the records list
+// them and writing it again gives the same text. The scene owns the added
+// elements; they are returned in record order.
+QList<ResizableItem*> add_records(const std::vector<ElementRecord>& records, LabelScene& scene);
 
 struct ReadResult {
     // The elements added to the scene, in document order (topmost first).
@@ -301,8 +319,5 @@ struct ReadResult {
     std::optional<QString> error;
 };
 
-// The one reader of design documents (designer and library). Builds the
-// records in document order, then adds them to `scene` bottom first with
-// stacking value 0, so the scene stacks exactly as the saved one did and
-// writing it again gives the same text. The scene owns the added elements.
+// Reads a design document (read_records) into `scene` (add_records).
 ReadResult read_document(const QString& text, LabelScene& scene);

@@ -1,0 +1,42 @@
+#pragma once
+// The millimetre scene of one label.
+
+#include <QGraphicsScene>
+#include <QList>
+#include <QRectF>
+
+class QGraphicsRectItem;
+class QPainter;
+class ResizableItem;
+
+// One label: the white label rectangle (0, 0, width_mm, height_mm) at stacking
+// value -1000 plus the content elements, with a margin of
+// max(w, h) × 0.15 + 3 mm around it in the scene rectangle.
+class LabelScene : public QGraphicsScene {
+    Q_OBJECT
+
+public:
+    explicit LabelScene(double width_mm = 50.0, double height_mm = 30.0, QObject* parent = nullptr);
+
+    // Takes the sizes unchanged; moves and scales no element.
+    void set_label_size(double width_mm, double height_mm);
+    double width_mm() const { return _width_mm; }
+    double height_mm() const { return _height_mm; }
+
+    // The top-level elements, topmost first (Qt's descending stacking order);
+    // never the label rectangle or a corner handle.
+    QList<ResizableItem*> content_items() const;
+
+    // The paper; owned by the scene, never removed.
+    QGraphicsRectItem* label_rect() const { return _label_rect; }
+
+    // The one drawing path of every picture of a label (export, printing,
+    // thumbnails): clears the selection, then renders the label area into
+    // `target` (device coordinates) keeping its proportions, antialiased.
+    void render_label(QPainter* painter, const QRectF& target);
+
+private:
+    double _width_mm = 0.0;
+    double _height_mm = 0.0;
+    QGraphicsRectItem* _label_rect = nullptr;
+};

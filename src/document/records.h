@@ -1,0 +1,96 @@
+#pragma once
+// A design document as plain records: what each element of a label holds,
+// read from and written to the document text without a scene, an item or a
+// pixmap. The scene is built from records and gives records back
+// (document/items.h); output draws records on a scene of its own
+// (document/design_renderer.h).
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+// A design document, or one of its records, that cannot be read. what() is
+// UTF-8 text describing the problem.
+class DocumentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One element of a label. Lengths in millimetres, the rotation in degrees
+// clockwise about the box centre. Only the members of `kind` mean anything;
+// the others keep their defaults.
+struct ElementRecord {
+    enum class Kind { Text, Rect, Barcode, Image };
+
+    Kind kind = Kind::Text;
+    double x = 0.0;
+    double y = 0.0;
+    double w = 40.0;
+    double h = 6.0;
+    double rot = 0.0;
+
+    // Text.
+    QString text = QStringLiteral("Texto");
+    QString family = QStringLiteral("Helvetica");
+    bool bold = true;
+    QColor color = QColor(0x11, 0x11, 0x11);
+    QString role = QStringLiteral("text");  // "text" or "name"
+
+    // Box.
+    QColor fill = QColor(0xff, 0xd5, 0x4f);
+    QColor border = QColor(0x33, 0x33, 0x33);  // alpha 0: no border line
+
+    // Barcode: the code as typed (not canonicalised) and the symbology key.
+    QString code;
+    QString symbology;
+    bool show_text = true;
+
+    // Image: "svg", or "raster" for every other format, and the file's bytes.
+    QString fmt = QStringLiteral("raster");
+    QByteArray data;
+
+    // "text", "rect", "barcode" or "image".
+    QString kind_name() const;
+
+    bool operator==(const ElementRecord& other) const;
+    bool operator!=(const ElementRecord& other) const { return !(*this == other); }
+};
+
+// The record as a JSON object, members in document order. Colours are
+// written as #aarrggbb; image bytes as standard Base64.
+nlohmann::ordered_json record_to_json(const ElementRecord& record);
+
+// The record held by one JSON object, or nothing when its kind is none of the
+// four. Members missing or of the wrong JSON type take their defaults. An
+// image without both sizes gets 25 mm width and the height its aspect gives
+// (the bytes are measured, not decoded into a pixmap). Throws DocumentError
+// for what cannot be read: not an object, a barcode without code or
+// symbology, an image without valid Base64 data or of aspect 0 without a size.
+std::optional<ElementRecord> record_from_json(const nlohmann::ordered_json& object);
+
+struct RecordsRead {
+    // The records read, in document order (topmost element first).
+    std::vector<ElementRecord> records;
+    // Why reading stopped early, when it did; the records before it are kept.
+    std::optional<QString> error;
+};
+
+// The one reader of design documents: parses the text and reads every record
+// of its "items" (none when the member is missing). Never throws.
+RecordsRead read_records(const QString& text);
+
+// The compact, pure-ASCII document text {"items": [...]} of `records`, in
+// their order.
+QString write_records(const std::vector<ElementRecord>& records);
+
+// Everything needed to draw one label: its size (kept beside the document in
+// the store) and its elements, topmost first.
+struct LabelDesign {
+    double width_mm = 50.0;
+    double height_mm = 30.0;
+    std::vector<ElementRecord> records;
+};

@@ -1,0 +1,392 @@
+// The document layer: every edit is one undo step, and undoing steps back
+// through exactly the texts the design had, byte for byte.
+#include <QApplication>
+#include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUndoStack>
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "document/items.h"
+#include "document/label_document.h"
+#include "document/label_scene.h"
+
+namespace {
+
+const char PNG_B64[] =
+    "iVBORw0KGgoAAAANSUhEUgAAAAQAAAACCAIAAADwyuo0AAAAE0lEQVR42mP4z8DAAMMM//"
+    "8juABnsgf5opK7rQAAAABJRU5ErkJggg==";
+
+ElementRecord text_record(const QString& text, double x, double y) {
+    ElementRecord r;
+    r.kind = ElementRecord::Kind::Text;
+    r.text = text;
+    r.x = x;
+    r.y = y;
+    return r;
+}
+
+ElementRecord barcode_record(const QString& code, const QString& symbology) {
+    ElementRecord r;
+    r.kind = ElementRecord::Kind::Barcode;
+    r.code = code;
+    r.symbology = symbology;
+    r.x = 4;
+    r.y = 10;
+    r.w = 40;
+    r.h = 14;
+    return r;
+}
+
+ElementRecord rect_record(double x, double y) {
+    ElementRecord r;
+    r.kind = ElementRecord::Kind::Rect;
+    r.x = x;
+    r.y = y;
+    r.w = 20;
+    r.h = 8;
+    return r;
+}
+
+ElementRecord image_record(double x, double y) {
+    ElementRecord r;
+    r.kind = ElementRecord::Kind::Image;
+    r.data = QByteArray::fromBase64(PNG_B64);
+    r.x = x;
+    r.y = y;
+    r.w = 8;
+    r.h = 4;
+    return r;
+}
+
+LabelDesign starting_design() {
+    return LabelDesign{
+        50.0,
+        30.0,
+        {barcode_record(QStringLiteral("4006381333931"), QStringLiteral("EAN13")),
+         text_record(QStringLiteral("Nombre"), 3, 2), image_record(40, 20), rect_record(0, 0)}};
+}
+
+// What undo must give back: the label size and the document text.
+QString state_of(const LabelDocument& document) {
+    return QStringLiteral("%1x%2 ")
+               .arg(document.width_mm(), 0, 'g', 17)
+               .arg(document.height_mm(), 0, 'g', 17) +
+           document.document_text();
+}
+
+}  // namespace
+
+class TestLabelDocument : public QObject {
+    Q_OBJECT
+
+private slots:
+    void random_edits_undo_and_redo_exactly_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void random_edits_undo_and_redo_exactly() {
+        QFETCH(quint32, seed);
+        QRandomGenerator rng(seed);
+        LabelDocument document;
+        document.reset(starting_design());
+        QUndoStack* stack = document.undo_stack();
+        QVERIFY(!document.is_modified());
+
+        QStringList states{state_of(document)};
+        std::set<QString> kinds_done;
+        const QStringList symbologies{QStringLiteral("EAN13"), QStringLiteral("CODE128"),
+                                      QStringLiteral("QR")};
+        auto pick = [&](const QList<ResizableItem*>& items) { return items[rng.bounded(int(items.size()))]; };
+        // An element of one kind, when the design has one.
+        auto pick_kind = [&](const QList<ResizableItem*>& items, int type) -> ResizableItem* {
+            QList<ResizableItem*> of_kind;
+            for (ResizableItem* item : items)
+                if (item->type() == type) of_kind.append(item);
+            return of_kind.isEmpty() ? nullptr : pick(of_kind);
+        };
+        auto some = [&](const QList<ResizableItem*>& items) {
+            QList<ResizableItem*> chosen;
+            for (ResizableItem* item : items)
+                if (rng.bounded(3) == 0) chosen.append(item);
+            if (chosen.isEmpty() && !items.isEmpty()) chosen.append(pick(items));
+            return chosen;
+        };
+        auto with = [&](ResizableItem* item, const std::function<void(ElementRecord&)>& edit,
+                        const QString& kind) {
+            ElementRecord record = item->to_record();
+            edit(record);
+            document.change({item}, {record}, kind);
+            kinds_done.insert(kind);
+        };
+
+        for (int step = 0; step < 300; ++step) {
+            const QList<ResizableItem*> items = document.elements();
+            const int op = items.isEmpty() ? rng.bounded(4) : rng.bounded(19);
+            const double a = rng.bounded(400) / 8.0 - 5.0;
+            const double b = rng.bounded(300) / 8.0 - 5.0;
+            QString kind;
+            switch (op) {
+                case 0:
+                    document.add_records({text_record(QStringLiteral("T%1 ñ").arg(step), a, b)},
+                                         kind = "add");
+                    break;
+                case 1:
+                    document.add_records({rect_record(a, b)}, kind = "add box", rng.bounded(2), true);
+                    break;
+                case 2:
+                    document.add_records({image_record(a, b)}, kind = "add image");
+                    break;
+                case 3:
+                    document.set_barcode(QString::number(rng.bounded(100000)), symbologies[rng.bounded(3)]);
+                    kind = "barcode data";
+                    break;
+                case 4: {
+                    // Deleting the barcode and images among others.
+                    QList<ResizableItem*> doomed = some(items);
+                    if (rng.bounded(3) == 0 && document.barcode()) doomed.append(document.barcode());
+                    document.remove(doomed, kind = "delete");
+                    break;
+                }
+                case 5:
+                    document.restack(some(items), rng.bounded(2));
+                    kind = "stacking";
+                    break;
+                case 6:
+                    with(
+                        pick(items), [&](ElementRecord& r) { r.x = a, r.y = b; }, kind = "move");
+                    break;
+                case 7:
+                    document.move_by(some(items), QPointF(0.5, -0.5), QStringLiteral("run %1").arg(step / 5));
+                    kind = "nudge";
+                    break;
+                case 8:
+                    with(
+                        pick(items), [&](ElementRecord& r) { r.w = 4 + a / 2, r.h = 4 + b / 3; },
+                        kind = "resize");
+                    break;
+                case 9:
+                    with(
+                        pick(items), [&](ElementRecord& r) { r.rot = std::fmod(r.rot + 90, 360); },
+                        kind = "rotate");
+                    break;
+                case 10:
+                    with(
+                        pick(items), [&](ElementRecord& r) { r.x = (document.width_mm() - r.w) / 2; },
+                        kind = "centre");
+                    break;
+                case 11: {
+                    ResizableItem* item = pick_kind(items, TextItem::Type);
+                    if (!item) continue;
+                    with(
+                        item, [&](ElementRecord& r) { r.text += QStringLiteral("x\n"); }, kind = "text");
+                    break;
+                }
+                case 12: {
+                    ResizableItem* item = pick_kind(items, TextItem::Type);
+                    if (!item) continue;
+                    with(
+                        item,
+                        [&](ElementRecord& r) {
+                            r.family =
+                                rng.bounded(2) ? QStringLiteral("DejaVu Sans") : QStringLiteral("Helvetica");
+                            r.bold = !r.bold;
+                            r.color = QColor::fromRgb(rng.generate());
+                        },
+                        kind = "font, bold, colour");
+                    break;
+                }
+                case 13: {
+                    ResizableItem* item = pick_kind(items, RectItem::Type);
+                    if (!item) continue;
+                    with(
+                        item,
+                        [&](ElementRecord& r) {
+                            r.fill = QColor::fromRgba(rng.generate());
+                            r.border = QColor::fromRgba(rng.generate());
+                        },
+                        kind = "fill, border");
+                    break;
+                }
+                case 14:
+                    document.set_label_size(10 + rng.bounded(300), 10 + rng.bounded(100) / 3.0);
+                    kind = "label size";
+                    break;
+                case 15: {
+                    // A drag: the scene moves the elements, the document records it on release.
+                    const QList<ResizableItem*> moved = some(items);
+                    const std::vector<ElementRecord> before = records_of(moved);
+                    for (ResizableItem* item : moved) item->moveBy(a / 10, b / 10);
+                    document.record_change(moved, before, kind = "drag");
+                    break;
+                }
+                case 16: {
+                    const QByteArray copied = document.clipboard_data(some(items));
+                    document.add_records(document.records_from_clipboard(copied), kind = "paste");
+                    break;
+                }
+                case 17: {
+                    ResizableItem* item = pick_kind(items, BarcodeItem::Type);
+                    if (!item) continue;
+                    with(
+                        item, [&](ElementRecord& r) { r.symbology = symbologies[rng.bounded(3)]; },
+                        kind = "symbology");
+                    break;
+                }
+                default:
+                    document.set_barcode(QStringLiteral("12345"), QStringLiteral("CODE128"));
+                    kind = "barcode data";
+                    break;
+            }
+            kinds_done.insert(kind);
+            // Every step is at the top of the stack; a merged step replaces the last state.
+            QCOMPARE(stack->index(), stack->count());
+            const QString now = state_of(document);
+            if (stack->count() == states.size())
+                states.append(now);
+            else if (stack->count() == states.size() - 1)
+                states.last() = now;
+            else
+                QFAIL("one edit pushed more than one step");
+        }
+        QVERIFY2(kinds_done.size() >= 18, qPrintable(QString::number(kinds_done.size())));
+        QVERIFY(document.is_modified());
+
+        for (int i = stack->count() - 1; i >= 0; --i) {
+            stack->undo();
+            QCOMPARE(state_of(document), states[i]);
+            // The driving barcode is always an element of the design.
+            if (document.barcode()) QVERIFY(document.elements().contains(document.barcode()));
+        }
+        QVERIFY(!document.is_modified());
+        while (stack->canRedo()) stack->redo();
+        QCOMPARE(state_of(document), states.last());
+    }
+
+    void delete_gives_back_the_same_object_in_its_place() {
+        LabelDocument document;
+        document.reset(starting_design());
+        const QList<ResizableItem*> before = document.elements();
+        const QString text = document.document_text();
+        BarcodeItem* barcode = document.barcode();
+        QVERIFY(barcode);
+        document.remove({before[0], before[2]}, QStringLiteral("delete"));
+        QCOMPARE(document.elements().size(), 2);
+        QVERIFY(!document.barcode());
+        document.undo_stack()->undo();
+        QCOMPARE(document.elements(), before);
+        QCOMPARE(document.barcode(), barcode);
+        QCOMPARE(document.document_text(), text);
+    }
+
+    void barcode_data_without_a_barcode_adds_one() {
+        LabelDocument document;
+        document.reset(LabelDesign{60, 40, {text_record(QStringLiteral("a"), 1, 1)}});
+        QVERIFY(!document.barcode());
+        document.set_barcode(QStringLiteral("123"), QStringLiteral("CODE128"));
+        QVERIFY(document.barcode());
+        QCOMPARE(document.barcode()->code(), QStringLiteral("123"));
+        QCOMPARE(document.barcode()->w(), 60 * 0.85);
+        QCOMPARE(document.undo_stack()->count(), 1);
+        // The same data again changes nothing and pushes nothing.
+        document.set_barcode(QStringLiteral("123"), QStringLiteral("CODE128"));
+        QCOMPARE(document.undo_stack()->count(), 1);
+        document.undo_stack()->undo();
+        QVERIFY(!document.barcode());
+        QCOMPARE(document.elements().size(), 1);
+    }
+
+    void modified_follows_the_clean_state() {
+        LabelDocument document;
+        document.reset(starting_design());
+        QSignalSpy spy(&document, &LabelDocument::modified_changed);
+        document.move_by(document.elements(), QPointF(1, 0));
+        QVERIFY(document.is_modified());
+        document.set_saved();
+        QVERIFY(!document.is_modified());
+        document.undo_stack()->undo();
+        QVERIFY(document.is_modified());
+        document.undo_stack()->redo();
+        QVERIFY(!document.is_modified());
+        QCOMPARE(spy.size(), 4);
+    }
+
+    void nudges_of_one_run_are_one_step() {
+        LabelDocument document;
+        document.reset(starting_design());
+        const QList<ResizableItem*> items{document.elements()[1]};
+        const QString before = document.document_text();
+        for (int i = 0; i < 10; ++i) document.move_by(items, QPointF(0.5, 0), QStringLiteral("run 1"));
+        QCOMPARE(document.undo_stack()->count(), 1);
+        QCOMPARE(items[0]->x(), 3.0 + 5.0);
+        document.move_by(items, QPointF(0.5, 0), QStringLiteral("run 2"));
+        QCOMPARE(document.undo_stack()->count(), 2);
+        document.undo_stack()->undo();
+        document.undo_stack()->undo();
+        QCOMPARE(document.document_text(), before);
+    }
+
+    void stacking_is_document_order() {
+        LabelDocument document;
+        document.reset(starting_design());
+        const QList<ResizableItem*> items = document.elements();
+        document.restack({items[3]}, true);
+        QCOMPARE(document.elements().first(), items[3]);
+        QVERIFY(document.document_text().startsWith(QStringLiteral("{\"items\": [{\"kind\": \"rect\"")));
+        document.restack({items[0]}, false);
+        QCOMPARE(document.elements().last(), items[0]);
+        // Bringing the topmost element to the front changes nothing.
+        const int steps = document.undo_stack()->count();
+        document.restack({items[3]}, true);
+        QCOMPARE(document.undo_stack()->count(), steps);
+        // A new box lands just above the topmost box, below the rest.
+        LabelDocument boxes;
+        boxes.reset(starting_design());
+        const QList<ResizableItem*> added =
+            boxes.add_records({rect_record(1, 1)}, QStringLiteral("box"), true, true);
+        QCOMPARE(boxes.elements().indexOf(added[0]), 3);
+    }
+
+    void clipboard_records_travel() {
+        LabelDocument first;
+        first.reset(starting_design());
+        LabelDocument second;
+        const QByteArray data = first.clipboard_data(first.elements());
+        // Into another design: where they were.
+        std::vector<ElementRecord> there = second.records_from_clipboard(data);
+        QCOMPARE(write_records(there), first.document_text());
+        // Into the same design: 2 mm down and right.
+        std::vector<ElementRecord> here = first.records_from_clipboard(data);
+        QCOMPARE(here.size(), size_t(4));
+        QCOMPARE(here[1].x, 5.0);
+        QCOMPARE(here[1].y, 4.0);
+        QVERIFY(first.records_from_clipboard("not json").empty());
+        QVERIFY(first.records_from_clipboard(R"({"items": 5})").empty());
+    }
+
+    void a_drag_is_recorded_on_release() {
+        LabelDocument document;
+        document.reset(starting_design());
+        ResizableItem* text = document.elements()[1];
+        const QPointF start = text->pos();
+        QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+        press.setButton(Qt::LeftButton);
+        QApplication::sendEvent(document.scene(), &press);
+        text->setPos(start + QPointF(3, 1));
+        text->setPos(start + QPointF(6, 2));
+        QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+        release.setButton(Qt::LeftButton);
+        QApplication::sendEvent(document.scene(), &release);
+        QCOMPARE(document.undo_stack()->count(), 1);
+        document.undo_stack()->undo();
+        QCOMPARE(text->pos(), start);
+    }
+};
+
+QTEST_MAIN(TestLabelDocument)
+#include "test_label_document.moc"
