@@ -7,8 +7,9 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPaintDevice>
 #include <QPainter>
-
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -218,11 +219,13 @@ bool is_ean_upc(const QString& key) {
 
 // Encodes `data` and builds zint's vector output; the one place a
 // zint_symbol is created, so every path frees it.
-SymbolPtr encode(const QString& key, const QByteArray& data, bool show_text, bool utf8_eci) {
+SymbolPtr encode(const QString& key, const QByteArray& data, bool show_text, bool utf8_eci,
+                 bool quiet_zones = false) {
     SymbolPtr symbol(ZBarcode_Create(), &ZBarcode_Delete);
     if (!symbol) throw std::bad_alloc();
     symbol->symbology = zint_symbology(key);
     symbol->show_hrt = show_text ? 1 : 0;
+    if (quiet_zones) symbol->output_options |= BARCODE_QUIET_ZONES;
     symbol->input_mode = DATA_MODE;
     if (symbol->symbology == BARCODE_CODE39) symbol->option_2 = 0;  // no check character
     if (symbol->symbology == BARCODE_QRCODE) {
@@ -420,20 +423,19 @@ QImage render_linear(const zint_symbol& symbol, const QString& key, int dpi, dou
 
 }  // namespace
 
-QImage render(const QString& code, const QString& symbology, int dpi, double module_height_mm,
-              bool show_text) {
+namespace {
+
+void check_known(const QString& symbology) {
     const bool qr = symbology == QLatin1String("QR");
     const bool linear = std::any_of(ENCODER_NAMES.begin(), ENCODER_NAMES.end(),
                                     [&](const auto& row) { return row.first == symbology; });
     if (!qr && !linear) throw unknown_symbology(symbology);
-    if (dpi <= 0) throw std::invalid_argument("render: dpi must be positive");
-    if (!(module_height_mm > 0) || !std::isfinite(module_height_mm)) {
-        throw std::invalid_argument("render: module_height_mm must be a positive number");
-    }
+}
 
-    // zint "repairs" what it is given (zero padding, add-ons after '+',
-    // lower case), which would draw a different code than the one shown:
-    // only canonical codes reach it.
+// zint "repairs" what it is given (zero padding, add-ons after '+', lower
+// case), which would draw a different code than the one shown: only
+// canonical codes reach it.
+SymbolPtr encode_canonical(const QString& code, const QString& symbology, bool show_text, bool quiet_zones) {
     QString canonical;
     try {
         canonical = normalize(code, symbology);
@@ -442,9 +444,23 @@ QImage render(const QString& code, const QString& symbology, int dpi, double mod
     }
     if (canonical != code) throw EncoderError("code is not in canonical form; normalize it first");
 
+    const bool qr = symbology == QLatin1String("QR");
     const QByteArray data = code.toUtf8();
     const bool non_ascii = std::any_of(data.begin(), data.end(), [](char c) { return (c & 0x80) != 0; });
-    const SymbolPtr symbol = encode(symbology, data, show_text && !qr, non_ascii);
+    return encode(symbology, data, show_text && !qr, non_ascii, quiet_zones);
+}
+
+}  // namespace
+
+QImage render(const QString& code, const QString& symbology, int dpi, double module_height_mm,
+              bool show_text) {
+    check_known(symbology);
+    if (dpi <= 0) throw std::invalid_argument("render: dpi must be positive");
+    if (!(module_height_mm > 0) || !std::isfinite(module_height_mm)) {
+        throw std::invalid_argument("render: module_height_mm must be a positive number");
+    }
+    const bool qr = symbology == QLatin1String("QR");
+    const SymbolPtr symbol = encode_canonical(code, symbology, show_text, false);
     return qr ? render_qr(*symbol) : render_linear(*symbol, symbology, dpi, module_height_mm, show_text);
 }
 
@@ -456,4 +472,164 @@ QByteArray render_png_bytes(const QString& code, const QString& symbology, int d
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) throw std::runtime_error("PNG encoding failed");
     return bytes;
+}
+
+// ---------------------------------------------------------------------------
+// Vector symbols
+
+VectorSymbol vector_symbol(const QString& code, const QString& symbology, bool show_text) {
+    check_known(symbology);
+    const SymbolPtr symbol = encode_canonical(code, symbology, show_text, true);
+    const zint_vector& vector = *symbol->vector;
+
+    // zint's vector unit: the bars of every symbol here start and end with a
+    // dark module, so their extent spans symbol->width modules.
+    float x0 = vector.rectangles->x;
+    float x1 = x0;
+    float top = vector.rectangles->y;
+    float short_height = vector.rectangles->height;
+    for (const zint_vector_rect* r = vector.rectangles; r; r = r->next) {
+        x0 = std::min(x0, r->x);
+        x1 = std::max(x1, r->x + r->width);
+        top = std::min(top, r->y);
+        short_height = std::min(short_height, r->height);
+    }
+    const double unit = static_cast<double>(x1 - x0) / std::max(1, symbol->width);
+    if (!(unit > 0)) throw EncoderError("zint produced an empty symbol");
+
+    VectorSymbol result;
+    result.symbology = symbology;
+    result.square = symbology == QLatin1String("QR");
+    result.width = vector.width / unit;
+    result.height = vector.height / unit;
+    result.bar_height = result.square ? result.height : short_height / unit;
+    result.bars.reserve(64);
+    for (const zint_vector_rect* r = vector.rectangles; r; r = r->next) {
+        result.bars.emplace_back(r->x / unit, (r->y - top) / unit, r->width / unit, r->height / unit);
+    }
+    for (const zint_vector_string* s = vector.strings; s; s = s->next) {
+        if (s->length <= 0 || s->rotation != 0) continue;
+        result.texts.push_back({QPointF(s->x / unit, (s->y - top) / unit), s->halign, s->fsize / unit,
+                                QString::fromUtf8(reinterpret_cast<const char*>(s->text), s->length)});
+    }
+    if (result.texts.empty()) result.height = result.square ? result.height : result.bar_height;
+    return result;
+}
+
+SymbolPlacement place_symbol(const VectorSymbol& symbol, const QRectF& box, double dots_per_unit) {
+    SymbolPlacement placement;
+    const double across = symbol.square ? std::min(box.width(), box.height()) : box.width();
+    const double dots = std::floor(across * dots_per_unit / symbol.width + 1e-9);
+    placement.whole_dots = dots >= 1.0;
+    placement.module = placement.whole_dots ? dots / dots_per_unit : across / symbol.width;
+    const double w = symbol.width * placement.module;
+    if (symbol.square) {
+        placement.bar_height = symbol.height * placement.module;
+        placement.origin = QPointF(box.x() + (box.width() - w) / 2, box.y() + (box.height() - w) / 2);
+        return placement;
+    }
+    // Text under the bars keeps the module's scale while at least half the
+    // box is left for the bars; a lower box shrinks the text with it.
+    const double text_zone = (symbol.height - symbol.bar_height) * placement.module;
+    const double text_room = std::min(text_zone, box.height() / 2);
+    placement.text_scale = text_zone > 0 ? text_room / text_zone : 1.0;
+    placement.bar_height = box.height() - text_room;
+    placement.origin = QPointF(box.x() + (box.width() - w) / 2, box.y());
+    return placement;
+}
+
+double module_mm_in_box(const VectorSymbol& symbol, double width_mm, double height_mm, int dpi) {
+    return place_symbol(symbol, QRectF(0, 0, width_mm, height_mm), dpi / MM_PER_INCH).module;
+}
+
+namespace {
+
+// Moves `value` (painter units along the item's x or y axis) onto the nearest
+// device dot boundary when that axis maps onto one device axis.
+double snap_axis(const QTransform& t, double value, bool along_x) {
+    const double a = along_x ? t.m11() : t.m21();  // to device x
+    const double b = along_x ? t.m12() : t.m22();  // to device y
+    constexpr double EPS = 1e-9;
+    if (std::abs(b) < EPS && std::abs(a) > EPS) {
+        const double device = a * value + t.dx();
+        return value + (std::round(device) - device) / a;
+    }
+    if (std::abs(a) < EPS && std::abs(b) > EPS) {
+        const double device = b * value + t.dy();
+        return value + (std::round(device) - device) / b;
+    }
+    return value;  // turned by an odd angle: no dot grid to follow
+}
+
+}  // namespace
+
+void paint_symbol(QPainter& painter, const VectorSymbol& symbol, const QRectF& box, const QColor& color,
+                  int fallback_dpi) {
+    if (symbol.width <= 0 || box.isEmpty()) return;
+    // Device dots per painter unit, and whether this painter draws at the
+    // device's own resolution (output) or at some zoom (screen, thumbnails).
+    QTransform t = painter.deviceTransform();
+    // Only the translation to the box's corner matters for snapping.
+    const double scale_x = std::hypot(t.m11(), t.m12());
+    const QPaintDevice* device = painter.device();
+    const double device_dpmm = device ? device->logicalDpiX() / MM_PER_INCH : 0.0;
+    // Painter units are millimetres for every caller, so at the device's
+    // resolution one unit spans device_dpmm dots.
+    const bool at_device_size = device_dpmm > 0 && std::abs(scale_x - device_dpmm) <= 0.005 * device_dpmm;
+    const double dots_per_unit = at_device_size ? scale_x : fallback_dpi / MM_PER_INCH;
+    const SymbolPlacement place = place_symbol(symbol, box, dots_per_unit);
+
+    QPointF origin = place.origin;
+    if (at_device_size) {
+        origin.setX(snap_axis(t, origin.x(), true));
+        if (symbol.square) origin.setY(snap_axis(t, origin.y(), false));
+    }
+
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    const double m = place.module;
+    const QBrush brush(color);
+    for (const QRectF& bar : symbol.bars) {
+        QRectF r(origin.x() + bar.x() * m, origin.y() + bar.y() * m, bar.width() * m, bar.height() * m);
+        if (!symbol.square) {
+            // Ordinary bars fill the bar height; guard bars reach into the text zone as far as zint has them.
+            const double extra = std::max(0.0, bar.height() - symbol.bar_height) * m * place.text_scale;
+            r.setHeight(place.bar_height + extra);
+        }
+        painter.fillRect(r, brush);
+    }
+    if (!symbol.texts.empty()) {
+        QFont font(QStringLiteral("Helvetica"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        constexpr double REFERENCE_PX = 100.0;
+        font.setPixelSize(static_cast<int>(REFERENCE_PX));
+        const QFontMetricsF metrics(font);
+        painter.setFont(font);
+        painter.setPen(color);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const double text_top = origin.y() + place.bar_height;
+        for (const SymbolText& text : symbol.texts) {
+            // Drawn at a reference size through a scaled painter: any size, not whole pixels.
+            const double s = text.size * m * place.text_scale / REFERENCE_PX;
+            const double w = metrics.horizontalAdvance(text.text) * s;
+            double x = origin.x() + text.anchor.x() * m;
+            if (text.halign == 0) x -= w / 2;
+            if (text.halign == 2) x -= w;
+            const double baseline = text_top + (text.anchor.y() - symbol.bar_height) * m * place.text_scale;
+            painter.save();
+            painter.translate(x, baseline);
+            painter.scale(s, s);
+            painter.drawText(QPointF(0, 0), text.text);
+            painter.restore();
+        }
+    }
+    painter.restore();
+}
+
+double min_reliable_module_mm(const QString& symbology) {
+    if (is_ean_upc(symbology)) return 0.264;
+    if (symbology == QLatin1String("ITF14")) return 0.495;
+    if (symbology == QLatin1String("QR")) return 0.25;
+    return 0.19;  // Code 128, Code 39
 }

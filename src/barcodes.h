@@ -4,17 +4,20 @@
 // zint is wrapped here and nowhere else.
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QMap>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
-
 #include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+class QPainter;
 // A code the chosen symbology does not accept, or an unknown symbology key.
 // message() is one complete Spanish sentence shown to the user unchanged
 // (never through tr).
@@ -60,3 +63,59 @@ QImage render(const QString& code, const QString& symbology, int dpi = 300, doub
 // The image of render() encoded as PNG bytes.
 QByteArray render_png_bytes(const QString& code, const QString& symbology, int dpi = 300,
                             double module_height_mm = 12.0, bool show_text = true);
+
+// Human-readable text of a vector symbol, in modules.
+struct SymbolText {
+    QPointF anchor;     // on the baseline; from the symbol's top-left corner
+    int halign = 0;     // zint's: 0 centre, 1 left, 2 right
+    double size = 0.0;  // font pixel size
+    QString text;
+};
+
+// A symbol as zint lays it out for its vector output, measured in modules
+// (the narrowest bar is 1 wide) from the top-left corner of the symbol with
+// its quiet zones. Painted at any size by paint_symbol.
+struct VectorSymbol {
+    QString symbology;
+    double width = 0.0;        // quiet zones included
+    double bar_height = 0.0;   // the ordinary bars (guard bars reach further down)
+    double height = 0.0;       // bars and text
+    bool square = false;       // a matrix symbol: modules stay square
+    std::vector<QRectF> bars;  // dark modules
+    std::vector<SymbolText> texts;
+};
+
+// The vector symbol of a canonical code. Throws like render(): BarcodeError
+// for an unknown key, EncoderError when zint refuses the code.
+VectorSymbol vector_symbol(const QString& code, const QString& symbology, bool show_text);
+
+// Where a symbol goes in a box: module size and the symbol's top-left corner.
+struct SymbolPlacement {
+    double module = 0.0;      // box units per module
+    QPointF origin;           // top-left corner of the symbol (quiet zone included)
+    double bar_height = 0.0;  // box units, the ordinary bars
+    double text_scale = 1.0;  // text zone shrunk when the box is too low for it
+    bool whole_dots = false;  // module is a whole number of dots
+};
+
+// The largest module that is a whole number of dots at `dots_per_unit` and
+// fits `box` (in the box's units), the symbol centred across the box; bars
+// fill the box height above the text (matrix symbols are centred both ways).
+// When not even one dot fits, the module is the box width's share.
+SymbolPlacement place_symbol(const VectorSymbol& symbol, const QRectF& box, double dots_per_unit);
+
+// Module size, in millimetres, of a symbol in a box `width_mm` × `height_mm` at `dpi`.
+double module_mm_in_box(const VectorSymbol& symbol, double width_mm, double height_mm, int dpi);
+
+// Paints the symbol as filled rectangles and text (as zint's own Qt backend
+// does) into `box`, in the painter's current coordinates. The module is a
+// whole number of device dots when the painter draws at the device's own
+// resolution (a printer, a PDF page or an image with its dpi set), and the
+// bars then start on a dot; otherwise (screen, thumbnails) the layout of
+// `fallback_dpi` is drawn.
+void paint_symbol(QPainter& painter, const VectorSymbol& symbol, const QRectF& box, const QColor& color,
+                  int fallback_dpi = 300);
+
+// The smallest module, in millimetres, that scanners read reliably for a
+// symbology (EAN/UPC 80 % size, ITF-14, Code 128 / 39, QR).
+double min_reliable_module_mm(const QString& symbology);

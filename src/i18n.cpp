@@ -258,6 +258,21 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("¿Eliminar el producto “{name}”?"), QStringLiteral("Delete the product “{name}”?")},
     {QStringLiteral("¿Eliminar {n} productos?"), QStringLiteral("Delete {n} products?")},
     {QStringLiteral("Importados: {imported}\nActualizados: {updated}\nSaltados (código ya existente): {skipped}\nRechazados: {rejected}"), QStringLiteral("Imported: {imported}\nUpdated: {updated}\nSkipped (code already there): {skipped}\nRejected: {rejected}")},
+    // Printing and export
+    {QStringLiteral("Exportar PDF…"), QStringLiteral("Export PDF…")},
+    {QStringLiteral("Exportar PDF"), QStringLiteral("Export PDF")},
+    {QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("PDF document (*.pdf)")},
+    {QStringLiteral("No se pudo terminar la impresión."), QStringLiteral("Printing could not be finished.")},
+    {QStringLiteral("La etiqueta todavía tiene el código de ejemplo 4006381333931. ¿Imprimir igualmente?"),
+     QStringLiteral("The label still has the sample code 4006381333931. Print anyway?")},
+    {QStringLiteral("Imprimir líneas de corte"), QStringLiteral("Print cut lines")},
+    {QStringLiteral("Resolución de la impresora:"), QStringLiteral("Printer resolution:")},
+    {QStringLiteral("Vista previa…"), QStringLiteral("Preview…")},
+    {QStringLiteral("Guardar PDF…"), QStringLiteral("Save PDF…")},
+    {QStringLiteral("Guardar PDF"), QStringLiteral("Save PDF")},
+    {QStringLiteral("Página {page} de {total}"), QStringLiteral("Page {page} of {total}")},
+    {QStringLiteral("Las barras son demasiado finas para leerse con seguridad: haz el código de al menos {width} mm de ancho."),
+     QStringLiteral("The bars are too thin to scan reliably: make the barcode at least {width} mm wide.")},
 };
 
 namespace {

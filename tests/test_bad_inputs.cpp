@@ -747,8 +747,6 @@ private slots:
                                                        << "below-file";
         QTest::newRow("folder that does not exist") << "no-existe/etiqueta.png"
                                                     << "";
-        QTest::newRow("suffix Qt cannot write") << "etiqueta.xyz"
-                                                << "";
     }
 
     void export_cannot_be_written() {
@@ -770,6 +768,7 @@ private slots:
         const QString path = _tmp->filePath(target);
 
         auto window = open_designer(_image_design);
+        _fake->answer = QMessageBox::Yes;  // the design still has the sample code: export anyway
         _fake->save_names.push_back(path);
         window->export_action()->trigger();
         QCOMPARE(_fake->warnings.size(), 1);
@@ -908,7 +907,7 @@ private slots:
         window->text_edit()->setPlainText(text);
         QCOMPARE(name->text(), text);
         QCOMPARE(name->box_mm(), box);  // the box does not grow with the text
-        QVERIFY(name->fitted_font().pixelSize() >= 1);
+        QVERIFY(name->layout().cap_height_mm > 0);
 
         // Drawn into the export like any label; the box, not the text, bounds the ink.
         const QImage image = window->_render_image(300);

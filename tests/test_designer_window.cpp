@@ -101,6 +101,12 @@ public:
     void warning(QWidget*, const QString& title, const QString& text) override {
         warnings.append({title, text, {}, false});
     }
+    // The sample-code question before output: go ahead.
+    QMessageBox::StandardButton question(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons,
+                                         QMessageBox::StandardButton) override {
+        check();
+        return QMessageBox::Yes;
+    }
     bool print(QPrinter* printer, QWidget*) override {
         check();
         ++print_calls;
@@ -307,7 +313,8 @@ private slots:
                               QStringLiteral("Guardar"), QStringLiteral("Guardar como…"), QStringLiteral("|"),
                               QStringLiteral("Acercar +"), QStringLiteral("Alejar −"),
                               QStringLiteral("Ajustar"), QStringLiteral("|"), QStringLiteral("Imprimir…"),
-                              QStringLiteral("Imprimir varias…"), QStringLiteral("Exportar PNG…")}));
+                              QStringLiteral("Imprimir varias…"), QStringLiteral("Exportar PNG…"),
+                              QStringLiteral("Exportar PDF…")}));
 
         // The zoom entries reach the view.
         window.zoom_in_action()->trigger();
@@ -1224,7 +1231,7 @@ private slots:
         window->export_action()->trigger();
         QCOMPARE(_fake->save_calls.size(), 1);
         QCOMPARE(_fake->save_calls[0].title, QStringLiteral("Exportar etiqueta"));
-        QCOMPARE(_fake->save_calls[0].text, QStringLiteral("etiqueta.png|Imagen PNG (*.png)"));
+        QCOMPARE(_fake->save_calls[0].text, window->design_name() + QStringLiteral(".png|Imagen PNG (*.png)"));
         QImageReader reader(path);
         QCOMPARE(reader.format(), format);
         const QImage image = reader.read();
@@ -1411,6 +1418,78 @@ private slots:
         _fake->inputs.push_back(QStringLiteral("Sigue"));
         window->save_action()->trigger();
         QCOMPARE(_db->list_designs().size(), size_t(1));
+    }
+
+    // --- Scannability ----------------------------------------------------------------
+
+    void scan_warning_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("threshold_mm");
+        QTest::newRow("EAN-13") << "EAN13" << "4006381333931" << 0.264;
+        QTest::newRow("EAN-8") << "EAN8" << "96385074" << 0.264;
+        QTest::newRow("UPC-A") << "UPCA" << "036000291452" << 0.264;
+        QTest::newRow("ITF-14") << "ITF14" << "10012345678902" << 0.495;
+        QTest::newRow("Code 128") << "CODE128" << "SHOP-0042-ABCDEFGHIJKLMNOP" << 0.19;
+        QTest::newRow("Code 39") << "CODE39" << "HELLO-39" << 0.19;
+        QTest::newRow("QR") << "QR" << "https://example.com/p/1" << 0.25;
+    }
+    void scan_warning() {
+        // A box just below the width the scanners need: the line under
+        // "Datos" says so and names a width that is enough; at that width the
+        // line is empty. The symbol is drawn either way.
+        QFETCH(QString, key);
+        QFETCH(QString, code);
+        QFETCH(double, threshold_mm);
+        auto window = open();
+        window->symbology_combo()->setCurrentIndex(window->symbology_combo()->findData(key));
+        window->code_edit()->setText(code);
+        window->_update_barcode();
+        BarcodeItem* barcode = window->barcode_item();
+        QVERIFY(barcode->symbol());
+        const double modules = barcode->symbol()->width;
+        const bool square = key == QLatin1String("QR");
+        // Whole dots at 300 dpi: the smallest module at or above the threshold.
+        const double dots = std::ceil(threshold_mm * 300 / 25.4 - 1e-9);
+        const double enough = dots * 25.4 / 300 * modules + 0.05;
+        const double below = (dots - 1) * 25.4 / 300 * modules + 0.05;
+
+        barcode->set_box_mm(below, square ? below : 15);
+        window->_update_scan_warning();
+        const QString warning = window->code_error()->text();
+        QVERIFY2(warning.startsWith(QStringLiteral("Las barras son demasiado finas")), qPrintable(warning));
+        const QRegularExpression number(QStringLiteral("(\\d+),(\\d)"));
+        const auto match = number.match(warning);
+        QVERIFY(match.hasMatch());
+        const double named = match.captured(1).toDouble() + match.captured(2).toDouble() / 10;
+        QVERIFY2(named >= enough - 0.1 && named <= enough + 0.15, qPrintable(warning));
+        QVERIFY(barcode->symbol());  // still drawn
+
+        barcode->set_box_mm(named, square ? named : 15);
+        window->_update_scan_warning();
+        QCOMPARE(window->code_error()->text(), QString());
+
+        // English row.
+        i18n::set_language(QStringLiteral("en"));
+        barcode->set_box_mm(below, square ? below : 15);
+        window->_update_scan_warning();
+        QVERIFY2(window->code_error()->text().startsWith(QStringLiteral("The bars are too thin")),
+                 qPrintable(window->code_error()->text()));
+        i18n::set_language(QStringLiteral("es"));
+    }
+
+    void validation_message_is_not_replaced_by_scan_warning() {
+        auto window = open();
+        window->code_edit()->setText(QStringLiteral("SHOP-0042-ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+        window->_update_barcode();
+        QVERIFY(window->code_error()->text().startsWith(QStringLiteral("Las barras son demasiado finas")));
+        window->symbology_combo()->setCurrentIndex(window->symbology_combo()->findData(QStringLiteral("EAN13")));
+        const QString invalid = window->code_error()->text();
+        QVERIFY(!invalid.isEmpty());
+        QVERIFY(!invalid.startsWith(QStringLiteral("Las barras")));
+        window->barcode_item()->set_box_mm(10, 10);
+        window->_update_scan_warning();
+        QCOMPARE(window->code_error()->text(), invalid);
     }
 };
 

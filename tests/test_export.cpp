@@ -21,6 +21,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QToolBar>
+#include <QAction>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -70,10 +73,6 @@ int selection_blue_pixels(const QImage& image) {
 bool is_white(QRgb c) {
     return qRed(c) >= 250 && qGreen(c) >= 250 && qBlue(c) >= 250;
 }
-bool is_outline_grey(QRgb c) {
-    // RGB (120, 120, 120) fully covering the pixel, give or take antialiasing.
-    return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) >= 110 && qRed(c) <= 160;
-}
 
 }  // namespace
 
@@ -86,7 +85,7 @@ private slots:
 
     void image_size_rounds_half_to_even_data();
     void image_size_rounds_half_to_even();
-    void image_shows_paper_and_inner_half_of_outline();
+    void output_has_no_on_screen_frame();
     void selection_marks_never_reach_the_output();
     void elements_outside_the_label_are_cut_off();
 
@@ -99,7 +98,12 @@ private slots:
     void export_texts_in_english();
 
     void print_puts_the_label_on_its_own_page();
-    void print_scales_label_to_a_larger_page();
+    void print_keeps_the_label_paper();
+    void name_without_image_suffix_gets_png_data();
+    void name_without_image_suffix_gets_png();
+    void export_proposes_name_in_last_folder();
+    void export_pdf_writes_one_vector_page();
+    void sample_code_asks_once_before_output();
     void cancelled_print_prints_nothing();
     void print_that_cannot_begin_warns();
 
@@ -155,44 +159,33 @@ void TestExport::image_size_rounds_half_to_even() {
     const QImage image = _window->_render_image();
     QCOMPARE(image.size(), size_px);
     QCOMPARE(image.format(), QImage::Format_ARGB32);
-    // No physical resolution recorded: Qt's defaults stay.
-    const QImage plain(1, 1, QImage::Format_ARGB32);
-    QCOMPARE(image.dotsPerMeterX(), plain.dotsPerMeterX());
-    QCOMPARE(image.dotsPerMeterY(), plain.dotsPerMeterY());
+    // The image records its resolution, so a saved PNG says 300 dpi.
+    QCOMPARE(image.dotsPerMeterX(), 11811);
+    QCOMPARE(image.dotsPerMeterY(), 11811);
 
     // Half the resolution gives half the pixels, rounded the same way.
     const QImage half = _window->_render_image(150);
     QCOMPARE(half.width(), int(std::nearbyint(w_mm * 150 / 25.4)));
 }
 
-void TestExport::image_shows_paper_and_inner_half_of_outline() {
+void TestExport::output_has_no_on_screen_frame() {
     // Default 50 x 30 label: nothing lies right of x = 47 mm or below y = 25.2 mm.
+    // The grey outline that marks the label's edge on screen never reaches
+    // an image; the canvas keeps it.
     const QImage image = _window->_render_image();
     QCOMPARE(image.size(), QSize(591, 354));
     const int w = image.width(), h = image.height();
     const int mid_y = 335;  // 28.4 mm: below every element
     const int mid_x = 575;  // 48.7 mm: right of every element
-
-    QVERIFY(is_white(image.pixel(300, mid_y)));
-    QVERIFY(is_white(image.pixel(mid_x, 300)));
-    // Outline, 0.1 mm (1.2 px) inside each edge, then paper.
-    struct Probe {
-        QPoint edge, inside;
-    };
-    const Probe probes[] = {
-        {{0, mid_y}, {3, mid_y}},
-        {{w - 1, mid_y}, {w - 4, mid_y}},
-        {{mid_x, 0}, {mid_x, 3}},
-        {{mid_x, h - 1}, {mid_x, h - 4}},
-    };
-    for (const Probe& p : probes) {
-        QVERIFY2(is_outline_grey(image.pixel(p.edge)),
-                 qPrintable(QStringLiteral("edge %1,%2 is %3")
-                                .arg(p.edge.x())
-                                .arg(p.edge.y())
-                                .arg(QColor(image.pixel(p.edge)).name())));
-        QVERIFY(is_white(image.pixel(p.inside)));
+    for (const QPoint& edge : {QPoint(0, mid_y), QPoint(w - 1, mid_y), QPoint(mid_x, 0), QPoint(mid_x, h - 1),
+                               QPoint(1, mid_y), QPoint(mid_x, 1)}) {
+        QVERIFY2(is_white(image.pixel(edge)), qPrintable(QStringLiteral("edge %1,%2 is %3")
+                                                              .arg(edge.x())
+                                                              .arg(edge.y())
+                                                              .arg(QColor(image.pixel(edge)).name())));
     }
+    QCOMPARE(_window->scene()->label_rect()->pen().color(), QColor(120, 120, 120));
+    QVERIFY(_window->scene()->label_rect()->pen().style() != Qt::NoPen);
 }
 
 void TestExport::selection_marks_never_reach_the_output() {
@@ -253,7 +246,7 @@ void TestExport::export_writes_the_format_of_the_suffix() {
     _window->export_action()->trigger();
 
     QCOMPARE(_script.save_args,
-             QStringList({QStringLiteral("Exportar etiqueta"), QStringLiteral("etiqueta.png"),
+             QStringList({QStringLiteral("Exportar etiqueta"), _window->design_name() + QStringLiteral(".png"),
                           QStringLiteral("Imagen PNG (*.png)")}));
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
@@ -294,7 +287,6 @@ void TestExport::cancelled_export_writes_nothing() {
 void TestExport::failed_export_warns_instead_of_success_data() {
     QTest::addColumn<QString>("relative");
     QTest::newRow("missing folder") << "no-such-folder/etiqueta.png";
-    QTest::newRow("unknown suffix") << "etiqueta.unknownformat";
     QTest::newRow("folder in the way") << "blocked";
 }
 
@@ -323,7 +315,7 @@ void TestExport::export_texts_in_english() {
     _script.save_answer = file;
 
     _window->export_action()->trigger();
-    QCOMPARE(_script.save_args, QStringList({QStringLiteral("Export label"), QStringLiteral("etiqueta.png"),
+    QCOMPARE(_script.save_args, QStringList({QStringLiteral("Export label"), QStringLiteral("Untitled label.png"),
                                              QStringLiteral("PNG image (*.png)")}));
     // The path is filled in after translation.
     QCOMPARE(status(), i18n::tr(QStringLiteral("Exportado: {path}")).replace(QStringLiteral("{path}"), file));
@@ -358,31 +350,129 @@ void TestExport::print_puts_the_label_on_its_own_page() {
     QVERIFY(std::abs(page.width() - 591) <= 2 && std::abs(page.height() - 354) <= 2);
     QCOMPARE(decode(page), DEFAULT_CODE);
     QCOMPARE(selection_blue_pixels(page), 0);
-    // The label fills the page: its outline runs along the page's left edge.
-    QVERIFY(!is_white(page.pixel(0, 335)));
-    QVERIFY(is_white(page.pixel(4, 335)));
+    // No on-screen frame along the page's edges.
+    QVERIFY(is_white(page.pixel(0, 335)));
+    QVERIFY(is_white(page.pixel(1, 335)));
 }
 
-void TestExport::print_scales_label_to_a_larger_page() {
-    // The user picks A4 in the system dialog: the label is scaled to the
-    // page width (210 mm), so its bottom edge lies at 210 × 30 / 50 = 126 mm.
-    _script.adjust = [](QPrinter* printer) { printer->setPageSize(QPageSize(QPageSize::A4)); };
+void TestExport::print_keeps_the_label_paper() {
+    // The user picks another printer or A4 in the system dialog: the job
+    // still prints on the label's own 50 x 30 page, at the label's size.
+    _script.adjust = [](QPrinter* printer) {
+        printer->setFullPage(false);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    };
     _window->print_action()->trigger();
 
     const PdfInfo pdf = read_pdf(_script.output);
     QCOMPARE(pdf.pages, 1);
-    QVERIFY(std::abs(pdf.page_mm.value(0).width() - 210) < 0.5);
+    QVERIFY2(std::abs(pdf.page_mm.value(0).width() - 50) < 0.25 && std::abs(pdf.page_mm.value(0).height() - 30) < 0.25,
+             qPrintable(QStringLiteral("%1 x %2 mm").arg(pdf.page_mm.value(0).width()).arg(pdf.page_mm.value(0).height())));
+    const QImage page = rasterise(_script.output, 1, 300, _dir->path());
+    QCOMPARE(decode(page), DEFAULT_CODE);
+    QCOMPARE(status(), QStringLiteral("Enviado a la impresora"));
+}
 
-    const double px = 100 / 25.4;  // rasterised at 100 dpi
-    const QImage page = rasterise(_script.output, 1, 100, _dir->path());
-    const int x = int(200 * px);  // right of every element, inside the label
-    QVERIFY(is_white(page.pixel(x, int(120 * px))));
-    bool outline_found = false;
-    for (int y = int(124 * px); y <= int(128 * px); ++y) outline_found |= !is_white(page.pixel(x, y));
-    QVERIFY(outline_found);
-    QVERIFY(is_white(page.pixel(x, int(131 * px))));
-    QVERIFY(is_white(page.pixel(x, int(250 * px))));
-    QCOMPARE(decode(page.copy(0, 0, page.width(), int(130 * px))), DEFAULT_CODE);
+void TestExport::name_without_image_suffix_gets_png_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "queso_gouda" << "queso_gouda.png";
+    QTest::newRow("dot in the name") << "queso.v2" << "queso.v2.png";
+    QTest::newRow("unknown suffix") << "etiqueta.unknownformat" << "etiqueta.unknownformat.png";
+    QTest::newRow("known suffix stays") << "queso.jpg" << "queso.jpg";
+}
+
+void TestExport::name_without_image_suffix_gets_png() {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    _script.save_answer = path(typed);
+    _window->export_action()->trigger();
+    QVERIFY(_script.warnings.isEmpty());
+    QVERIFY(QFileInfo(path(written)).isFile());
+    QCOMPARE(status(), QStringLiteral("Exportado: ") + path(written));
+    if (written.endsWith(QLatin1String(".png"))) {
+        // The PNG records 300 dpi (pHYs), so viewers show it at its real size.
+        const QImage read(path(written));
+        QCOMPARE(read.dotsPerMeterX(), 11811);
+    }
+}
+
+void TestExport::export_proposes_name_in_last_folder() {
+    const QString folder = path(QStringLiteral("exports"));
+    QVERIFY(QDir().mkpath(folder));
+    _script.save_answer = folder + QStringLiteral("/first.png");
+    _window->export_action()->trigger();
+    QVERIFY(QFileInfo(_script.save_answer).isFile());
+
+    // The next export, also of another design window, opens in that folder
+    // with the design's name.
+    _window.reset();
+    _window = std::make_unique<DesignerWindow>(*_db);
+    _script.save_answer.clear();
+    _window->export_action()->trigger();
+    QCOMPARE(_script.save_args.value(1), folder + QLatin1Char('/') + _window->design_name() + QStringLiteral(".png"));
+    _window->export_pdf_action()->trigger();
+    QCOMPARE(_script.save_args.value(1), folder + QLatin1Char('/') + _window->design_name() + QStringLiteral(".pdf"));
+}
+
+void TestExport::export_pdf_writes_one_vector_page() {
+    _script.save_answer = path(QStringLiteral("label"));
+    _window->export_pdf_action()->trigger();
+    const QString file = path(QStringLiteral("label.pdf"));
+    QVERIFY(_script.warnings.isEmpty());
+    QCOMPARE(status(), QStringLiteral("Exportado: ") + file);
+    const PdfInfo pdf = read_pdf(file);
+    QCOMPARE(pdf.pages, 1);
+    QVERIFY(std::abs(pdf.page_mm.value(0).width() - 50) < 0.25 && std::abs(pdf.page_mm.value(0).height() - 30) < 0.25);
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    QVERIFY(pdfimages.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(pdfimages.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(),
+             2);  // headers only: no image
+    QCOMPARE(decode(rasterise(file, 1, 300, _dir->path())), DEFAULT_CODE);
+    // The toolbar entry follows "Exportar PNG…".
+    const QList<QAction*> actions = _window->toolbar()->actions();
+    QCOMPARE(actions.indexOf(_window->export_pdf_action()), actions.indexOf(_window->export_action()) + 1);
+    QCOMPARE(_window->export_pdf_action()->text(), QStringLiteral("Exportar PDF…"));
+}
+
+void TestExport::sample_code_asks_once_before_output() {
+    // A new label still carries the sample code: the first output asks.
+    _script.answer = QMessageBox::No;
+    _script.save_answer = path(QStringLiteral("a.png"));
+    _window->export_action()->trigger();
+    QCOMPARE(_script.questions.size(), 1);
+    QVERIFY(_script.questions[0].endsWith(
+        QStringLiteral("La etiqueta todavía tiene el código de ejemplo 4006381333931. ¿Imprimir igualmente?")));
+    QVERIFY(!QFile::exists(path(QStringLiteral("a.png"))));
+    _window->print_action()->trigger();
+    QCOMPARE(_script.print_calls, 0);
+    QCOMPARE(_script.questions.size(), 2);
+
+    // Yes once: no further question for this design in this session.
+    _script.answer = QMessageBox::Yes;
+    _window->print_action()->trigger();
+    QCOMPARE(_script.print_calls, 1);
+    _window->export_action()->trigger();
+    _window->export_pdf_action()->trigger();
+    QCOMPARE(_script.questions.size(), 3);
+    QVERIFY(QFile::exists(path(QStringLiteral("a.png"))));
+
+    // Another code: no question at all.
+    auto other = std::make_unique<DesignerWindow>(*_db);
+    other->code_edit()->setText(QStringLiteral("SHOP-1"));
+    other->_update_barcode();
+    other->print_action()->trigger();
+    QCOMPARE(_script.questions.size(), 3);
+
+    // English row.
+    i18n::set_language(QStringLiteral("en"));
+    auto english = std::make_unique<DesignerWindow>(*_db);
+    english->print_action()->trigger();
+    QCOMPARE(_script.questions.size(), 4);
+    QVERIFY(_script.questions[3].endsWith(
+        QStringLiteral("The label still has the sample code 4006381333931. Print anyway?")));
 }
 
 void TestExport::cancelled_print_prints_nothing() {

@@ -50,23 +50,6 @@ QByteArray svg_doc(const QString& size_attrs,
         .toUtf8();
 }
 
-// The test's own rounding: the FPU's default mode rounds halves to even.
-int half_even_at_least_1(double v) {
-    return std::max(1, static_cast<int>(std::nearbyint(v)));
-}
-
-// Pixel size for a wanted cap height, from metrics measured here.
-int expected_for_height(const QString& family, bool bold, double height) {
-    QFont f(family);
-    f.setBold(bold);
-    f.setPixelSize(half_even_at_least_1(height));
-    const QFontMetricsF fm(f);
-    double measure = fm.capHeight();
-    if (measure == 0) measure = fm.ascent();
-    if (measure > 0) return half_even_at_least_1(height * height / measure);
-    return f.pixelSize();
-}
-
 // Renders the scene's label area at `px_per_mm` onto a white image.
 QImage render_scene(LabelScene& scene, double px_per_mm) {
     QImage image(qRound(scene.width_mm() * px_per_mm), qRound(scene.height_mm() * px_per_mm),
@@ -108,12 +91,10 @@ private slots:
     void body_drag_moves_without_resizing();
 
     // text
-    void font_for_height_data();
-    void font_for_height();
-    void text_fitting_data();
-    void text_fitting();
+    void text_stays_inside_its_box_data();
+    void text_stays_inside_its_box();
     void text_fitting_properties();
-    void text_paints_with_fitted_font();
+    void text_paints_its_layout();
     void empty_text_draws_only_outline();
     void text_setters_keep_box();
 
@@ -544,124 +525,134 @@ void TestItems::body_drag_moves_without_resizing() {
 
 // ---------------------------------------------------------------------------
 
-void TestItems::font_for_height_data() {
+// Ink of an image: the rectangle of pixels darker than `level`, or a null rectangle.
+static QRect ink_rect(const QImage& image, int level = 200) {
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    int top = gray.height(), bottom = -1, left = gray.width(), right = -1;
+    for (int y = 0; y < gray.height(); ++y) {
+        const uchar* line = gray.constScanLine(y);
+        for (int x = 0; x < gray.width(); ++x)
+            if (line[x] < level) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void TestItems::text_stays_inside_its_box_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<double>("height");
-    for (const QString& family : {QStringLiteral("Helvetica"), QStringLiteral("DejaVu Serif")}) {
-        for (bool bold : {true, false}) {
-            // Halves test the rounding of the first size (2 and 4, not 3 and 5).
-            for (double height : {0.3, 1.5, 2.5, 3.5, 4.5, 4.92, 10.0, 57.4}) {
-                const QString name =
-                    QStringLiteral("%1 %2 %3").arg(family, bold ? "bold" : "regular").arg(height);
-                QTest::newRow(qPrintable(name)) << family << bold << height;
-            }
-        }
-    }
+    QTest::addColumn<double>("h");
+    QTest::addColumn<QString>("text");
+    // The fonts the install script installs; "Helvetica" is Nimbus Sans.
+    const QStringList families = {QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans"),
+                                  QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Sans"),
+                                  QStringLiteral("Liberation Serif")};
+    const QStringList texts = {QStringLiteral("Queso fresco\n500 g"), QString::fromUtf8("ÉÑgpy Ápice"),
+                               QStringLiteral("Uno\nDos\nTres"), QString::fromUtf8("HOLA\nÉXITO\nAÑO\njpgqy"),
+                               QString::fromUtf8("Una línea bastante larga para la caja")};
+    for (const QString& family : families)
+        for (bool bold : {true, false})
+            for (double h : {2.0, 6.0, 14.0, 30.0})
+                for (int t = 0; t < texts.size(); ++t)
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 h%3 text%4").arg(family, bold ? "bold" : "regular").arg(h).arg(t)))
+                        << family << bold << h << texts[t];
 }
 
-void TestItems::font_for_height() {
+void TestItems::text_stays_inside_its_box() {
+    // At 600 dpi no ink lies outside the box, and the text is as large as
+    // the box allows: capitals at 82 % of the line height (within 10 %),
+    // unless the width or the lines with their accents and descenders fill
+    // the box first.
     QFETCH(QString, family);
     QFETCH(bool, bold);
-    QFETCH(double, height);
-    TextItem item(QStringLiteral("Texto"), 40, 6, family, bold);
-    const QFont font = item._font_for_height(height);
-    QCOMPARE(font.pixelSize(), expected_for_height(family, bold, height));
-    QCOMPARE(font.bold(), bold);
-    QCOMPARE(font.family(), family);
-    QVERIFY(font.pixelSize() >= 1);
-}
-
-void TestItems::text_fitting_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("w");
-    QTest::addColumn<double>("h");
-    QTest::addColumn<bool>("bold");
-    QTest::newRow("default box") << "Texto" << 40.0 << 6.0 << true;
-    QTest::newRow("regular weight") << "Texto" << 40.0 << 6.0 << false;
-    QTest::newRow("three lines") << "Uno\nDos\nTres" << 40.0 << 6.0 << true;
-    QTest::newRow("trailing newline") << "Texto\n" << 40.0 << 6.0 << true;
-    QTest::newRow("carriage return is no separator") << "Uno\rDos" << 40.0 << 6.0 << true;
-    QTest::newRow("empty") << "" << 40.0 << 6.0 << true;
-    QTest::newRow("long line shrinks")
-        << QString::fromUtf8("Una línea de texto bastante larga") << 20.0 << 6.0 << true;
-    QTest::newRow("very long line in small box") << QString(300, QLatin1Char('W')) << 5.0 << 6.0 << true;
-    QTest::newRow("box too low") << "Texto" << 40.0 << 0.3 << true;
-    QTest::newRow("tall box") << "Texto" << 120.0 << 30.0 << true;
-    QTest::newRow("widest of several") << "a\nUna línea más ancha\nb" << 15.0 << 12.0 << false;
-}
-
-void TestItems::text_fitting() {
-    QFETCH(QString, text);
-    QFETCH(double, w);
     QFETCH(double, h);
-    QFETCH(bool, bold);
-    const QString family = QStringLiteral("Helvetica");
-    TextItem item(text, w, h, family, bold);
+    QFETCH(QString, text);
+    constexpr double W = 40.0, MARGIN = 5.0, PX = 600 / 25.4;
+    LabelScene scene(W + 2 * MARGIN, h + 2 * MARGIN);
+    scene.label_rect()->setPen(Qt::NoPen);
+    auto* item = new TextItem(text, W, h, family, bold, Qt::black);
+    scene.addItem(item);
+    item->setPos(MARGIN, MARGIN);
+    const QImage image = render_scene(scene, PX);
+    const QRect ink = ink_rect(image, 250);
+    QVERIFY(!ink.isNull());
+    // The box's pixels, one more pixel of antialiasing allowed at its edges.
+    const QRectF box(QPointF(std::floor(MARGIN * PX) - 1, std::floor(MARGIN * PX) - 1),
+                     QPointF(std::ceil((MARGIN + W) * PX) + 1, std::ceil((MARGIN + h) * PX) + 1));
+    QVERIFY2(box.contains(QRectF(ink)),
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside box %5,%6 %7x%8")
+                            .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                            .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
 
-    // Expected size from metrics measured here.
-    const int line_count = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
-    const double line_height = h / line_count;
-    int size = expected_for_height(family, bold, line_height * 0.82);
-    QFont f(family);
-    f.setBold(bold);
-    f.setPixelSize(size);
-    const QFontMetricsF fm(f);
-    double widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, fm.horizontalAdvance(line));
-    if (widest == 0) widest = 1;
-    if (widest > w) size = half_even_at_least_1(size * w / widest);
-
-    const QFont fitted = item.fitted_font();
-    QCOMPARE(fitted.pixelSize(), size);
-    QCOMPARE(fitted.bold(), bold);
-    QCOMPARE(fitted.family(), family);
+    // Capital height as drawn: a capital H set with the layout's font and scale.
+    const TextItem::Layout& layout = item->layout();
+    QImage probe(int(W * PX), int(h * PX * 2 + 10), QImage::Format_ARGB32);
+    probe.fill(Qt::white);
+    {
+        QPainter painter(&probe);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(PX, PX);
+        painter.translate(1, h * 1.5);
+        painter.scale(layout.scale, layout.scale);
+        painter.setFont(layout.font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(0, 0), QStringLiteral("H"));
+    }
+    const QRect cap_ink = ink_rect(probe, 128);
+    QVERIFY(!cap_ink.isNull());
+    const double cap_mm = cap_ink.height() / PX;
+    const double lines = text.count(QLatin1Char('\n')) + 1;
+    const double target = 0.82 * h / lines;
+    const double antialias_mm = 2 / PX;
+    QVERIFY2(cap_mm <= target * 1.1 + antialias_mm, qPrintable(QStringLiteral("cap %1 mm, target %2").arg(cap_mm).arg(target)));
+    const bool width_limits = ink.width() >= 0.9 * W * PX;
+    const bool height_limits = ink.height() >= 0.9 * h * PX;
+    QVERIFY2(cap_mm >= target * 0.9 - antialias_mm || width_limits || height_limits,
+             qPrintable(QStringLiteral("cap %1 mm, target %2, ink %3 x %4 px").arg(cap_mm).arg(target)
+                            .arg(ink.width()).arg(ink.height())));
 }
 
 // Relations between cases that hold whatever the fonts are.
 void TestItems::text_fitting_properties() {
-    const auto size = [](const QString& text, double w, double h) {
-        return TextItem(text, w, h).fitted_font().pixelSize();
+    const auto cap = [](const QString& text, double w, double h) {
+        return TextItem(text, w, h).layout().cap_height_mm;
     };
     // A trailing line feed is an extra empty line: smaller letters.
-    QVERIFY(size("Texto\n", 40, 12) < size("Texto", 40, 12));
+    QVERIFY(cap("Texto\n", 40, 12) < cap("Texto", 40, 12));
     // A carriage return is no line separator.
-    QCOMPARE(size("Uno\rDos", 400, 12), size("Uno Dos", 400, 12));
-    // Never 0.
-    QCOMPARE(size("Texto", 40, 0.01), 1);
-    QCOMPARE(size(QString(2000, QLatin1Char('W')), 4, 6), 1);
+    QCOMPARE(cap("Uno\rDos", 400, 12), cap("Uno Dos", 400, 12));
+    // Tiny boxes still get letters, however small.
+    QVERIFY(cap("Texto", 40, 0.01) > 0);
+    QVERIFY(cap(QString(2000, QLatin1Char('W')), 4, 6) > 0);
     // A narrower box only ever shrinks the text.
-    QVERIFY(size("Texto largo", 10, 6) <= size("Texto largo", 40, 6));
+    QVERIFY(cap("Texto largo", 10, 6) <= cap("Texto largo", 40, 6));
+    // Fine steps: a box a tenth of a millimetre taller gives taller letters.
+    QVERIFY(cap("Texto", 40, 6.1) > cap("Texto", 40, 6.0));
     // A line that fits keeps its capitals close to 82 % of the line height.
-    TextItem tall(QStringLiteral("H"), 200, 50);
-    const QFontMetricsF fm(tall.fitted_font());
-    QVERIFY2(near(fm.capHeight(), 50 * 0.82, 50 * 0.82 * 0.05), qPrintable(QString::number(fm.capHeight())));
+    QVERIFY2(near(cap("H", 200, 50), 50 * 0.82, 50 * 0.82 * 0.05), qPrintable(QString::number(cap("H", 200, 50))));
+    // The share is the font's own: the same at any box size.
+    QVERIFY(near(cap("H", 200, 5) * 10, cap("H", 2000, 50), 1e-6));
 }
 
-void TestItems::text_paints_with_fitted_font() {
+void TestItems::text_paints_its_layout() {
     // Capitals in a box 10 mm high rendered at 10 px/mm: the ink is as tall as
-    // the fitted font's cap height and centred vertically.
+    // the layout's cap height and centred vertically.
     LabelScene scene(60, 20);
     auto* item = new TextItem(QStringLiteral("HHH"), 50, 10, QStringLiteral("Helvetica"), true, Qt::black);
     scene.addItem(item);
     item->setPos(5, 5);
     const QImage image = render_scene(scene, 10.0);
-    int top = image.height(), bottom = -1, left = image.width();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 100) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-                left = std::min(left, x);
-            }
-    QVERIFY(bottom >= 0);
-    const double cap_px = QFontMetricsF(item->fitted_font()).capHeight() * 10.0;
-    QVERIFY2(near(bottom - top + 1, cap_px, 3.0),
-             qPrintable(QStringLiteral("%1 vs %2").arg(bottom - top + 1).arg(cap_px)));
+    const QRect ink = ink_rect(image, 100);
+    QVERIFY(!ink.isNull());
+    const double cap_px = item->layout().cap_height_mm * 10.0;
+    QVERIFY2(near(ink.height(), cap_px, 3.0), qPrintable(QStringLiteral("%1 vs %2").arg(ink.height()).arg(cap_px)));
     // The box spans rows 50..150; the capitals sit around its middle.
-    QVERIFY(near((top + bottom) / 2.0, 100.0, 0.5 * cap_px));
-    QVERIFY(left >= 50 && left < 70);  // left-aligned
+    QVERIFY(near((ink.top() + ink.bottom()) / 2.0, 100.0, 0.5 * cap_px));
+    QVERIFY(ink.left() >= 50 && ink.left() < 70);  // left-aligned
 }
 
 void TestItems::empty_text_draws_only_outline() {
@@ -707,14 +698,16 @@ void TestItems::text_setters_keep_box() {
     item.set_color(QColor(10, 20, 30));
     QCOMPARE(item.box_mm(), std::make_pair(33.0, 7.0));
     QCOMPARE(item.text(), QString::fromUtf8("Otro texto\nmás"));
-    QCOMPARE(item.fitted_font().family(), QStringLiteral("DejaVu Serif"));
-    QVERIFY(!item.fitted_font().bold());
+    QCOMPARE(item.layout().font.family(), QStringLiteral("DejaVu Serif"));
+    QVERIFY(!item.layout().font.bold());
     // The "name" role draws exactly like "text".
     TextItem a(QStringLiteral("Nombre"), 40, 6, QStringLiteral("Helvetica"), true, Qt::black,
                QStringLiteral("name"));
     TextItem b(QStringLiteral("Nombre"), 40, 6, QStringLiteral("Helvetica"), true, Qt::black,
                QStringLiteral("text"));
-    QCOMPARE(a.fitted_font(), b.fitted_font());
+    QCOMPARE(a.layout().font, b.layout().font);
+    QCOMPARE(a.layout().scale, b.layout().scale);
+    QCOMPARE(a.layout().baselines, b.layout().baselines);
 }
 
 // ---------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -120,15 +121,16 @@ private slots:
     void roll_prints_one_label_page_per_copy();
     void sheet_places_labels_row_by_row_data();
     void sheet_places_labels_row_by_row();
-    void sheet_scale_follows_printer_grid_follows_sheet();
+    void paper_survives_the_print_dialog_data();
+    void paper_survives_the_print_dialog();
     void cancelled_system_dialog_keeps_settings();
     void painting_that_cannot_begin_is_reported_data();
     void painting_that_cannot_begin_is_reported();
 
     void designer_action_prints_the_live_label();
     void printed_sheet_decodes_in_every_cell();
-    void barcode_image_written_once_data();
-    void barcode_image_written_once();
+    void no_image_in_the_pdf_data();
+    void no_image_in_the_pdf();
 
 private:
     PrintScript _script;
@@ -184,18 +186,22 @@ void TestPrintBatch::grid_rule() {
     QFETCH(int, columns);
     QFETCH(int, rows);
 
-    const SheetGrid grid = sheet_grid(sheet_named(sheet), w, h);
+    const output::SheetLayout grid = output::sheet_layout(sheet_named(sheet), w, h);
     QCOMPARE(grid.columns, columns);
     QCOMPARE(grid.rows, rows);
     QCOMPARE(grid.per_page(), columns * rows);
+    // Row by row from the margin's corner, GAP_MM apart.
+    QCOMPARE(grid.cells.first(), QRectF(8, 8, w, h));
+    QCOMPARE(grid.cells.last().topLeft(), QPointF(8 + (columns - 1) * (w + 2), 8 + (rows - 1) * (h + 2)));
+    if (columns > 1) QCOMPARE(grid.cells[1].topLeft(), QPointF(8 + w + 2, 8));
 }
 
 void TestPrintBatch::sheet_count_rounds_up() {
-    const SheetGrid grid = sheet_grid(sheet_named(QStringLiteral("A4")), 50, 25);  // 30 a sheet
-    QCOMPARE(sheet_count(grid, 1), 1);
-    QCOMPARE(sheet_count(grid, 30), 1);
-    QCOMPARE(sheet_count(grid, 31), 2);
-    QCOMPARE(sheet_count(grid, 5000), 167);
+    const output::SheetLayout grid = output::sheet_layout(sheet_named(QStringLiteral("A4")), 50, 25);  // 30 a sheet
+    QCOMPARE(output::sheet_count(grid, 1), 1);
+    QCOMPARE(output::sheet_count(grid, 30), 1);
+    QCOMPARE(output::sheet_count(grid, 31), 2);
+    QCOMPARE(output::sheet_count(grid, 5000), 167);
 }
 
 void TestPrintBatch::dialog_initial_state() {
@@ -225,7 +231,7 @@ void TestPrintBatch::dialog_initial_state() {
     // The form, top to bottom.
     auto* form = dialog.findChild<QFormLayout*>();
     QVERIFY(form);
-    QCOMPARE(form->rowCount(), 5);
+    QCOMPARE(form->rowCount(), 7);
     auto label_text = [form](int row) {
         auto* item = form->itemAt(row, QFormLayout::LabelRole);
         auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
@@ -244,13 +250,23 @@ void TestPrintBatch::dialog_initial_state() {
     QCOMPARE(spanning(3), dialog.mode_sheet);
     QCOMPARE(label_text(4), QStringLiteral("Tamano de hoja:"));
     QCOMPARE(form->itemAt(4, QFormLayout::FieldRole)->widget(), dialog.sheet_combo);
+    QCOMPARE(spanning(5), dialog.cut_lines_check);
+    QCOMPARE(dialog.cut_lines_check->text(), QStringLiteral("Imprimir líneas de corte"));
+    QVERIFY(!dialog.cut_lines_check->isEnabled());
+    QVERIFY(!dialog.cut_lines_check->isChecked());
+    QCOMPARE(label_text(6), QStringLiteral("Resolución de la impresora:"));
+    QCOMPARE(form->itemAt(6, QFormLayout::FieldRole)->widget(), dialog.dpi_combo);
+    QCOMPARE(dialog.dpi_combo->count(), 3);
+    QCOMPARE(dialog.pdf_dpi(), 300);
 
     auto* print = button_with_role(dialog.buttons, QDialogButtonBox::AcceptRole);
     auto* cancel = button_with_role(dialog.buttons, QDialogButtonBox::RejectRole);
     QVERIFY(print && cancel);
     QCOMPARE(print->text(), QStringLiteral("Imprimir"));
     QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
-    QCOMPARE(dialog.buttons->buttons().size(), 2);
+    QCOMPARE(dialog.preview_btn->text(), QStringLiteral("Vista previa…"));
+    QCOMPARE(dialog.save_pdf_btn->text(), QStringLiteral("Guardar PDF…"));
+    QCOMPARE(dialog.buttons->buttons().size(), 4);
 
     QVERIFY(log.targets.isEmpty());
     QCOMPARE(_script.print_calls, 0);
@@ -367,10 +383,10 @@ void TestPrintBatch::roll_prints_one_label_page_per_copy() {
                  qPrintable(QStringLiteral("page %1 x %2 mm").arg(size.width()).arg(size.height())));
     }
 
-    // One call per copy, each covering the whole page from the origin.
+    // One call per copy, each the label's own size from the page's corner.
     QCOMPARE(log.targets.size(), quantity);
     QVERIFY(log.painter_ready);
-    const QSizeF page_px = pdf.page_mm[0] * NOMINAL_PX_PER_MM;
+    const QSizeF page_px = QSizeF(w, h) * NOMINAL_PX_PER_MM;
     for (const QRectF& target : log.targets) {
         QCOMPARE(target.topLeft(), QPointF(0, 0));
         QVERIFY2(std::abs(target.width() - page_px.width()) <= 2.0 &&
@@ -419,7 +435,8 @@ void TestPrintBatch::sheet_places_labels_row_by_row() {
 
     QCOMPARE(accepted.count(), 1);
     const SheetSize& chosen = sheet_named(sheet);
-    QCOMPARE(_script.offered_margins_mm, QMarginsF(8, 8, 8, 8));
+    // Full-page mode: the margins are the layout's, not the printer's.
+    QCOMPARE(_script.offered_margins_mm, QMarginsF(0, 0, 0, 0));
     QVERIFY(std::abs(_script.offered_page_mm.width() - chosen.width_mm) < 0.5);
 
     const PdfInfo pdf = read_pdf(_script.output);
@@ -436,11 +453,11 @@ void TestPrintBatch::sheet_places_labels_row_by_row() {
     auto near = [](double a, double b) { return std::abs(a - b) <= 3.0 + 0.005 * std::abs(b); };
     // Every label: its place on its page from the row-by-row order, its size
     // the label's in printer pixels.
-    const int columns = sheet_grid(chosen, w, h).columns;
+    const int columns = output::sheet_layout(chosen, w, h).columns;
     for (int i = 0; i < log.targets.size(); ++i) {
         const int n = i % per_page;
-        const QRectF expected((n % columns) * (w + 2) * NOMINAL_PX_PER_MM,
-                              (n / columns) * (h + 2) * NOMINAL_PX_PER_MM, w * NOMINAL_PX_PER_MM,
+        const QRectF expected((8 + (n % columns) * (w + 2)) * NOMINAL_PX_PER_MM,
+                              (8 + (n / columns) * (h + 2)) * NOMINAL_PX_PER_MM, w * NOMINAL_PX_PER_MM,
                               h * NOMINAL_PX_PER_MM);
         const QRectF& got = log.targets[i];
         QVERIFY2(near(got.left(), expected.left()) && near(got.top(), expected.top()) &&
@@ -449,37 +466,55 @@ void TestPrintBatch::sheet_places_labels_row_by_row() {
     }
     // The last label, by the table's own reckoning.
     const QRectF& last = log.targets.last();
-    QVERIFY(near(last.left(), last_column * (w + 2) * NOMINAL_PX_PER_MM));
-    QVERIFY(near(last.top(), last_row * (h + 2) * NOMINAL_PX_PER_MM));
+    QVERIFY(near(last.left(), (8 + last_column * (w + 2)) * NOMINAL_PX_PER_MM));
+    QVERIFY(near(last.top(), (8 + last_row * (h + 2)) * NOMINAL_PX_PER_MM));
 }
 
-void TestPrintBatch::sheet_scale_follows_printer_grid_follows_sheet() {
-    // The user picks A4 and 20 mm margins in the system dialog while the
-    // batch dialog says Letter: the grid stays Letter's 2 x 9, the scale
-    // spreads Letter's usable width over A4's printable width.
-    _script.adjust = [](QPrinter* printer) {
-        printer->setPageSize(QPageSize(QPageSize::A4));
+void TestPrintBatch::paper_survives_the_print_dialog_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<QSizeF>("paper_mm");
+    QTest::newRow("roll 58x40, dialog picks Letter") << QString() << 58.0 << 40.0 << QSizeF(58, 40);
+    QTest::newRow("roll 40x60, dialog picks Letter") << QString() << 40.0 << 60.0 << QSizeF(40, 60);
+    QTest::newRow("Letter sheets, dialog picks A4") << QStringLiteral("Carta (Letter)") << 66.7 << 25.4
+                                                    << QSizeF(215.9, 279.4);
+    QTest::newRow("A4 sheets, dialog picks Letter") << QStringLiteral("A4") << 50.0 << 30.0 << QSizeF(210, 297);
+}
+
+void TestPrintBatch::paper_survives_the_print_dialog() {
+    // Choosing a printer or "Print to File" in the real dialog resets the
+    // page to the printer's default paper with its margins; the job still
+    // gets the label's (or the sheet's) paper and draws labels at their size.
+    QFETCH(QString, sheet);
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(QSizeF, paper_mm);
+    _script.adjust = [&sheet](QPrinter* printer) {
+        printer->setFullPage(false);
+        printer->setPageSize(QPageSize(sheet == QLatin1String("A4") || sheet.isEmpty() ? QPageSize::Letter
+                                                                                         : QPageSize::A4));
+        printer->setPageOrientation(QPageLayout::Portrait);
         printer->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     };
     RenderLog log;
-    PrintBatchDialog dialog(nullptr, 66.7, 25.4, log.callback());
-    set_mode(dialog, QStringLiteral("Carta (Letter)"));
-    dialog.qty->setValue(19);
+    PrintBatchDialog dialog(nullptr, w, h, log.callback());
+    set_mode(dialog, sheet);
+    dialog.qty->setValue(3);
     press_print(dialog);
 
     const PdfInfo pdf = read_pdf(_script.output);
-    QCOMPARE(pdf.pages, 2);
-    QVERIFY(std::abs(pdf.page_mm[0].width() - 210.0) < 0.5);
-
-    const double px_per_mm = (210.0 - 40.0) / 199.9 * NOMINAL_PX_PER_MM;
-    QCOMPARE(log.targets.size(), 19);
-    auto near = [](double a, double b) { return std::abs(a - b) <= 3.0 + 0.005 * std::abs(b); };
-    const QRectF& second_row_right = log.targets[3];  // label 3: column 1, row 1
-    QVERIFY(near(second_row_right.left(), 68.7 * px_per_mm));
-    QVERIFY(near(second_row_right.top(), 27.4 * px_per_mm));
-    QVERIFY(near(second_row_right.width(), 66.7 * px_per_mm));
-    QVERIFY(near(log.targets[17].top(), 8 * 27.4 * px_per_mm));  // row 8 is the last of a page
-    QCOMPARE(log.targets[18].topLeft(), QPointF(0, 0));          // the 19th starts page 2
+    QCOMPARE(pdf.pages, sheet.isEmpty() ? 3 : 1);
+    for (const QSizeF& size : pdf.page_mm)
+        QVERIFY2(std::abs(size.width() - paper_mm.width()) < 0.5 && std::abs(size.height() - paper_mm.height()) < 0.5,
+                 qPrintable(QStringLiteral("%1 x %2 mm").arg(size.width()).arg(size.height())));
+    QCOMPARE(log.targets.size(), 3);
+    const QPointF first = sheet.isEmpty() ? QPointF(0, 0) : QPointF(8, 8) * NOMINAL_PX_PER_MM;
+    QVERIFY(std::abs(log.targets[0].left() - first.x()) < 1 && std::abs(log.targets[0].top() - first.y()) < 1);
+    for (const QRectF& target : log.targets) {
+        QVERIFY(std::abs(target.width() - w * NOMINAL_PX_PER_MM) < 1);
+        QVERIFY(std::abs(target.height() - h * NOMINAL_PX_PER_MM) < 1);
+    }
 }
 
 void TestPrintBatch::cancelled_system_dialog_keeps_settings() {
@@ -634,32 +669,30 @@ void TestPrintBatch::printed_sheet_decodes_in_every_cell() {
     }
 }
 
-void TestPrintBatch::barcode_image_written_once_data() {
+void TestPrintBatch::no_image_in_the_pdf_data() {
     QTest::addColumn<QString>("sheet");
     QTest::newRow("roll") << QString();
     QTest::newRow("sheet") << QStringLiteral("A4");
 }
 
-void TestPrintBatch::barcode_image_written_once() {
-    // The barcode's pixmap goes into the PDF once and every copy refers to
-    // it, so the number of images does not grow with the number of copies.
+void TestPrintBatch::no_image_in_the_pdf() {
+    // The default label has no picture: its barcode and text are vectors,
+    // so the PDF holds no image at all.
     QFETCH(QString, sheet);
     Database db(path(QStringLiteral("orlimba.db")));
     DesignerWindow window(db);
-    auto images_for = [&](int quantity) {
-        _script.output = path(QStringLiteral("job-%1.pdf").arg(quantity));
-        // As the designer does: one private scene drawn for every copy.
-        DesignRenderer renderer(window._design());
-        PrintBatchDialog dialog(&window, window.scene()->width_mm(), window.scene()->height_mm(),
-                                [&renderer](QPainter* p, const QRectF& r) { renderer.render(p, r); });
-        set_mode(dialog, sheet);
-        dialog.qty->setValue(quantity);
-        press_print(dialog);
-        return count_occurrences(_script.output, "/Subtype /Image");
-    };
-    const int one = images_for(1);
-    QVERIFY(one >= 1);
-    QCOMPARE(images_for(60), one);
+    PrintBatchDialog dialog(&window, window.scene()->width_mm(), window.scene()->height_mm(),
+                            [&window](QPainter* p, const QRectF& r) { window._render_label(p, r); });
+    set_mode(dialog, sheet);
+    dialog.qty->setValue(5);
+    press_print(dialog);
+    QCOMPARE(count_occurrences(_script.output, "/Subtype /Image"), 0);
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), _script.output});
+    QVERIFY(pdfimages.waitForFinished(60000));
+    const QStringList lines =
+        QString::fromUtf8(pdfimages.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);  // the two header lines only
 }
 
 QTEST_MAIN(TestPrintBatch)

@@ -416,9 +416,9 @@ int print(const QStringList& arguments, const QString& data_dir) {
         printer.setPrinterName(info.printerName());
     }
     if (sheet)
-        setup_sheet_printer(printer, *sheet);
+        output::setup_sheet_page(printer, *sheet);
     else
-        setup_roll_printer(printer, renderer->width_mm(), renderer->height_mm());
+        output::setup_label_page(printer, renderer->width_mm(), renderer->height_mm());
 
     Progress progress(stderr_is_terminal());
     bool ok = false;
@@ -431,9 +431,11 @@ int print(const QStringList& arguments, const QString& data_dir) {
             renderer->render(painter, target_rect);
             progress(++done, per_product);
         };
-        ok = sheet ? print_sheets(printer, per_product, *sheet, renderer->width_mm(), renderer->height_mm(),
-                                  draw)
-                   : print_roll(printer, per_product, draw);
+        const output::JobResult result =
+            sheet ? output::print_sheets(printer, per_product, *sheet, renderer->width_mm(), renderer->height_mm(),
+                                         draw)
+                  : output::print_roll(printer, per_product, renderer->width_mm(), renderer->height_mm(), draw);
+        ok = result == output::JobResult::Done;
     }
     if (!ok || printer.printerState() == QPrinter::Error)
         throw Failure(parser.isSet(pdf) ? fill(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),

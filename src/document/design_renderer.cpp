@@ -30,8 +30,8 @@ DesignRenderer::DesignRenderer(const LabelDesign& design) : _scene(design.width_
 
 DesignRenderer::~DesignRenderer() = default;
 
-void DesignRenderer::render(QPainter* painter, const QRectF& target) {
-    _scene.render_label(painter, target);
+void DesignRenderer::render(QPainter* painter, const QRectF& target, bool frame) {
+    _scene.render_label(painter, target, frame);
 }
 
 QImage DesignRenderer::image(double dpi) {

@@ -26,8 +26,9 @@ public:
     double height_mm() const { return _scene.height_mm(); }
 
     // Draws the label area into `target` (device coordinates of an active
-    // painter) keeping its proportions, antialiased.
-    void render(QPainter* painter, const QRectF& target);
+    // painter) keeping its proportions, antialiased. The on-screen label
+    // outline is drawn only with `frame` (thumbnails); output goes without.
+    void render(QPainter* painter, const QRectF& target, bool frame = true);
 
     // The label at `dpi` on white: round(width_mm × dpi / 25.4) pixels wide,
     // likewise high. Throws std::range_error when that size is not a sane

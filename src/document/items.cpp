@@ -8,6 +8,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QStringList>
 #include <QSvgRenderer>
@@ -30,21 +31,6 @@ constexpr double HANDLE_PEN_PX = 1.2;
 constexpr double RECT_BORDER_MM = 0.3;
 // Share of the line height that the capital letters fill.
 constexpr double CAP_SHARE = 0.82;
-// Far beyond any label; only keeps a hostile document's sizes inside int.
-constexpr double MAX_PIXEL_SIZE = 100000.0;
-
-// Nearest whole number, an exact half going to the even neighbour, never
-// below 1 (font pixel sizes).
-int pixel_size(double value) {
-    if (!(value > 1.0)) return 1;  // NaN included
-    value = std::min(value, MAX_PIXEL_SIZE);
-    const double lower = std::floor(value);
-    const double diff = value - lower;
-    double rounded = lower;
-    if (diff > 0.5 || (diff == 0.5 && std::fmod(lower, 2.0) != 0.0)) rounded = lower + 1.0;
-    return std::max(1, static_cast<int>(rounded));
-}
-
 // The corner diagonally across from `corner`, in the element's own frame.
 QPointF opposite_corner(const QString& corner, double w, double h) {
     if (corner == QLatin1String("tl")) return QPointF(w, h);
@@ -256,35 +242,81 @@ void TextItem::set_role(const QString& role) {
     _role = role;
 }
 
-QFont TextItem::_font_for_height(double height) const {
-    QFont font(_family);
-    font.setBold(_bold);
-    font.setPixelSize(pixel_size(height));
-    const QFontMetricsF metrics(font);
-    double measure = metrics.capHeight();
-    if (measure == 0) measure = metrics.ascent();
-    if (measure > 0) font.setPixelSize(pixel_size(height * height / measure));
-    return font;
-}
+const TextItem::Layout& TextItem::layout() const {
+    auto key = std::make_tuple(_text, _family, _bold, w(), h());
+    if (_layout && key == _layout_key) return *_layout;
 
-QFont TextItem::fitted_font() const {
+    Layout layout;
+    layout.font = QFont(_family);
+    layout.font.setBold(_bold);
+    // Unhinted outlines at a large size: the proportions are the font's own,
+    // the same on every machine and at every zoom.
+    layout.font.setHintingPreference(QFont::PreferNoHinting);
+    layout.font.setPixelSize(static_cast<int>(REFERENCE_PX));
+    const QFontMetricsF metrics(layout.font);
+    double cap = metrics.capHeight();
+    if (!(cap > 0)) cap = metrics.ascent();
+    if (!(cap > 0)) cap = REFERENCE_PX * 0.7;
+    const double pitch = std::max(metrics.lineSpacing(), cap);
+
     // QString::split keeps empty parts: "" is one empty line, a trailing
     // "\n" adds an empty last line.
-    const QStringList lines = _text.split(QLatin1Char('\n'));
-    const double line_height = h() / std::max<qsizetype>(1, lines.size());
-    QFont font = _font_for_height(line_height * CAP_SHARE);
-    const QFontMetricsF metrics(font);
-    double widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-    if (widest == 0) widest = 1;
-    if (widest > w()) font.setPixelSize(pixel_size(font.pixelSize() * w() / widest));
-    return font;
+    layout.lines = _text.split(QLatin1Char('\n'));
+    const auto count = std::max<qsizetype>(1, layout.lines.size());
+    // Ink of every line at the reference size, lines `pitch` apart. A line's
+    // top is never taken below the capitals, so lower-case text sits like text with capitals.
+    double block_top = 0, block_bottom = 0, widest = 0;
+    QList<double> ink_left;
+    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
+        const QString& line = layout.lines[i];
+        QPainterPath path;
+        path.addText(0, 0, layout.font, line);
+        const QRectF ink = path.boundingRect();
+        const double baseline = i * pitch;
+        const double top = baseline - std::max(cap, line.isEmpty() ? 0.0 : -ink.top());
+        const double bottom = baseline + (line.isEmpty() ? 0.0 : std::max(0.0, ink.bottom()));
+        if (i == 0 || top < block_top) block_top = top;
+        if (i == 0 || bottom > block_bottom) block_bottom = bottom;
+        const double left = line.isEmpty() ? 0.0 : std::min(0.0, ink.left());
+        const double right = line.isEmpty() ? 0.0 : std::max(metrics.horizontalAdvance(line), ink.right());
+        ink_left.append(left);
+        widest = std::max(widest, right - left);
+    }
+    const double block_height = std::max(block_bottom - block_top, 1e-9);
+
+    // The largest scale that keeps the capitals within their share of the
+    // line, the whole block within the height and the widest line within the width.
+    double scale = CAP_SHARE * h() / count / cap;
+    scale = std::min(scale, h() / block_height);
+    if (widest > 0) scale = std::min(scale, w() / widest);
+    if (!(scale > 0) || !std::isfinite(scale)) scale = 1e-6;
+    layout.scale = scale;
+    layout.cap_height_mm = cap * scale;
+
+    // The block is centred vertically; each line starts at the left edge with its ink.
+    const double top_mm = (h() - block_height * scale) / 2.0;
+    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
+        layout.baselines.append(QPointF(-ink_left[i] * scale, top_mm + (i * pitch - block_top) * scale));
+    }
+    _layout = std::move(layout);
+    _layout_key = std::move(key);
+    return *_layout;
 }
 
 void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const Layout& text = layout();
+    painter->save();
     painter->setPen(_color);
-    painter->setFont(fitted_font());
-    painter->drawText(boundingRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, _text);
+    painter->setFont(text.font);
+    for (qsizetype i = 0; i < text.lines.size(); ++i) {
+        if (text.lines[i].isEmpty()) continue;
+        painter->save();
+        painter->translate(text.baselines[i]);
+        painter->scale(text.scale, text.scale);
+        painter->drawText(QPointF(0, 0), text.lines[i]);
+        painter->restore();
+    }
+    painter->restore();
     _paint_selection(painter);
 }
 
@@ -362,7 +394,9 @@ void BarcodeItem::rerender() {
         const QImage image = render(canonical, _symbology, RENDER_DPI, 12.0, text);
         QPixmap pixmap = image_to_qpixmap(image);
         if (pixmap.isNull()) throw EncoderError("empty symbol image");
+        VectorSymbol symbol = vector_symbol(canonical, _symbology, text);
         _pixmap = std::move(pixmap);
+        _symbol = std::move(symbol);
         _placeholder = false;
     } catch (...) {
         // Any failure (invalid code, refused symbology, encoder error) shows
@@ -370,6 +404,7 @@ void BarcodeItem::rerender() {
         QPixmap placeholder(PLACEHOLDER_W_PX, PLACEHOLDER_H_PX);
         placeholder.fill(QColor(245, 245, 245));
         _pixmap = std::move(placeholder);
+        _symbol.reset();
         _placeholder = true;
     }
     update();
@@ -381,10 +416,10 @@ double BarcodeItem::natural_aspect() const {
 }
 
 void BarcodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (!_pixmap.isNull()) {
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter->drawPixmap(boundingRect(), _pixmap, QRectF(_pixmap.rect()));
-    }
+    if (_symbol)
+        paint_symbol(*painter, *_symbol, boundingRect(), Qt::black, RENDER_DPI);
+    else
+        painter->fillRect(boundingRect(), QColor(245, 245, 245));  // the placeholder
     _paint_selection(painter);
 }
 

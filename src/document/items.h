@@ -12,12 +12,15 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
+#include "barcodes.h"
 #include "document/records.h"
 
 class LabelScene;
@@ -157,11 +160,21 @@ public:
     const QString& role() const { return _role; }
     void set_role(const QString& role);
 
-    // A font of this element's family and weight whose capitals are about
-    // `height` millimetres tall (pixel size in whole millimetres, at least 1).
-    QFont _font_for_height(double height) const;
-    // The font paint() draws with for the current text and box.
-    QFont fitted_font() const;
+    // How the text is set in its box: one font at a reference pixel size
+    // drawn through a painter scaled by `scale`, so sizes step finely.
+    struct Layout {
+        QFont font;                // family and weight at REFERENCE_PX
+        double scale = 1.0;        // millimetres per reference pixel
+        QStringList lines;         // split at "\n"
+        QList<QPointF> baselines;  // left end of each line's baseline, in mm
+        double cap_height_mm = 0;  // height of the capitals as drawn
+    };
+    static constexpr double REFERENCE_PX = 200.0;
+    // The layout paint() draws: capitals at most 82 % of the line height,
+    // every line with its accents and descenders inside the box (lines one
+    // font line spacing apart), the widest line within the box width. The
+    // same on every device; recomputed only when text, font or box change.
+    const Layout& layout() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     ElementRecord to_record() const override;
@@ -173,6 +186,9 @@ private:
     bool _bold;
     QColor _color;
     QString _role;
+    // Derived from text, family, weight and box; never stored.
+    mutable std::optional<Layout> _layout;
+    mutable std::tuple<QString, QString, bool, double, double> _layout_key;
 };
 
 // A coloured box with an optional border (none when the border's alpha is 0).
@@ -202,9 +218,9 @@ private:
     QColor _border;
 };
 
-// The live barcode: renders its symbol once per set_code and stretches the
-// cached pixmap over its box. Never throws for a bad code: it shows a light
-// grey placeholder instead, keeping code and symbology exactly as given.
+// The live barcode: encodes its symbol once per set_code and paints it as
+// vector bars centred in its box, on whole device dots in every output. Never throws for a bad code: it shows
+// a light grey placeholder instead, keeping code and symbology exactly as given.
 class BarcodeItem : public ResizableItem {
 public:
     enum { Type = UserType + 12 };
@@ -227,6 +243,8 @@ public:
     const QPixmap& pixmap() const { return _pixmap; }
     // True when the cached pixmap is the placeholder.
     bool is_placeholder() const { return _placeholder; }
+    // The symbol painted as vectors; empty while the placeholder shows.
+    const std::optional<VectorSymbol>& symbol() const { return _symbol; }
 
     // Replaces both fields and renders again (even when unchanged).
     void set_code(const QString& code, const QString& symbology);
@@ -245,6 +263,7 @@ private:
     bool _show_text;
     QPixmap _pixmap;
     bool _placeholder = false;
+    std::optional<VectorSymbol> _symbol;  // what paint() draws; empty for the placeholder
 };
 
 // A raster or SVG picture whose file bytes travel with the element unchanged.

@@ -44,9 +44,12 @@ QList<ResizableItem*> LabelScene::content_items() const {
     return result;
 }
 
-void LabelScene::render_label(QPainter* painter, const QRectF& target) {
+void LabelScene::render_label(QPainter* painter, const QRectF& target, bool frame) {
     clearSelection();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QPen pen = _label_rect->pen();
+    if (!frame) _label_rect->setPen(Qt::NoPen);
     render(painter, target, QRectF(0, 0, _width_mm, _height_mm), Qt::KeepAspectRatio);
+    if (!frame) _label_rect->setPen(pen);
 }

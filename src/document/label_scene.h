@@ -33,7 +33,9 @@ public:
     // The one drawing path of every picture of a label (export, printing,
     // thumbnails): clears the selection, then renders the label area into
     // `target` (device coordinates) keeping its proportions, antialiased.
-    void render_label(QPainter* painter, const QRectF& target);
+    // The grey outline that marks the label's edge on screen is drawn only
+    // with `frame` (thumbnails); output never carries it.
+    void render_label(QPainter* painter, const QRectF& target, bool frame = true);
 
 private:
     double _width_mm = 0.0;

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontComboBox>
 #include <QFormLayout>
@@ -13,13 +15,13 @@
 #include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
@@ -36,6 +38,7 @@
 #include "code_suggestion.h"
 #include "db.h"
 #include "i18n.h"
+#include "render/output.h"
 #include "templates.h"
 #include "document/design_renderer.h"
 #include "ui/designer.h"
@@ -61,6 +64,25 @@ QString design_title(const QString& name) {
     return QStringLiteral("Orlimba — ") + name;
 }
 
+// One sentence when the symbol's module in a `width_mm` × `height_mm` box,
+// at the default output resolution, is below what scanners read reliably;
+// empty otherwise. It names the box width that would be enough.
+QString scan_warning(const VectorSymbol& symbol, double width_mm, double height_mm) {
+    constexpr int DPI = output::DEFAULT_PDF_DPI;
+    const double minimum = min_reliable_module_mm(symbol.symbology);
+    if (module_mm_in_box(symbol, width_mm, height_mm, DPI) >= minimum - 1e-9) return QString();
+    // The whole number of dots that reaches the minimum, across the whole symbol.
+    const double dots_per_mm = DPI / 25.4;
+    const double module = std::ceil(minimum * dots_per_mm - 1e-9) / dots_per_mm;
+    const double enough = std::ceil(module * symbol.width * 10.0 - 1e-9) / 10.0;
+    return i18n::tr(QStringLiteral("Las barras son demasiado finas para leerse con seguridad: haz el código de al "
+                                   "menos {width} mm de ancho."))
+        .replace(QStringLiteral("{width}"), QLocale(i18n::get_language() == QLatin1String("en")
+                                                        ? QLocale::English
+                                                        : QLocale::Spanish)
+                                                .toString(enough, 'f', 1));
+}
+
 // A QFormLayout row whose label is empty.
 void add_unlabelled_row(QFormLayout* form, QWidget* widget) {
     form->addRow(QString(), widget);
@@ -78,6 +100,8 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
     _view = new LabelView(_scene);
     connect(_scene, &QGraphicsScene::selectionChanged, this,
             [this] { guarded([this] { _on_selection(); }); });
+    // A stretched barcode box can cross the scanners' limit either way.
+    connect(_scene, &QGraphicsScene::changed, this, [this] { guarded([this] { _update_scan_warning(); }); });
 
     lang_menu::add_language_menu(this);
     _build_toolbar();
@@ -148,6 +172,7 @@ void DesignerWindow::_build_toolbar() {
     _print_batch_action =
         add(QStringLiteral("Imprimir varias…"), [](DesignerWindow* w) { w->_print_batch(); });
     _export_action = add(QStringLiteral("Exportar PNG…"), [](DesignerWindow* w) { w->_export_png(); });
+    _export_pdf_action = add(QStringLiteral("Exportar PDF…"), [](DesignerWindow* w) { w->_export_pdf(); });
 }
 
 QDoubleSpinBox* DesignerWindow::_mm_spin(double value) {
@@ -419,6 +444,19 @@ void DesignerWindow::_update_barcode() {
     // leaving the grey placeholder unexplained. Like the validation messages,
     // this sentence is shown in Spanish in both languages.
     if (valid && barcode->is_placeholder()) _code_error->setText(TOO_LONG_MESSAGE);
+    _scan_warning_shown = false;
+    if (valid) _update_scan_warning();
+}
+
+void DesignerWindow::_update_scan_warning() {
+    BarcodeItem* barcode = _barcode;
+    const bool present =
+        barcode && barcode->symbol() && _scene->content_items().contains(static_cast<ResizableItem*>(barcode));
+    // Only its own sentence is replaced: a validation message stays until the code changes.
+    if (!_code_error->text().isEmpty() && !_scan_warning_shown) return;
+    const QString warning = present ? scan_warning(*barcode->symbol(), barcode->w(), barcode->h()) : QString();
+    if (warning != _code_error->text()) _code_error->setText(warning);
+    _scan_warning_shown = !warning.isEmpty();
 }
 
 void DesignerWindow::_autogenerate() {
@@ -629,62 +667,152 @@ LabelDesign DesignerWindow::_design() const {
 }
 
 QImage DesignerWindow::_render_image(double dpi) {
-    // Drawn from the design's records on a scene of its own: the user's
-    // selection and the live scene stay untouched.
-    return DesignRenderer(_design()).image(dpi);
+    return output::render_image(_scene->width_mm(), _scene->height_mm(), dpi,
+                                [this](QPainter* painter, const QRectF& target) { _render_label(painter, target); });
+}
+
+bool DesignerWindow::_confirm_sample_code(const QString& title) {
+    using i18n::tr;
+    if (!_barcode || _barcode->code().trimmed() != SAMPLE_CODE) return true;
+    if (!_scene->content_items().contains(static_cast<ResizableItem*>(_barcode))) return true;
+    // Asked once per design and session: saved designs by store and id, a new one by its window.
+    static QSet<QString> confirmed_designs;
+    const QString key = _design_id ? _db.path() + QLatin1Char('#') + QString::number(*_design_id) : QString();
+    if (_sample_code_confirmed || (!key.isEmpty() && confirmed_designs.contains(key))) return true;
+    const QMessageBox::StandardButton answer = dialogs().question(
+        this, title,
+        tr(QStringLiteral("La etiqueta todavía tiene el código de ejemplo 4006381333931. ¿Imprimir igualmente?")),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return false;
+    _sample_code_confirmed = true;
+    if (!key.isEmpty()) confirmed_designs.insert(key);
+    return true;
+}
+
+QString DesignerWindow::_proposed_output_path(const QString& suffix) const {
+    QString name = _design_name;
+    // Characters that folders cannot hold in a file name become "_".
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) c = QLatin1Char('_');
+    QString folder;
+    try {
+        folder = _db.get_setting(QStringLiteral("last_export_dir"));
+    } catch (const std::exception& e) {
+        qWarning("last export folder not read: %s", e.what());
+    }
+    const QString file = name.trimmed().isEmpty() ? QStringLiteral("etiqueta") + suffix : name.trimmed() + suffix;
+    return folder.isEmpty() || !QDir(folder).exists() ? file : QDir(folder).filePath(file);
+}
+
+void DesignerWindow::_remember_output_folder(const QString& path) {
+    try {
+        _db.set_setting(QStringLiteral("last_export_dir"), QFileInfo(path).absolutePath());
+    } catch (const std::exception& e) {
+        qWarning("last export folder not stored: %s", e.what());
+    }
 }
 
 void DesignerWindow::_export_png() {
     using i18n::tr;
     const QString title = tr(QStringLiteral("Exportar etiqueta"));
-    const QString path = dialogs().save_file_name(this, title, QStringLiteral("etiqueta.png"),
-                                                  tr(QStringLiteral("Imagen PNG (*.png)")));
+    if (!_confirm_sample_code(title)) return;
+    QString path = dialogs().save_file_name(this, title, _proposed_output_path(QStringLiteral(".png")),
+                                            tr(QStringLiteral("Imagen PNG (*.png)")));
     if (path.isEmpty()) return;
+    // A name without an image suffix becomes a PNG file.
+    path = output::with_image_suffix(path);
     const QImage image = _render_image(300);
     // The suffix picks the format. A failed write is reported, never shown as success.
-    if (!image.save(path)) {
+    if (image.isNull() || !image.save(path)) {
         dialogs().warning(this, title,
                           with_placeholder(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
                                            QStringLiteral("{path}"), path));
         return;
     }
+    _remember_output_folder(path);
+    _show_status(with_placeholder(tr(QStringLiteral("Exportado: {path}")), QStringLiteral("{path}"), path),
+                 4000);
+}
+
+void DesignerWindow::_export_pdf() {
+    using i18n::tr;
+    const QString title = tr(QStringLiteral("Exportar PDF"));
+    if (!_confirm_sample_code(title)) return;
+    QString path = dialogs().save_file_name(this, title, _proposed_output_path(QStringLiteral(".pdf")),
+                                            tr(QStringLiteral("Documento PDF (*.pdf)")));
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    int dpi = output::DEFAULT_PDF_DPI;
+    try {
+        const int stored = _db.get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)).toInt();
+        if (std::find(output::PDF_RESOLUTIONS.begin(), output::PDF_RESOLUTIONS.end(), stored) !=
+            output::PDF_RESOLUTIONS.end())
+            dpi = stored;
+    } catch (const std::exception& e) {
+        qWarning("PDF resolution setting not read: %s", e.what());
+    }
+    const double w = _scene->width_mm();
+    const double h = _scene->height_mm();
+    const output::JobResult result = output::write_pdf(
+        path, dpi, [w, h](QPrinter& printer) { output::setup_label_page(printer, w, h); },
+        [this, w, h](QPrinter& printer) {
+            return output::print_roll(printer, 1, w, h, [this](QPainter* painter, const QRectF& target) {
+                _render_label(painter, target);
+            });
+        });
+    if (result != output::JobResult::Done) {
+        dialogs().warning(this, title,
+                          with_placeholder(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
+                                           QStringLiteral("{path}"), path));
+        return;
+    }
+    _remember_output_folder(path);
     _show_status(with_placeholder(tr(QStringLiteral("Exportado: {path}")), QStringLiteral("{path}"), path),
                  4000);
 }
 
 void DesignerWindow::_print() {
     using i18n::tr;
+    const QString title = tr(QStringLiteral("Imprimir"));
+    if (!_confirm_sample_code(title)) return;
+    const double w = _scene->width_mm();
+    const double h = _scene->height_mm();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QSizeF(_scene->width_mm(), _scene->height_mm()), QPageSize::Millimeter,
-                                  QStringLiteral("Etiqueta"), QPageSize::FuzzyMatch));
-    printer.setPageMargins(QMarginsF(0.0, 0.0, 0.0, 0.0), QPageLayout::Millimeter);
+    output::setup_label_page(printer, w, h);
     if (!dialogs().print(&printer, this)) return;
-
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        dialogs().warning(this, tr(QStringLiteral("Imprimir")),
-                          tr(QStringLiteral("No se pudo iniciar la impresión.")));
+    // Choosing a printer or a file in the dialog resets the page; the label's paper comes back.
+    output::setup_label_page(printer, w, h);
+    const output::JobResult result = output::print_roll(
+        printer, 1, w, h, [this](QPainter* painter, const QRectF& target) { _render_label(painter, target); });
+    if (result == output::JobResult::NotStarted) {
+        dialogs().warning(this, title, tr(QStringLiteral("No se pudo iniciar la impresión.")));
         return;
     }
-    // The painter's origin is the page rectangle's corner; with zero margins that is the whole page.
-    const QRectF target(QPointF(0.0, 0.0), printer.pageRect(QPrinter::DevicePixel).size());
-    DesignRenderer(_design()).render(&painter, target);
-    painter.end();
+    if (result != output::JobResult::Done) {
+        dialogs().warning(this, title, tr(QStringLiteral("No se pudo terminar la impresión.")));
+        return;
+    }
     _show_status(tr(QStringLiteral("Enviado a la impresora")), 3000);
 }
 
 void DesignerWindow::_print_batch() {
+    if (!_confirm_sample_code(i18n::tr(QStringLiteral("Imprimir varias etiquetas")))) return;
     // One private scene for every copy: the design as it was when the dialog opened.
     auto renderer = std::make_shared<DesignRenderer>(_design());
-    PrintBatchDialog dialog(this, _scene->width_mm(), _scene->height_mm(),
-                            [renderer](QPainter* painter, const QRectF& target) {
-                                guarded([&renderer, painter, &target] { renderer->render(painter, target); });
-                            });
+    PrintBatchDialog dialog(
+        this, _scene->width_mm(), _scene->height_mm(),
+        [renderer](QPainter* painter, const QRectF& target) {
+            guarded([&renderer, painter, &target] { renderer->render(painter, target, false); });
+        },
+        &_db);
     dialog.exec();
 }
 
 void DesignerWindow::_render_label(QPainter* painter, const QRectF& target) {
-    DesignRenderer(_design()).render(painter, target);
+    // Drawn from the design's records on a scene of its own, so the user's
+    // selection and the live scene stay untouched; output carries no
+    // on-screen frame.
+    DesignRenderer(_design()).render(painter, target, false);
 }
 
 // --- Closing -----------------------------------------------------------------

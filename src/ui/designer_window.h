@@ -75,6 +75,7 @@ public:
     QAction* print_action() const { return _print_action; }
     QAction* print_batch_action() const { return _print_batch_action; }
     QAction* export_action() const { return _export_action; }
+    QAction* export_pdf_action() const { return _export_pdf_action; }
 
     // Panel widgets.
     QWidget* panel() const { return _panel; }
@@ -123,6 +124,9 @@ public:
     // --- Editing commands --------------------------------------------------
     void _schedule_barcode();
     void _update_barcode();
+    // The line under "Datos" warns while the barcode's bars are too thin to
+    // scan reliably at its box size; the symbol is still drawn.
+    void _update_scan_warning();
     void _autogenerate();
     // Sizes in mm; without `at` the element goes to 10 % of the label's size.
     TextItem* _add_text(const QString& text, double w, double h, bool bold, const QString& role,
@@ -153,6 +157,15 @@ public:
     // The label at `dpi`, white background, drawn on a private scene.
     QImage _render_image(double dpi = 300);
     void _export_png();
+    // "Exportar PDF…": one vector page of the label's size, made for the
+    // remembered PDF resolution.
+    void _export_pdf();
+    // Asks before output while the code is still the sample code (once per
+    // design and session); false when the user declines.
+    bool _confirm_sample_code(const QString& title);
+    // The design's name with `suffix`, in the folder of the last export.
+    QString _proposed_output_path(const QString& suffix) const;
+    void _remember_output_folder(const QString& path);
     void _print();
     void _print_batch();
     // Draws the label into `target` (device coordinates) on an already active
@@ -189,6 +202,7 @@ private:
     QAction* _print_action = nullptr;
     QAction* _print_batch_action = nullptr;
     QAction* _export_action = nullptr;
+    QAction* _export_pdf_action = nullptr;
 
     QWidget* _panel = nullptr;
     QGroupBox* _size_box = nullptr;
@@ -219,4 +233,6 @@ private:
     QPushButton* _border_color_btn = nullptr;
     QLabel* _hint_label = nullptr;
     QTimer* _debounce = nullptr;
+    bool _sample_code_confirmed = false;
+    bool _scan_warning_shown = false;  // _code_error holds the scan warning
 };

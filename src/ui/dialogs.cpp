@@ -1,9 +1,12 @@
 #include "ui/dialogs.h"
 
+#include "ui/qt_helpers.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "ui/stock_chooser.h"
@@ -86,4 +89,12 @@ std::optional<Template> Dialogs::choose_stock(QWidget* parent, const std::vector
     StockChooser chooser(parent, stocks);
     if (chooser.exec() != QDialog::Accepted) return std::nullopt;
     return chooser.chosen();
+}
+
+void Dialogs::print_preview(QPrinter* printer, QWidget* parent, const std::function<void(QPrinter*)>& paint) {
+    QPrintPreviewDialog dialog(printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* target) {
+        guarded([&paint, target] { paint(target); });
+    });
+    dialog.exec();
 }

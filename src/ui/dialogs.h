@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QString>
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +50,9 @@ public:
 
     // The label-stock chooser over `stocks`; std::nullopt when the user cancels.
     virtual std::optional<Template> choose_stock(QWidget* parent, const std::vector<Template>& stocks);
+    // Qt's print preview of what `paint` draws on `printer` (called again
+    // whenever the preview needs the pages); nothing is printed.
+    virtual void print_preview(QPrinter* printer, QWidget* parent, const std::function<void(QPrinter*)>& paint);
 };
 
 // The active dialogs; never null.

@@ -63,7 +63,7 @@ void MergeRenderer::reset() {
 }
 
 void MergeRenderer::render(QPainter* painter, const QRectF& target) {
-    _scene->render_label(painter, target);
+    _scene->render_label(painter, target, false);  // output carries no on-screen frame
 }
 
 QString MergeRenderer::reject_reason(const Product& product, const merge::LabelFields& fields) const {
@@ -106,7 +106,7 @@ std::vector<RejectedEntry> drop_unprintable(const MergeRenderer& renderer, std::
 }
 
 bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<MergeEntry>& entries,
-                 const SheetSize* sheet, const MergeProgress& progress) {
+                 const output::SheetSize* sheet, const MergeProgress& progress) {
     const int total = label_count(entries);
     size_t entry = 0;
     int copy = 0;
@@ -127,9 +127,10 @@ bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<M
         ++done;
         if (progress) progress(done, total);
     };
-    const bool ok =
-        sheet ? print_sheets(printer, total, *sheet, renderer.width_mm(), renderer.height_mm(), draw_next)
-              : print_roll(printer, total, draw_next);
+    const output::JobResult result =
+        sheet ? output::print_sheets(printer, total, *sheet, renderer.width_mm(), renderer.height_mm(), draw_next)
+              : output::print_roll(printer, total, renderer.width_mm(), renderer.height_mm(), draw_next);
+    const bool ok = result == output::JobResult::Done;
     renderer.reset();
     return ok;
 }

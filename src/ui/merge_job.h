@@ -17,8 +17,10 @@ class BarcodeItem;
 class LabelScene;
 class QPainter;
 class QPrinter;
-struct SheetSize;
 class TextItem;
+namespace output {
+struct SheetSize;
+}
 
 // One product of a job with its values and how many labels it gets.
 struct MergeEntry {
@@ -95,4 +97,4 @@ using MergeProgress = std::function<void(int done, int total)>;
 // each entry's copies together and numbered from 1 through "{n}". False
 // when painting could not begin: the job is then incomplete.
 bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<MergeEntry>& entries,
-                 const SheetSize* sheet, const MergeProgress& progress = {});
+                 const output::SheetSize* sheet, const MergeProgress& progress = {});

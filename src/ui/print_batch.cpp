@@ -1,153 +1,47 @@
 #include "ui/print_batch.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <exception>
+#include <memory>
 #include <utility>
 
+#include "db.h"
 #include "i18n.h"
 #include "ui/dialogs.h"
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include "ui/qt_helpers.h"
 
 namespace {
 
-// Qt's PDF engine, which the CUPS print path uses as well, allocates and frees
-// a 10 MB buffer for every page's content stream. glibc returns that memory to
-// the system after each page and faults it back in for the next, which made a
-// 5000-page roll job about five times slower than the drawing itself. While a
-// job runs, freed memory stays in the heap; afterwards glibc's default
-// thresholds come back and the memory is released.
-class KeepFreedMemoryDuringJob {
-public:
-    KeepFreedMemoryDuringJob() {
-#if defined(__GLIBC__)
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-#endif
-    }
-    ~KeepFreedMemoryDuringJob() {
-#if defined(__GLIBC__)
-        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
-        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-        malloc_trim(0);
-#endif
-    }
-    KeepFreedMemoryDuringJob(const KeepFreedMemoryDuringJob&) = delete;
-    KeepFreedMemoryDuringJob& operator=(const KeepFreedMemoryDuringJob&) = delete;
-};
+// Jobs shorter than this finish without a progress dialog.
+constexpr int PROGRESS_AFTER_MS = 500;
 
-// Labels that fit along one side of the usable area, with a gap between
-// neighbours but none after the last; at least one, even when it overhangs.
-int fitting_count(double usable_mm, double label_mm) {
-    const double count = std::floor((usable_mm + GAP_MM) / (label_mm + GAP_MM));
-    return std::max(1, static_cast<int>(count));
-}
-
-void begin_hints(QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+QString pdf_path(QString path) {
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    return path;
 }
 
 }  // namespace
 
-double sheet_usable_width_mm(const SheetSize& sheet) {
-    return sheet.width_mm - 2 * SHEET_MARGIN_MM;
-}
-
-double sheet_usable_height_mm(const SheetSize& sheet) {
-    return sheet.height_mm - 2 * SHEET_MARGIN_MM;
-}
-
-SheetGrid sheet_grid(const SheetSize& sheet, double label_w_mm, double label_h_mm) {
-    SheetGrid grid;
-    grid.columns = fitting_count(sheet_usable_width_mm(sheet), label_w_mm);
-    grid.rows = fitting_count(sheet_usable_height_mm(sheet), label_h_mm);
-    return grid;
-}
-
-QRectF sheet_label_rect(const SheetGrid& grid, int index, double label_w_mm, double label_h_mm,
-                        double px_per_mm) {
-    const int column = index % grid.columns;
-    const int row = index / grid.columns;
-    return QRectF(column * (label_w_mm + GAP_MM) * px_per_mm, row * (label_h_mm + GAP_MM) * px_per_mm,
-                  label_w_mm * px_per_mm, label_h_mm * px_per_mm);
-}
-
-int sheet_count(const SheetGrid& grid, int quantity) {
-    if (quantity <= 0) return 0;
-    return (quantity + grid.per_page() - 1) / grid.per_page();
-}
-
-void setup_roll_printer(QPrinter& printer, double label_w_mm, double label_h_mm) {
-    printer.setPageSize(QPageSize(QSizeF(label_w_mm, label_h_mm), QPageSize::Millimeter,
-                                  QStringLiteral("Etiqueta"), QPageSize::FuzzyMatch));
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
-void setup_sheet_printer(QPrinter& printer, const SheetSize& sheet) {
-    const bool letter = QString::fromUtf8(sheet.name).startsWith(QStringLiteral("Carta"));
-    printer.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
-    printer.setPageMargins(QMarginsF(SHEET_MARGIN_MM, SHEET_MARGIN_MM, SHEET_MARGIN_MM, SHEET_MARGIN_MM),
-                           QPageLayout::Millimeter);
-}
-
-bool print_roll(QPrinter& printer, int quantity, const RenderCallback& render) {
-    const KeepFreedMemoryDuringJob keep_memory;
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    begin_hints(painter);
-    // The painter's origin is the page rectangle's top-left corner; with zero
-    // margins that rectangle is the whole label-sized page.
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    const QRectF target(0, 0, page.width(), page.height());
-    for (int copy = 0; copy < quantity; ++copy) {
-        if (copy > 0) printer.newPage();
-        render(&painter, target);
-    }
-    painter.end();
-    return true;
-}
-
-bool print_sheets(QPrinter& printer, int quantity, const SheetSize& sheet, double label_w_mm,
-                  double label_h_mm, const RenderCallback& render) {
-    const SheetGrid grid = sheet_grid(sheet, label_w_mm, label_h_mm);
-    const KeepFreedMemoryDuringJob keep_memory;
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    begin_hints(painter);
-    // The grid follows the sheet chosen here; only the scale follows the
-    // printer, so the usable width spans whatever printable width it has.
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    const double px_per_mm = page.width() / sheet_usable_width_mm(sheet);
-    int printed = 0;
-    while (printed < quantity) {
-        if (printed > 0) printer.newPage();
-        for (int n = 0; n < grid.per_page() && printed < quantity; ++n, ++printed)
-            render(&painter, sheet_label_rect(grid, n, label_w_mm, label_h_mm, px_per_mm));
-    }
-    painter.end();
-    return true;
-}
-
-PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double height_mm, RenderCallback render)
-    : QDialog(parent), render_source(std::move(render)), label_w(width_mm), label_h(height_mm) {
+PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double height_mm, RenderCallback render,
+                                   Database* settings)
+    : QDialog(parent),
+      render_source(std::move(render)),
+      label_w(width_mm),
+      label_h(height_mm),
+      _settings(settings) {
     setWindowTitle(i18n::tr("Imprimir varias etiquetas"));
     setMinimumWidth(420);
 
@@ -168,14 +62,35 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     sheet_combo->setCurrentIndex(0);
     sheet_combo->setEnabled(false);
 
+    cut_lines_check = new QCheckBox(i18n::tr(QStringLiteral("Imprimir líneas de corte")), this);
+    cut_lines_check->setEnabled(false);
+
+    dpi_combo = new QComboBox(this);
+    for (int dpi : output::PDF_RESOLUTIONS) dpi_combo->addItem(QStringLiteral("%1 dpi").arg(dpi), dpi);
+    int remembered = output::DEFAULT_PDF_DPI;
+    if (_settings) {
+        try {
+            remembered = _settings->get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)).toInt();
+        } catch (const std::exception& e) {
+            // An unreadable setting keeps the default resolution.
+            qWarning("PDF resolution setting not read: %s", e.what());
+        }
+    }
+    const int dpi_index = dpi_combo->findData(remembered);
+    dpi_combo->setCurrentIndex(dpi_index >= 0 ? dpi_index : dpi_combo->findData(output::DEFAULT_PDF_DPI));
+
     auto* form = new QFormLayout;
     form->addRow(i18n::tr("Cantidad de copias:"), qty);
     form->addRow(new QLabel(i18n::tr("Como imprimir:"), this));
     form->addRow(mode_roll);
     form->addRow(mode_sheet);
     form->addRow(i18n::tr("Tamano de hoja:"), sheet_combo);
+    form->addRow(cut_lines_check);
+    form->addRow(i18n::tr(QStringLiteral("Resolución de la impresora:")), dpi_combo);
 
     buttons = new QDialogButtonBox(this);
+    preview_btn = buttons->addButton(i18n::tr(QStringLiteral("Vista previa…")), QDialogButtonBox::ActionRole);
+    save_pdf_btn = buttons->addButton(i18n::tr(QStringLiteral("Guardar PDF…")), QDialogButtonBox::ActionRole);
     buttons->addButton(i18n::tr("Imprimir"), QDialogButtonBox::AcceptRole);
     buttons->addButton(i18n::tr("Cancelar"), QDialogButtonBox::RejectRole);
 
@@ -185,8 +100,18 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
 
     // Connected after the initial values, so building the dialog runs no handler.
     connect(mode_sheet, &QRadioButton::toggled, sheet_combo, &QWidget::setEnabled);
+    connect(mode_sheet, &QRadioButton::toggled, cut_lines_check, &QWidget::setEnabled);
+    connect(dpi_combo, &QComboBox::currentIndexChanged, this, [this] {
+        guarded([this] {
+            if (_settings)
+                _settings->set_setting(QString::fromLatin1(output::PDF_DPI_SETTING),
+                                       QString::number(pdf_dpi()));
+        });
+    });
     // "Imprimir" prints; only a drawn job closes the dialog.
-    connect(buttons, &QDialogButtonBox::accepted, this, &PrintBatchDialog::_print);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { _print(); }); });
+    connect(preview_btn, &QPushButton::clicked, this, [this] { guarded([this] { _preview(); }); });
+    connect(save_pdf_btn, &QPushButton::clicked, this, [this] { guarded([this] { _save_pdf(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
@@ -198,29 +123,103 @@ const SheetSize& PrintBatchDialog::current_sheet() const {
     return SHEET_SIZES[static_cast<std::size_t>(index)];
 }
 
+int PrintBatchDialog::pdf_dpi() const {
+    return dpi_combo->currentData().toInt();
+}
+
+void PrintBatchDialog::_setup_page(QPrinter& printer) const {
+    if (mode_sheet->isChecked())
+        output::setup_sheet_page(printer, current_sheet());
+    else
+        output::setup_label_page(printer, label_w, label_h);
+}
+
+output::JobResult PrintBatchDialog::_run(QPrinter& printer, bool with_progress) {
+    const int quantity = qty->value();
+    std::unique_ptr<QProgressDialog> progress_dialog;
+    output::Progress progress;
+    if (with_progress) {
+        progress_dialog = std::make_unique<QProgressDialog>(this);
+        progress_dialog->setWindowTitle(windowTitle());
+        progress_dialog->setCancelButtonText(i18n::tr(QStringLiteral("Cancelar")));
+        progress_dialog->setWindowModality(Qt::WindowModal);
+        progress_dialog->setMinimumDuration(PROGRESS_AFTER_MS);
+        progress_dialog->setAutoClose(false);
+        progress_dialog->setAutoReset(false);
+        progress_dialog->setRange(0, 1);
+        progress_dialog->setValue(0);  // starts the clock that decides whether it shows
+        QProgressDialog* shown = progress_dialog.get();
+        progress = [shown](int done, int total) {
+            shown->setMaximum(total);
+            shown->setLabelText(i18n::tr(QStringLiteral("Página {page} de {total}"))
+                                    .replace(QStringLiteral("{page}"), QString::number(done))
+                                    .replace(QStringLiteral("{total}"), QString::number(total)));
+            shown->setValue(done);  // a modal progress dialog handles events here: Cancel works
+            return !shown->wasCanceled();
+        };
+    }
+    if (mode_sheet->isChecked())
+        return output::print_sheets(printer, quantity, current_sheet(), label_w, label_h, render_source,
+                                    cut_lines_check->isChecked(), progress);
+    return output::print_roll(printer, quantity, label_w, label_h, render_source, progress);
+}
+
 void PrintBatchDialog::_print() {
-    try {
-        const bool sheets = mode_sheet->isChecked();
-        const int quantity = qty->value();
-        const SheetSize& sheet = current_sheet();
-
-        QPrinter printer(QPrinter::HighResolution);
-        if (sheets)
-            setup_sheet_printer(printer, sheet);
-        else
-            setup_roll_printer(printer, label_w, label_h);
-        // Cancelled: nothing printed, the dialog stays open with its settings.
-        if (!dialogs().print(&printer, this)) return;
-
-        const bool drawn = sheets ? print_sheets(printer, quantity, sheet, label_w, label_h, render_source)
-                                  : print_roll(printer, quantity, render_source);
-        if (!drawn) {
+    QPrinter printer(QPrinter::HighResolution);
+    _setup_page(printer);
+    // Cancelled: nothing printed, the dialog stays open with its settings.
+    if (!dialogs().print(&printer, this)) return;
+    // Choosing a printer or a file in the dialog resets the page: the label's
+    // (or the sheet's) paper is set again, so nothing is scaled to another page.
+    _setup_page(printer);
+    switch (_run(printer, true)) {
+        case output::JobResult::Done:
+            accept();
+            return;
+        case output::JobResult::NotStarted:
             dialogs().warning(this, windowTitle(),
                               i18n::tr(QStringLiteral("No se pudo iniciar la impresión.")));
             return;
-        }
-        accept();
-    } catch (const std::exception&) {
-    } catch (...) {
+        case output::JobResult::Failed:
+            dialogs().warning(this, windowTitle(),
+                              i18n::tr(QStringLiteral("No se pudo terminar la impresión.")));
+            return;
+        case output::JobResult::Cancelled:
+            return;  // aborted at the user's request; the dialog stays open
     }
+}
+
+void PrintBatchDialog::_save_pdf() {
+    using i18n::tr;
+    const QString title = tr(QStringLiteral("Guardar PDF"));
+    QString path = dialogs().save_file_name(this, title, QStringLiteral("etiquetas.pdf"),
+                                            tr(QStringLiteral("Documento PDF (*.pdf)")));
+    if (path.isEmpty()) return;
+    path = pdf_path(path);
+    const output::JobResult result = output::write_pdf(
+        path, pdf_dpi(), [this](QPrinter& printer) { _setup_page(printer); },
+        [this](QPrinter& printer) { return _run(printer, true); });
+    switch (result) {
+        case output::JobResult::Done:
+            accept();
+            return;
+        case output::JobResult::Cancelled:
+            return;
+        case output::JobResult::NotStarted:
+        case output::JobResult::Failed:
+            dialogs().warning(this, title,
+                              tr(QStringLiteral("No se pudo escribir el archivo {path}."))
+                                  .replace(QStringLiteral("{path}"), path));
+            return;
+    }
+}
+
+void PrintBatchDialog::_preview() {
+    QPrinter printer(QPrinter::HighResolution);
+    _setup_page(printer);
+    dialogs().print_preview(&printer, this, [this](QPrinter* target) {
+        // The preview may change the page while it shows it; the job's paper comes back.
+        _setup_page(*target);
+        _run(*target, false);
+    });
 }

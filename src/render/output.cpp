@@ -1,0 +1,208 @@
+#include "render/output.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPen>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+namespace output {
+
+namespace {
+
+constexpr double MM_PER_INCH = 25.4;
+constexpr double CUT_LINE_MM = 0.1;
+
+// Labels that fit along one side of the usable area, with a gap between
+// neighbours but none after the last; at least one, even when it overhangs.
+int fitting_count(double usable_mm, double label_mm) {
+    const double count = std::floor((usable_mm + GAP_MM) / (label_mm + GAP_MM));
+    return std::max(1, static_cast<int>(count));
+}
+
+void set_hints(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Pictures go into PDFs and print jobs without JPEG loss.
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+}
+
+void set_full_page(QPrinter& printer, const QPageSize& size, QPageLayout::Orientation orientation) {
+    printer.setFullPage(true);
+    // setPageLayout sets size, orientation and margins in one go, whatever
+    // the print dialog left behind.
+    printer.setPageLayout(QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+}
+
+// Ends an unfinished job: aborts it on the printer and drops a half-written
+// PDF file that the print dialog asked for.
+void abandon(QPrinter& printer, QPainter& painter) {
+    printer.abort();
+    if (painter.isActive()) painter.end();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        QFile::remove(printer.outputFileName());
+}
+
+JobResult finish(QPrinter& printer, QPainter& painter) {
+    if (!painter.end()) return JobResult::Failed;
+    return printer.printerState() == QPrinter::Error ? JobResult::Failed : JobResult::Done;
+}
+
+}  // namespace
+
+SheetLayout sheet_layout(const SheetSize& sheet, double label_w_mm, double label_h_mm) {
+    SheetLayout layout;
+    layout.columns = fitting_count(sheet.width_mm - 2 * SHEET_MARGIN_MM, label_w_mm);
+    layout.rows = fitting_count(sheet.height_mm - 2 * SHEET_MARGIN_MM, label_h_mm);
+    for (int row = 0; row < layout.rows; ++row) {
+        for (int column = 0; column < layout.columns; ++column) {
+            layout.cells.append(QRectF(SHEET_MARGIN_MM + column * (label_w_mm + GAP_MM),
+                                       SHEET_MARGIN_MM + row * (label_h_mm + GAP_MM), label_w_mm,
+                                       label_h_mm));
+        }
+    }
+    return layout;
+}
+
+int sheet_count(const SheetLayout& layout, int quantity) {
+    if (quantity <= 0 || layout.per_page() <= 0) return 0;
+    return (quantity + layout.per_page() - 1) / layout.per_page();
+}
+
+void setup_label_page(QPrinter& printer, double label_w_mm, double label_h_mm) {
+    // A page of the label's own size, width across as given (Qt keeps a
+    // custom size as it is, so no orientation turns it); a size close to a
+    // standard one is taken as that standard size.
+    set_full_page(printer,
+                  QPageSize(QSizeF(label_w_mm, label_h_mm), QPageSize::Millimeter, QStringLiteral("Etiqueta"),
+                            QPageSize::FuzzyMatch),
+                  QPageLayout::Portrait);
+}
+
+void setup_sheet_page(QPrinter& printer, const SheetSize& sheet) {
+    const bool letter = QString::fromUtf8(sheet.name).startsWith(QStringLiteral("Carta"));
+    set_full_page(printer, QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait);
+}
+
+double printer_px_per_mm(const QPrinter& printer) {
+    return printer.resolution() / MM_PER_INCH;
+}
+
+JobResult print_roll(QPrinter& printer, int quantity, double label_w_mm, double label_h_mm,
+                     const RenderCallback& render, const Progress& progress) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return JobResult::NotStarted;
+    set_hints(painter);
+    // Full-page mode: the origin is the paper's corner, and the label keeps its real size.
+    const double px = printer_px_per_mm(printer);
+    const QRectF target(0, 0, label_w_mm * px, label_h_mm * px);
+    for (int copy = 0; copy < quantity; ++copy) {
+        if (copy > 0 && !printer.newPage()) {
+            abandon(printer, painter);
+            return JobResult::Failed;
+        }
+        render(&painter, target);
+        if (progress && !progress(copy + 1, quantity)) {
+            abandon(printer, painter);
+            return JobResult::Cancelled;
+        }
+    }
+    return finish(printer, painter);
+}
+
+JobResult print_sheets(QPrinter& printer, int quantity, const SheetSize& sheet, double label_w_mm,
+                       double label_h_mm, const RenderCallback& render, bool cut_lines,
+                       const Progress& progress) {
+    const SheetLayout layout = sheet_layout(sheet, label_w_mm, label_h_mm);
+    const int pages = sheet_count(layout, quantity);
+    QPainter painter;
+    if (!painter.begin(&printer)) return JobResult::NotStarted;
+    set_hints(painter);
+    const double px = printer_px_per_mm(printer);
+    auto to_device = [px](const QRectF& mm) {
+        return QRectF(mm.x() * px, mm.y() * px, mm.width() * px, mm.height() * px);
+    };
+    int printed = 0;
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !printer.newPage()) {
+            abandon(printer, painter);
+            return JobResult::Failed;
+        }
+        for (int n = 0; n < layout.per_page() && printed < quantity; ++n, ++printed) {
+            render(&painter, to_device(layout.cells[n]));
+            if (cut_lines) {
+                painter.save();
+                painter.setPen(QPen(QColor(160, 160, 160), CUT_LINE_MM * px));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(to_device(layout.cells[n]));
+                painter.restore();
+            }
+        }
+        if (progress && !progress(page + 1, pages)) {
+            abandon(printer, painter);
+            return JobResult::Cancelled;
+        }
+    }
+    return finish(printer, painter);
+}
+
+void setup_pdf_printer(QPrinter& printer, const QString& path, int dpi) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setResolution(dpi);
+}
+
+JobResult write_pdf(const QString& path, int dpi, const std::function<void(QPrinter&)>& page_setup,
+                    const std::function<JobResult(QPrinter&)>& job) {
+    // Written beside the target and renamed when complete, so a cancelled or
+    // failed job never leaves a half-written file under the chosen name.
+    const QString partial = path + QStringLiteral(".part");
+    JobResult result = JobResult::Failed;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        setup_pdf_printer(printer, partial, dpi);
+        page_setup(printer);
+        result = job(printer);
+    }
+    if (result == JobResult::Done) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            result = JobResult::Failed;
+        else if (!QFile::rename(partial, path))
+            result = JobResult::Failed;
+    }
+    if (result != JobResult::Done) QFile::remove(partial);
+    return result;
+}
+
+QImage render_image(double label_w_mm, double label_h_mm, double dpi, const RenderCallback& render) {
+    const double scale = dpi / MM_PER_INCH;
+    // nearbyint rounds halves to the even neighbour in the default rounding mode.
+    const int width_px = static_cast<int>(std::nearbyint(label_w_mm * scale));
+    const int height_px = static_cast<int>(std::nearbyint(label_h_mm * scale));
+    QImage image(std::max(1, width_px), std::max(1, height_px), QImage::Format_ARGB32);
+    if (image.isNull()) return image;
+    image.fill(Qt::white);
+    const int dots_per_metre = static_cast<int>(std::lround(dpi / MM_PER_INCH * 1000.0));
+    image.setDotsPerMeterX(dots_per_metre);
+    image.setDotsPerMeterY(dots_per_metre);
+    QPainter painter;
+    if (!painter.begin(&image)) return QImage();
+    set_hints(painter);
+    render(&painter, QRectF(image.rect()));
+    painter.end();
+    return image;
+}
+
+QString with_image_suffix(const QString& path) {
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!suffix.isEmpty() && QImageWriter::supportedImageFormats().contains(suffix)) return path;
+    return path + QStringLiteral(".png");
+}
+
+}  // namespace output

@@ -1,0 +1,105 @@
+#pragma once
+// Output of labels: printer page set-up, roll, sheet and single jobs, PDF
+// files and images. Every job draws through a render callback, so the
+// designer, the batch dialog, tests and benchmarks share one printing path.
+// Lengths are millimetres unless a name says otherwise.
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QPainter;
+class QPrinter;
+
+namespace output {
+
+// Draws the label into `target` (device pixels of the painter's device) at
+// the target's size; the painter is active and stays usable for the next copy.
+using RenderCallback = std::function<void(QPainter*, const QRectF&)>;
+
+// Told the pages drawn so far and the total after every page; returning
+// false cancels the job.
+using Progress = std::function<bool(int pages_done, int pages_total)>;
+
+enum class JobResult {
+    Done,
+    NotStarted,  // painting could not begin on the device
+    Failed,      // a page could not be started or the job could not be finished
+    Cancelled,   // stopped through Progress; printer jobs are aborted
+};
+
+struct SheetSize {
+    const char* name;  // shown as it stands, never translated
+    double width_mm;
+    double height_mm;
+};
+
+// In the order of the sheet selector.
+inline constexpr std::array<SheetSize, 2> SHEET_SIZES{{
+    {"Carta (Letter)", 215.9, 279.4},
+    {"A4", 210.0, 297.0},
+}};
+
+inline constexpr double SHEET_MARGIN_MM = 8.0;  // on all four sides of a sheet
+inline constexpr double GAP_MM = 2.0;           // between neighbouring labels, across and down
+
+// Where labels go on one sheet: the label rectangles in sheet millimetres
+// (from the paper's top-left corner), in printing order.
+struct SheetLayout {
+    int columns = 1;
+    int rows = 1;
+    QList<QRectF> cells;
+    int per_page() const { return static_cast<int>(cells.size()); }
+};
+
+// The one computation of sheet layouts: grid of `label_w` × `label_h` labels
+// inside the sheet's margins, GAP_MM apart, row by row, never fewer than one
+// column and one row (a label larger than the usable area overhangs).
+SheetLayout sheet_layout(const SheetSize& sheet, double label_w_mm, double label_h_mm);
+
+// Number of sheets needed for `quantity` labels.
+int sheet_count(const SheetLayout& layout, int quantity);
+
+// Page set-up of a label job: the label's own page (roll and single
+// labels), or the sheet's page; both in full-page mode with zero margins so
+// the painter's origin is the paper's corner. Call again after the system
+// print dialog: choosing a printer there resets the page.
+void setup_label_page(QPrinter& printer, double label_w_mm, double label_h_mm);
+void setup_sheet_page(QPrinter& printer, const SheetSize& sheet);
+
+// Device pixels per millimetre of a printer.
+double printer_px_per_mm(const QPrinter& printer);
+
+// Jobs on a printer that is set up (and accepted by the system dialog).
+// Labels are drawn at their real size, never scaled to the page.
+JobResult print_roll(QPrinter& printer, int quantity, double label_w_mm, double label_h_mm,
+                     const RenderCallback& render, const Progress& progress = {});
+JobResult print_sheets(QPrinter& printer, int quantity, const SheetSize& sheet, double label_w_mm,
+                       double label_h_mm, const RenderCallback& render, bool cut_lines = false,
+                       const Progress& progress = {});
+
+// Resolutions a PDF can be made for (the printer that will print it).
+inline constexpr std::array<int, 3> PDF_RESOLUTIONS{{203, 300, 600}};
+inline constexpr int DEFAULT_PDF_DPI = 300;
+// The settings key under which the chosen PDF resolution is remembered.
+inline constexpr const char* PDF_DPI_SETTING = "pdf_dpi";
+
+// A PDF printer writing to `path` at `dpi`.
+void setup_pdf_printer(QPrinter& printer, const QString& path, int dpi);
+
+// Runs `job` on a PDF printer for `path` at `dpi` (set up by `page_setup`
+// first). The file appears only when the job is Done: it is written beside
+// `path` and renamed at the end, and removed when the job fails or is cancelled.
+JobResult write_pdf(const QString& path, int dpi, const std::function<void(QPrinter&)>& page_setup,
+                    const std::function<JobResult(QPrinter&)>& job);
+
+// The label as an image at `dpi`: white background, the physical resolution
+// recorded (so a saved PNG says it is `dpi`).
+QImage render_image(double label_w_mm, double label_h_mm, double dpi, const RenderCallback& render);
+
+// `path` with ".png" appended unless it already ends in a suffix Qt can write as an image.
+QString with_image_suffix(const QString& path);
+
+}  // namespace output

@@ -1,0 +1,313 @@
+// What reaches paper and files: barcodes as vector bars on whole device dots
+// (PDF at 203, 300 and 600 dpi and the 300 dpi PNG, rasterised 1-bit and read
+// back bar by bar, decoded by ZXing and zbar), jobs that fail or are cancelled
+// halfway, and pictures that go into PDFs without loss.
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "barcodes.h"
+#include "output_support.h"
+#include "render/output.h"
+#include "ui/designer.h"
+#include "document/items.h"
+
+namespace {
+
+struct Case {
+    const char* symbology;
+    const char* code;
+};
+
+constexpr Case CASES[] = {
+    {"EAN13", "4006381333931"},        {"EAN8", "96385074"},   {"UPCA", "036000291452"},
+    {"CODE128", "SHOP-0042"},          {"CODE39", "HELLO-39"}, {"ITF14", "10012345678902"},
+    {"QR", "https://example.com/p/1"},
+};
+
+// A 50 x 30 label holding one barcode element, as the designer lays it out.
+struct Label {
+    LabelScene scene{50, 30};
+    BarcodeItem* barcode = nullptr;
+
+    Label(const QString& code, const QString& symbology) {
+        const bool qr = symbology == QLatin1String("QR");
+        barcode = new BarcodeItem(code, symbology, qr ? 20 : 42.5, qr ? 20 : 14.4);
+        scene.addItem(barcode);
+        barcode->setPos(qr ? 15 : 3.75, qr ? 5 : 10.8);
+    }
+    output::RenderCallback callback() {
+        return
+            [this](QPainter* painter, const QRectF& target) { scene.render_label(painter, target, false); };
+    }
+};
+
+// Dark and light runs along one row between the first and the last dark pixel.
+QList<int> runs(const QImage& image, int y) {
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    const uchar* line = gray.constScanLine(y);
+    int first = -1, last = -1;
+    for (int x = 0; x < gray.width(); ++x)
+        if (line[x] < 128) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    QList<int> result;
+    if (first < 0) return result;
+    bool dark = true;
+    int length = 0;
+    for (int x = first; x <= last; ++x) {
+        const bool d = line[x] < 128;
+        if (d != dark) {
+            result << length;
+            length = 0;
+            dark = d;
+        }
+        ++length;
+    }
+    result << length;
+    return result;
+}
+
+// The ideal runs, in modules, of the symbol's module row `row` (linear symbols: any row of the bars).
+QList<double> ideal_runs(const VectorSymbol& symbol, double y_modules) {
+    QList<QPair<double, double>> dark;
+    for (const QRectF& bar : symbol.bars)
+        if (bar.top() <= y_modules && bar.bottom() > y_modules) dark << qMakePair(bar.left(), bar.right());
+    std::sort(dark.begin(), dark.end());
+    QList<QPair<double, double>> merged;
+    for (const auto& d : dark) {
+        if (!merged.isEmpty() && d.first <= merged.last().second + 1e-6)
+            merged.last().second = std::max(merged.last().second, d.second);
+        else
+            merged << d;
+    }
+    QList<double> result;
+    for (int i = 0; i < merged.size(); ++i) {
+        if (i > 0) result << merged[i].first - merged[i - 1].second;
+        result << merged[i].second - merged[i].first;
+    }
+    return result;
+}
+
+QString zbar_read(const QString& image_path) {
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), image_path});
+    if (!zbar.waitForFinished(60000)) return QString();
+    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
+
+}  // namespace
+
+class TestOutput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void bars_on_whole_dots_data();
+    void bars_on_whole_dots();
+    void failing_job_reports_failure_data();
+    void failing_job_reports_failure();
+    void cancelled_pdf_leaves_no_file();
+    void pictures_go_into_pdfs_without_loss();
+
+private:
+    std::unique_ptr<QTemporaryDir> _dir;
+    QString path(const QString& name) const { return _dir->filePath(name); }
+};
+
+void TestOutput::init() {
+    _dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(_dir->isValid());
+}
+
+void TestOutput::cleanup() {
+    _dir.reset();
+}
+
+void TestOutput::bars_on_whole_dots_data() {
+    QTest::addColumn<QString>("symbology");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<bool>("png");
+    for (const Case& c : CASES) {
+        for (int dpi : {203, 300, 600})
+            QTest::newRow(qPrintable(QStringLiteral("%1 PDF %2 dpi").arg(c.symbology).arg(dpi)))
+                << c.symbology << c.code << dpi << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 PNG 300 dpi").arg(c.symbology)))
+            << c.symbology << c.code << 300 << true;
+    }
+}
+
+void TestOutput::bars_on_whole_dots() {
+    QFETCH(QString, symbology);
+    QFETCH(QString, code);
+    QFETCH(int, dpi);
+    QFETCH(bool, png);
+    Label label(code, symbology);
+    QVERIFY(label.barcode->symbol());
+    const VectorSymbol& symbol = *label.barcode->symbol();
+
+    // Rasterised 1-bit at the target resolution, as a thermal printer prints it.
+    const QString raster = path(QStringLiteral("label.png"));
+    if (png) {
+        const QImage image = output::render_image(50, 30, dpi, label.callback());
+        QVERIFY(image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither).save(raster));
+    } else {
+        const QString pdf = path(QStringLiteral("label.pdf"));
+        const output::JobResult result = output::write_pdf(
+            pdf, dpi, [](QPrinter& printer) { output::setup_label_page(printer, 50, 30); },
+            [&label](QPrinter& printer) { return output::print_roll(printer, 1, 50, 30, label.callback()); });
+        QCOMPARE(int(result), int(output::JobResult::Done));
+        QVERIFY(QProcess::execute(QStringLiteral("pdftoppm"),
+                                  {QStringLiteral("-mono"), QStringLiteral("-r"), QString::number(dpi),
+                                   QStringLiteral("-singlefile"), pdf, path(QStringLiteral("label"))}) == 0);
+        QVERIFY(QImage(path(QStringLiteral("label.pbm"))).save(raster));
+    }
+    const QImage image(raster);
+    QVERIFY(!image.isNull());
+
+    // Module in dots, and where the symbol's rows lie, from the placement the element uses.
+    const QRectF box(label.barcode->pos(), QSizeF(label.barcode->w(), label.barcode->h()));
+    const SymbolPlacement place = place_symbol(symbol, box, dpi / 25.4);
+    QVERIFY(place.whole_dots);
+    const double module_dots = place.module * dpi / 25.4;
+    QVERIFY2(std::abs(module_dots - std::round(module_dots)) < 1e-6,
+             qPrintable(QString::number(module_dots)));
+
+    const double row_modules = symbol.square ? 3.5 : symbol.bar_height / 2;
+    const double y_mm = symbol.square ? place.origin.y() + row_modules * place.module
+                                      : place.origin.y() + place.bar_height / 2;
+    const QList<int> measured = runs(image, int(y_mm * dpi / 25.4));
+    const QList<double> ideal = ideal_runs(symbol, row_modules);
+    QCOMPARE(measured.size(), ideal.size());
+    for (int i = 0; i < ideal.size(); ++i) {
+        const double off = std::abs(measured[i] / module_dots - ideal[i]);
+        QVERIFY2(off <= 0.1, qPrintable(QStringLiteral("run %1: %2 dots for %3 modules of %4 dots")
+                                            .arg(i)
+                                            .arg(measured[i])
+                                            .arg(ideal[i])
+                                            .arg(module_dots)));
+    }
+    const QString canonical = normalize(code, symbology);
+    QCOMPARE(decode(image), canonical);
+    // zbar reports UPC-A as the EAN-13 it is part of.
+    QCOMPARE(zbar_read(raster),
+             symbology == QLatin1String("UPCA") ? QLatin1Char('0') + canonical : canonical);
+}
+
+void TestOutput::failing_job_reports_failure_data() {
+    QTest::addColumn<bool>("sheets");
+    QTest::newRow("roll") << false;
+    QTest::newRow("sheets") << true;
+}
+
+void TestOutput::failing_job_reports_failure() {
+    // The device stops taking pages after the third label (its job is
+    // ended under the painter, as when a printer goes away): the job says it
+    // failed, never that it was done.
+    QFETCH(bool, sheets);
+    int calls = 0;
+    const output::RenderCallback render = [&calls](QPainter* painter, const QRectF& target) {
+        painter->fillRect(target, Qt::black);
+        if (++calls == 3) painter->end();
+    };
+    const QString pdf = path(QStringLiteral("job.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    output::setup_pdf_printer(printer, pdf, 300);
+    const output::SheetSize& a4 = output::SHEET_SIZES[1];
+    if (sheets) {
+        output::setup_sheet_page(printer, a4);
+        QCOMPARE(int(output::print_sheets(printer, 200, a4, 50, 30, render)), int(output::JobResult::Failed));
+    } else {
+        output::setup_label_page(printer, 50, 30);
+        QCOMPARE(int(output::print_roll(printer, 10, 50, 30, render)), int(output::JobResult::Failed));
+    }
+    QCOMPARE(calls, sheets ? 24 : 3);  // the sheet in progress is drawn to its end
+}
+
+void TestOutput::cancelled_pdf_leaves_no_file() {
+    // Cancelled halfway through a 5000-copy roll: the file does not exist afterwards.
+    Label label(QStringLiteral("4006381333931"), QStringLiteral("EAN13"));
+    const QString pdf = path(QStringLiteral("job.pdf"));
+    int last = 0;
+    const output::JobResult result = output::write_pdf(
+        pdf, 300, [](QPrinter& printer) { output::setup_label_page(printer, 50, 30); },
+        [&](QPrinter& printer) {
+            return output::print_roll(printer, 5000, 50, 30, label.callback(), [&last](int done, int total) {
+                last = done;
+                return done < total / 2;
+            });
+        });
+    QCOMPARE(int(result), int(output::JobResult::Cancelled));
+    QCOMPARE(last, 2500);
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(QDir(_dir->path()).entryList(QDir::Files), QStringList());
+
+    // The same job run to the end leaves the whole file.
+    QCOMPARE(
+        int(output::write_pdf(
+            pdf, 300, [](QPrinter& printer) { output::setup_label_page(printer, 50, 30); },
+            [&](QPrinter& printer) { return output::print_roll(printer, 20, 50, 30, label.callback()); })),
+        int(output::JobResult::Done));
+    QCOMPARE(read_pdf(pdf).pages, 20);
+    QCOMPARE(QDir(_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("job.pdf")});
+}
+
+void TestOutput::pictures_go_into_pdfs_without_loss() {
+    // A noisy 64 x 48 picture placed at exactly its pixel size on a 300 dpi
+    // PDF page comes back pixel for pixel: no JPEG on the way.
+    QImage picture(64, 48, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            picture.setPixel(x, y, qRgb(seed >> 24, (seed >> 16) & 0xff, (seed >> 8) & 0xff));
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(picture.save(&buffer, "PNG"));
+
+    LabelScene scene(50, 30);
+    auto* image = new ImageItem(bytes, QStringLiteral("raster"), 64 * 25.4 / 300, 48 * 25.4 / 300);
+    scene.addItem(image);
+    image->setPos(10 * 25.4 / 300, 10 * 25.4 / 300);
+    const QString pdf = path(QStringLiteral("picture.pdf"));
+    QCOMPARE(int(output::write_pdf(
+                 pdf, 300, [](QPrinter& printer) { output::setup_label_page(printer, 50, 30); },
+                 [&scene](QPrinter& printer) {
+                     return output::print_roll(printer, 1, 50, 30, [&scene](QPainter* p, const QRectF& r) {
+                         scene.render_label(p, r, false);
+                     });
+                 })),
+             int(output::JobResult::Done));
+
+    QVERIFY(QProcess::execute(QStringLiteral("pdfimages"),
+                              {QStringLiteral("-png"), pdf, path(QStringLiteral("extracted"))}) == 0);
+    const QImage extracted(path(QStringLiteral("extracted-000.png")));
+    QCOMPARE(extracted.size(), picture.size());
+    const QImage a = extracted.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            QVERIFY2(a.pixel(x, y) == picture.pixel(x, y),
+                     qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QVERIFY(list.waitForFinished(60000));
+    QVERIFY2(!QString::fromUtf8(list.readAllStandardOutput()).contains(QStringLiteral("jpeg")),
+             "a JPEG image");
+}
+
+QTEST_MAIN(TestOutput)
+#include "test_output.moc"
