@@ -223,6 +223,19 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
 
 ProductsWindow::~ProductsWindow() = default;
 
+ProductDialog* ProductsWindow::product_dialog() const {
+    return _product_dialog;
+}
+PriceFormatDialog* ProductsWindow::price_format_dialog() const {
+    return _price_format_dialog;
+}
+ImportDialog* ProductsWindow::import_dialog() const {
+    return _import_dialog;
+}
+ExportDialog* ProductsWindow::export_dialog() const {
+    return _export_dialog;
+}
+
 void ProductsWindow::refresh() {
     _format = catalog::load_price_format(_db);
     _model->set_price_format(_format);

@@ -93,10 +93,10 @@ public:
     QPushButton* export_button() const { return _export_button; }
     QPushButton* price_format_button() const { return _price_format_button; }
     // The dialogs this window has open, or nullptr.
-    ProductDialog* product_dialog() const { return _product_dialog; }
-    PriceFormatDialog* price_format_dialog() const { return _price_format_dialog; }
-    ImportDialog* import_dialog() const { return _import_dialog; }
-    ExportDialog* export_dialog() const { return _export_dialog; }
+    ProductDialog* product_dialog() const;
+    PriceFormatDialog* price_format_dialog() const;
+    ImportDialog* import_dialog() const;
+    ExportDialog* export_dialog() const;
     const catalog::PriceFormat& price_format() const { return _format; }
 
 private:
