@@ -5,8 +5,11 @@
 #include <utility>
 
 #include "db.h"
+#include "i18n.h"
 #include "ui/designer_window.h"
+#include "ui/dialogs.h"
 #include "ui/library.h"
+#include "ui/products_window.h"
 
 void OrlimbaApp::DeleteLater::operator()(DesignerWindow* window) const {
     window->deleteLater();
@@ -15,7 +18,9 @@ void OrlimbaApp::DeleteLater::operator()(DesignerWindow* window) const {
 OrlimbaApp::OrlimbaApp(Database& db)
     : db(db),
       library(std::make_unique<LibraryWindow>(
-          db, [this](qint64 design_id) { open_design(design_id); }, [this] { new_design(); })) {}
+          db, [this](qint64 design_id) { open_design(design_id); }, [this] { new_design(); })) {
+    library->products_callback = [this] { show_products(); };
+}
 
 OrlimbaApp::~OrlimbaApp() {
     // No close is running now, so a designer still open can go at once; a
@@ -30,6 +35,25 @@ QMainWindow* OrlimbaApp::main_window() const {
 void OrlimbaApp::show() {
     library->show();
     library->raise();
+}
+
+void OrlimbaApp::show_products() {
+    try {
+        if (_products) {
+            // Another window may have changed the store meanwhile.
+            _products->refresh();
+        } else {
+            _products = std::make_unique<ProductsWindow>(db);
+        }
+    } catch (const DatabaseError& error) {
+        dialogs().warning(library.get(), i18n::tr(QStringLiteral("Productos")),
+                          i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                              .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        if (!_products) return;
+    }
+    _products->show();
+    _products->raise();
+    _products->activateWindow();
 }
 
 void OrlimbaApp::new_design() {

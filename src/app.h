@@ -8,6 +8,7 @@
 class Database;
 class DesignerWindow;
 class LibraryWindow;
+class ProductsWindow;
 class QMainWindow;
 
 class OrlimbaApp {
@@ -26,6 +27,9 @@ public:
     // Opens a designer on the stored design `design_id` in place of the
     // library. A design that cannot be loaded opens nothing: the library stays.
     void open_design(qint64 design_id);
+    // Shows the products window beside the others (built on first use) and
+    // raises it. A store that cannot be read is reported and opens nothing.
+    void show_products();
 
     // The open label store, shared with every window.
     Database& db;
@@ -37,6 +41,8 @@ public:
     QMainWindow* main_window() const;
     // The designer on screen, or nullptr.
     DesignerWindow* designer() const { return _designer.get(); }
+    // The products window once it has been opened, or nullptr.
+    ProductsWindow* products() const { return _products.get(); }
 
 private:
     // Closed designers are destroyed from the event loop, once their own
@@ -51,4 +57,5 @@ private:
     void _designer_closed(DesignerWindow* window);
 
     std::unique_ptr<DesignerWindow, DeleteLater> _designer;
+    std::unique_ptr<ProductsWindow> _products;
 };

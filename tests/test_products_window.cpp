@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app.h"
 #include "catalog/csv.h"
 #include "catalog/price.h"
 #include "db.h"
@@ -30,6 +31,7 @@
 #include "test_support.h"
 #include "ui/dialogs.h"
 #include "ui/import_dialog.h"
+#include "ui/library.h"
 #include "ui/product_dialogs.h"
 #include "ui/products_window.h"
 
@@ -147,6 +149,30 @@ private slots:
         QCOMPARE(headers, (QStringList{"Name", "Code", "Type", "Price", "Category", "Notes"}));
         QCOMPARE(english.import_button()->text(), QStringLiteral("Import CSV…"));
         QCOMPARE(english.count_label()->text(), QStringLiteral("0 products"));
+    }
+
+    void opens_from_the_library_beside_it() {
+        _db->add_product({std::nullopt, "Pan", "QX1", "CODE128", 1.0, std::nullopt, std::nullopt});
+        OrlimbaApp app(*_db);
+        app.show();
+        QVERIFY(!app.products());
+        QCOMPARE(app.library->products_button()->text(), QStringLiteral("Productos…"));
+        QTest::mouseClick(app.library->products_button(), Qt::LeftButton);
+        ProductsWindow* window = app.products();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(app.library->isVisible());
+        QCOMPARE(column_texts(*window, 0), QStringList{"Pan"});
+        // Closed and opened again: the same window, showing what the store holds now.
+        window->close();
+        _db->add_product({std::nullopt, "Leche", "QX2", "CODE128", 1.0, std::nullopt, std::nullopt});
+        QTest::mouseClick(app.library->products_button(), Qt::LeftButton);
+        QCOMPARE(app.products(), window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(column_texts(*window, 0), (QStringList{"Leche", "Pan"}));
+        i18n::set_language(QStringLiteral("en"));
+        OrlimbaApp english(*_db);
+        QCOMPARE(english.library->products_button()->text(), QStringLiteral("Products…"));
     }
 
     void add_product() {

@@ -56,6 +56,8 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
     _search = new QLineEdit(central);
     _search->setPlaceholderText(tr(QStringLiteral("Buscar etiqueta por nombre…")));
     top->addWidget(_search, 2);
+    _products_button = new QPushButton(tr(QStringLiteral("Productos…")), central);
+    top->addWidget(_products_button);
     _new_button = new QPushButton(tr(QStringLiteral("＋ Nueva etiqueta")), central);
     top->addWidget(_new_button);
     layout->addLayout(top);
@@ -108,6 +110,11 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
     connect(_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { guarded([this] { _update_buttons(); }); });
     connect(_new_button, &QPushButton::clicked, this, [this] { guarded([this] { _create_new(); }); });
+    connect(_products_button, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            if (products_callback) products_callback();
+        });
+    });
     connect(_list, &QListView::doubleClicked, this, [this] { guarded([this] { _open_selected(); }); });
     connect(_open_button, &QPushButton::clicked, this, [this] { guarded([this] { _open_selected(); }); });
     connect(_duplicate_button, &QPushButton::clicked, this,

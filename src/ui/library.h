@@ -48,6 +48,7 @@ public:
     LibraryModel* model() const { return _model.get(); }
     QLabel* empty_label() const { return _empty; }
     QPushButton* new_button() const { return _new_button; }
+    QPushButton* products_button() const { return _products_button; }
     QPushButton* open_button() const { return _open_button; }
     QPushButton* duplicate_button() const { return _duplicate_button; }
     QPushButton* rename_button() const { return _rename_button; }
@@ -58,6 +59,8 @@ public:
     OpenDesignCallback open_design_callback;
     // Called when the user asks for a new label.
     NewDesignCallback new_design_callback;
+    // Called when the user asks for the products window ("Productos…").
+    std::function<void()> products_callback;
 
 protected:
     // Any close of the library ends the program: asks the application to
@@ -89,6 +92,7 @@ private:
     QListView* _list = nullptr;
     QLabel* _empty = nullptr;
     QPushButton* _new_button = nullptr;
+    QPushButton* _products_button = nullptr;
     QPushButton* _open_button = nullptr;
     QPushButton* _duplicate_button = nullptr;
     QPushButton* _rename_button = nullptr;
