@@ -75,9 +75,9 @@ private:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         if (sheet)
-            setup_sheet_printer(printer, *sheet);
+            output::setup_sheet_page(printer, *sheet);
         else
-            setup_roll_printer(printer, 50, 30);
+            output::setup_label_page(printer, 50, 30);
         return print_merge(printer, renderer, entries, sheet);
     }
 
