@@ -1271,8 +1271,8 @@ private slots:
         auto window = open();
         window->scene()->set_label_size(w, 30);
         QVERIFY_THROWS_EXCEPTION(std::range_error, window->_render_image(dpi));
-        // The largest image that fits is still drawn.
-        window->scene()->set_label_size(50, 30);
+        // The widest image that fits is still drawn (1 mm high keeps it small in memory).
+        window->scene()->set_label_size(50, 1);
         QCOMPARE(window->_render_image(16600).width(), 32677);
     }
 
