@@ -70,9 +70,9 @@ void merge_job(benchmark::State& state, bool sheets) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(output);
         if (sheets)
-            setup_sheet_printer(printer, SHEET_SIZES[1]);
+            output::setup_sheet_page(printer, SHEET_SIZES[1]);
         else
-            setup_roll_printer(printer, 50, 30);
+            output::setup_label_page(printer, 50, 30);
         if (!print_merge(printer, renderer, job, sheets ? &SHEET_SIZES[1] : nullptr))
             state.SkipWithError("the job could not be drawn");
         elapsed_us += timer.nsecsElapsed() / 1000.0;
