@@ -667,6 +667,8 @@ LabelDesign DesignerWindow::_design() const {
 }
 
 QImage DesignerWindow::_render_image(double dpi) {
+    // Refuses absurd sizes (std::range_error) before any pixel count reaches an int.
+    label_size_px(_scene->width_mm(), _scene->height_mm(), dpi);
     return output::render_image(_scene->width_mm(), _scene->height_mm(), dpi,
                                 [this](QPainter* painter, const QRectF& target) { _render_label(painter, target); });
 }
