@@ -24,7 +24,9 @@ enum class Platform { Linux, MacOS, Windows };
 
 // The configuration folder rule as a pure function of the platform, the
 // environment variable it reads (APPDATA on Windows, XDG_CONFIG_HOME
-// elsewhere; ignored on macOS; nullopt when unset) and the home folder.
+// elsewhere; ignored on macOS; nullopt when unset) and the home folder. An
+// empty APPDATA counts as unset; an empty or relative XDG_CONFIG_HOME is
+// ignored, as the XDG base-directory rules say.
 QString config_dir_for(Platform platform, const std::optional<QString>& env_value, const QString& home);
 
 // The folder for this process, computed once and created (throws ConfigError
@@ -34,16 +36,33 @@ QString config_dir();
 QString config_file();
 
 QString default_data_dir();
-// An empty object when the file is missing, unreadable or malformed.
+// An empty object when the file is missing, unreadable, malformed or nested
+// deeper than json_writer::MAX_DEPTH. A number beyond a double's range
+// (1e400) reads as the largest double of its sign instead of spoiling the file.
 nlohmann::ordered_json load();
 // Replaces the file atomically; throws ConfigError when it cannot be written.
 void save(const nlohmann::ordered_json& config);
 // The exact text save() writes for `config` on this platform.
 std::string serialize(const nlohmann::ordered_json& config);
 
+// The stored data folder made absolute (resolve_data_dir); nullopt when none is stored.
 std::optional<QString> get_data_dir();
-// Creates the folder and stores it; throws ConfigError (nothing written) on failure.
+// The "data_dir" member exactly as config.json holds it (for messages).
+std::optional<QString> stored_data_dir_text();
+// Resolves `path` (resolve_data_dir), creates the folder and stores it;
+// returns what was stored. Throws ConfigError (nothing written) on failure.
 QString set_data_dir(const QString& path);
+
+// "No se pudo crear la carpeta de datos: {dir}" in the active language.
+QString data_dir_error(const QString& dir);
+
+// A data folder as the user or config.json gives it, made absolute: "~" and
+// "~/…" stand for the home folder, and any other relative text (also an
+// empty one) is taken inside the home folder, never the working directory.
+// The result is in normal form (normalize_path).
+QString resolve_data_dir(const QString& path);
+// The same rule for a given platform and home folder (pure).
+QString resolve_data_dir_for(Platform platform, const QString& path, const QString& home);
 bool is_first_run();
 QString get_language();
 void set_language(const QString& lang);

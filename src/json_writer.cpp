@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace json_writer {
 namespace {
@@ -39,6 +40,10 @@ void newline_indent(std::string& out, const std::string& eol, int depth) {
 void write_value(std::string& out, const nlohmann::ordered_json& v, bool indented, const std::string& eol,
                  int depth) {
     using value_t = nlohmann::ordered_json::value_t;
+    // `depth` counts the containers around `v`; `v` itself would be one more.
+    if ((v.is_object() || v.is_array()) && depth >= MAX_DEPTH) {
+        throw std::length_error("JSON nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
+    }
     switch (v.type()) {
     case value_t::object: {
         if (v.empty()) {

@@ -9,9 +9,16 @@
 
 namespace json_writer {
 
+// The deepest nesting of objects and arrays either layout writes (the top
+// level counts as 1). Deeper values throw std::length_error: the writer
+// recurses once per level, and the indented layout's line length grows with
+// the depth. The configuration reader refuses deeper files with this limit.
+inline constexpr int MAX_DEPTH = 100;
+
 // Two-space indentation, ": " between key and value, every character outside
 // ASCII as a lower-case \uXXXX escape (surrogate pairs beyond the BMP),
 // `eol` between lines and none after the final brace.
+// Both layouts throw std::length_error for values nested deeper than MAX_DEPTH.
 std::string write_indented(const nlohmann::ordered_json& value, const std::string& eol = "\n");
 
 // One line, ", " between members and elements, ": " after keys, every

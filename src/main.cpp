@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "app.h"
 #include "cli/cli.h"
@@ -95,7 +96,22 @@ int main(int argc, char* argv[]) {
         }
 
         // Read again from the configuration, not from the dialog.
-        Database db(paths::database_path());
+        const QString store = paths::database_path();
+        std::unique_ptr<Database> opened;
+        try {
+            opened = std::make_unique<Database>(store);
+        } catch (const DatabaseError& error) {
+            // SQLite's words alone do not say which file; name it and where it came from.
+            return fail(
+                i18n::tr(QStringLiteral("No se pudo abrir el almacén de etiquetas {path} (carpeta de "
+                                        "datos “{dir}” en {config}): {reason}"))
+                    .replace(QStringLiteral("{path}"), store)
+                    .replace(QStringLiteral("{dir}"), config::stored_data_dir_text().value_or(QString()))
+                    .replace(QStringLiteral("{config}"), config::config_file())
+                    .replace(QStringLiteral("{reason}"), reason_of(error)),
+                true);
+        }
+        Database& db = *opened;
         int exit_code = 0;
         {
             OrlimbaApp coordinator(db);

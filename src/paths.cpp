@@ -10,7 +10,7 @@ QString database_path() {
     const QString dir = config::get_data_dir().value_or(config::default_data_dir());
     // A data folder deleted since it was chosen is created again, empty.
     if (!QDir().mkpath(dir)) {
-        throw config::ConfigError("No se pudo crear la carpeta de datos: " + dir.toStdString());
+        throw config::ConfigError(config::data_dir_error(dir).toStdString());
     }
     return database_path_for(dir);
 }

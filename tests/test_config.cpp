@@ -1,17 +1,19 @@
 // Bootstrap configuration and data folder: the folder rule on every platform,
 // the exact bytes of config.json, damaged files, and the database path.
 
-#include "test_support.h"
-#include "config.h"
-#include "paths.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
+#include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
+
+#include "config.h"
+#include "json_writer.h"
+#include "paths.h"
+#include "test_support.h"
 
 using config::Platform;
 
@@ -46,6 +48,14 @@ private slots:
     void set_data_dir_stores_normal_form_data();
     void set_data_dir_stores_normal_form();
     void set_data_dir_fails_without_writing();
+    void resolve_data_dir_rule_data();
+    void resolve_data_dir_rule();
+    void stored_relative_data_dir_is_below_home_data();
+    void stored_relative_data_dir_is_below_home();
+    void deep_nesting_reads_as_unreadable_data();
+    void deep_nesting_reads_as_unreadable();
+    void writer_refuses_deeper_than_limit();
+    void number_beyond_double_keeps_other_members();
     void save_failure_is_reported();
 
     void default_data_dir_data();
@@ -104,8 +114,20 @@ void TestConfig::config_dir_rule_data() {
                                                      << "C:/Users/ana"
                                                      << "C:\\Users\\ana\\AppData\\Roaming\\Orlimba";
     QTest::newRow("windows appdata unset") << win << false << "" << "C:/Users/ana" << "C:\\Users\\ana\\Orlimba";
-    // Only an unset APPDATA falls back to home; an empty one is taken as given.
-    QTest::newRow("windows appdata empty") << win << true << "" << "C:/Users/ana" << "Orlimba";
+    // An empty APPDATA counts as unset.
+    QTest::newRow("windows appdata empty") << win << true << ""
+                                           << "C:/Users/ana"
+                                           << "C:\\Users\\ana\\Orlimba";
+    // The XDG rules: a relative value is ignored, as if unset.
+    QTest::newRow("linux xdg relative") << linux_ << true << "cfg"
+                                        << "/home/ana"
+                                        << "/home/ana/.config/Orlimba";
+    QTest::newRow("linux xdg dot") << linux_ << true << "."
+                                   << "/home/ana"
+                                   << "/home/ana/.config/Orlimba";
+    QTest::newRow("linux xdg tilde") << linux_ << true << "~/cfg"
+                                     << "/home/ana"
+                                     << "/home/ana/.config/Orlimba";
 }
 
 void TestConfig::config_dir_rule() {
@@ -168,27 +190,29 @@ void TestConfig::no_file_is_first_run() {
 }
 
 void TestConfig::first_run_then_language_bytes() {
-    QCOMPARE(config::set_data_dir("datos/Orlimba"), QStringLiteral("datos/Orlimba"));
-    QVERIFY(QFileInfo(QDir::current().filePath("datos/Orlimba")).isDir());
-    QCOMPARE(read_bytes(config::config_file()), QByteArray("{\n  \"data_dir\": \"datos/Orlimba\"\n}"));
+    // A relative folder is stored inside the home folder, as an absolute path.
+    const QByteArray home = QDir::homePath().toUtf8();
+    QCOMPARE(config::set_data_dir("datos/Orlimba"), QDir::homePath() + "/datos/Orlimba");
+    QVERIFY(QFileInfo(QDir::homePath() + "/datos/Orlimba").isDir());
+    QCOMPARE(read_bytes(config::config_file()), "{\n  \"data_dir\": \"" + home + "/datos/Orlimba\"\n}");
     QVERIFY(!config::is_first_run());
-    QCOMPARE(config::get_data_dir().value_or("<none>"), QStringLiteral("datos/Orlimba"));
+    QCOMPARE(config::get_data_dir().value_or("<none>"), QDir::homePath() + "/datos/Orlimba");
 
     config::set_language("en");
     QCOMPARE(read_bytes(config::config_file()),
-             QByteArray("{\n  \"data_dir\": \"datos/Orlimba\",\n  \"language\": \"en\"\n}"));
+             "{\n  \"data_dir\": \"" + home + "/datos/Orlimba\",\n  \"language\": \"en\"\n}");
     QCOMPARE(config::get_language(), QStringLiteral("en"));
 
     // Rewriting an existing member keeps its place.
-    config::set_data_dir("otra");
+    config::set_data_dir("/tmp/otra");
     QCOMPARE(read_bytes(config::config_file()),
-             QByteArray("{\n  \"data_dir\": \"otra\",\n  \"language\": \"en\"\n}"));
+             QByteArray("{\n  \"data_dir\": \"/tmp/otra\",\n  \"language\": \"en\"\n}"));
 }
 
 void TestConfig::unknown_member_survives_and_stays_first() {
     write_bytes(config::config_file(),
                 "{\"zz_extra\": {\"n\": [1, 2.5, true, null], \"s\": \"caf\\u00e9\"}, \"language\": \"en\"}");
-    config::set_data_dir("d1");
+    config::set_data_dir("/tmp/d1");
     config::set_language("es");
     QCOMPARE(read_bytes(config::config_file()), QByteArray("{\n"
                                                            "  \"zz_extra\": {\n"
@@ -201,18 +225,19 @@ void TestConfig::unknown_member_survives_and_stays_first() {
                                                            "    \"s\": \"caf\\u00e9\"\n"
                                                            "  },\n"
                                                            "  \"language\": \"es\",\n"
-                                                           "  \"data_dir\": \"d1\"\n"
+                                                           "  \"data_dir\": \"/tmp/d1\"\n"
                                                            "}"));
 }
 
 void TestConfig::non_ascii_folder_is_escaped_and_reads_back() {
-    const QString dir = QStringLiteral("Gestión/caja 😀");
+    const QString dir = _work->path() + QStringLiteral("/Gestión/caja 😀");
     config::set_data_dir(dir);
     const QByteArray bytes = read_bytes(config::config_file());
-    QCOMPARE(bytes, QByteArray("{\n  \"data_dir\": \"Gesti\\u00f3n/caja \\ud83d\\ude00\"\n}"));
+    QCOMPARE(bytes,
+             "{\n  \"data_dir\": \"" + _work->path().toUtf8() + "/Gesti\\u00f3n/caja \\ud83d\\ude00\"\n}");
     for (char c : bytes) QVERIFY(static_cast<unsigned char>(c) < 0x80);
     QCOMPARE(config::get_data_dir().value_or("<none>"), dir);
-    QVERIFY(QFileInfo(QDir::current().filePath(dir)).isDir());
+    QVERIFY(QFileInfo(dir).isDir());
 }
 
 void TestConfig::damaged_file_reads_as_empty_data() {
@@ -239,8 +264,8 @@ void TestConfig::damaged_file_reads_as_empty() {
 
 void TestConfig::damaged_file_is_replaced_by_next_write() {
     write_bytes(config::config_file(), "{\"language\": \"en\", oops}");
-    config::set_data_dir("d2");
-    QCOMPARE(read_bytes(config::config_file()), QByteArray("{\n  \"data_dir\": \"d2\"\n}"));
+    config::set_data_dir("/tmp/d2");
+    QCOMPARE(read_bytes(config::config_file()), QByteArray("{\n  \"data_dir\": \"/tmp/d2\"\n}"));
 }
 
 void TestConfig::missing_data_dir_values_data() {
@@ -295,28 +320,45 @@ void TestConfig::queries_read_the_file_afresh() {
     QCOMPARE(config::get_language(), QStringLiteral("en"));
     write_bytes(config::config_file(), "{\"language\": \"es\", \"data_dir\": \"fuera\"}");
     QCOMPARE(config::get_language(), QStringLiteral("es"));
-    QCOMPARE(config::get_data_dir().value_or("<none>"), QStringLiteral("fuera"));
+    QCOMPARE(config::get_data_dir().value_or("<none>"), QDir::homePath() + "/fuera");
 }
 
 void TestConfig::set_data_dir_stores_normal_form_data() {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("stored");
-    QTest::newRow("empty is working dir") << "" << ".";
-    QTest::newRow("dot") << "./." << ".";
-    QTest::newRow("relative stays relative") << "./n1//n2/" << "n1/n2";
-    QTest::newRow("dotdot kept") << "n3/../n4" << "n3/../n4";
-    QTest::newRow("tilde is a folder name") << "~/n5" << "~/n5";
+    QTest::addColumn<QString>("stored");  // "~" stands for the home folder
+    // Relative folders are taken inside the home folder, never the working directory.
+    QTest::newRow("empty is the home folder") << ""
+                                              << "~";
+    QTest::newRow("dot") << "./."
+                         << "~";
+    QTest::newRow("relative") << "./n1//n2/"
+                              << "~/n1/n2";
+    QTest::newRow("dotdot kept") << "n3/../n4"
+                                 << "~/n3/../n4";
+    QTest::newRow("tilde is home") << "~/n5"
+                                   << "~/n5";
+    QTest::newRow("tilde alone") << "~"
+                                 << "~";
+    QTest::newRow("tilde in a name") << "~n6"
+                                     << "~/~n6";
+    QTest::newRow("absolute") << "@//n7/./"
+                              << "@/n7";
 }
 
 void TestConfig::set_data_dir_stores_normal_form() {
     QFETCH(QString, input);
     QFETCH(QString, stored);
+    input.replace(QLatin1Char('@'), _work->path());
+    stored.replace(QLatin1Char('@'), _work->path());
+    if (stored.startsWith(QLatin1Char('~'))) stored = QDir::homePath() + stored.mid(1);
+    QVERIFY(QDir().mkpath(QDir::home().filePath("n3")));
     const QStringList before = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QCOMPARE(config::set_data_dir(input), stored);
     QCOMPARE(read_bytes(config::config_file()), "{\n  \"data_dir\": \"" + stored.toUtf8() + "\"\n}");
-    QVERIFY(QFileInfo(QDir::current().filePath(stored)).isDir());
+    QVERIFY(QFileInfo(stored).isDir());
     QCOMPARE(config::get_data_dir().value_or("<none>"), stored);
-    if (stored == QLatin1String(".")) {
+    if (!input.startsWith(_work->path())) {
+        // Nothing appeared in the working directory.
         QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 }
@@ -324,10 +366,160 @@ void TestConfig::set_data_dir_stores_normal_form() {
 void TestConfig::set_data_dir_fails_without_writing() {
     config::set_language("en");
     const QByteArray before = read_bytes(config::config_file());
-    write_bytes(QDir::current().filePath("a_file"), "not a folder");
+    write_bytes(QDir::home().filePath("a_file"), "not a folder");
     QVERIFY_THROWS_EXCEPTION(config::ConfigError, config::set_data_dir("a_file"));
     QVERIFY_THROWS_EXCEPTION(config::ConfigError, config::set_data_dir("a_file/below"));
     QCOMPARE(read_bytes(config::config_file()), before);
+}
+
+void TestConfig::resolve_data_dir_rule_data() {
+    QTest::addColumn<int>("platform");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("expected");
+    const int linux_ = int(Platform::Linux), win = int(Platform::Windows);
+    QTest::newRow("absolute") << linux_ << "/srv/datos/"
+                              << "/home/ana"
+                              << "/srv/datos";
+    QTest::newRow("relative") << linux_ << "datos"
+                              << "/home/ana"
+                              << "/home/ana/datos";
+    QTest::newRow("empty") << linux_ << ""
+                           << "/home/ana"
+                           << "/home/ana";
+    QTest::newRow("dot") << linux_ << "."
+                         << "/home/ana"
+                         << "/home/ana";
+    QTest::newRow("tilde") << linux_ << "~"
+                           << "/home/ana"
+                           << "/home/ana";
+    QTest::newRow("tilde slash") << linux_ << "~/Documentos/Mi Negocio"
+                                 << "/home/ana"
+                                 << "/home/ana/Documentos/Mi Negocio";
+    QTest::newRow("tilde name is relative") << linux_ << "~pepe/x"
+                                            << "/home/ana"
+                                            << "/home/ana/~pepe/x";
+    QTest::newRow("tilde inside stays") << linux_ << "/srv/~/x"
+                                        << "/home/ana"
+                                        << "/srv/~/x";
+    QTest::newRow("dotdot kept") << linux_ << "../compartido"
+                                 << "/home/ana"
+                                 << "/home/ana/../compartido";
+    QTest::newRow("win drive") << win << "D:/Datos/"
+                               << "C:\\Users\\ana"
+                               << "D:\\Datos";
+    QTest::newRow("win relative") << win << "Datos"
+                                  << "C:\\Users\\ana"
+                                  << "C:\\Users\\ana\\Datos";
+    QTest::newRow("win tilde backslash") << win << "~\\Datos"
+                                         << "C:\\Users\\ana"
+                                         << "C:\\Users\\ana\\Datos";
+    QTest::newRow("win unc") << win << "\\\\srv\\share"
+                             << "C:\\Users\\ana"
+                             << "\\\\srv\\share";
+}
+
+void TestConfig::resolve_data_dir_rule() {
+    QFETCH(int, platform);
+    QFETCH(QString, input);
+    QFETCH(QString, home);
+    QFETCH(QString, expected);
+    QCOMPARE(config::resolve_data_dir_for(static_cast<Platform>(platform), input, home), expected);
+}
+
+void TestConfig::stored_relative_data_dir_is_below_home_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("below_home");
+    QTest::newRow("dot") << QByteArray(".") << "";
+    QTest::newRow("relative") << QByteArray("datos/tienda") << "/datos/tienda";
+    QTest::newRow("tilde") << QByteArray("~/datos") << "/datos";
+}
+
+void TestConfig::stored_relative_data_dir_is_below_home() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, below_home);
+    // A configuration written by an older version keeps its relative text.
+    write_bytes(config::config_file(), "{\n  \"data_dir\": \"" + stored + "\"\n}");
+    const QString expected = QDir::homePath() + below_home;
+    QCOMPARE(config::get_data_dir().value_or("<none>"), expected);
+    QCOMPARE(paths::database_path(), expected + "/orlimba.db");
+    QVERIFY(QFileInfo(expected).isDir());
+    QVERIFY(!QFileInfo::exists(QDir::current().filePath("datos")));
+    // Reading alone does not rewrite the file.
+    QCOMPARE(config::stored_data_dir_text().value_or("<none>"), QString::fromUtf8(stored));
+}
+
+namespace {
+QByteArray nested(int depth, const QByteArray& inner = "1") {
+    QByteArray text = "{\"data_dir\": \"/srv/d\", \"deep\": ";
+    for (int i = 1; i < depth; ++i) text += "[";
+    text += inner;
+    for (int i = 1; i < depth; ++i) text += "]";
+    return text + "}";
+}
+}  // namespace
+
+void TestConfig::deep_nesting_reads_as_unreadable_data() {
+    QTest::addColumn<int>("depth");  // of the whole document, the top level counting 1
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("at the limit") << json_writer::MAX_DEPTH << true;
+    QTest::newRow("one past") << json_writer::MAX_DEPTH + 1 << false;
+    QTest::newRow("40 000 levels") << 40'000 << false;
+    QTest::newRow("100 000 levels") << 100'000 << false;
+}
+
+void TestConfig::deep_nesting_reads_as_unreadable() {
+    QFETCH(int, depth);
+    QFETCH(bool, readable);
+    write_bytes(config::config_file(), nested(depth));
+    const auto loaded = config::load();
+    QCOMPARE(loaded.empty(), !readable);
+    QCOMPARE(config::is_first_run(), !readable);
+    // The next write replaces an unreadable file, and its size stays proportional to what was read.
+    config::set_language("en");
+    const QByteArray written = read_bytes(config::config_file());
+    QVERIFY2(written.size() < 50 * 1024, qPrintable(QString::number(written.size())));
+    QCOMPARE(config::get_language(), QStringLiteral("en"));
+    QCOMPARE(config::is_first_run(), !readable);
+    // Brackets inside a text are not nesting.
+    write_bytes(config::config_file(), "{\"data_dir\": \"/srv/" + QByteArray(depth, '[') + "\"}");
+    QVERIFY(!config::is_first_run());
+}
+
+void TestConfig::writer_refuses_deeper_than_limit() {
+    // Built from the inside out, so nothing here recurses either.
+    nlohmann::ordered_json value = 1;
+    for (int level = 1; level <= json_writer::MAX_DEPTH; ++level) {
+        nlohmann::ordered_json outer = nlohmann::ordered_json::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    const std::string at_limit = json_writer::write_compact(value);
+    QCOMPARE(at_limit.size(), size_t(2 * json_writer::MAX_DEPTH + 1));
+    QVERIFY(!json_writer::write_indented(value).empty());
+    nlohmann::ordered_json deeper = nlohmann::ordered_json::object();
+    deeper["x"] = std::move(value);
+    QVERIFY_THROWS_EXCEPTION(std::length_error, json_writer::write_compact(deeper));
+    QVERIFY_THROWS_EXCEPTION(std::length_error, json_writer::write_indented(deeper));
+    QVERIFY_THROWS_EXCEPTION(std::length_error, config::save(deeper));
+}
+
+void TestConfig::number_beyond_double_keeps_other_members() {
+    write_bytes(config::config_file(),
+                "{\"data_dir\": \"/srv/d\", \"big\": 1e400, \"neg\": [-2.5E+999], \"tiny\": 1e-400, "
+                "\"note\": \"1e400\", \"language\": \"en\"}");
+    const auto loaded = config::load();
+    QCOMPARE(config::get_data_dir().value_or("<none>"), QStringLiteral("/srv/d"));
+    QCOMPARE(config::get_language(), QStringLiteral("en"));
+    QCOMPARE(loaded["big"].get<double>(), std::numeric_limits<double>::max());
+    QCOMPARE(loaded["neg"][0].get<double>(), -std::numeric_limits<double>::max());
+    QCOMPARE(loaded["tiny"].get<double>(), 0.0);
+    QCOMPARE(loaded["note"].get<std::string>(), std::string("1e400"));
+    // Written back as the largest double, which reads back the same.
+    config::set_language("es");
+    const QByteArray written = read_bytes(config::config_file());
+    QVERIFY2(written.contains("\"big\": 1.7976931348623157e+308"), written.constData());
+    QCOMPARE(config::load()["big"].get<double>(), std::numeric_limits<double>::max());
 }
 
 void TestConfig::save_failure_is_reported() {

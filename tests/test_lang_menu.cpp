@@ -46,6 +46,11 @@ public:
     };
     QMessageBox::StandardButton answer = QMessageBox::No;
     std::vector<Asked> asked;
+    std::vector<Asked> warnings;
+
+    void warning(QWidget* parent, const QString& title, const QString& text) override {
+        warnings.push_back({parent, title, text, QMessageBox::Ok});
+    }
 
     QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
                                          QMessageBox::StandardButtons buttons,
@@ -292,9 +297,19 @@ private slots:
         lang_menu::add_language_menu(&window);
 
         QVERIFY_THROWS_EXCEPTION(std::exception, lang_menu::_change(&window, QStringLiteral("en")));
-        // Through the menu the failure stays inside the handler: no restart, same language.
+        QVERIFY(_dialogs->warnings.empty());
+        // Through the menu the failure is told: one sentence, then the reason
+        // naming the file and the system's words; no restart, same language.
         language_menu(window)->actions()[1]->trigger();
         QCOMPARE(_dialogs->asked.size(), size_t(2));
+        QCOMPARE(_dialogs->warnings.size(), size_t(1));
+        QCOMPARE(_dialogs->warnings[0].parent, &window);
+        QCOMPARE(_dialogs->warnings[0].title, QStringLiteral("Idioma"));
+        const QString prefix =
+            QStringLiteral("No se pudo cambiar el idioma.\nNo se pudo escribir la configuración ") +
+            config::config_file() + QStringLiteral(": ");
+        const QString text = _dialogs->warnings[0].text;
+        QVERIFY2(text.startsWith(prefix) && text.size() > prefix.size(), qPrintable(text));
         QVERIFY(_execs.empty());
         QCOMPARE(i18n::get_language(), QStringLiteral("es"));
         QVERIFY(QFileInfo(config::config_file()).isDir());

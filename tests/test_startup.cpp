@@ -160,12 +160,16 @@ private slots:
         QTest::newRow("data folder below a file") << "@/plain/datos"
                                                   << "file:plain"
                                                   << "@/plain/datos";
+        // The message names the store's file and the data folder as config.json has it.
         QTest::newRow("store is not SQLite") << "@/datos"
                                              << "file:datos/orlimba.db"
-                                             << "";
+                                             << "@/datos/orlimba.db|“@/datos”|config.json";
         QTest::newRow("store is a folder") << "@/datos"
                                            << "folder:datos/orlimba.db"
-                                           << "";
+                                           << "@/datos/orlimba.db|“@/datos”";
+        QTest::newRow("folder that takes no files") << "/proc"
+                                                    << "folder:unused"
+                                                    << "/proc/orlimba.db|“/proc”";
     }
 
     void data_folder_or_store_unusable() {
@@ -192,7 +196,8 @@ private slots:
         _stderr += _child->readAllStandardError();
         const QList<QByteArray> lines = own_lines(_stderr);
         QVERIFY2(lines.size() == 1 && lines[0].startsWith("orlimba: "), _stderr.constData());
-        if (!mentions.isEmpty()) QVERIFY2(lines[0].contains(mentions.toUtf8()), _stderr.constData());
+        for (const QString& part : mentions.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            QVERIFY2(lines[0].contains(part.toUtf8()), _stderr.constData());
 
         // Nothing was repaired, replaced or written.
         if (prepare.startsWith(QLatin1String("file:")))
@@ -208,10 +213,18 @@ private slots:
         QTest::addColumn<QByteArray>("extra");  // more members after data_dir
         QTest::newRow("folder deleted since") << "@/gone/datos"
                                               << "@/gone/datos/orlimba.db" << QByteArray();
-        QTest::newRow("relative to working folder") << "rel/datos"
-                                                    << "@/cwd/rel/datos/orlimba.db" << QByteArray();
+        // Relative folders are taken inside the home folder, whatever the working directory.
+        QTest::newRow("relative to home") << "rel/datos"
+                                          << "@/home/rel/datos/orlimba.db" << QByteArray();
+        QTest::newRow("dot is home") << "."
+                                     << "@/home/orlimba.db" << QByteArray();
+        QTest::newRow("tilde is home") << "~/datos"
+                                       << "@/home/datos/orlimba.db" << QByteArray();
         QTest::newRow("English") << "@/datos"
                                  << "@/datos/orlimba.db" << QByteArray(",\n  \"language\": \"en\"");
+        // A number beyond a double's range spoils no other member.
+        QTest::newRow("number beyond a double") << "@/datos"
+                                                << "@/datos/orlimba.db" << QByteArray(",\n  \"zoom\": 1e400");
         QTest::newRow("unknown language") << "@/datos"
                                           << "@/datos/orlimba.db" << QByteArray(",\n  \"language\": \"fr\"");
     }
@@ -235,8 +248,9 @@ private slots:
         QVERIFY(!_child->waitForFinished(1000));
         QCOMPARE(own_lines(_child->readAllStandardError()), QList<QByteArray>());
         QCOMPARE(read_bytes(config_json()), config_before);
-        // The default data folder was not touched.
+        // The default data folder was not touched, nor the working directory.
         QVERIFY(!QFileInfo::exists(home() + QStringLiteral("/Orlimba")));
+        QVERIFY(QDir(_tmp->filePath(QStringLiteral("cwd"))).isEmpty());
     }
 
     void first_run_waits_for_welcome_data() {
@@ -244,6 +258,10 @@ private slots:
         QTest::newRow("no configuration") << QByteArray();
         QTest::newRow("empty data_dir") << QByteArray("{\n  \"data_dir\": \"\"\n}");
         QTest::newRow("malformed configuration") << QByteArray("{ not json");
+        // Deeper than the reader's limit: read as unreadable, never a crash.
+        QByteArray deep = "{\n  \"data_dir\": \"/srv/datos\",\n  \"deep\": ";
+        deep += QByteArray(99'999, '[') + QByteArray(99'999, ']') + "\n}";
+        QTest::newRow("nested 100 000 levels") << deep;
     }
 
     void first_run_waits_for_welcome() {
@@ -260,6 +278,24 @@ private slots:
         QVERIFY(!QFileInfo::exists(home() + QStringLiteral("/Documents/Orlimba")));
         QVERIFY(!QFileInfo::exists(home() + QStringLiteral("/Orlimba")));
         QVERIFY(!QFileInfo::exists(_tmp->filePath(QStringLiteral("cwd/orlimba.db"))));
+        QCOMPARE(own_lines(_child->readAllStandardError()), QList<QByteArray>());
+    }
+
+    void relative_config_home_is_ignored_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("relative") << "rel/cfg";
+        QTest::newRow("dot") << ".";
+    }
+
+    void relative_config_home_is_ignored() {
+        QFETCH(QString, value);
+        start(QString(), value);
+        // As if XDG_CONFIG_HOME were unset: ~/.config, and nothing below the working directory.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(home() + QStringLiteral("/.config/Orlimba")).isDir(), 60000);
+        QVERIFY(!_child->waitForFinished(2000));
+        QCOMPARE(_child->state(), QProcess::Running);
+        QVERIFY(QDir(_tmp->filePath(QStringLiteral("cwd"))).isEmpty());
+        QVERIFY(!QFileInfo::exists(config_home() + QStringLiteral("/Orlimba")));
     }
 };
 

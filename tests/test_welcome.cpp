@@ -262,7 +262,7 @@ private slots:
 
     void accept_stores_and_creates_data() {
         QTest::addColumn<QString>("typed");     // "@" stands for a fresh temporary folder
-        QTest::addColumn<QString>("expected");  // the stored data folder
+        QTest::addColumn<QString>("expected");  // the stored data folder; "~" is the home folder
         QTest::newRow("missing nested folders") << "@/a/b/c"
                                                 << "@/a/b/c";
         QTest::newRow("existing folder") << "@"
@@ -273,10 +273,17 @@ private slots:
                                      << "@/y/z";
         QTest::newRow("non-ASCII") << "@/Café ñandú"
                                    << "@/Café ñandú";
-        QTest::newRow("empty is working folder") << ""
-                                                 << ".";
-        QTest::newRow("blank is working folder") << "   "
-                                                 << ".";
+        // Relative text is taken inside the home folder, never the working directory.
+        QTest::newRow("empty is the home folder") << ""
+                                                  << "~";
+        QTest::newRow("blank is the home folder") << "   "
+                                                  << "~";
+        QTest::newRow("relative") << "Mi Negocio"
+                                  << "~/Mi Negocio";
+        QTest::newRow("dot relative") << "./datos/"
+                                      << "~/datos";
+        QTest::newRow("tilde is the home folder") << "~/Documentos/Mi Negocio"
+                                                  << "~/Documentos/Mi Negocio";
     }
 
     void accept_stores_and_creates() {
@@ -284,6 +291,7 @@ private slots:
         QFETCH(QString, expected);
         typed.replace(QLatin1Char('@'), _tmp->path());
         expected.replace(QLatin1Char('@'), _tmp->path());
+        if (expected.startsWith(QLatin1Char('~'))) expected = QDir::homePath() + expected.mid(1);
 
         WelcomeDialog dialog;
         dialog.path_edit->setText(typed);
@@ -299,6 +307,12 @@ private slots:
         QCOMPARE(config::get_data_dir(), std::optional<QString>(expected));
         QVERIFY(QFileInfo(expected).isDir());
         QVERIFY(!config::is_first_run());
+        // The store was opened there once, to prove the folder can hold it.
+        QVERIFY(QFileInfo(expected + QStringLiteral("/orlimba.db")).isFile());
+        // Relative text landed nowhere in the working directory (the temporary folder).
+        if (!typed.trimmed().startsWith(_tmp->path()))
+            QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList());
     }
 
     void enter_presses_start_data() {
@@ -378,6 +392,51 @@ private slots:
         QCOMPARE(dialog.chosen_dir, std::optional<QString>(corrected));
         QCOMPARE(read_bytes(config::config_file()),
                  QByteArray("{\n  \"zeta\": 1,\n  \"data_dir\": \"") + corrected.toUtf8() + "\"\n}");
+    }
+
+    void folder_that_cannot_hold_the_store_data() {
+        QTest::addColumn<QString>("typed");    // "@" stands for a temporary folder
+        QTest::addColumn<QString>("prepare");  // what is put in the way inside it
+        QTest::newRow("a system folder that takes no files") << "/proc"
+                                                             << "";
+        QTest::newRow("store that is not SQLite") << "@/datos"
+                                                  << "junk";
+        QTest::newRow("store that is a folder") << "@/datos"
+                                                << "folder";
+    }
+
+    void folder_that_cannot_hold_the_store() {
+        QFETCH(QString, typed);
+        QFETCH(QString, prepare);
+        typed.replace(QLatin1Char('@'), _tmp->path());
+        const QString store = typed + QStringLiteral("/orlimba.db");
+        const QByteArray junk(2048, 'j');
+        if (prepare == QLatin1String("junk")) write_bytes(store, junk);
+        if (prepare == QLatin1String("folder")) QVERIFY(QDir().mkpath(store));
+        const QByteArray before = "{\n  \"zeta\": 1\n}";
+        write_bytes(config::config_file(), before);
+
+        WelcomeDialog dialog;
+        dialog.path_edit->setText(typed);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(button_with_text(&dialog, QStringLiteral("Comenzar")), Qt::LeftButton);
+
+        // Still open, nothing stored, and the line under the field says why.
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.chosen_dir.has_value());
+        QCOMPARE(read_bytes(config::config_file()), before);
+        QLabel* error = error_label(dialog);
+        QVERIFY(error && error->isVisible());
+        QVERIFY2(error->text().startsWith(QStringLiteral("No se pudo crear el almacén de etiquetas ") +
+                                          store + ": "),
+                 qPrintable(error->text()));
+        QVERIFY2(error->text().size() >
+                     QStringLiteral("No se pudo crear el almacén de etiquetas : ").size() + store.size(),
+                 qPrintable(error->text()));
+        if (prepare == QLatin1String("junk")) QCOMPARE(read_bytes(store), junk);
+        if (prepare == QLatin1String("folder")) QVERIFY(QDir(store).isEmpty());
     }
 
     void rejecting_stores_nothing_data() {

@@ -14,6 +14,7 @@
 #include "config.h"
 #include "i18n.h"
 #include "ui/dialogs.h"
+#include "ui/qt_helpers.h"
 
 namespace lang_menu {
 
@@ -78,12 +79,16 @@ QMenu* add_language_menu(QMainWindow* window) {
         action->setCheckable(true);
         action->setChecked(stored == code);
         QObject::connect(action, &QAction::triggered, window, [window, code](bool) {
-            try {
-                _change(window, code);
-            } catch (const std::exception&) {
-                // The change is abandoned; the program goes on in its current language.
-            } catch (...) {
-            }
+            guarded([window, code] {
+                try {
+                    _change(window, code);
+                } catch (const config::ConfigError& error) {
+                    // The change is abandoned; the program goes on in its current language.
+                    dialogs().warning(window, i18n::tr(QStringLiteral("Idioma")),
+                                      i18n::tr(QStringLiteral("No se pudo cambiar el idioma.")) +
+                                          QLatin1Char('\n') + QString::fromUtf8(error.what()));
+                }
+            });
         });
         menu->addAction(action);
     }

@@ -12,8 +12,11 @@
 #include <system_error>
 
 #include "config.h"
+#include "db.h"
 #include "i18n.h"
+#include "paths.h"
 #include "ui/dialogs.h"
+#include "ui/qt_helpers.h"
 
 WelcomeDialog::WelcomeDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(i18n::tr(QStringLiteral("Bienvenido a Orlimba")));
@@ -59,20 +62,8 @@ WelcomeDialog::WelcomeDialog(QWidget* parent) : QDialog(parent) {
     _start_button->setDefault(true);
     layout->addWidget(_start_button, 0, Qt::AlignRight);
 
-    connect(_browse_button, &QPushButton::clicked, this, [this] {
-        try {
-            _browse();
-        } catch (const std::exception&) {
-        } catch (...) {
-        }
-    });
-    connect(_start_button, &QPushButton::clicked, this, [this] {
-        try {
-            _accept();
-        } catch (const std::exception&) {
-        } catch (...) {
-        }
-    });
+    connect(_browse_button, &QPushButton::clicked, this, [this] { guarded([this] { _browse(); }); });
+    connect(_start_button, &QPushButton::clicked, this, [this] { guarded([this] { _accept(); }); });
 }
 
 namespace {
@@ -99,28 +90,48 @@ void WelcomeDialog::_browse() {
 }
 
 void WelcomeDialog::_accept() {
-    const QString text = path_edit->text().trimmed();
-    QString stored;
-    try {
-        stored = config::set_data_dir(text);
-    } catch (const std::exception& error) {
-        // The dialog stays open with the same text; one line says why.
-        QString reason = QString::fromUtf8(error.what());
-        const QString system = system_reason(config::normalize_path(text));
-        if (!system.isEmpty() && !reason.contains(system))
-            reason += QStringLiteral(" (") + system + QLatin1Char(')');
-        reason = reason.simplified();
-        _error_label->setText(reason);
-        _error_label->setToolTip(reason);
-        _error_label->show();
-        // A dialog on screen keeps its size; grow it so the new line does not
-        // squeeze the wrapped paragraph.
-        layout()->activate();
-        const int needed = hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
-        if (needed > height()) resize(width(), needed);
+    const QString dir = config::resolve_data_dir(path_edit->text().trimmed());
+    QString reason;
+    if (!QDir().mkpath(dir)) {
+        reason = config::data_dir_error(dir);
+        const QString system = system_reason(dir);
+        if (!system.isEmpty()) reason += QStringLiteral(" (") + system + QLatin1Char(')');
+    } else {
+        // A folder that exists can still refuse the store (/proc, read-only
+        // media): open it now, so no later start fails the same way.
+        const QString store = paths::database_path_for(dir);
+        try {
+            Database probe(store);
+        } catch (const DatabaseError& error) {
+            reason = i18n::tr(QStringLiteral("No se pudo crear el almacén de etiquetas {path}: {reason}"))
+                         .replace(QStringLiteral("{path}"), store)
+                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what()));
+        }
+    }
+    if (reason.isEmpty()) {
+        try {
+            chosen_dir = config::set_data_dir(dir);
+        } catch (const config::ConfigError& error) {
+            reason = QString::fromUtf8(error.what());
+        }
+    }
+    if (!reason.isEmpty()) {
+        _show_error(reason);
         return;
     }
-    chosen_dir = stored;
     _error_label->hide();
     accept();
+}
+
+void WelcomeDialog::_show_error(const QString& text) {
+    // The dialog stays open with the same text; one line says why.
+    const QString reason = text.simplified();
+    _error_label->setText(reason);
+    _error_label->setToolTip(reason);
+    _error_label->show();
+    // A dialog on screen keeps its size; grow it so the new line does not
+    // squeeze the wrapped paragraph.
+    layout()->activate();
+    const int needed = hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
+    if (needed > height()) resize(width(), needed);
 }

@@ -23,10 +23,14 @@ public:
 
 private:
     void _browse();
+    // Resolves the typed folder (relative and "~" against the home folder),
+    // creates it, opens the label store in it and stores it; on any failure
+    // the dialog stays open with the reason under the field.
     void _accept();
+    void _show_error(const QString& text);
 
     QPushButton* _browse_button = nullptr;
     QPushButton* _start_button = nullptr;
-    // Why the folder could not be created; hidden until that happens.
+    // Why the folder could not be used; hidden until that happens.
     QLabel* _error_label = nullptr;
 };
