@@ -16,6 +16,8 @@
 #include <memory>
 #include <set>
 
+#include "i18n.h"
+
 BarcodeError::BarcodeError(QString message)
     : _message(std::move(message)), _utf8(_message.toUtf8().toStdString()) {}
 
@@ -69,14 +71,14 @@ bool is_ascii_digit(QChar c) {
 }
 
 BarcodeError unknown_symbology(const QString& symbology) {
-    return BarcodeError(QStringLiteral("Simbología desconocida: %1").arg(symbology));
+    return BarcodeError(i18n::tr(QStringLiteral("Simbología desconocida: %1")).arg(symbology));
 }
 
 QString normalize_gs1(const QString& code, const Gs1Kind& kind) {
     const QString label = QString::fromUtf8(kind.label);
     // The digits test comes first, so "12-34" is a digits error whatever its length.
     if (!std::all_of(code.begin(), code.end(), is_ascii_digit)) {
-        throw BarcodeError(QStringLiteral("%1 solo acepta dígitos.").arg(label));
+        throw BarcodeError(i18n::tr(QStringLiteral("%1 solo acepta dígitos.")).arg(label));
     }
     const int n = kind.body_length;
     if (code.size() == n) return code + QString::number(gs1_check_digit(code));
@@ -84,12 +86,13 @@ QString normalize_gs1(const QString& code, const Gs1Kind& kind) {
         const QString body = code.left(n);
         const int expected = gs1_check_digit(body);
         if (code.at(n).unicode() - '0' != expected) {
-            throw BarcodeError(QStringLiteral("Dígito verificador incorrecto: para %1 debería ser %2.")
-                                   .arg(body, QString::number(expected)));
+            throw BarcodeError(
+                i18n::tr(QStringLiteral("Dígito verificador incorrecto: para %1 debería ser %2."))
+                    .arg(body, QString::number(expected)));
         }
         return code;
     }
-    throw BarcodeError(QStringLiteral("%1 necesita %2 o %3 dígitos.")
+    throw BarcodeError(i18n::tr(QStringLiteral("%1 necesita %2 o %3 dígitos."))
                            .arg(label, QString::number(n), QString::number(n + 1)));
 }
 
@@ -105,13 +108,13 @@ QString normalize_code39(const QString& code) {
     if (rejected.empty()) return upper;
     QStringList listed;
     for (char32_t cp : rejected) listed << QString::fromUcs4(&cp, 1);
-    throw BarcodeError(QStringLiteral("Code 39 no acepta: ") + listed.join(QLatin1Char(' ')));
+    throw BarcodeError(i18n::tr(QStringLiteral("Code 39 no acepta: %1")).arg(listed.join(QLatin1Char(' '))));
 }
 
 QString normalize_code128(const QString& code) {
     for (QChar c : code) {
         if (c.unicode() < 32 || c.unicode() > 126) {
-            throw BarcodeError(QStringLiteral("Code 128 solo acepta texto ASCII imprimible."));
+            throw BarcodeError(i18n::tr(QStringLiteral("Code 128 solo acepta texto ASCII imprimible.")));
         }
     }
     return code;
@@ -142,7 +145,7 @@ int gs1_check_digit(const QString& digits) {
 QString normalize(const QString& code, const QString& symbology) {
     // QString::trimmed strips every Unicode White_Space character, not only ASCII ones.
     const QString stripped = code.trimmed();
-    if (stripped.isEmpty()) throw BarcodeError(QStringLiteral("El código no puede estar vacío."));
+    if (stripped.isEmpty()) throw BarcodeError(i18n::tr(QStringLiteral("El código no puede estar vacío.")));
 
     if (const Gs1Kind* kind = gs1_kind(symbology)) return normalize_gs1(stripped, *kind);
     if (symbology == QLatin1String("CODE39")) return normalize_code39(stripped);

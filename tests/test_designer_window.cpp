@@ -239,9 +239,9 @@ private slots:
 
     void new_window_state() {
         DesignerWindow window(*_db);  // not shown: building alone must run no handler
-        QCOMPARE(window.windowTitle(), QStringLiteral("Orlimba — Disenador de etiquetas"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Orlimba — Diseñador de etiquetas"));
         QCOMPARE(window.size(), QSize(1120, 700));
-        QCOMPARE(window.design_name(), QStringLiteral("Etiqueta sin titulo"));
+        QCOMPARE(window.design_name(), QStringLiteral("Etiqueta sin título"));
         QVERIFY(!window.design_id());
         QCOMPARE(window.scene()->width_mm(), 50.0);
         QCOMPARE(window.scene()->height_mm(), 30.0);
@@ -989,12 +989,12 @@ private slots:
         _fake->inputs.push_back(answer);
         window->save_action()->trigger();  // a new design: save runs save as
         QCOMPARE(_fake->input_calls.size(), 1);
-        QCOMPARE(_fake->input_calls[0].title, QStringLiteral("Guardar diseno"));
-        QCOMPARE(_fake->input_calls[0].text, QStringLiteral("Nombre del diseno:|Etiqueta sin titulo"));
+        QCOMPARE(_fake->input_calls[0].title, QStringLiteral("Guardar diseño"));
+        QCOMPARE(_fake->input_calls[0].text, QStringLiteral("Nombre del diseño:|Etiqueta sin título"));
         QVERIFY(_db->list_designs().empty());
         QVERIFY(!window->design_id());
-        QCOMPARE(window->design_name(), QStringLiteral("Etiqueta sin titulo"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Orlimba — Disenador de etiquetas"));
+        QCOMPARE(window->design_name(), QStringLiteral("Etiqueta sin título"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Orlimba — Diseñador de etiquetas"));
         QVERIFY(status_text(*window).isEmpty());
     }
 
@@ -1044,7 +1044,7 @@ private slots:
         window->_add_rect();
         _fake->inputs.push_back(QStringLiteral("Copia"));
         window->save_as_action()->trigger();
-        QCOMPARE(_fake->input_calls[0].text, QStringLiteral("Nombre del diseno:|Original"));
+        QCOMPARE(_fake->input_calls[0].text, QStringLiteral("Nombre del diseño:|Original"));
         QCOMPARE(_db->list_designs().size(), size_t(2));
         QVERIFY(window->design_id() && *window->design_id() != first_id);
         QCOMPARE(_db->get_design(first_id)->data, original);

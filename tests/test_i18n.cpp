@@ -60,8 +60,10 @@ void TestI18n::english_lookup_data() {
     QTest::newRow("case counts") << "guardar" << "guardar";
     QTest::newRow("no row: template name") << "Dymo 11354 (57 × 32 mm)" << "Dymo 11354 (57 × 32 mm)";
     QTest::newRow("empty") << "" << "";
-    QTest::newRow("accents as written") << "Tamano de la etiqueta" << "Label size";
-    QTest::newRow("accented spelling finds no row") << "Tamaño de la etiqueta" << "Tamaño de la etiqueta";
+    QTest::newRow("accents as written") << "Tamaño de la etiqueta"
+                                        << "Label size";
+    QTest::newRow("unaccented spelling finds no row") << "Tamano de la etiqueta"
+                                                      << "Tamano de la etiqueta";
     QTest::newRow("same in both") << "EAN-13" << "EAN-13";
     QTest::newRow("Cancel row") << "Cancel" << "Cancel";
     QTest::newRow("fullwidth plus") << "＋ Nueva etiqueta" << "＋ New label";
@@ -154,9 +156,11 @@ void TestI18n::table_characters_data() {
     QTest::newRow("50 up-down arrow") << 50 << QString::fromUtf16(u"Centrar \u2195") << QString::fromUtf16(u"Center \u2195");
     QTest::newRow("59 middle dots")
         << 59
-        << QString::fromUtf16(u"Arrastra para mover \u00b7 tira de las esquinas para estirar \u00b7 doble clic en Datos "
-                              u"para cambiar el codigo.")
-        << QString::fromUtf16(u"Drag to move \u00b7 pull the corners to resize \u00b7 edit Data to change the code.");
+        << QString::fromUtf16(
+               u"Arrastra para mover \u00b7 tira de las esquinas para estirar \u00b7 doble clic en Datos "
+               u"para cambiar el código.")
+        << QString::fromUtf16(
+               u"Drag to move \u00b7 pull the corners to resize \u00b7 edit Data to change the code.");
     QTest::newRow("65 accent") << 65
                                << QString::fromUtf16(u"Im\u00e1genes y vectores (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg)")
                                << "Images and vectors (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg)";

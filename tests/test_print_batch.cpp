@@ -219,7 +219,7 @@ void TestPrintBatch::dialog_initial_state() {
 
     QVERIFY(dialog.mode_roll->isChecked());
     QVERIFY(!dialog.mode_sheet->isChecked());
-    QCOMPARE(dialog.mode_roll->text(), QStringLiteral("Una por pagina (impresora termica / rollo)"));
+    QCOMPARE(dialog.mode_roll->text(), QStringLiteral("Una por página (impresora térmica / rollo)"));
     QCOMPARE(dialog.mode_sheet->text(), QStringLiteral("Llenar hoja (carta / A4, impresora normal)"));
 
     QCOMPARE(dialog.sheet_combo->count(), 2);
@@ -245,10 +245,10 @@ void TestPrintBatch::dialog_initial_state() {
     QCOMPARE(form->itemAt(0, QFormLayout::FieldRole)->widget(), dialog.qty);
     auto* how = qobject_cast<QLabel*>(spanning(1));
     QVERIFY(how);
-    QCOMPARE(how->text(), QStringLiteral("Como imprimir:"));
+    QCOMPARE(how->text(), QStringLiteral("Cómo imprimir:"));
     QCOMPARE(spanning(2), dialog.mode_roll);
     QCOMPARE(spanning(3), dialog.mode_sheet);
-    QCOMPARE(label_text(4), QStringLiteral("Tamano de hoja:"));
+    QCOMPARE(label_text(4), QStringLiteral("Tamaño de hoja:"));
     QCOMPARE(form->itemAt(4, QFormLayout::FieldRole)->widget(), dialog.sheet_combo);
     QCOMPARE(spanning(5), dialog.cut_lines_check);
     QCOMPARE(dialog.cut_lines_check->text(), QStringLiteral("Imprimir líneas de corte"));

@@ -194,11 +194,17 @@ private slots:
         QVERIFY(button_with_text(&dialog, start));
         QPushButton* browse_button = button_with_text(&dialog, browse);
         QVERIFY(browse_button);
-        // The paragraph and the chooser's title are Spanish in every language.
-        QCOMPARE(widget_at<QLabel>(layout, 1)->text(), PARAGRAPH);
+        // The paragraph and the chooser's title follow the language too.
+        const bool english = language == QLatin1String("en");
+        QCOMPARE(widget_at<QLabel>(layout, 1)->text(),
+                 english
+                     ? QStringLiteral("Orlimba will keep your catalogue of codes and labels here. Choose a "
+                                      "folder that is easy to remember and back up (for example in Documents "
+                                      "or on a shared drive of your business).")
+                     : PARAGRAPH);
         QTest::mouseClick(browse_button, Qt::LeftButton);
         QCOMPARE(_dialogs->asked, 1);
-        QCOMPARE(_dialogs->title, CHOOSER_TITLE);
+        QCOMPARE(_dialogs->title, english ? QStringLiteral("Choose a folder for the codes") : CHOOSER_TITLE);
     }
 
     void suggested_folder_data() {

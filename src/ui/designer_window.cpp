@@ -92,8 +92,8 @@ void add_unlabelled_row(QFormLayout* form, QWidget* widget) {
 
 DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QWidget* parent)
     : QMainWindow(parent), _db(db), _design_id(design_id) {
-    _design_name = i18n::tr(QStringLiteral("Etiqueta sin titulo"));
-    setWindowTitle(i18n::tr(QStringLiteral("Orlimba — Disenador de etiquetas")));
+    _design_name = i18n::tr(QStringLiteral("Etiqueta sin título"));
+    setWindowTitle(i18n::tr(QStringLiteral("Orlimba — Diseñador de etiquetas")));
     resize(1120, 700);
 
     _scene = new LabelScene(50.0, 30.0, this);
@@ -191,7 +191,7 @@ void DesignerWindow::_build_panel() {
     auto* column = new QVBoxLayout(_panel);
 
     // Label size.
-    _size_box = new QGroupBox(tr(QStringLiteral("Tamano de la etiqueta")));
+    _size_box = new QGroupBox(tr(QStringLiteral("Tamaño de la etiqueta")));
     auto* size_form = new QFormLayout(_size_box);
     _template_combo = new QComboBox;
     // The longest stock names would otherwise push the form's labels out of the 300 px panel.
@@ -209,7 +209,7 @@ void DesignerWindow::_build_panel() {
     column->addWidget(_size_box);
 
     // Barcode.
-    _barcode_box = new QGroupBox(tr(QStringLiteral("Codigo de barras")));
+    _barcode_box = new QGroupBox(tr(QStringLiteral("Código de barras")));
     auto* code_form = new QFormLayout(_barcode_box);
     _symbology_combo = new QComboBox;
     for (const auto& [key, label] : SYMBOLOGIES) _symbology_combo->addItem(tr(label), key);
@@ -281,7 +281,7 @@ void DesignerWindow::_build_panel() {
 
     _hint_label =
         new QLabel(tr(QStringLiteral("Arrastra para mover · tira de las esquinas para estirar · doble clic "
-                                     "en Datos para cambiar el codigo.")));
+                                     "en Datos para cambiar el código.")));
     _hint_label->setWordWrap(true);
     _hint_label->setStyleSheet(QStringLiteral("color:#666; font-size:11px;"));
     column->addWidget(_hint_label);
@@ -441,9 +441,8 @@ void DesignerWindow::_update_barcode() {
     BarcodeItem* barcode = _ensure_barcode();
     barcode->set_code(text, key);
     // A valid code can still exceed what the symbol holds; say so instead of
-    // leaving the grey placeholder unexplained. Like the validation messages,
-    // this sentence is shown in Spanish in both languages.
-    if (valid && barcode->is_placeholder()) _code_error->setText(TOO_LONG_MESSAGE);
+    // leaving the grey placeholder unexplained.
+    if (valid && barcode->is_placeholder()) _code_error->setText(i18n::tr(TOO_LONG_MESSAGE));
     _scan_warning_shown = false;
     if (valid) _update_scan_warning();
 }
@@ -613,7 +612,7 @@ void DesignerWindow::_save() {
 void DesignerWindow::_save_as() {
     using i18n::tr;
     const std::optional<QString> answer = dialogs().text_input(
-        this, tr(QStringLiteral("Guardar diseno")), tr(QStringLiteral("Nombre del diseno:")), _design_name);
+        this, tr(QStringLiteral("Guardar diseño")), tr(QStringLiteral("Nombre del diseño:")), _design_name);
     if (!answer) return;
     const QString name = answer->trimmed();
     if (name.isEmpty()) return;

@@ -49,7 +49,7 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     qty->setRange(BATCH_MIN_COPIES, BATCH_MAX_COPIES);
     qty->setValue(BATCH_DEFAULT_COPIES);
 
-    mode_roll = new QRadioButton(i18n::tr("Una por pagina (impresora termica / rollo)"), this);
+    mode_roll = new QRadioButton(i18n::tr("Una por página (impresora térmica / rollo)"), this);
     mode_sheet = new QRadioButton(i18n::tr("Llenar hoja (carta / A4, impresora normal)"), this);
     mode_roll->setChecked(true);
     _mode_group = new QButtonGroup(this);
@@ -81,10 +81,10 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
 
     auto* form = new QFormLayout;
     form->addRow(i18n::tr("Cantidad de copias:"), qty);
-    form->addRow(new QLabel(i18n::tr("Como imprimir:"), this));
+    form->addRow(new QLabel(i18n::tr("Cómo imprimir:"), this));
     form->addRow(mode_roll);
     form->addRow(mode_sheet);
-    form->addRow(i18n::tr("Tamano de hoja:"), sheet_combo);
+    form->addRow(i18n::tr("Tamaño de hoja:"), sheet_combo);
     form->addRow(cut_lines_check);
     form->addRow(i18n::tr(QStringLiteral("Resolución de la impresora:")), dpi_combo);
 

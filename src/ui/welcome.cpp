@@ -29,11 +29,10 @@ WelcomeDialog::WelcomeDialog(QWidget* parent) : QDialog(parent) {
     heading->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold;"));
     layout->addWidget(heading);
 
-    // Deliberately untranslated, as is the folder chooser's title.
     auto* paragraph = new QLabel(
-        QStringLiteral(
+        i18n::tr(QStringLiteral(
             "Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de "
-            "recordar y respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio)."),
+            "recordar y respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio).")),
         this);
     paragraph->setWordWrap(true);
     paragraph->setStyleSheet(QStringLiteral("color: #555;"));
@@ -82,7 +81,7 @@ QString system_reason(const QString& path) {
 
 void WelcomeDialog::_browse() {
     const QString folder = dialogs().existing_directory(
-        this, QStringLiteral("Elegir carpeta para los códigos"), path_edit->text());
+        this, i18n::tr(QStringLiteral("Elegir carpeta para los códigos")), path_edit->text());
     if (folder.isEmpty()) return;
     // The subfolder is added whatever the chosen folder is called, so the
     // program's files never spread over a folder the user already uses.
