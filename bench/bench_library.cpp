@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -87,14 +88,16 @@ int listed(const LibraryWindow& window) {
     return window.list()->model()->rowCount();
 }
 
-// Lets pending layout, painting and thumbnail work run until nothing is
-// left to do, or `budget_ms` has passed.
-void settle(int budget_ms) {
+// Lets pending layout, painting and thumbnail work run until every
+// thumbnail asked for is drawn, or `budget_ms` has passed.
+void settle(const LibraryWindow& window, int budget_ms) {
     QElapsedTimer timer;
     timer.start();
     QCoreApplication::processEvents();
-    while (timer.elapsed() < budget_ms &&
-           QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+    while (timer.elapsed() < budget_ms) {
+        const bool busy = QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
+        if (!busy && window.model()->pending_thumbnails() == 0) break;
+        if (!busy) QThread::msleep(1);
     }
 }
 
@@ -104,6 +107,7 @@ void BM_window_shown(benchmark::State& state) {
         auto window = make_library(db);
         window->show();
         QCoreApplication::processEvents();
+        window->list()->viewport()->repaint();
         state.PauseTiming();
         if (listed(*window) != state.range(0)) state.SkipWithError("not every design is listed");
         window.reset();
@@ -118,12 +122,14 @@ void keystrokes(benchmark::State& state, const QString& first, const QString& se
     Database& db = *store(int(state.range(0))).db;
     auto window = make_library(db);
     window->show();
-    settle(2000);
+    settle(*window, 2000);
     QLineEdit* search = window->search_field();
     bool first_next = true;
     for (auto _ : state) {
         search->setText(first_next ? first : second);
         QCoreApplication::processEvents();
+        // Laid out and painted within the keystroke, whatever the event queue did.
+        window->list()->viewport()->repaint();
         first_next = !first_next;
     }
     if (listed(*window) != expected) state.SkipWithError("unexpected number of listed designs");
@@ -142,11 +148,12 @@ void BM_scroll_page(benchmark::State& state) {
     Database& db = *store(int(state.range(0))).db;
     auto window = make_library(db);
     window->show();
-    settle(2000);
+    settle(*window, 2000);
     QScrollBar* bar = window->list()->verticalScrollBar();
     for (auto _ : state) {
         bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + bar->pageStep());
         QCoreApplication::processEvents();
+        window->list()->viewport()->repaint();
     }
     state.counters["pages"] = double(bar->maximum()) / std::max(1, bar->pageStep());
 }
@@ -162,11 +169,11 @@ void BM_memory(benchmark::State& state) {
         reset_peak_rss();
         auto window = make_library(db);
         window->show();
-        settle(1000);
+        settle(*window, 1000);
         QScrollBar* bar = window->list()->verticalScrollBar();
         while (bar->value() < bar->maximum()) {
             bar->setValue(bar->value() + bar->pageStep());
-            settle(1000);
+            settle(*window, 1000);
         }
         above = peak_since_reset_mb() - before;
         window.reset();

@@ -228,9 +228,13 @@ auto Database::_in_transaction(Write&& write) {
 
 std::vector<DesignListing> Database::list_designs(const QString& query) {
     // Every name is read and matched here: SQLite's LIKE folds only ASCII letters.
-    Statement statement(conn(), QStringLiteral("SELECT id, name, width_mm, height_mm, updated_at FROM designs "
-                                               "ORDER BY updated_at DESC, id DESC"));
-    QSqlQuery& q = statement.run();
+    QSqlQuery q(conn());
+    // Read once, front to back: Qt then keeps no copy of every row.
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT id, name, width_mm, height_mm, updated_at FROM designs "
+                                  "ORDER BY updated_at DESC, id DESC")) ||
+        !q.exec())
+        fail(q.lastError());
     const QString folded_query = search_text::fold(query);
     std::vector<DesignListing> rows;
     while (q.next()) {

@@ -15,6 +15,8 @@
 namespace {
 
 const QSize ENTRY_SIZE(220, 210);
+// How long drawing pauses while files wait to be written.
+constexpr int WRITE_WAIT_MS = 5;
 
 }  // namespace
 
@@ -139,13 +141,18 @@ void LibraryModel::_request(int at) const {
     if (_queued[std::size_t(at)]) return;
     _queued[std::size_t(at)] = true;
     _queue.push_back(at);
-    if (!_timer.isActive()) _timer.start();
+    if (!_timer.isActive()) _timer.start(0);
 }
 
 void LibraryModel::_work() {
     QElapsedTimer clock;
     clock.start();
     while (!_queue.empty() && clock.elapsed() < slice_ms) {
+        if (_thumbnails.writes_backlogged()) {
+            // Drawing waits for the disk: every file waiting holds its pixels.
+            _timer.start(WRITE_WAIT_MS);
+            return;
+        }
         const int at = _queue.front();
         _queue.pop_front();
         _queued[std::size_t(at)] = false;
@@ -169,7 +176,7 @@ void LibraryModel::_work() {
         const QModelIndex changed = index(row);
         emit dataChanged(changed, changed, {Qt::DecorationRole, ThumbnailRole});
     }
-    if (!_queue.empty()) _timer.start();
+    if (!_queue.empty()) _timer.start(0);
 }
 
 const QIcon& LibraryModel::_placeholder(const DesignListing& row) const {

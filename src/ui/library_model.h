@@ -63,7 +63,7 @@ public:
     // for rows it accepts. Without it every requested row is drawn.
     std::function<bool(int row)> row_visible;
     // Longest time one idle slice spends on thumbnails, in milliseconds.
-    int slice_ms = 8;
+    int slice_ms = 5;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

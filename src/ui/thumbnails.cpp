@@ -44,6 +44,24 @@ qint64 pixel_bytes(const QPixmap& pixmap) {
     return qint64(pixmap.width()) * pixmap.height() * 4;
 }
 
+// A cache that cannot be written only costs drawing again next time, so
+// failures here are not reported.
+void write_png(const QString& folder, const QString& path, const QString& hex, const QImage& image) {
+    if (!QDir().mkpath(folder)) return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    QImageWriter writer(&file, "png");
+    writer.setText(KEY_TEXT, hex);
+    // Qt maps 80 to zlib level 1, the fastest that compresses: thumbnails are
+    // mostly white and shrink well even so.
+    writer.setQuality(80);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return;
+    }
+    file.commit();
+}
+
 }  // namespace
 
 QSize thumbnail_size(double width_mm, double height_mm, int max_px) {
@@ -160,18 +178,10 @@ void ThumbnailCache::_write_file(qint64 id, const QByteArray& key, const QImage&
     const QString folder = _folder;
     const QString path = file_of(id);
     const QString hex = QString::fromLatin1(key.toHex());
+    ++_pending_writes;
     // The image is shared, not copied; nothing writes to it afterwards.
-    _writer.start([folder, path, hex, image] {
-        // A cache that cannot be written only costs drawing again next time.
-        if (!QDir().mkpath(folder)) return;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) return;
-        QImageWriter writer(&file, "png");
-        writer.setText(KEY_TEXT, hex);
-        if (!writer.write(image)) {
-            file.cancelWriting();
-            return;
-        }
-        file.commit();
+    _writer.start([folder, path, hex, image, pending = _pending] {
+        write_png(folder, path, hex, image);
+        --*pending;
     });
 }

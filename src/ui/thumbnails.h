@@ -12,6 +12,8 @@
 #include <QString>
 #include <QThreadPool>
 #include <QtGlobal>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 // Longer side of a thumbnail, in pixels.
@@ -79,6 +81,9 @@ public:
     QString file_of(qint64 id) const;
     // Blocks until every file write has finished.
     void wait_for_writes() const;
+    // Whether enough files wait to be written that drawing more should wait:
+    // each waiting file holds its pixels.
+    bool writes_backlogged() const { return _pending_writes.load() >= MAX_PENDING_WRITES; }
 
 private:
     struct Entry {
@@ -93,6 +98,9 @@ private:
     // QCache's lookups count as use, so they need a non-const cache.
     mutable QCache<qint64, Entry> _memory;
     mutable QThreadPool _writer;
+    static constexpr int MAX_PENDING_WRITES = 16;
+    std::shared_ptr<std::atomic<int>> _pending = std::make_shared<std::atomic<int>>(0);
+    std::atomic<int>& _pending_writes = *_pending;
     qint64 _renders = 0;
     qint64 _disk_reads = 0;
 };
