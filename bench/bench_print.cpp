@@ -20,27 +20,12 @@
 
 #include "bench_support.h"
 #include "db.h"
+#include "render/output.h"
 #include "ui/designer.h"
 #include "document/design_renderer.h"
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
 #include "ui/print_batch.h"
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
-// Process-wide allocator settings, made at start-up as the program's main() does: Qt's PDF engine (also behind CUPS printing) allocates and frees a
-// 10 MB buffer for every page; with glibc's default thresholds that memory
-// goes back to the system after each page and is faulted in again for the
-// next, which makes a 5000-label roll job several times slower than drawing.
-// A fixed 32 MB mmap threshold and a 256 MB trim threshold keep it in the heap.
-static void tune_allocator_for_print_jobs() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-#endif
-}
 
 namespace {
 
@@ -137,7 +122,7 @@ BENCHMARK(BM_sheets_A4)
     ->Iterations(1);
 
 int main(int argc, char** argv) {
-    tune_allocator_for_print_jobs();
+    output::tune_allocator_for_print_jobs();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

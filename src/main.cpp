@@ -11,28 +11,12 @@
 #include "cli/cli.h"
 #include "config.h"
 #include "db.h"
+#include "render/output.h"
 #include "i18n.h"
 #include "paths.h"
 #include "ui/dialogs.h"
 #include "ui/qt_helpers.h"
 #include "ui/welcome.h"
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
-// Process-wide allocator settings, made once here at start-up and nowhere
-// else: Qt's PDF engine (also behind CUPS printing) allocates and frees a
-// 10 MB buffer for every page; with glibc's default thresholds that memory
-// goes back to the system after each page and is faulted in again for the
-// next, which makes a 5000-label roll job several times slower than drawing.
-// A fixed 32 MB mmap threshold and a 256 MB trim threshold keep it in the heap.
-static void tune_allocator_for_print_jobs() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-#endif
-}
 
 namespace {
 
@@ -59,7 +43,7 @@ QString reason_of(const std::exception& error) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    tune_allocator_for_print_jobs();
+    output::tune_allocator_for_print_jobs();
     // Any argument makes this a command-line run: no window opens.
     if (argc > 1) return cli::run(argc, argv);
 

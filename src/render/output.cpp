@@ -1,5 +1,9 @@
 #include "render/output.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -203,6 +207,13 @@ QString with_image_suffix(const QString& path) {
     const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
     if (!suffix.isEmpty() && QImageWriter::supportedImageFormats().contains(suffix)) return path;
     return path + QStringLiteral(".png");
+}
+
+void tune_allocator_for_print_jobs() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
 }
 
 }  // namespace output

@@ -102,4 +102,13 @@ QImage render_image(double label_w_mm, double label_h_mm, double dpi, const Rend
 // `path` with ".png" appended unless it already ends in a suffix Qt can write as an image.
 QString with_image_suffix(const QString& path);
 
+// Process-wide allocator settings for print jobs, made once at start-up by
+// the program (and by benchmarks that run its jobs): Qt's PDF engine (also
+// behind CUPS printing) allocates and frees a 10 MB buffer for every page;
+// with glibc's default thresholds that memory goes back to the system after
+// each page and is faulted in again for the next, which makes a 5000-label
+// roll job several times slower than drawing. A fixed 32 MB mmap threshold
+// and a 256 MB trim threshold keep it in the heap. No-op elsewhere.
+void tune_allocator_for_print_jobs();
+
 }  // namespace output
