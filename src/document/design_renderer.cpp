@@ -2,14 +2,16 @@
 
 #include <QPainter>
 #include <cmath>
+#include <new>
 #include <stdexcept>
+#include <string>
 
 #include "document/items.h"
 
 namespace {
 
-// Far beyond any label at any printer resolution (8.4 m at 300 dpi).
-constexpr double MAX_SIDE_PX = 100000.0;
+// QPainter's raster engine limit (2.7 m at 300 dpi).
+constexpr double MAX_SIDE_PX = 32767.0;
 
 }  // namespace
 
@@ -20,7 +22,8 @@ QSize label_size_px(double width_mm, double height_mm, double dpi) {
     const double h = std::nearbyint(height_mm * scale);
     // Written so that NaN fails too.
     if (!(w >= 1 && w <= MAX_SIDE_PX && h >= 1 && h <= MAX_SIDE_PX))
-        throw std::range_error("the label is too large or too small to draw at this resolution");
+        throw std::range_error("label image would be " + std::to_string(w) + " x " + std::to_string(h) +
+                               " px, outside 1..32767 per side");
     return QSize(static_cast<int>(w), static_cast<int>(h));
 }
 
@@ -40,6 +43,7 @@ QImage DesignRenderer::image(double dpi) {
 
 QImage DesignRenderer::image(const QSize& size_px) {
     QImage image(size_px, QImage::Format_ARGB32);
+    if (image.isNull() && !size_px.isEmpty()) throw std::bad_alloc();
     image.fill(Qt::white);
     QPainter painter;
     if (!painter.begin(&image)) return image;

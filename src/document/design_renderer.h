@@ -44,6 +44,6 @@ private:
 };
 
 // The pixel size of a width_mm × height_mm label at `dpi`; throws
-// std::range_error when a side is not a number or not between 1 and 100 000
-// pixels.
+// std::range_error when a side is not a number or not between 1 and 32 767
+// pixels (QPainter's raster limit).
 QSize label_size_px(double width_mm, double height_mm, double dpi);
