@@ -35,6 +35,7 @@
 #include "bench_support.h"
 #include "db.h"
 #include "ui/designer.h"
+#include "document/label_document.h"
 #include "ui/designer_window.h"
 #include "document/items.h"
 #include "ui/library.h"
@@ -64,7 +65,7 @@ struct Store {
                 QStringLiteral("Producto %1 lote %2").arg(number).arg(i % 100, 2, 10, QLatin1Char('0'));
             name_text->set_text(name);
             barcode->set_code(QStringLiteral("ORL-") + number, QStringLiteral("CODE128"));
-            db->save_design(name, 50, 30, designer._serialize());
+            db->save_design(name, 50, 30, designer.document()->document_text());
         }
         QSqlQuery(db->conn()).exec(QStringLiteral("PRAGMA synchronous = FULL"));
     }

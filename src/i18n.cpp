@@ -328,6 +328,14 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
          "Orlimba will keep your catalogue of codes and labels here. Choose a folder that is easy to "
          "remember and back up (for example in Documents or on a shared drive of your business).")},
     {QStringLiteral("Elegir carpeta para los códigos"), QStringLiteral("Choose a folder for the codes")},
+    {QStringLiteral("Deshacer"), QStringLiteral("Undo")},
+    {QStringLiteral("Rehacer"), QStringLiteral("Redo")},
+    {QStringLiteral("Traer al frente"), QStringLiteral("Bring to front")},
+    {QStringLiteral("Enviar al fondo"), QStringLiteral("Send to back")},
+    {QStringLiteral("No se pudo guardar la etiqueta."), QStringLiteral("The label could not be saved.")},
+    {QStringLiteral("La etiqueta “{name}” ya no existe en la biblioteca; guárdala con un nombre."), QStringLiteral("The label “{name}” no longer exists in the library; save it under a name.")},
+    {QStringLiteral("Otra copia del programa cambió “{name}” después de abrirla aquí. ¿Sobrescribir esos cambios? (No: guardarla como una etiqueta nueva)"), QStringLiteral("Another copy of the program changed “{name}” after it was opened here. Overwrite those changes? (No: save it as a new label)")},
+    {QStringLiteral("¿Guardar los cambios de “{name}”?"), QStringLiteral("Save changes to “{name}”?")},
 };
 
 namespace {

@@ -19,6 +19,7 @@
 #include "db.h"
 #include "library_support.h"
 #include "ui/designer.h"
+#include "document/label_document.h"
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
 #include "document/items.h"
@@ -270,7 +271,7 @@ void TestApp::typical_design_road() {
     designer->save_as_action()->trigger();
     QVERIFY(designer->design_id());
     const qint64 id = *designer->design_id();
-    const QString saved = designer->_serialize();
+    const QString saved = designer->document()->document_text();
     QCOMPARE(_db->get_design(id)->data, saved);
     const QImage drawn = render_like_thumbnail(designer->scene());
 
@@ -299,7 +300,7 @@ void TestApp::typical_design_road() {
     QVERIFY(!library->isVisible());
     QCOMPARE(designer->design_id(), std::optional<qint64>(id));
     QCOMPARE(designer->scene()->width_mm(), 89.0);
-    QCOMPARE(designer->_serialize(), saved);
+    QCOMPARE(designer->document()->document_text(), saved);
 
     // Back through the window's close button, then close the library: the
     // event loop ends with 0.

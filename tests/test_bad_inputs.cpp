@@ -646,9 +646,13 @@ private slots:
         QVERIFY(window->design_id() == _image_design);
         QCOMPARE(window->windowTitle(), QStringLiteral("Orlimba — Logo"));
 
-        // Back in the library, duplicating and deleting change nothing either.
+        // Leaving asks about the unsaved text; the user lets it go.
+        _fake->answer = QMessageBox::Discard;
         window->back_action()->trigger();
         QTRY_VERIFY(app.designer() == nullptr);
+        QCOMPARE(_fake->questions.size(), 1);
+        QVERIFY(_fake->questions.last().text.startsWith(QStringLiteral("¿Guardar los cambios")));
+        // Back in the library, duplicating and deleting change nothing either.
         QVERIFY(app.library->isVisible());
         // Each says so: one sentence, then SQLite's reason.
         const qsizetype warned = _fake->warnings.size();
@@ -662,7 +666,7 @@ private slots:
                  qPrintable(_fake->warnings.last().text));
         _fake->answer = QMessageBox::Yes;
         press_on_entry(*app.library, _image_design, app.library->delete_button());
-        QCOMPARE(_fake->questions.size(), 1);
+        QCOMPARE(_fake->questions.size(), 2);
         QCOMPARE(entry_count(*app.library), 2);
         QVERIFY(entry_row(*app.library, _image_design) >= 0);
         QCOMPARE(_fake->warnings.size(), warned + 2);

@@ -38,6 +38,7 @@
 #include "db.h"
 #include "i18n.h"
 #include "ui/designer.h"
+#include "document/label_document.h"
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
 #include "document/items.h"
@@ -62,11 +63,12 @@ public:
     std::deque<QString> open_names;
     std::deque<QColor> colors;
     std::deque<std::optional<QString>> inputs;
+    std::deque<QMessageBox::StandardButton> answers;
     bool accept_print = false;
     QString pdf_path;   // where an accepted print job is written
     bool fail = false;  // every dialog throws
 
-    QList<Call> save_calls, open_calls, color_calls, input_calls, warnings;
+    QList<Call> save_calls, open_calls, color_calls, input_calls, warnings, questions;
     int print_calls = 0;
     QPageLayout print_layout;
 
@@ -101,11 +103,17 @@ public:
     void warning(QWidget*, const QString& title, const QString& text) override {
         warnings.append({title, text, {}, false});
     }
-    // The sample-code question before output: go ahead.
-    QMessageBox::StandardButton question(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons,
-                                         QMessageBox::StandardButton) override {
+    // The sample-code question before output goes ahead unrecorded; other
+    // questions take the queued answers, then Cancel.
+    QMessageBox::StandardButton question(QWidget*, const QString& title, const QString& text,
+                                         QMessageBox::StandardButtons, QMessageBox::StandardButton) override {
         check();
-        return QMessageBox::Yes;
+        if (text.contains(QStringLiteral("4006381333931"))) return QMessageBox::Yes;
+        questions.append({title, text, {}, false});
+        if (answers.empty()) return QMessageBox::Cancel;
+        const auto answer = answers.front();
+        answers.pop_front();
+        return answer;
     }
     bool print(QPrinter* printer, QWidget*) override {
         check();
@@ -137,6 +145,17 @@ QList<T*> elements(const DesignerWindow& window) {
     for (ResizableItem* item : window.scene()->content_items())
         if (auto* typed = qgraphicsitem_cast<T*>(item)) found.append(typed);
     return found;
+}
+
+// The element the panel shows: the topmost selected one that is no image.
+ResizableItem* panel_element(const DesignerWindow& window) {
+    for (ResizableItem* item : window.scene()->content_items())
+        if (item->isSelected() && item->type() != ImageItem::Type) return item;
+    return nullptr;
+}
+
+QString symbology_of(const DesignerWindow& window) {
+    return window.symbology_combo()->currentData().toString();
 }
 
 TextItem* name_text(const DesignerWindow& window) {
@@ -279,7 +298,7 @@ private slots:
         QCOMPARE(window.template_combo()->count(), 15);
         QCOMPARE(window.template_combo()->itemText(1), QStringLiteral("Térmica 40×25 mm"));
         QCOMPARE(window.template_combo()->itemText(14), QStringLiteral("Más plantillas…"));
-        QCOMPARE(window._symbology(), QStringLiteral("CODE128"));
+        QCOMPARE(symbology_of(window), QStringLiteral("CODE128"));
         QCOMPARE(window.symbology_combo()->count(), 7);
         QCOMPARE(window.symbology_combo()->itemData(6).toString(), QStringLiteral("QR"));
         QCOMPARE(window.code_edit()->text(), SAMPLE);
@@ -306,11 +325,15 @@ private slots:
         for (QAction* action : bar->actions()) {
             entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
             QVERIFY(action->icon().isNull());
-            QVERIFY(action->shortcut().isEmpty());
         }
+        QCOMPARE(window.save_action()->shortcut(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(window.undo_action()->shortcut(), QKeySequence(QKeySequence::Undo));
+        QCOMPARE(window.print_action()->shortcut(), QKeySequence(QKeySequence::Print));
+        QVERIFY(window.zoom_in_action()->shortcut().isEmpty());
         QCOMPARE(entries,
                  QStringList({QStringLiteral("← Mis etiquetas"), QStringLiteral("|"),
-                              QStringLiteral("Guardar"), QStringLiteral("Guardar como…"), QStringLiteral("|"),
+                              QStringLiteral("Guardar"), QStringLiteral("Guardar como…"),
+                              QStringLiteral("Deshacer"), QStringLiteral("Rehacer"), QStringLiteral("|"),
                               QStringLiteral("Acercar +"), QStringLiteral("Alejar −"),
                               QStringLiteral("Ajustar"), QStringLiteral("|"), QStringLiteral("Imprimir…"),
                               QStringLiteral("Imprimir varias…"), QStringLiteral("Exportar PNG…"),
@@ -339,7 +362,7 @@ private slots:
         QCOMPARE(name_text(*window)->text(), QStringLiteral("Nombre del producto"));
 
         QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
-        auto* added = qgraphicsitem_cast<TextItem*>(window->_selected());
+        auto* added = qgraphicsitem_cast<TextItem*>(panel_element(*window));
         QVERIFY(added);
         QCOMPARE(added->text(), QStringLiteral("Text"));
 
@@ -368,7 +391,8 @@ private slots:
         QFETCH(bool, through_toolbar);
         QFETCH(bool, with_callback);
         auto window = open();
-        window->_add_rect();  // an unsaved edit: nothing asks about it
+        window->add_rect_btn()->click();  // an unsaved edit: the question comes, "Descartar" closes
+        _fake->answers.push_back(QMessageBox::Discard);
         QList<DesignerWindow*> calls;
         if (with_callback) window->on_close = [&calls](DesignerWindow* w) { calls.append(w); };
         if (through_toolbar)
@@ -379,6 +403,7 @@ private slots:
         QCOMPARE(calls.size(), with_callback ? 1 : 0);
         if (with_callback) QCOMPARE(calls[0], window.get());
         QVERIFY(_fake->input_calls.isEmpty());
+        QCOMPARE(_fake->questions.size(), 1);
         QVERIFY(_db->list_designs().empty());
     }
 
@@ -438,8 +463,7 @@ private slots:
                                                     {"image", image}};
         QList<QGraphicsItem*> items;
         for (const QString& kind : selected) items.append(by_kind.value(kind));
-        window->_add_text(QStringLiteral("other"), 20, 5, true,
-                          QStringLiteral("text"));  // selection changes twice
+        window->add_text_btn()->click();  // selection changes twice
         select_only(*window, items);
 
         QCOMPARE(window->element_box()->isVisible(), element_group);
@@ -450,14 +474,18 @@ private slots:
         if (text_group) QCOMPARE(window->text_edit()->toPlainText(), QStringLiteral("Leche\nentera"));
         // Selecting the barcode loads nothing into the barcode fields.
         QCOMPARE(window->code_edit()->text(), SAMPLE);
-        QCOMPARE(window->_symbology(), QStringLiteral("CODE128"));
+        QCOMPARE(symbology_of(*window), QStringLiteral("CODE128"));
         QVERIFY(!window->debounce_timer()->isActive());
     }
 
     void selecting_another_text_writes_nothing_back() {
         auto window = open();
         TextItem* name = name_text(*window);
-        TextItem* other = window->_add_text(QStringLiteral("Precio"), 20, 5, false, QStringLiteral("text"));
+        window->add_text_btn()->click();
+        auto* other = qgraphicsitem_cast<TextItem*>(panel_element(*window));
+        QVERIFY(other);
+        other->set_text(QStringLiteral("Precio"));
+        other->set_bold(false);
         other->set_family(QStringLiteral("DejaVu Serif"));
         select_only(*window, {name});
         QCOMPARE(window->text_edit()->toPlainText(), QStringLiteral("Nombre del producto"));
@@ -485,16 +513,15 @@ private slots:
         QCOMPARE(window->height_spin()->value(), 50.0);
         QCOMPARE(window->scene()->width_mm(), 100.0);
         QCOMPARE(window->scene()->height_mm(), 50.0);
-        // First the width (100 × 30), then the height (100 × 50).
-        QCOMPARE(rects.size(), 2);
-        QCOMPARE(rects[0][0].toRectF(), QRectF(-18, -18, 136, 66));
-        QCOMPARE(rects[1][0].toRectF(), QRectF(-18, -18, 136, 86));
+        // Both sides at once: one step, one new scene rectangle.
+        QCOMPARE(rects.size(), 1);
+        QCOMPARE(rects[0][0].toRectF(), QRectF(-18, -18, 136, 86));
         QCOMPARE((QList<QPointF>{window->barcode_item()->pos(), name_text(*window)->pos()}), before);
 
         window->template_combo()->setCurrentIndex(0);
         QCOMPARE(window->scene()->width_mm(), 100.0);
         QCOMPARE(window->scene()->height_mm(), 50.0);
-        QCOMPARE(rects.size(), 2);
+        QCOMPARE(rects.size(), 1);
 
         // A spinner edit resizes on its own and leaves the selector alone.
         window->height_spin()->setValue(40.0);
@@ -627,8 +654,10 @@ private slots:
         QCOMPARE(barcode->code(), through_selector ? SAMPLE : QStringLiteral("Z-9"));
         QCOMPARE(barcode->symbology(),
                  through_selector ? QStringLiteral("EAN13") : QStringLiteral("CODE128"));
-        // The ensure rule hands back the same element from now on.
-        QCOMPARE(window->_ensure_barcode(), barcode);
+        // The panel drives that same element from now on.
+        choose_symbology(*window, QStringLiteral("CODE39"));
+        QCOMPARE(elements<BarcodeItem>(*window), QList<BarcodeItem*>{barcode});
+        QCOMPARE(barcode->symbology(), QStringLiteral("CODE39"));
     }
 
     void autogenerate_data() {
@@ -710,7 +739,7 @@ private slots:
         window->width_spin()->setValue(300);
         window->height_spin()->setValue(300);
         QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
-        auto* text = qgraphicsitem_cast<TextItem*>(window->_selected());
+        auto* text = qgraphicsitem_cast<TextItem*>(panel_element(*window));
         QVERIFY(text);
         QCOMPARE(window->scene()->selectedItems().size(), 1);
         QCOMPARE(text->text(), QStringLiteral("Texto"));
@@ -721,7 +750,7 @@ private slots:
         QCOMPARE(text->role(), QStringLiteral("text"));
         QCOMPARE(text->family(), QStringLiteral("Helvetica"));
         QCOMPARE(text->color(), QColor(QStringLiteral("#111111")));
-        QCOMPARE(text->zValue(), 0.0);
+        QCOMPARE(window->scene()->content_items().first(), static_cast<ResizableItem*>(text));  // on top
         QVERIFY(window->text_box()->isVisible());
         QCOMPARE(window->text_edit()->toPlainText(), QStringLiteral("Texto"));
     }
@@ -730,13 +759,12 @@ private slots:
         auto window = open();
         select_only(*window, {name_text(*window)});
         QTest::mouseClick(window->add_rect_btn(), Qt::LeftButton);
-        auto* rect = qgraphicsitem_cast<RectItem*>(window->_selected());
+        auto* rect = qgraphicsitem_cast<RectItem*>(panel_element(*window));
         QVERIFY(rect);
         QCOMPARE(window->scene()->selectedItems().size(), 1);
         QCOMPARE(rect->w(), 20.0);
         QCOMPARE(rect->h(), 9.0);
         QCOMPARE(rect->pos(), QPointF(5, 3));
-        QCOMPARE(rect->zValue(), -500.0);
         QCOMPARE(rect->fill(), QColor(QStringLiteral("#ffd54f")));
         QCOMPARE(rect->border(), QColor(QStringLiteral("#333333")));
         // Added last, yet stacked below the other elements.
@@ -773,11 +801,11 @@ private slots:
         QCOMPARE(image->w(), w);
         QCOMPARE(image->h(), h);
         QCOMPARE(image->pos(), QPointF(5, 3));
-        QCOMPARE(image->zValue(), 0.0);
+        QCOMPARE(window->scene()->content_items().first(), static_cast<ResizableItem*>(image));  // on top
         QVERIFY(image->isSelected());
         QCOMPARE(window->scene()->selectedItems().size(), 1);
         // Images are never offered to the panel.
-        QVERIFY(window->_selected() == nullptr);
+        QVERIFY(panel_element(*window) == nullptr);
         QVERIFY(window->element_box()->isHidden());
         QVERIFY(_fake->warnings.isEmpty());
     }
@@ -794,7 +822,7 @@ private slots:
         auto window = open();
         select_only(*window, {name_text(*window)});
         if (!answer.isEmpty()) _fake->open_names.push_back(_tmp->filePath(answer));
-        window->_add_image();
+        window->add_image_btn()->click();
         QCOMPARE(elements<ImageItem>(*window).size(), 0);
         QCOMPARE(window->scene()->content_items().size(), 2);
         QCOMPARE(window->scene()->selectedItems().size(), 1);  // selection unchanged
@@ -809,8 +837,8 @@ private slots:
         auto window = open();
         auto* image = new ImageItem(QByteArray("x"), QStringLiteral("raster"), 5.0, 5.0);
         window->scene()->addItem(image);
-        window->_add_rect();
-        auto* rect = qgraphicsitem_cast<RectItem*>(window->_selected());
+        window->add_rect_btn()->click();
+        auto* rect = qgraphicsitem_cast<RectItem*>(panel_element(*window));
         select_only(*window, {image, name_text(*window), window->barcode_item()});
         QTest::mouseClick(window->delete_btn(), Qt::LeftButton);
         QCOMPARE(window->scene()->content_items(), QList<ResizableItem*>{rect});
@@ -819,7 +847,7 @@ private slots:
         QVERIFY(window->element_box()->isHidden());
         // Only the image selected: it is deleted too.
         select_only(*window, {rect});
-        window->_delete_selected();
+        window->delete_btn()->click();
         QVERIFY(window->scene()->content_items().isEmpty());
     }
 
@@ -878,7 +906,7 @@ private slots:
         TextItem* name = name_text(*window);
         BarcodeItem* barcode = window->barcode_item();
         select_only(*window, {name, barcode});
-        ResizableItem* chosen = window->_selected();
+        ResizableItem* chosen = panel_element(*window);
         QVERIFY(chosen == name || chosen == barcode);
         QTest::mouseClick(window->rotate_right_btn(), Qt::LeftButton);
         QCOMPARE(chosen->rotation(), 90.0);
@@ -911,11 +939,11 @@ private slots:
         QCOMPARE(name->w(), 44.0);  // text edits leave the box alone
 
         // With a box selected the text commands do nothing.
-        window->_add_rect();
+        window->add_rect_btn()->click();
         const QString before = name->text();
-        window->_on_text_edited();
-        window->_on_bold_toggled(false);
-        window->_pick_text_color();
+        window->text_edit()->setPlainText(QStringLiteral("not for a box"));
+        window->bold_btn()->click();
+        window->text_color_btn()->click();
         QCOMPARE(name->text(), before);
         QVERIFY(name->bold());
         QVERIFY(_fake->color_calls.isEmpty());
@@ -955,8 +983,8 @@ private slots:
         QFETCH(QColor, answer);
         auto window = open();
         TextItem* text = name_text(*window);
-        window->_add_rect();
-        auto* rect = qgraphicsitem_cast<RectItem*>(window->_selected());
+        window->add_rect_btn()->click();
+        auto* rect = qgraphicsitem_cast<RectItem*>(panel_element(*window));
         select_only(*window, {kind == QLatin1String("text") ? static_cast<QGraphicsItem*>(text) : rect});
         auto current = [&]() -> QColor {
             if (which == QLatin1String("text")) return text->color();
@@ -1018,7 +1046,7 @@ private slots:
         QCOMPARE(str(doc["items"][0]["kind"]), QStringLiteral("barcode"));
         QCOMPARE(str(doc["items"][0]["code"]), SAMPLE);
         QCOMPARE(str(doc["items"][1]["role"]), QStringLiteral("name"));
-        QCOMPARE(first, window->_serialize());
+        QCOMPARE(first, window->document()->document_text());
 
         // A second save updates the same design with the same document.
         window->statusBar()->clearMessage();
@@ -1029,7 +1057,7 @@ private slots:
         QCOMPARE(status_text(*window), QStringLiteral("Guardado: Leche entera"));
 
         // An edit reaches the store with the next save; the title stays.
-        window->_add_rect();
+        window->add_rect_btn()->click();
         window->save_action()->trigger();
         QCOMPARE(parse(_db->get_design(listed[0].id)->data)["items"].size(), size_t(3));
         QCOMPARE(window->windowTitle(), QStringLiteral("Orlimba — Leche entera"));
@@ -1041,7 +1069,7 @@ private slots:
         const QString original = _db->get_design(first_id)->data;
         auto window = open(first_id);
         QCOMPARE(window->design_name(), QStringLiteral("Original"));
-        window->_add_rect();
+        window->add_rect_btn()->click();
         _fake->inputs.push_back(QStringLiteral("Copia"));
         window->save_as_action()->trigger();
         QCOMPARE(_fake->input_calls[0].text, QStringLiteral("Nombre del diseño:|Original"));
@@ -1050,7 +1078,7 @@ private slots:
         QCOMPARE(_db->get_design(first_id)->data, original);
         QCOMPARE(_db->get_design(first_id)->name, QStringLiteral("Original"));
         // Later saves go to the new design.
-        window->_add_rect();
+        window->add_rect_btn()->click();
         window->save_action()->trigger();
         QCOMPARE(_db->get_design(first_id)->data, original);
         QCOMPARE(parse(_db->get_design(*window->design_id())->data)["items"].size(), size_t(3));
@@ -1074,7 +1102,7 @@ private slots:
         QCOMPARE(barcodes[1]->code(), QStringLiteral("abc-1"));
         QCOMPARE(barcodes[1]->symbology(), QStringLiteral("CODE39"));
         QCOMPARE(window->barcode_item(), barcodes[1]);
-        QCOMPARE(window->_symbology(), QStringLiteral("CODE39"));
+        QCOMPARE(symbology_of(*window), QStringLiteral("CODE39"));
         QCOMPARE(window->code_edit()->text(), QStringLiteral("abc-1"));
         QVERIFY(window->scene()->selectedItems().isEmpty());
         QVERIFY(window->element_box()->isHidden());
@@ -1109,7 +1137,7 @@ private slots:
         auto window = open(id);
         QVERIFY(window->barcode_item() == nullptr);
         QCOMPARE(window->code_edit()->text(), SAMPLE);
-        QCOMPARE(window->_symbology(), QStringLiteral("CODE128"));
+        QCOMPARE(symbology_of(*window), QStringLiteral("CODE128"));
         QCOMPARE(window->scene()->content_items().size(), 1);
         QVERIFY(!window->debounce_timer()->isActive());
         choose_symbology(*window, QStringLiteral("QR"));
@@ -1148,17 +1176,22 @@ private slots:
         {
             auto window = open();
             window->width_spin()->setValue(70);
-            window->_add_rect();
+            window->add_rect_btn()->click();
             _fake->colors.push_back(QColor(10, 20, 30, 40));
-            window->_pick_fill_color();
-            TextItem* text = window->_add_text(QStringLiteral("Año\nPrecio: 2,50 €"), 30, 10, false,
-                                               QStringLiteral("text"), QPointF(2, 3));
-            text->rotate_by(-90);
+            window->fill_color_btn()->click();
+            window->add_text_btn()->click();
+            window->text_edit()->setPlainText(QStringLiteral("Año\nPrecio: 2,50 €"));
+            window->bold_btn()->click();
+            auto* text = qgraphicsitem_cast<TextItem*>(panel_element(*window));
+            QVERIFY(text);
+            text->set_box_mm(30, 10);
+            text->setPos(2, 3);
+            window->rotate_left_btn()->click();
             _fake->open_names.push_back(write_png(40, 20, QStringLiteral("logo.png")));
-            window->_add_image();
+            window->add_image_btn()->click();
             choose_symbology(*window, QStringLiteral("EAN13"));
             _fake->inputs.push_back(QStringLiteral("Completo"));
-            window->_save_as();
+            window->save_as_action()->trigger();
             id = *window->design_id();
             first = _db->get_design(id)->data;
         }
@@ -1168,7 +1201,7 @@ private slots:
 
         auto reopened = open(id);
         QTRY_VERIFY(!reopened->debounce_timer()->isActive());
-        QCOMPARE(reopened->_serialize(), first);
+        QCOMPARE(reopened->document()->document_text(), first);
         reopened->save_action()->trigger();
         QCOMPARE(_db->get_design(id)->data, first);
         QCOMPARE(_db->list_designs().size(), size_t(1));
@@ -1290,7 +1323,7 @@ private slots:
         blocker.close();
         const QString path = _tmp->filePath(QStringLiteral("blocker/etiqueta.png"));
         if (!cancel) _fake->save_names.push_back(path);
-        window->_export_png();
+        window->export_action()->trigger();
         QVERIFY(!QFile::exists(path));
         QVERIFY(status_text(*window).isEmpty());
         QCOMPARE(_fake->warnings.size(), cancel ? 0 : 1);
@@ -1398,7 +1431,7 @@ private slots:
         auto window = open();
         select_only(*window, {name_text(*window)});
         _fake->fail = true;
-        const QString before = window->_serialize();
+        const QString before = window->document()->document_text();
         try {
             if (entry == QLatin1String("save")) window->save_action()->trigger();
             if (entry == QLatin1String("save as")) window->save_as_action()->trigger();
@@ -1409,7 +1442,7 @@ private slots:
         } catch (...) {
             QFAIL("an exception escaped a handler");
         }
-        QCOMPARE(window->_serialize(), before);
+        QCOMPARE(window->document()->document_text(), before);
         QVERIFY(status_text(*window).isEmpty());
         QVERIFY(_fake->warnings.isEmpty());
         QVERIFY(_db->list_designs().empty());

@@ -268,8 +268,8 @@ void TestExport::exported_barcode_decodes_including_unsaved_edits() {
     QVERIFY(_window->barcode_item()->isSelected());  // output draws a scene of its own
 
     // An edit never saved is what the next export shows.
+    // The export applies the pending update of the data field itself.
     _window->code_edit()->setText(QStringLiteral("SHOP-0042"));
-    _window->_update_barcode();
     QVERIFY(QFile::remove(file));
     _window->export_action()->trigger();
     QCOMPARE(decode(QImage(file)), QStringLiteral("SHOP-0042"));
@@ -462,7 +462,6 @@ void TestExport::sample_code_asks_once_before_output() {
     // Another code: no question at all.
     auto other = std::make_unique<DesignerWindow>(*_db);
     other->code_edit()->setText(QStringLiteral("SHOP-1"));
-    other->_update_barcode();
     other->print_action()->trigger();
     QCOMPARE(_script.questions.size(), 3);
 

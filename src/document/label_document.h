@@ -38,10 +38,11 @@ public:
     void set_id(std::optional<qint64> id) { _id = id; }
     const QString& name() const { return _name; }
     void set_name(const QString& name) { _name = name; }
-    // The store's change time of the design as loaded or last saved here
-    // (seconds), to tell whether another program changed it since.
-    std::optional<qint64> stored_at() const { return _stored_at; }
-    void set_stored_at(std::optional<qint64> seconds) { _stored_at = seconds; }
+    // What the store held for this design when it was loaded or last saved
+    // here (its change time and content, as the window words it), to tell
+    // whether another copy of the program changed it since.
+    const std::optional<QString>& stored_version() const { return _stored_version; }
+    void set_stored_version(std::optional<QString> version) { _stored_version = std::move(version); }
 
     // A program-wide identity of this document, so pasted elements know
     // whether they were copied from it.
@@ -137,7 +138,7 @@ private:
     std::unique_ptr<QUndoStack> _stack;
     std::optional<qint64> _id;
     QString _name;
-    std::optional<qint64> _stored_at;
+    std::optional<QString> _stored_version;
     QString _uid;
     BarcodeItem* _barcode = nullptr;  // not owning
     bool _modified = false;

@@ -1,6 +1,10 @@
 #include "ui/designer_window.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUndoStack>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -41,6 +45,7 @@
 #include "render/output.h"
 #include "templates.h"
 #include "document/design_renderer.h"
+#include "document/label_document.h"
 #include "ui/designer.h"
 #include "ui/dialogs.h"
 #include "document/items.h"
@@ -52,6 +57,11 @@
 namespace {
 
 const QString SAMPLE_CODE = QStringLiteral("4006381333931");
+// Arrow keys move the selection by this much, with Shift by the larger step.
+constexpr double NUDGE_MM = 0.5;
+constexpr double NUDGE_SHIFT_MM = 5.0;
+// Duplicates land this far down and right of their originals.
+constexpr double DUPLICATE_OFFSET_MM = 2.0;
 const QString TOO_LONG_MESSAGE =
     QStringLiteral("El código es demasiado largo para este tipo de código de barras.");
 
@@ -62,6 +72,13 @@ QString with_placeholder(const QString& text, const QString& placeholder, const 
 
 QString design_title(const QString& name) {
     return QStringLiteral("Orlimba — ") + name;
+}
+
+// What a stored design row holds, change time included: another copy of the
+// program saving it changes this, even within the same second.
+QString stored_version(const DesignRow& row) {
+    return QStringLiteral("%1|%2|%3|%4|").arg(row.updated_at).arg(row.width_mm, 0, 'g', 17).arg(row.height_mm, 0, 'g', 17).arg(row.name) +
+           row.data;
 }
 
 // One sentence when the symbol's module in a `width_mm` × `height_mm` box,
@@ -91,20 +108,17 @@ void add_unlabelled_row(QFormLayout* form, QWidget* widget) {
 }  // namespace
 
 DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QWidget* parent)
-    : QMainWindow(parent), _db(db), _design_id(design_id) {
-    _design_name = i18n::tr(QStringLiteral("Etiqueta sin título"));
-    setWindowTitle(i18n::tr(QStringLiteral("Orlimba — Diseñador de etiquetas")));
+    : QMainWindow(parent), _db(db) {
     resize(1120, 700);
 
-    _scene = new LabelScene(50.0, 30.0, this);
-    _view = new LabelView(_scene);
-    connect(_scene, &QGraphicsScene::selectionChanged, this,
-            [this] { guarded([this] { _on_selection(); }); });
-    // A stretched barcode box can cross the scanners' limit either way.
-    connect(_scene, &QGraphicsScene::changed, this, [this] { guarded([this] { _update_scan_warning(); }); });
+    _document = new LabelDocument(this);
+    _document->set_name(i18n::tr(QStringLiteral("Etiqueta sin título")));
+    _update_title();
+    _view = new LabelView(_document->scene());
 
     lang_menu::add_language_menu(this);
     _build_toolbar();
+    _build_actions();
     _build_panel();
 
     auto* central = new QWidget(this);
@@ -125,15 +139,37 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
         try {
             _load_design(*design_id);
         } catch (...) {
-            // The destructor will not run: cut the scene's signals before the
-            // base classes tear the scene down under a half-built window.
-            disconnect(_scene, nullptr, this, nullptr);
+            // The destructor will not run: cut the document's signals before
+            // the base classes tear it down under a half-built window.
+            disconnect(_document, nullptr, this, nullptr);
+            disconnect(_document->scene(), nullptr, this, nullptr);
+            disconnect(_document->undo_stack(), nullptr, this, nullptr);
             _debounce->stop();
             throw;
         }
     } else {
         _new_default_label();
     }
+
+    // Connected once the design is there: building it is no edit.
+    connect(_document->scene(), &QGraphicsScene::selectionChanged, this, [this] {
+        guarded([this] {
+            // A new selection starts a new run of arrow-key moves and typing.
+            ++_nudge_run;
+            _on_selection();
+        });
+    });
+    connect(_document->undo_stack(), &QUndoStack::indexChanged, this,
+            [this] { guarded([this] { _sync_panel(); }); });
+    // A stretched barcode box can cross the scanners' limit either way.
+    connect(_document->scene(), &QGraphicsScene::changed, this,
+            [this] { guarded([this] { _update_scan_warning(); }); });
+    connect(_document, &LabelDocument::label_size_changed, this, [this] {
+        guarded([this] {
+            _sync_panel();
+            _view->fit_label();
+        });
+    });
 
     // The coordinator shows the window right after construction; fit once it has its size.
     LabelView* view = _view;
@@ -143,8 +179,31 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
 }
 
 DesignerWindow::~DesignerWindow() {
-    // Destroying the scene deselects its items; no handler may run on a dying window.
-    if (_scene) disconnect(_scene, nullptr, this, nullptr);
+    // Destroying the document deselects its items; no handler may run on a dying window.
+    disconnect(_document, nullptr, this, nullptr);
+    disconnect(_document->scene(), nullptr, this, nullptr);
+    disconnect(_document->undo_stack(), nullptr, this, nullptr);
+}
+
+std::optional<qint64> DesignerWindow::design_id() const {
+    return _document->id();
+}
+
+const QString& DesignerWindow::design_name() const {
+    return _document->name();
+}
+
+LabelScene* DesignerWindow::scene() const {
+    return _document->scene();
+}
+
+BarcodeItem* DesignerWindow::barcode_item() const {
+    return _document->barcode();
+}
+
+void DesignerWindow::_update_title() {
+    setWindowTitle(_document->id() ? design_title(_document->name())
+                                   : i18n::tr(QStringLiteral("Orlimba — Diseñador de etiquetas")));
 }
 
 void DesignerWindow::_build_toolbar() {
@@ -162,17 +221,74 @@ void DesignerWindow::_build_toolbar() {
     _back_action = add(QStringLiteral("← Mis etiquetas"), [](DesignerWindow* w) { w->close(); });
     _toolbar->addSeparator();
     _save_action = add(QStringLiteral("Guardar"), [](DesignerWindow* w) { w->_save(); });
+    _save_action->setShortcut(QKeySequence::Save);
     _save_as_action = add(QStringLiteral("Guardar como…"), [](DesignerWindow* w) { w->_save_as(); });
+    _save_as_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    _undo_action = add(QStringLiteral("Deshacer"), [](DesignerWindow* w) { w->_undo(); });
+    _undo_action->setShortcut(QKeySequence::Undo);
+    _undo_action->setEnabled(false);
+    _redo_action = add(QStringLiteral("Rehacer"), [](DesignerWindow* w) { w->_redo(); });
+    _redo_action->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    _redo_action->setEnabled(false);
+    connect(_document->undo_stack(), &QUndoStack::canUndoChanged, _undo_action, &QAction::setEnabled);
+    connect(_document->undo_stack(), &QUndoStack::canRedoChanged, _redo_action, &QAction::setEnabled);
     _toolbar->addSeparator();
     _zoom_in_action = add(QStringLiteral("Acercar +"), [](DesignerWindow* w) { w->_view->zoom_in(); });
     _zoom_out_action = add(QStringLiteral("Alejar −"), [](DesignerWindow* w) { w->_view->zoom_out(); });
     _fit_action = add(QStringLiteral("Ajustar"), [](DesignerWindow* w) { w->_view->fit_label(); });
     _toolbar->addSeparator();
     _print_action = add(QStringLiteral("Imprimir…"), [](DesignerWindow* w) { w->_print(); });
+    _print_action->setShortcut(QKeySequence::Print);
     _print_batch_action =
         add(QStringLiteral("Imprimir varias…"), [](DesignerWindow* w) { w->_print_batch(); });
     _export_action = add(QStringLiteral("Exportar PNG…"), [](DesignerWindow* w) { w->_export_png(); });
     _export_pdf_action = add(QStringLiteral("Exportar PDF…"), [](DesignerWindow* w) { w->_export_pdf(); });
+}
+
+void DesignerWindow::_build_actions() {
+    // Window-wide shortcuts; a focused text field takes its own undo, copy,
+    // paste and select-all first (it claims them through ShortcutOverride).
+    auto add = [this](QWidget* owner, const QString& text, const QList<QKeySequence>& keys,
+                      Qt::ShortcutContext context, auto handler) {
+        auto* action = new QAction(text.isEmpty() ? QString() : i18n::tr(text), owner);
+        action->setShortcuts(keys);
+        action->setShortcutContext(context);
+        owner->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { guarded([this, handler] { handler(this); }); });
+        return action;
+    };
+    const auto window = Qt::WindowShortcut;
+    _copy_action = add(this, QString(), {QKeySequence::Copy}, window, [](DesignerWindow* w) { w->_copy(); });
+    _cut_action = add(this, QString(), {QKeySequence::Cut}, window, [](DesignerWindow* w) { w->_cut(); });
+    _paste_action = add(this, QString(), {QKeySequence::Paste}, window, [](DesignerWindow* w) { w->_paste(); });
+    _duplicate_action = add(this, QString(), {QKeySequence(Qt::CTRL | Qt::Key_D)}, window,
+                            [](DesignerWindow* w) { w->_duplicate(); });
+    _select_all_action =
+        add(this, QString(), {QKeySequence::SelectAll}, window, [](DesignerWindow* w) { w->_select_all(); });
+    _front_action = add(this, QStringLiteral("Traer al frente"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
+                        window, [](DesignerWindow* w) { w->_restack(true); });
+    _back_stack_action =
+        add(this, QStringLiteral("Enviar al fondo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)}, window,
+            [](DesignerWindow* w) { w->_restack(false); });
+
+    // Keys that act on elements only while the label view has the focus.
+    const auto view = Qt::WidgetWithChildrenShortcut;
+    add(_view, QString(), {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)}, view,
+        [](DesignerWindow* w) { w->_delete_selected(); });
+    const struct {
+        Qt::Key key;
+        double dx;
+        double dy;
+    } arrows[] = {{Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+    for (const auto& arrow : arrows) {
+        const double dx = arrow.dx;
+        const double dy = arrow.dy;
+        add(_view, QString(), {QKeySequence(arrow.key)}, view,
+            [dx, dy](DesignerWindow* w) { w->_nudge(dx * NUDGE_MM, dy * NUDGE_MM); });
+        add(_view, QString(), {QKeySequence(Qt::SHIFT | arrow.key)}, view,
+            [dx, dy](DesignerWindow* w) { w->_nudge(dx * NUDGE_SHIFT_MM, dy * NUDGE_SHIFT_MM); });
+    }
 }
 
 QDoubleSpinBox* DesignerWindow::_mm_spin(double value) {
@@ -249,8 +365,14 @@ void DesignerWindow::_build_panel() {
     auto* center_row = new QHBoxLayout;
     center_row->addWidget(_center_h_btn);
     center_row->addWidget(_center_v_btn);
+    _front_btn = new QPushButton(tr(QStringLiteral("Traer al frente")));
+    _back_btn = new QPushButton(tr(QStringLiteral("Enviar al fondo")));
+    auto* stack_row = new QHBoxLayout;
+    stack_row->addWidget(_front_btn);
+    stack_row->addWidget(_back_btn);
     element_column->addLayout(rotate_row);
     element_column->addLayout(center_row);
+    element_column->addLayout(stack_row);
     column->addWidget(_element_box);
 
     // Selected text.
@@ -301,9 +423,9 @@ void DesignerWindow::_connect_panel() {
     connect(_template_combo, &QComboBox::currentIndexChanged, this,
             run([](DesignerWindow* w) { w->_apply_template(); }));
     connect(_width_spin, &QDoubleSpinBox::valueChanged, this,
-            run([](DesignerWindow* w) { w->_resize_label(); }));
+            run([](DesignerWindow* w) { w->_on_width_changed(); }));
     connect(_height_spin, &QDoubleSpinBox::valueChanged, this,
-            run([](DesignerWindow* w) { w->_resize_label(); }));
+            run([](DesignerWindow* w) { w->_on_height_changed(); }));
     connect(_symbology_combo, &QComboBox::currentIndexChanged, this,
             run([](DesignerWindow* w) { w->_update_barcode(); }));
     connect(_code_edit, &QLineEdit::textChanged, this,
@@ -311,9 +433,7 @@ void DesignerWindow::_connect_panel() {
     connect(_debounce, &QTimer::timeout, this, run([](DesignerWindow* w) { w->_update_barcode(); }));
     connect(_autogenerate_btn, &QPushButton::clicked, this,
             run([](DesignerWindow* w) { w->_autogenerate(); }));
-    connect(_add_text_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) {
-                w->_add_text(i18n::tr(QStringLiteral("Texto")), 40.0, 6.0, true, QStringLiteral("text"));
-            }));
+    connect(_add_text_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_text(); }));
     connect(_add_image_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_image(); }));
     connect(_add_rect_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_rect(); }));
     connect(_delete_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_delete_selected(); }));
@@ -325,6 +445,8 @@ void DesignerWindow::_connect_panel() {
             run([](DesignerWindow* w) { w->_center_selected(true); }));
     connect(_center_v_btn, &QPushButton::clicked, this,
             run([](DesignerWindow* w) { w->_center_selected(false); }));
+    connect(_front_btn, &QPushButton::clicked, _front_action, &QAction::trigger);
+    connect(_back_btn, &QPushButton::clicked, _back_stack_action, &QAction::trigger);
     connect(_text_edit, &QPlainTextEdit::textChanged, this,
             run([](DesignerWindow* w) { w->_on_text_edited(); }));
     connect(_font_combo, &QFontComboBox::currentFontChanged, this,
@@ -346,27 +468,22 @@ QString DesignerWindow::_symbology() const {
     return _symbology_combo->currentData().toString();
 }
 
-ResizableItem* DesignerWindow::_selected() const {
-    // selectedItems() has no defined order; take the first that the panel can edit.
-    const QList<QGraphicsItem*> selected = _scene->selectedItems();
-    for (QGraphicsItem* item : selected) {
-        const int type = item->type();
-        if (type == TextItem::Type || type == RectItem::Type || type == BarcodeItem::Type)
-            return as_resizable(item);
-    }
-    return nullptr;
+QList<ResizableItem*> DesignerWindow::_selection() const {
+    QList<ResizableItem*> selected;
+    const QList<QGraphicsItem*> items = _document->scene()->selectedItems();
+    for (QGraphicsItem* item : items)
+        if (ResizableItem* element = as_resizable(item)) selected.append(element);
+    return in_stacking_order(_document->elements(), selected);
 }
 
-BarcodeItem* DesignerWindow::_ensure_barcode() {
-    // Compare pointers only: a remembered element that left the scene must not be touched.
-    if (_barcode && _scene->content_items().contains(static_cast<ResizableItem*>(_barcode))) return _barcode;
-    const double w = _scene->width_mm();
-    const double h = _scene->height_mm();
-    auto barcode = std::make_unique<BarcodeItem>(_code_edit->text(), _symbology(), w * 0.85, h * 0.48);
-    barcode->setPos(0.0, 0.0);
-    _barcode = barcode.get();
-    _scene->addItem(barcode.release());
-    return _barcode;
+ResizableItem* DesignerWindow::_selected() const {
+    // The topmost selected element the panel can edit.
+    const QList<ResizableItem*> selected = _selection();
+    for (ResizableItem* item : selected) {
+        const int type = item->type();
+        if (type == TextItem::Type || type == RectItem::Type || type == BarcodeItem::Type) return item;
+    }
+    return nullptr;
 }
 
 void DesignerWindow::_on_selection() {
@@ -377,7 +494,8 @@ void DesignerWindow::_on_selection() {
     _text_box->setVisible(text != nullptr);
     _shape_box->setVisible(rect != nullptr);
     if (!text) return;
-    {
+    // Only when it differs: rewriting the field would move its cursor and reset its own undo.
+    if (_text_edit->toPlainText() != text->text()) {
         const QSignalBlocker block(_text_edit);
         _text_edit->setPlainText(text->text());
     }
@@ -388,47 +506,106 @@ void DesignerWindow::_on_selection() {
     _bold_btn->setChecked(text->bold());  // no handler: the button reacts to clicks only
 }
 
+void DesignerWindow::_sync_panel() {
+    _syncing = true;
+    {
+        const QSignalBlocker block_w(_width_spin);
+        const QSignalBlocker block_h(_height_spin);
+        _width_spin->setValue(_document->width_mm());
+        _height_spin->setValue(_document->height_mm());
+    }
+    _sync_template();
+    // The data field follows the barcode unless the user's typing is still on its way to it.
+    BarcodeItem* barcode = _document->barcode();
+    if (barcode && !_debounce->isActive()) {
+        const int index = _symbology_combo->findData(barcode->symbology());
+        if (index >= 0 && index != _symbology_combo->currentIndex()) {
+            const QSignalBlocker block(_symbology_combo);
+            _symbology_combo->setCurrentIndex(index);
+        }
+        if (_code_edit->text().trimmed() != barcode->code()) {
+            const QSignalBlocker block(_code_edit);
+            _code_edit->setText(barcode->code());
+        }
+        _show_code_validation();
+    }
+    _syncing = false;
+    _on_selection();
+}
+
+void DesignerWindow::_sync_template() {
+    // The selector never names a size the label does not have.
+    const QVariant data = _template_combo->currentData();
+    if (!data.isValid() || !data.canConvert<Template>()) return;
+    const Template stock = data.value<Template>();
+    if (stock.width_mm == _document->width_mm() && stock.height_mm == _document->height_mm()) return;
+    const QSignalBlocker block(_template_combo);
+    _template_combo->setCurrentIndex(0);
+}
+
 void DesignerWindow::_apply_template() {
     if (is_more_templates_entry(_template_combo)) {
         const std::optional<Template> chosen = choose_more_templates(_template_combo, this);
         if (!chosen) return;
-        _width_spin->setValue(chosen->width_mm);
-        _height_spin->setValue(chosen->height_mm);
+        _document->set_label_size(chosen->width_mm, chosen->height_mm);
         return;
     }
     const QVariant data = _template_combo->currentData();
     if (!data.isValid() || !data.canConvert<Template>()) return;  // "Personalizado"
     const Template stock = data.value<Template>();
-    _width_spin->setValue(stock.width_mm);
-    _height_spin->setValue(stock.height_mm);
+    _document->set_label_size(stock.width_mm, stock.height_mm);
 }
 
-void DesignerWindow::_resize_label() {
-    _scene->set_label_size(_width_spin->value(), _height_spin->value());
-    _view->fit_label();
+void DesignerWindow::_on_width_changed() {
+    // Only the side edited: a stored side outside the spinner's range stays as it is.
+    _document->set_label_size(_width_spin->value(), _document->height_mm());
+}
+
+void DesignerWindow::_on_height_changed() {
+    _document->set_label_size(_document->width_mm(), _height_spin->value());
 }
 
 void DesignerWindow::_new_default_label() {
-    const double w = _scene->width_mm();
-    const double h = _scene->height_mm();
+    const double w = _document->width_mm();
+    const double h = _document->height_mm();
+    ElementRecord name;
+    name.kind = ElementRecord::Kind::Text;
     // The product name stays Spanish in both languages: it is the label's content.
-    _add_text(QStringLiteral("Nombre del producto"), w * 0.88, h * 0.16, true, QStringLiteral("name"),
-              QPointF(w * 0.06, h * 0.06), false);
-    BarcodeItem* barcode = _ensure_barcode();
-    barcode->set_box_mm(w * 0.85, h * 0.48);
-    barcode->setPos((w - barcode->w()) / 2.0, h * 0.36);
-    _scene->clearSelection();
+    name.text = QStringLiteral("Nombre del producto");
+    name.x = w * 0.06;
+    name.y = h * 0.06;
+    name.w = w * 0.88;
+    name.h = h * 0.16;
+    name.role = QStringLiteral("name");
+    ElementRecord barcode;
+    barcode.kind = ElementRecord::Kind::Barcode;
+    barcode.code = _code_edit->text();
+    barcode.symbology = _symbology();
+    barcode.w = std::max(MIN_MM, w * 0.85);
+    barcode.h = std::max(MIN_MM, h * 0.48);
+    barcode.x = (w - barcode.w) / 2.0;
+    barcode.y = h * 0.36;
+    // The barcode was added last, so it lies on top.
+    _document->reset(LabelDesign{w, h, {barcode, name}});
 }
 
 // --- Editing commands --------------------------------------------------------
 
 void DesignerWindow::_schedule_barcode() {
+    if (_syncing) return;
     _debounce->start();
 }
 
-void DesignerWindow::_update_barcode() {
-    const QString text = _code_edit->text().trimmed();
-    const QString key = _symbology();
+void DesignerWindow::_flush_barcode() {
+    if (!_debounce->isActive()) return;
+    _debounce->stop();
+    _update_barcode();
+}
+
+void DesignerWindow::_show_code_validation() {
+    BarcodeItem* barcode = _document->barcode();
+    const QString text = barcode ? barcode->code() : _code_edit->text().trimmed();
+    const QString key = barcode ? barcode->symbology() : _symbology();
     bool valid = false;
     try {
         normalize(text, key);
@@ -437,25 +614,30 @@ void DesignerWindow::_update_barcode() {
     } catch (const BarcodeError& error) {
         _code_error->setText(error.message());
     }
-    // The element keeps the text as typed; the check digit is added whenever it draws.
-    BarcodeItem* barcode = _ensure_barcode();
-    barcode->set_code(text, key);
     // A valid code can still exceed what the symbol holds; say so instead of
     // leaving the grey placeholder unexplained.
-    if (valid && barcode->is_placeholder()) _code_error->setText(i18n::tr(TOO_LONG_MESSAGE));
+    if (valid && barcode && barcode->is_placeholder()) _code_error->setText(i18n::tr(TOO_LONG_MESSAGE));
     _scan_warning_shown = false;
     if (valid) _update_scan_warning();
 }
 
 void DesignerWindow::_update_scan_warning() {
-    BarcodeItem* barcode = _barcode;
-    const bool present =
-        barcode && barcode->symbol() && _scene->content_items().contains(static_cast<ResizableItem*>(barcode));
+    BarcodeItem* barcode = _document->barcode();
+    const bool present = barcode && barcode->symbol() &&
+                         _document->scene()->content_items().contains(static_cast<ResizableItem*>(barcode));
     // Only its own sentence is replaced: a validation message stays until the code changes.
     if (!_code_error->text().isEmpty() && !_scan_warning_shown) return;
     const QString warning = present ? scan_warning(*barcode->symbol(), barcode->w(), barcode->h()) : QString();
     if (warning != _code_error->text()) _code_error->setText(warning);
     _scan_warning_shown = !warning.isEmpty();
+}
+
+void DesignerWindow::_update_barcode() {
+    if (_syncing) return;
+    _debounce->stop();
+    // The element keeps the text as typed; the check digit is added whenever it draws.
+    _document->set_barcode(_code_edit->text().trimmed(), _symbology());
+    _show_code_validation();
 }
 
 void DesignerWindow::_autogenerate() {
@@ -464,30 +646,32 @@ void DesignerWindow::_autogenerate() {
     _code_edit->setText(suggest_unused_code(symbology, seed, stored_barcode_codes(_db, symbology)));
 }
 
-TextItem* DesignerWindow::_add_text(const QString& text, double w, double h, bool bold, const QString& role,
-                                    std::optional<QPointF> at, bool select) {
-    auto item = std::make_unique<TextItem>(text, w, h, QStringLiteral("Helvetica"), bold,
-                                           QColor(0x11, 0x11, 0x11), role);
-    TextItem* added = item.get();
-    _scene->addItem(item.release());
-    added->setPos(at ? *at : QPointF(_scene->width_mm() * 0.1, _scene->height_mm() * 0.1));
-    if (select) {
-        _scene->clearSelection();
-        added->setSelected(true);
-    }
-    return added;
+void DesignerWindow::_add_text() {
+    ElementRecord record;
+    record.kind = ElementRecord::Kind::Text;
+    record.text = i18n::tr(QStringLiteral("Texto"));
+    record.w = 40.0;
+    record.h = 6.0;
+    record.x = _document->width_mm() * 0.1;
+    record.y = _document->height_mm() * 0.1;
+    _document->add_records({record}, QStringLiteral("Añadir texto"));
+    // The new element is selected: Delete and the arrow keys act on it next.
+    _view->setFocus();
 }
 
 void DesignerWindow::_add_rect() {
-    const double w = _scene->width_mm();
-    const double h = _scene->height_mm();
-    auto item = std::make_unique<RectItem>(w * 0.4, h * 0.3);
-    RectItem* added = item.get();
-    _scene->addItem(item.release());
-    added->setPos(w * 0.1, h * 0.1);
-    added->setZValue(-500.0);  // behind the text and barcode, above the paper
-    _scene->clearSelection();
-    added->setSelected(true);
+    const double w = _document->width_mm();
+    const double h = _document->height_mm();
+    ElementRecord record;
+    record.kind = ElementRecord::Kind::Rect;
+    record.w = w * 0.4;
+    record.h = h * 0.3;
+    record.x = w * 0.1;
+    record.y = h * 0.1;
+    // Behind the texts and the barcode, above the boxes already there.
+    _document->add_records({record}, QStringLiteral("Añadir cuadro"), true, true);
+    // The new element is selected: Delete and the arrow keys act on it next.
+    _view->setFocus();
 }
 
 void DesignerWindow::_add_image() {
@@ -506,58 +690,92 @@ void DesignerWindow::_add_image() {
         return;
     }
 
-    const double w = _scene->width_mm();
-    const double h = _scene->height_mm();
+    const double w = _document->width_mm();
+    const double h = _document->height_mm();
     const double target_w = w * 0.4;
     // A very tall picture is capped at ten times the width.
     item->set_box_mm(target_w, target_w / std::max(0.1, item->natural_aspect()));
-    ImageItem* added = item.get();
-    _scene->addItem(item.release());
-    added->setPos(w * 0.1, h * 0.1);
-    _scene->clearSelection();
-    added->setSelected(true);
+    item->setPos(w * 0.1, h * 0.1);
+    std::vector<std::unique_ptr<ResizableItem>> items;
+    items.push_back(std::move(item));
+    _document->add_items(std::move(items), QStringLiteral("Añadir imagen"));
+    // The new element is selected: Delete and the arrow keys act on it next.
+    _view->setFocus();
 }
 
 void DesignerWindow::_delete_selected() {
-    const QList<QGraphicsItem*> selected = _scene->selectedItems();
-    for (QGraphicsItem* item : selected) {
-        if (item == static_cast<QGraphicsItem*>(_barcode)) _barcode = nullptr;
-        if (ResizableItem* element = as_resizable(item)) element->_set_handles(false);
-        _scene->removeItem(item);
-        const std::unique_ptr<QGraphicsItem> doomed(item);
-    }
+    _flush_barcode();
+    _document->remove(_selection(), QStringLiteral("Eliminar"));
 }
 
 void DesignerWindow::_rotate_selected(double degrees) {
-    if (ResizableItem* item = _selected()) item->rotate_by(degrees);
+    ResizableItem* item = _selected();
+    if (!item) return;
+    // Turned on a record: rotate_by's own rule brings the angle into [0, 360).
+    ElementRecord record = item->to_record();
+    double r = std::fmod(record.rot + degrees, 360.0);
+    if (r < 0) r += 360.0;
+    if (r >= 360.0) r = 0.0;
+    record.rot = r + 0.0;
+    _document->change({item}, {record}, QStringLiteral("Girar"));
 }
 
 void DesignerWindow::_center_selected(bool horizontal) {
     ResizableItem* item = _selected();
     if (!item) return;
     // Rotation is about the box centre, so centring the unrotated box centres the shape too.
+    ElementRecord record = item->to_record();
     if (horizontal)
-        item->setPos((_scene->width_mm() - item->w()) / 2.0, item->y());
+        record.x = (_document->width_mm() - record.w) / 2.0;
     else
-        item->setPos(item->x(), (_scene->height_mm() - item->h()) / 2.0);
+        record.y = (_document->height_mm() - record.h) / 2.0;
+    _document->change({item}, {record}, QStringLiteral("Centrar"));
 }
 
+void DesignerWindow::_nudge(double dx_mm, double dy_mm) {
+    const QList<ResizableItem*> items = _selection();
+    if (items.isEmpty()) return;
+    _document->move_by(items, QPointF(dx_mm, dy_mm), QStringLiteral("nudge %1").arg(_nudge_run));
+}
+
+void DesignerWindow::_restack(bool front) {
+    _document->restack(_selection(), front);
+}
+
+namespace {
+
+// The selected elements of one kind.
+template <typename T>
+QList<ResizableItem*> of_kind(const QList<ResizableItem*>& items) {
+    QList<ResizableItem*> result;
+    for (ResizableItem* item : items)
+        if (item->type() == T::Type) result.append(item);
+    return result;
+}
+
+}  // namespace
+
 void DesignerWindow::_on_text_edited() {
-    if (auto* text = qgraphicsitem_cast<TextItem*>(_selected())) text->set_text(_text_edit->toPlainText());
+    auto* text = qgraphicsitem_cast<TextItem*>(_selected());
+    if (!text) return;
+    ElementRecord record = text->to_record();
+    record.text = _text_edit->toPlainText();
+    // Typing into one element is one step until the selection changes.
+    _document->change({text}, {record}, QStringLiteral("Texto"), QStringLiteral("text %1").arg(_nudge_run));
 }
 
 void DesignerWindow::_on_font_changed(const QFont& font) {
-    if (auto* text = qgraphicsitem_cast<TextItem*>(_selected())) {
-        text->set_family(font.family());
-        text->update();
-    }
+    const QList<ResizableItem*> texts = of_kind<TextItem>(_selection());
+    std::vector<ElementRecord> records = records_of(texts);
+    for (ElementRecord& record : records) record.family = font.family();
+    _document->change(texts, records, QStringLiteral("Fuente"));
 }
 
 void DesignerWindow::_on_bold_toggled(bool checked) {
-    if (auto* text = qgraphicsitem_cast<TextItem*>(_selected())) {
-        text->set_bold(checked);
-        text->update();
-    }
+    const QList<ResizableItem*> texts = of_kind<TextItem>(_selection());
+    std::vector<ElementRecord> records = records_of(texts);
+    for (ElementRecord& record : records) record.bold = checked;
+    _document->change(texts, records, QStringLiteral("Negrita"));
 }
 
 void DesignerWindow::_pick_text_color() {
@@ -566,8 +784,10 @@ void DesignerWindow::_pick_text_color() {
     // The dialog titles stay Spanish in both languages.
     const QColor color = dialogs().color(this, text->color(), QStringLiteral("Color de letra"), false);
     if (!color.isValid()) return;
-    text->set_color(color);
-    text->update();
+    const QList<ResizableItem*> texts = of_kind<TextItem>(_selection());
+    std::vector<ElementRecord> records = records_of(texts);
+    for (ElementRecord& record : records) record.color = color;
+    _document->change(texts, records, QStringLiteral("Color de letra"));
 }
 
 void DesignerWindow::_pick_fill_color() {
@@ -575,8 +795,10 @@ void DesignerWindow::_pick_fill_color() {
     if (!rect) return;
     const QColor color = dialogs().color(this, rect->fill(), QStringLiteral("Color de relleno"), true);
     if (!color.isValid()) return;
-    rect->set_fill(color);
-    rect->update();
+    const QList<ResizableItem*> rects = of_kind<RectItem>(_selection());
+    std::vector<ElementRecord> records = records_of(rects);
+    for (ElementRecord& record : records) record.fill = color;
+    _document->change(rects, records, QStringLiteral("Color de relleno"));
 }
 
 void DesignerWindow::_pick_border_color() {
@@ -584,46 +806,134 @@ void DesignerWindow::_pick_border_color() {
     if (!rect) return;
     const QColor color = dialogs().color(this, rect->border(), QStringLiteral("Color de borde"), true);
     if (!color.isValid()) return;
-    rect->set_border(color);
-    rect->update();
+    const QList<ResizableItem*> rects = of_kind<RectItem>(_selection());
+    std::vector<ElementRecord> records = records_of(rects);
+    for (ElementRecord& record : records) record.border = color;
+    _document->change(rects, records, QStringLiteral("Color de borde"));
+}
+
+void DesignerWindow::_undo() {
+    // Typing still on its way to the barcode is a step of its own, undone first.
+    _flush_barcode();
+    _document->undo_stack()->undo();
+}
+
+void DesignerWindow::_redo() {
+    _flush_barcode();
+    _document->undo_stack()->redo();
+}
+
+void DesignerWindow::_copy() {
+    _flush_barcode();
+    const QList<ResizableItem*> items = _selection();
+    if (items.isEmpty()) return;
+    auto mime = std::make_unique<QMimeData>();
+    mime->setData(LabelDocument::MIME_TYPE, _document->clipboard_data(items));
+    QGuiApplication::clipboard()->setMimeData(mime.release());  // the clipboard owns it
+}
+
+void DesignerWindow::_cut() {
+    _copy();
+    _document->remove(_selection(), QStringLiteral("Cortar"));
+}
+
+void DesignerWindow::_paste() {
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime || !mime->hasFormat(LabelDocument::MIME_TYPE)) return;
+    _document->add_records(_document->records_from_clipboard(mime->data(LabelDocument::MIME_TYPE)),
+                           QStringLiteral("Pegar"));
+}
+
+void DesignerWindow::_duplicate() {
+    _flush_barcode();
+    std::vector<ElementRecord> records = records_of(_selection());
+    for (ElementRecord& record : records) {
+        record.x += DUPLICATE_OFFSET_MM;
+        record.y += DUPLICATE_OFFSET_MM;
+    }
+    _document->add_records(records, QStringLiteral("Duplicar"));
+}
+
+void DesignerWindow::_select_all() {
+    const QList<ResizableItem*> items = _document->elements();
+    for (ResizableItem* item : items) item->setSelected(true);
 }
 
 // --- Saving and loading ------------------------------------------------------
-
-QString DesignerWindow::_serialize() const {
-    return write_document(_scene->content_items());
-}
 
 void DesignerWindow::_show_status(const QString& message, int timeout_ms) {
     statusBar()->showMessage(message, timeout_ms);
 }
 
-void DesignerWindow::_save() {
-    if (!_design_id) {
-        _save_as();
-        return;
+bool DesignerWindow::_store(const QString& name, std::optional<qint64> id) {
+    using i18n::tr;
+    qint64 stored_id = 0;
+    std::optional<QString> version;
+    try {
+        stored_id = _db.save_design(name, _document->width_mm(), _document->height_mm(),
+                                    _document->document_text(), id);
+        if (const std::optional<DesignRow> row = _db.get_design(stored_id)) version = stored_version(*row);
+    } catch (const std::exception& error) {
+        dialogs().warning(this, tr(QStringLiteral("Guardar")),
+                          tr(QStringLiteral("No se pudo guardar la etiqueta.")) + QLatin1Char('\n') +
+                              QString::fromUtf8(error.what()));
+        return false;
     }
-    _db.save_design(_design_name, _scene->width_mm(), _scene->height_mm(), _serialize(), _design_id);
-    _show_status(with_placeholder(i18n::tr(QStringLiteral("Guardado: {name}")), QStringLiteral("{name}"),
-                                  _design_name),
-                 3000);
+    _document->set_id(stored_id);
+    _document->set_name(name);
+    _document->set_stored_version(version);
+    _document->set_saved();
+    _update_title();
+    _show_status(with_placeholder(tr(QStringLiteral("Guardado: {name}")), QStringLiteral("{name}"), name), 3000);
+    return true;
 }
 
-void DesignerWindow::_save_as() {
+bool DesignerWindow::_save() {
     using i18n::tr;
+    _flush_barcode();
+    const std::optional<qint64> id = _document->id();
+    if (!id) return _save_as();
+    std::optional<DesignRow> stored;
+    try {
+        stored = _db.get_design(*id);
+    } catch (const std::exception& error) {
+        dialogs().warning(this, tr(QStringLiteral("Guardar")),
+                          tr(QStringLiteral("No se pudo guardar la etiqueta.")) + QLatin1Char('\n') +
+                              QString::fromUtf8(error.what()));
+        return false;
+    }
+    if (!stored) {
+        // Deleted meanwhile (another copy of the program): keep the work under a name.
+        dialogs().warning(this, tr(QStringLiteral("Guardar")),
+                          with_placeholder(tr(QStringLiteral("La etiqueta “{name}” ya no existe en la biblioteca; "
+                                                             "guárdala con un nombre.")),
+                                           QStringLiteral("{name}"), _document->name()));
+        return _save_as();
+    }
+    if (_document->stored_version() && stored_version(*stored) != *_document->stored_version()) {
+        // Changed by another copy since it was opened or saved here: never overwrite it silently.
+        const auto answer = dialogs().question(
+            this, tr(QStringLiteral("Guardar")),
+            with_placeholder(tr(QStringLiteral("Otra copia del programa cambió “{name}” después de abrirla aquí. "
+                                               "¿Sobrescribir esos cambios? (No: guardarla como una etiqueta nueva)")),
+                             QStringLiteral("{name}"), _document->name()),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel) return false;
+        if (answer == QMessageBox::No) return _save_as();
+    }
+    return _store(_document->name(), id);
+}
+
+bool DesignerWindow::_save_as() {
+    using i18n::tr;
+    _flush_barcode();
     const std::optional<QString> answer = dialogs().text_input(
-        this, tr(QStringLiteral("Guardar diseño")), tr(QStringLiteral("Nombre del diseño:")), _design_name);
-    if (!answer) return;
+        this, tr(QStringLiteral("Guardar diseño")), tr(QStringLiteral("Nombre del diseño:")), _document->name());
+    if (!answer) return false;
     const QString name = answer->trimmed();
-    if (name.isEmpty()) return;
-    _design_name = name;
-    // Always a new design; the id changes only once the store has it.
-    _design_id =
-        _db.save_design(_design_name, _scene->width_mm(), _scene->height_mm(), _serialize(), std::nullopt);
-    setWindowTitle(design_title(_design_name));
-    _show_status(
-        with_placeholder(tr(QStringLiteral("Guardado: {name}")), QStringLiteral("{name}"), _design_name),
-        3000);
+    if (name.isEmpty()) return false;
+    // Always a new design; name and id change only once the store has it.
+    return _store(name, std::nullopt);
 }
 
 void DesignerWindow::_load_design(qint64 design_id) {
@@ -631,20 +941,22 @@ void DesignerWindow::_load_design(qint64 design_id) {
     // A missing design fails like an unreadable one: no designer opens on nothing.
     if (!row) throw std::runtime_error("design " + std::to_string(design_id) + " does not exist");
 
-    _design_name = row->name;
-    setWindowTitle(design_title(_design_name));
-    _width_spin->setValue(row->width_mm);
-    _height_spin->setValue(row->height_mm);
-    // The spinners show one decimal; the label keeps the stored size exactly.
-    _scene->set_label_size(row->width_mm, row->height_mm);
-
-    const ReadResult read = read_document(row->data, *_scene);
+    RecordsRead read = read_records(row->data);
     if (read.error) throw DocumentError(read.error->toStdString());
+    // The label keeps the stored size exactly; the spinners show one decimal.
+    _document->reset(LabelDesign{row->width_mm, row->height_mm, std::move(read.records)});
+    _document->set_id(design_id);
+    _document->set_name(row->name);
+    _document->set_stored_version(stored_version(*row));
+    _update_title();
+    {
+        const QSignalBlocker block_w(_width_spin);
+        const QSignalBlocker block_h(_height_spin);
+        _width_spin->setValue(row->width_mm);
+        _height_spin->setValue(row->height_mm);
+    }
 
-    for (ResizableItem* item : read.items) {
-        auto* barcode = qgraphicsitem_cast<BarcodeItem*>(item);
-        if (!barcode) continue;
-        _barcode = barcode;
+    if (BarcodeItem* barcode = _document->barcode()) {
         const int index = _symbology_combo->findData(barcode->symbology());
         if (index >= 0) {
             // Loading writes nothing into any element: no immediate update here.
@@ -657,28 +969,30 @@ void DesignerWindow::_load_design(qint64 design_id) {
 
 // --- Output --------------------------------------------------------------------
 
-QRectF DesignerWindow::_label_source() const {
-    return QRectF(0.0, 0.0, _scene->width_mm(), _scene->height_mm());
-}
-
-LabelDesign DesignerWindow::_design() const {
-    return LabelDesign{_scene->width_mm(), _scene->height_mm(), records_of(_scene->content_items())};
+LabelDesign DesignerWindow::_design() {
+    // What is drawn is what the fields show.
+    _flush_barcode();
+    return _document->design();
 }
 
 QImage DesignerWindow::_render_image(double dpi) {
+    const double w = _document->width_mm();
+    const double h = _document->height_mm();
     // Refuses absurd sizes (std::range_error) before any pixel count reaches an int.
-    label_size_px(_scene->width_mm(), _scene->height_mm(), dpi);
-    return output::render_image(_scene->width_mm(), _scene->height_mm(), dpi,
+    label_size_px(w, h, dpi);
+    return output::render_image(w, h, dpi,
                                 [this](QPainter* painter, const QRectF& target) { _render_label(painter, target); });
 }
 
 bool DesignerWindow::_confirm_sample_code(const QString& title) {
     using i18n::tr;
-    if (!_barcode || _barcode->code().trimmed() != SAMPLE_CODE) return true;
-    if (!_scene->content_items().contains(static_cast<ResizableItem*>(_barcode))) return true;
+    BarcodeItem* barcode = _document->barcode();
+    if (!barcode || barcode->code().trimmed() != SAMPLE_CODE) return true;
+    if (!_document->scene()->content_items().contains(static_cast<ResizableItem*>(barcode))) return true;
     // Asked once per design and session: saved designs by store and id, a new one by its window.
     static QSet<QString> confirmed_designs;
-    const QString key = _design_id ? _db.path() + QLatin1Char('#') + QString::number(*_design_id) : QString();
+    const std::optional<qint64> id = _document->id();
+    const QString key = id ? _db.path() + QLatin1Char('#') + QString::number(*id) : QString();
     if (_sample_code_confirmed || (!key.isEmpty() && confirmed_designs.contains(key))) return true;
     const QMessageBox::StandardButton answer = dialogs().question(
         this, title,
@@ -691,7 +1005,7 @@ bool DesignerWindow::_confirm_sample_code(const QString& title) {
 }
 
 QString DesignerWindow::_proposed_output_path(const QString& suffix) const {
-    QString name = _design_name;
+    QString name = _document->name();
     // Characters that folders cannot hold in a file name become "_".
     for (QChar& c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) c = QLatin1Char('_');
@@ -715,6 +1029,7 @@ void DesignerWindow::_remember_output_folder(const QString& path) {
 
 void DesignerWindow::_export_png() {
     using i18n::tr;
+    _flush_barcode();
     const QString title = tr(QStringLiteral("Exportar etiqueta"));
     if (!_confirm_sample_code(title)) return;
     QString path = dialogs().save_file_name(this, title, _proposed_output_path(QStringLiteral(".png")),
@@ -737,6 +1052,7 @@ void DesignerWindow::_export_png() {
 
 void DesignerWindow::_export_pdf() {
     using i18n::tr;
+    _flush_barcode();
     const QString title = tr(QStringLiteral("Exportar PDF"));
     if (!_confirm_sample_code(title)) return;
     QString path = dialogs().save_file_name(this, title, _proposed_output_path(QStringLiteral(".pdf")),
@@ -752,13 +1068,15 @@ void DesignerWindow::_export_pdf() {
     } catch (const std::exception& e) {
         qWarning("PDF resolution setting not read: %s", e.what());
     }
-    const double w = _scene->width_mm();
-    const double h = _scene->height_mm();
+    const double w = _document->width_mm();
+    const double h = _document->height_mm();
+    // One private scene for the page: the design as it is now.
+    auto renderer = std::make_shared<DesignRenderer>(_design());
     const output::JobResult result = output::write_pdf(
         path, dpi, [w, h](QPrinter& printer) { output::setup_label_page(printer, w, h); },
-        [this, w, h](QPrinter& printer) {
-            return output::print_roll(printer, 1, w, h, [this](QPainter* painter, const QRectF& target) {
-                _render_label(painter, target);
+        [renderer, w, h](QPrinter& printer) {
+            return output::print_roll(printer, 1, w, h, [renderer](QPainter* painter, const QRectF& target) {
+                renderer->render(painter, target, false);
             });
         });
     if (result != output::JobResult::Done) {
@@ -774,10 +1092,11 @@ void DesignerWindow::_export_pdf() {
 
 void DesignerWindow::_print() {
     using i18n::tr;
+    _flush_barcode();
     const QString title = tr(QStringLiteral("Imprimir"));
     if (!_confirm_sample_code(title)) return;
-    const double w = _scene->width_mm();
-    const double h = _scene->height_mm();
+    const double w = _document->width_mm();
+    const double h = _document->height_mm();
     QPrinter printer(QPrinter::HighResolution);
     output::setup_label_page(printer, w, h);
     if (!dialogs().print(&printer, this)) return;
@@ -797,11 +1116,12 @@ void DesignerWindow::_print() {
 }
 
 void DesignerWindow::_print_batch() {
+    _flush_barcode();
     if (!_confirm_sample_code(i18n::tr(QStringLiteral("Imprimir varias etiquetas")))) return;
     // One private scene for every copy: the design as it was when the dialog opened.
     auto renderer = std::make_shared<DesignRenderer>(_design());
     PrintBatchDialog dialog(
-        this, _scene->width_mm(), _scene->height_mm(),
+        this, _document->width_mm(), _document->height_mm(),
         [renderer](QPainter* painter, const QRectF& target) {
             guarded([&renderer, painter, &target] { renderer->render(painter, target, false); });
         },
@@ -818,7 +1138,29 @@ void DesignerWindow::_render_label(QPainter* painter, const QRectF& target) {
 
 // --- Closing -----------------------------------------------------------------
 
+bool DesignerWindow::_confirm_close() {
+    using i18n::tr;
+    _flush_barcode();
+    if (!_document->is_modified()) return true;
+    const auto answer = dialogs().question(
+        this, QStringLiteral("Orlimba"),
+        with_placeholder(tr(QStringLiteral("¿Guardar los cambios de “{name}”?")), QStringLiteral("{name}"),
+                         _document->name()),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Save) return _save();
+    return answer == QMessageBox::Discard;
+}
+
 void DesignerWindow::closeEvent(QCloseEvent* event) {
+    bool close = true;
+    guarded([this, &close] {
+        close = false;
+        close = _confirm_close();
+    });
+    if (!close) {
+        event->ignore();
+        return;
+    }
     guarded([this] {
         if (on_close) on_close(this);
     });

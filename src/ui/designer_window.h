@@ -4,6 +4,7 @@
 // loads from the label store, exports PNG and prints.
 
 #include <QImage>
+#include <QList>
 #include <QMainWindow>
 #include <QPointF>
 #include <QRectF>
@@ -15,6 +16,7 @@
 #include "document/records.h"
 
 class Database;
+class LabelDocument;
 class LabelScene;
 class LabelView;
 class ResizableItem;
@@ -54,21 +56,25 @@ public:
     std::function<void(DesignerWindow*)> on_close;
 
     Database& db() const { return _db; }
+    // The design the window edits: scene, id, name, barcode and undo stack. Owned by the window.
+    LabelDocument* document() const { return _document; }
     // No value until the first save as of a new design.
-    std::optional<qint64> design_id() const { return _design_id; }
-    const QString& design_name() const { return _design_name; }
+    std::optional<qint64> design_id() const;
+    const QString& design_name() const;
 
-    // Owned by the window (Qt parent).
-    LabelScene* scene() const { return _scene; }
+    // The document's scene and the view that shows it.
+    LabelScene* scene() const;
     LabelView* view() const { return _view; }
-    // The barcode element the panel's barcode fields drive; the scene owns it.
-    BarcodeItem* barcode_item() const { return _barcode; }
+    // The barcode element the panel's barcode fields drive, or nullptr.
+    BarcodeItem* barcode_item() const;
 
     QToolBar* toolbar() const { return _toolbar; }
     // Toolbar entries, in toolbar order.
     QAction* back_action() const { return _back_action; }
     QAction* save_action() const { return _save_action; }
     QAction* save_as_action() const { return _save_as_action; }
+    QAction* undo_action() const { return _undo_action; }
+    QAction* redo_action() const { return _redo_action; }
     QAction* zoom_in_action() const { return _zoom_in_action; }
     QAction* zoom_out_action() const { return _zoom_out_action; }
     QAction* fit_action() const { return _fit_action; }
@@ -76,6 +82,14 @@ public:
     QAction* print_batch_action() const { return _print_batch_action; }
     QAction* export_action() const { return _export_action; }
     QAction* export_pdf_action() const { return _export_pdf_action; }
+    // Window actions reached by keyboard (and the stacking buttons).
+    QAction* copy_action() const { return _copy_action; }
+    QAction* cut_action() const { return _cut_action; }
+    QAction* paste_action() const { return _paste_action; }
+    QAction* duplicate_action() const { return _duplicate_action; }
+    QAction* select_all_action() const { return _select_all_action; }
+    QAction* front_action() const { return _front_action; }
+    QAction* back_stack_action() const { return _back_stack_action; }
 
     // Panel widgets.
     QWidget* panel() const { return _panel; }
@@ -97,6 +111,8 @@ public:
     QPushButton* rotate_right_btn() const { return _rotate_right_btn; }
     QPushButton* center_h_btn() const { return _center_h_btn; }
     QPushButton* center_v_btn() const { return _center_v_btn; }
+    QPushButton* front_btn() const { return _front_btn; }
+    QPushButton* back_btn() const { return _back_btn; }
     QGroupBox* text_box() const { return _text_box; }
     QPlainTextEdit* text_edit() const { return _text_edit; }
     QFontComboBox* font_combo() const { return _font_combo; }
@@ -106,54 +122,17 @@ public:
     QPushButton* fill_color_btn() const { return _fill_color_btn; }
     QPushButton* border_color_btn() const { return _border_color_btn; }
     QLabel* hint_label() const { return _hint_label; }
-    // Single-shot, 180 ms; its timeout runs _update_barcode.
+    // Single-shot, 180 ms; its timeout applies the data field to the barcode.
     QTimer* debounce_timer() const { return _debounce; }
 
-    // --- Panel state -------------------------------------------------------
-    // The symbology key of the selector's current entry.
-    QString _symbology() const;
-    // The first selected text, box or barcode element (never an image), or nullptr.
-    ResizableItem* _selected() const;
-    // The remembered barcode element, recreated at the scene origin when it
-    // was deleted. Never nullptr.
-    BarcodeItem* _ensure_barcode();
-    void _on_selection();
-    void _apply_template();
-    void _resize_label();
-
-    // --- Editing commands --------------------------------------------------
-    void _schedule_barcode();
+    // --- Barcode fields ----------------------------------------------------
+    // The debounced update: validates the data field and hands it to the barcode.
     void _update_barcode();
     // The line under "Datos" warns while the barcode's bars are too thin to
     // scan reliably at its box size; the symbol is still drawn.
     void _update_scan_warning();
-    void _autogenerate();
-    // Sizes in mm; without `at` the element goes to 10 % of the label's size.
-    TextItem* _add_text(const QString& text, double w, double h, bool bold, const QString& role,
-                        std::optional<QPointF> at = std::nullopt, bool select = true);
-    void _add_rect();
-    void _add_image();
-    void _delete_selected();
-    void _rotate_selected(double degrees);
-    void _center_selected(bool horizontal);
-    void _on_text_edited();
-    void _on_font_changed(const QFont& font);
-    void _on_bold_toggled(bool checked);
-    void _pick_text_color();
-    void _pick_fill_color();
-    void _pick_border_color();
-
-    // --- Saving ------------------------------------------------------------
-    // The design document (compact JSON) of the current scene.
-    QString _serialize() const;
-    void _save();
-    void _save_as();
 
     // --- Output ------------------------------------------------------------
-    // (0, 0, label width, label height) in scene millimetres.
-    QRectF _label_source() const;
-    // The label's size and the records of its elements, topmost first.
-    LabelDesign _design() const;
     // The label at `dpi`, white background, drawn on a private scene.
     QImage _render_image(double dpi = 300);
     void _export_png();
@@ -171,31 +150,91 @@ public:
     // Draws the label into `target` (device coordinates) on an already active
     // painter, from the design's records on a private scene.
     void _render_label(QPainter* painter, const QRectF& target);
+    // The label's size and the records of its elements, topmost first.
+    LabelDesign _design();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // --- Panel state -------------------------------------------------------
+    // The symbology key of the selector's current entry.
+    QString _symbology() const;
+    // The selected elements, topmost first.
+    QList<ResizableItem*> _selection() const;
+    // The first selected text, box or barcode element (never an image), or nullptr.
+    ResizableItem* _selected() const;
+    void _on_selection();
+    // Shows what the document holds: size fields, template, barcode fields, element groups.
+    void _sync_panel();
+    void _sync_template();
+    void _apply_template();
+    void _on_width_changed();
+    void _on_height_changed();
+
+    // --- Editing -----------------------------------------------------------
+    void _schedule_barcode();
+    // Runs a pending debounced update now, so what is stored, printed or
+    // undone is what the field shows.
+    void _flush_barcode();
+    void _show_code_validation();
+    void _autogenerate();
+    void _add_text();
+    void _add_rect();
+    void _add_image();
+    void _delete_selected();
+    void _rotate_selected(double degrees);
+    void _center_selected(bool horizontal);
+    void _nudge(double dx_mm, double dy_mm);
+    void _restack(bool front);
+    void _on_text_edited();
+    void _on_font_changed(const QFont& font);
+    void _on_bold_toggled(bool checked);
+    void _pick_text_color();
+    void _pick_fill_color();
+    void _pick_border_color();
+    void _undo();
+    void _redo();
+    void _copy();
+    void _cut();
+    void _paste();
+    void _duplicate();
+    void _select_all();
+
+    // --- Saving ------------------------------------------------------------
+    // True when the design is stored afterwards.
+    bool _save();
+    bool _save_as();
+    // Writes the design under `name` (a new design without an id); false
+    // after telling the user why it failed.
+    bool _store(const QString& name, std::optional<qint64> id);
+    // Closing with changes: asks whether to save; false when the window stays open.
+    bool _confirm_close();
+
     void _build_toolbar();
+    void _build_actions();
     void _build_panel();
     void _connect_panel();
     void _new_default_label();
     void _load_design(qint64 design_id);
     void _show_status(const QString& message, int timeout_ms);
+    void _update_title();
     static QDoubleSpinBox* _mm_spin(double value);
 
     Database& _db;
-    std::optional<qint64> _design_id;
-    QString _design_name;
-
-    LabelScene* _scene = nullptr;
+    LabelDocument* _document = nullptr;
     LabelView* _view = nullptr;
-    BarcodeItem* _barcode = nullptr;  // not owning: the scene owns its elements
+    // Serial of the current arrow-key run: a run of nudges is one undo step.
+    int _nudge_run = 0;
+    QList<ResizableItem*> _nudge_items;
+    bool _syncing = false;
 
     QToolBar* _toolbar = nullptr;
     QAction* _back_action = nullptr;
     QAction* _save_action = nullptr;
     QAction* _save_as_action = nullptr;
+    QAction* _undo_action = nullptr;
+    QAction* _redo_action = nullptr;
     QAction* _zoom_in_action = nullptr;
     QAction* _zoom_out_action = nullptr;
     QAction* _fit_action = nullptr;
@@ -203,6 +242,13 @@ private:
     QAction* _print_batch_action = nullptr;
     QAction* _export_action = nullptr;
     QAction* _export_pdf_action = nullptr;
+    QAction* _copy_action = nullptr;
+    QAction* _cut_action = nullptr;
+    QAction* _paste_action = nullptr;
+    QAction* _duplicate_action = nullptr;
+    QAction* _select_all_action = nullptr;
+    QAction* _front_action = nullptr;
+    QAction* _back_stack_action = nullptr;
 
     QWidget* _panel = nullptr;
     QGroupBox* _size_box = nullptr;
@@ -223,6 +269,8 @@ private:
     QPushButton* _rotate_right_btn = nullptr;
     QPushButton* _center_h_btn = nullptr;
     QPushButton* _center_v_btn = nullptr;
+    QPushButton* _front_btn = nullptr;
+    QPushButton* _back_btn = nullptr;
     QGroupBox* _text_box = nullptr;
     QPlainTextEdit* _text_edit = nullptr;
     QFontComboBox* _font_combo = nullptr;

@@ -1,0 +1,571 @@
+// Editing in the designer through its actions, widgets, mouse and keyboard:
+// undo and redo, keyboard editing, the clipboard, stacking, and the
+// designer's saving and closing rules. A real store in a temporary folder;
+// modal dialogs are answered by a script.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolBar>
+#include <QUndoStack>
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "db.h"
+#include "document/items.h"
+#include "document/label_document.h"
+#include "i18n.h"
+#include "templates.h"
+#include "ui/designer.h"
+#include "ui/designer_window.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    std::deque<std::optional<QString>> inputs;
+    std::deque<QMessageBox::StandardButton> answers;
+    std::deque<QColor> colors;
+    QStringList questions;
+    QStringList warnings;
+    int input_calls = 0;
+
+    std::optional<QString> text_input(QWidget*, const QString&, const QString&, const QString&) override {
+        ++input_calls;
+        if (inputs.empty()) return std::nullopt;
+        auto answer = inputs.front();
+        inputs.pop_front();
+        return answer;
+    }
+    QMessageBox::StandardButton question(QWidget*, const QString&, const QString& text,
+                                         QMessageBox::StandardButtons, QMessageBox::StandardButton) override {
+        questions << text;
+        if (answers.empty()) return QMessageBox::Cancel;
+        const auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    QColor color(QWidget*, const QColor&, const QString&, bool) override {
+        if (colors.empty()) return {};
+        const QColor c = colors.front();
+        colors.pop_front();
+        return c;
+    }
+    void warning(QWidget*, const QString& title, const QString& text) override {
+        warnings << title + QLatin1Char('|') + text;
+    }
+};
+
+QString status_text(const DesignerWindow& window) {
+    auto* bar = window.findChild<QStatusBar*>();
+    return bar ? bar->currentMessage() : QString();
+}
+
+QPoint view_point(const DesignerWindow& window, const QPointF& scene_mm) {
+    return window.view()->mapFromScene(scene_mm);
+}
+
+// The centre of an element on the view's viewport.
+QPoint centre_of(const DesignerWindow& window, ResizableItem* item) {
+    return view_point(window, item->mapToScene(QPointF(item->w() / 2, item->h() / 2)));
+}
+
+// Window shortcuts fire only in the active window.
+void press_keys(QWidget* widget, const QKeySequence& keys) {
+    QApplication::setActiveWindow(widget->window());
+    QTest::keySequence(widget, keys);
+}
+
+}  // namespace
+
+class TestDesignerEditing : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> _tmp;
+    std::unique_ptr<Database> _db;
+    ScriptedDialogs* _dialogs = nullptr;
+
+    std::unique_ptr<DesignerWindow> open(std::optional<qint64> id = std::nullopt) {
+        auto window = std::make_unique<DesignerWindow>(*_db, id);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
+        window->view()->fit_label();
+        return window;
+    }
+
+private slots:
+    void init() {
+        _tmp = std::make_unique<QTemporaryDir>();
+        _db = std::make_unique<Database>(_tmp->filePath(QStringLiteral("orlimba.db")));
+        auto dialogs = std::make_unique<ScriptedDialogs>();
+        _dialogs = dialogs.get();
+        set_dialogs(std::move(dialogs));
+        i18n::set_language(QStringLiteral("es"));
+    }
+    void cleanup() {
+        set_dialogs(nullptr);
+        _db.reset();
+        _tmp.reset();
+    }
+
+    void undo_redo_entries() {
+        auto window = open();
+        QStringList entries;
+        for (QAction* action : window->toolbar()->actions()) entries << action->text();
+        QCOMPARE(entries.indexOf(QStringLiteral("Deshacer")), entries.indexOf(QStringLiteral("Guardar como…")) + 1);
+        QCOMPARE(entries.indexOf(QStringLiteral("Rehacer")), entries.indexOf(QStringLiteral("Deshacer")) + 1);
+        QVERIFY(!window->undo_action()->isEnabled());
+        QVERIFY(!window->redo_action()->isEnabled());
+        QCOMPARE(window->redo_action()->shortcuts(),
+                 QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
+
+        const QString before = window->document()->document_text();
+        QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
+        QVERIFY(window->undo_action()->isEnabled());
+        const QString after = window->document()->document_text();
+        press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(window->document()->document_text(), before);
+        QVERIFY(!window->undo_action()->isEnabled());
+        QVERIFY(window->redo_action()->isEnabled());
+        press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+        QCOMPARE(window->document()->document_text(), after);
+        press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Y")));
+        QCOMPARE(window->document()->document_text(), after);
+
+        i18n::set_language(QStringLiteral("en"));
+        DesignerWindow english(*_db);
+        QCOMPARE(english.undo_action()->text(), QStringLiteral("Undo"));
+        QCOMPARE(english.redo_action()->text(), QStringLiteral("Redo"));
+    }
+
+    void a_drag_is_one_step() {
+        auto window = open();
+        ResizableItem* text = window->document()->elements()[1];
+        const QPointF start = text->pos();
+        QWidget* viewport = window->view()->viewport();
+        const QPoint from = centre_of(*window, text);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 5; ++i) QTest::mouseMove(viewport, from + QPoint(6 * i, 3 * i));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from + QPoint(30, 15));
+        QVERIFY(text->pos() != start);
+        QCOMPARE(window->document()->undo_stack()->count(), 1);
+        window->undo_action()->trigger();
+        QCOMPARE(text->pos(), start);
+        QVERIFY(!window->document()->is_modified());
+    }
+
+    void arrow_keys_nudge_and_delete_acts_on_the_view() {
+        auto window = open();
+        ResizableItem* text = window->document()->elements()[1];
+        const QPointF start = text->pos();
+        text->setSelected(true);
+        window->view()->setFocus();
+        for (int i = 0; i < 10; ++i) QTest::keyClick(window->view(), Qt::Key_Right);
+        QCOMPARE(text->x(), start.x() + 5.0);
+        QTest::keyClick(window->view(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(text->y(), start.y() + 5.0);
+        // The whole run of presses is one step.
+        QCOMPARE(window->document()->undo_stack()->count(), 1);
+        window->undo_action()->trigger();
+        QCOMPARE(text->pos(), start);
+
+        // Arrow keys in a text field stay the field's.
+        text->setSelected(true);
+        window->text_edit()->setFocus();
+        QTest::keyClick(window->text_edit(), Qt::Key_Left);
+        QCOMPARE(text->pos(), start);
+
+        window->view()->setFocus();
+        QTest::keyClick(window->view(), Qt::Key_Delete);
+        QCOMPARE(window->document()->elements().size(), 1);
+        window->undo_action()->trigger();
+        QCOMPARE(window->document()->elements()[1], text);
+        text->setSelected(true);
+        QTest::keyClick(window->view(), Qt::Key_Backspace);
+        QCOMPARE(window->document()->elements().size(), 1);
+    }
+
+    void deleting_the_barcode_and_typing_a_code() {
+        auto window = open();
+        BarcodeItem* barcode = window->barcode_item();
+        barcode->setSelected(true);
+        QTest::mouseClick(window->delete_btn(), Qt::LeftButton);
+        QVERIFY(!window->barcode_item());
+        window->undo_action()->trigger();
+        QCOMPARE(window->barcode_item(), barcode);
+        // After deleting it again, typing makes a new one, and undo takes that away.
+        barcode->setSelected(true);
+        QTest::mouseClick(window->delete_btn(), Qt::LeftButton);
+        window->code_edit()->setText(QStringLiteral("12345"));
+        window->undo_action()->trigger();  // the pending code first becomes a step, then that step goes
+        QVERIFY(!window->barcode_item());
+        window->undo_action()->trigger();
+        QCOMPARE(window->barcode_item(), barcode);
+        QCOMPARE(window->code_edit()->text(), barcode->code());
+    }
+
+    void text_typing_is_one_step_and_the_panel_follows_undo() {
+        auto window = open();
+        auto* name = qgraphicsitem_cast<TextItem*>(window->document()->elements()[1]);
+        name->setSelected(true);
+        window->text_edit()->setFocus();
+        window->text_edit()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(window->text_edit(), QStringLiteral(" fresco"));
+        QCOMPARE(name->text(), QStringLiteral("Nombre del producto fresco"));
+        QCOMPARE(window->document()->undo_stack()->count(), 1);
+        // In the field, Ctrl+Z is the field's own undo, not the design's.
+        press_keys(window->text_edit(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(window->document()->undo_stack()->index(), 1);
+        window->undo_action()->trigger();
+        QCOMPARE(name->text(), QStringLiteral("Nombre del producto"));
+        QCOMPARE(window->text_edit()->toPlainText(), QStringLiteral("Nombre del producto"));
+    }
+
+    void copy_in_one_designer_paste_in_another() {
+        auto first = open();
+        auto second = open();
+        first->view()->setFocus();
+        press_keys(first.get(), QKeySequence(QStringLiteral("Ctrl+A")));
+        QCOMPARE(first->scene()->selectedItems().size(), 2);
+        press_keys(first.get(), QKeySequence(QStringLiteral("Ctrl+C")));
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(LabelDocument::MIME_TYPE));
+
+        // Into another design: the same records, where they were, on top.
+        const std::vector<ElementRecord> copied = first->document()->design().records;
+        second->view()->setFocus();
+        second->scene()->clearSelection();
+        press_keys(second.get(), QKeySequence(QStringLiteral("Ctrl+V")));
+        std::vector<ElementRecord> pasted = second->document()->design().records;
+        pasted.resize(2);
+        QCOMPARE(write_records(pasted), write_records(copied));
+        QCOMPARE(second->scene()->selectedItems().size(), 2);
+
+        // Into the same design: 2 mm down and right.
+        press_keys(first.get(), QKeySequence(QStringLiteral("Ctrl+V")));
+        const std::vector<ElementRecord> again = first->document()->design().records;
+        QCOMPARE(again.size(), size_t(4));
+        QCOMPARE(again[0].x, copied[0].x + 2.0);
+        QCOMPARE(again[1].y, copied[1].y + 2.0);
+
+        // Cut takes them out; undo puts them back.
+        press_keys(first.get(), QKeySequence(QStringLiteral("Ctrl+X")));
+        QCOMPARE(first->document()->elements().size(), 2);
+    }
+
+    void paste_into_a_text_field_pastes_text() {
+        auto window = open();
+        auto* name = qgraphicsitem_cast<TextItem*>(window->document()->elements()[1]);
+        name->setSelected(true);
+        // Elements on the clipboard: the field gets no element records as text.
+        window->view()->setFocus();
+        press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+C")));
+        window->text_edit()->setFocus();
+        window->text_edit()->selectAll();
+        press_keys(window->text_edit(), QKeySequence(QStringLiteral("Ctrl+V")));
+        QCOMPARE(window->document()->elements().size(), 2);
+        QVERIFY(!window->text_edit()->toPlainText().contains(QLatin1Char('{')));
+        // Text on the clipboard goes into the field and on to the element.
+        QGuiApplication::clipboard()->setText(QStringLiteral("Queso fresco"));
+        window->text_edit()->selectAll();
+        press_keys(window->text_edit(), QKeySequence(QStringLiteral("Ctrl+V")));
+        QCOMPARE(window->text_edit()->toPlainText(), QStringLiteral("Queso fresco"));
+        QCOMPARE(name->text(), QStringLiteral("Queso fresco"));
+        QCOMPARE(window->document()->elements().size(), 2);
+    }
+
+    void duplicate_and_stacking() {
+        auto window = open();
+        const QList<ResizableItem*> items = window->document()->elements();
+        items[1]->setSelected(true);
+        window->view()->setFocus();
+        press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+D")));
+        QList<ResizableItem*> now = window->document()->elements();
+        QCOMPARE(now.size(), 3);
+        QCOMPARE(now[0]->pos(), items[1]->pos() + QPointF(2, 2));
+        QVERIFY(now[0]->isSelected() && !items[1]->isSelected());
+
+        window->scene()->clearSelection();
+        items[1]->setSelected(true);
+        press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Shift+Up")));
+        QCOMPARE(window->document()->elements().first(), items[1]);
+        press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Shift+Down")));
+        QCOMPARE(window->document()->elements().last(), items[1]);
+        QTest::mouseClick(window->front_btn(), Qt::LeftButton);
+        QCOMPARE(window->document()->elements().first(), items[1]);
+
+        // Saved as document order, and opened in that order again.
+        _dialogs->inputs.push_back(QStringLiteral("Orden"));
+        window->save_action()->trigger();
+        auto reopened = open(window->design_id());
+        QCOMPARE(reopened->document()->document_text(), window->document()->document_text());
+        QCOMPARE(reopened->document()->elements().first()->kind(), QStringLiteral("text"));
+    }
+
+    void rubber_band_selects_several_and_colours_reach_all() {
+        auto window = open();
+        window->document()->reset(LabelDesign{50, 30, {}});
+        QTest::mouseClick(window->add_rect_btn(), Qt::LeftButton);
+        QTest::mouseClick(window->add_rect_btn(), Qt::LeftButton);
+        QList<ResizableItem*> boxes = window->document()->elements();
+        boxes[0]->setPos(25, 15);
+        window->scene()->clearSelection();
+        QWidget* viewport = window->view()->viewport();
+        const QPoint from = view_point(*window, QPointF(-2, -2));
+        const QPoint to = view_point(*window, QPointF(49, 29));
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(viewport, (from + to) / 2);
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        QCOMPARE(window->scene()->selectedItems().size(), 2);
+        _dialogs->colors.push_back(QColor(0, 128, 0));
+        QTest::mouseClick(window->fill_color_btn(), Qt::LeftButton);
+        for (ResizableItem* box : window->document()->elements())
+            QCOMPARE(qgraphicsitem_cast<RectItem*>(box)->fill(), QColor(0, 128, 0));
+        // One step for both, undone at once.
+        window->undo_action()->trigger();
+        for (ResizableItem* box : window->document()->elements())
+            QVERIFY(qgraphicsitem_cast<RectItem*>(box)->fill() != QColor(0, 128, 0));
+    }
+
+    void a_short_script_through_widgets_undoes_byte_for_byte() {
+        auto window = open();
+        QStringList states{window->document()->document_text()};
+        auto step = [&] { states << window->document()->document_text(); };
+        QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
+        step();
+        window->text_edit()->setFocus();
+        QTest::keyClicks(window->text_edit(), QStringLiteral("x"));
+        step();
+        QTest::mouseClick(window->rotate_right_btn(), Qt::LeftButton);
+        step();
+        QTest::mouseClick(window->center_v_btn(), Qt::LeftButton);
+        step();
+        QTest::mouseClick(window->bold_btn(), Qt::LeftButton);
+        step();
+        QApplication::setActiveWindow(window.get());
+        window->view()->setFocus();
+        QTest::keyClick(window->view(), Qt::Key_Up, Qt::ShiftModifier);
+        step();
+        window->code_edit()->setText(QStringLiteral("ABC-1"));
+        window->save_as_action();  // no effect: reading the action only
+        window->undo_action()->trigger();  // the pending code is a step, undone at once
+        window->redo_action()->trigger();
+        step();
+        window->symbology_combo()->setCurrentIndex(window->symbology_combo()->findData(QStringLiteral("CODE39")));
+        step();
+        QTest::mouseClick(window->add_rect_btn(), Qt::LeftButton);
+        step();
+        QTest::keyClick(window->view(), Qt::Key_Delete);
+        step();
+        QTest::mouseClick(window->back_btn(), Qt::LeftButton);  // nothing selected: no step
+        QCOMPARE(window->document()->undo_stack()->count(), states.size() - 1);
+        for (int i = states.size() - 2; i >= 0; --i) {
+            press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
+            QCOMPARE(window->document()->document_text(), states[i]);
+        }
+        QVERIFY(!window->document()->is_modified());
+    }
+
+    // --- Saving and closing --------------------------------------------------
+
+    void saving_right_after_typing_stores_the_typed_code() {
+        auto window = open();
+        _dialogs->inputs.push_back(QStringLiteral("Rápida"));
+        window->code_edit()->setFocus();
+        window->code_edit()->selectAll();
+        QTest::keyClicks(window->code_edit(), QStringLiteral("5901234123457"));
+        QVERIFY(window->debounce_timer()->isActive());
+        window->save_action()->trigger();  // no event-loop wait in between
+        const auto row = _db->get_design(*window->design_id());
+        QVERIFY(row->data.contains(QStringLiteral("\"code\": \"5901234123457\"")));
+        // Again with Ctrl+S on a stored design.
+        QTest::keyClicks(window->code_edit(), QStringLiteral("9"));
+        press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QVERIFY(_db->get_design(*window->design_id())->data.contains(QStringLiteral("\"code\": \"59012341234579\"")));
+        QVERIFY(!window->document()->is_modified());
+    }
+
+    void store_failures_are_told_and_change_nothing_data() {
+        QTest::addColumn<bool>("stored_first");
+        QTest::newRow("Guardar") << true;
+        QTest::newRow("Guardar como…") << false;
+    }
+    void store_failures_are_told_and_change_nothing() {
+        QFETCH(bool, stored_first);
+        auto window = open();
+        if (stored_first) {
+            _dialogs->inputs.push_back(QStringLiteral("Primera"));
+            window->save_action()->trigger();
+            QVERIFY(window->design_id());
+        }
+        const auto id = window->design_id();
+        const QString name = window->design_name();
+        window->statusBar()->clearMessage();
+        QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
+        const QString text = window->document()->document_text();
+
+        // Another connection holds the store's write lock.
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+            other.setDatabaseName(_db->path());
+            other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            _dialogs->inputs.push_back(QStringLiteral("Otra"));
+            if (stored_first)
+                window->save_action()->trigger();
+            else
+                window->save_as_action()->trigger();
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+        QCOMPARE(_dialogs->warnings.size(), 1);
+        QVERIFY(_dialogs->warnings[0].contains(QStringLiteral("No se pudo guardar la etiqueta.")));
+        QVERIFY(!status_text(*window).contains(QStringLiteral("Guardado")));
+        QCOMPARE(window->design_id(), id);
+        QCOMPARE(window->design_name(), name);
+        QCOMPARE(window->document()->document_text(), text);
+        QVERIFY(window->document()->is_modified());
+        QVERIFY(window->isVisible());
+    }
+
+    void saving_a_design_deleted_meanwhile_saves_as() {
+        auto window = open();
+        _dialogs->inputs.push_back(QStringLiteral("Queso"));
+        window->save_action()->trigger();
+        const qint64 first = *window->design_id();
+        _db->delete_design(first);
+        QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
+        _dialogs->inputs.push_back(QStringLiteral("Queso otra vez"));
+        window->save_action()->trigger();
+        QCOMPARE(_dialogs->warnings.size(), 1);
+        QVERIFY(_dialogs->warnings[0].contains(QStringLiteral("ya no existe")));
+        QVERIFY(window->design_id() && *window->design_id() != first);
+        QCOMPARE(_db->get_design(*window->design_id())->name, QStringLiteral("Queso otra vez"));
+        QCOMPARE(_db->get_design(*window->design_id())->data, window->document()->document_text());
+    }
+
+    void saving_over_a_change_made_elsewhere_asks_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("designs");
+        QTest::addColumn<bool>("overwritten");
+        QTest::newRow("overwrite") << int(QMessageBox::Yes) << 1 << true;
+        QTest::newRow("save as new") << int(QMessageBox::No) << 2 << false;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << 1 << false;
+    }
+    void saving_over_a_change_made_elsewhere_asks() {
+        QFETCH(int, answer);
+        QFETCH(int, designs);
+        QFETCH(bool, overwritten);
+        const qint64 id = _db->save_design(QStringLiteral("Compartida"), 50, 30, QStringLiteral(R"({"items": []})"));
+        auto window = open(id);
+        // The other copy saves a change, within the same second.
+        _db->save_design(QStringLiteral("Compartida"), 50, 30,
+                         QStringLiteral(R"({"items": [{"kind": "rect"}]})"), id);
+        QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
+        _dialogs->answers.push_back(QMessageBox::StandardButton(answer));
+        _dialogs->inputs.push_back(QStringLiteral("Mi copia"));
+        window->save_action()->trigger();
+        QCOMPARE(_dialogs->questions.size(), 1);
+        QCOMPARE(int(_db->list_designs().size()), designs);
+        QCOMPARE(_db->get_design(id)->data == window->document()->document_text(), overwritten);
+        // Saving again after overwriting asks nothing: the change time is ours now.
+        if (overwritten) {
+            window->save_action()->trigger();
+            QCOMPARE(_dialogs->questions.size(), 1);
+        }
+    }
+
+    void closing_with_changes_asks_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("Guardar") << int(QMessageBox::Save) << true << true;
+        QTest::newRow("Descartar") << int(QMessageBox::Discard) << true << false;
+        QTest::newRow("Cancelar") << int(QMessageBox::Cancel) << false << false;
+    }
+    void closing_with_changes_asks() {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, stored);
+        const qint64 id = _db->save_design(QStringLiteral("Pan"), 50, 30, QStringLiteral(R"({"items": []})"));
+        auto window = open(id);
+        int closed = 0;
+        window->on_close = [&closed](DesignerWindow*) { ++closed; };
+        QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
+        _dialogs->answers.push_back(QMessageBox::StandardButton(answer));
+        window->back_action()->trigger();
+        QCOMPARE(_dialogs->questions, QStringList{QStringLiteral("¿Guardar los cambios de “Pan”?")});
+        QCOMPARE(window->isVisible(), !closes);
+        QCOMPARE(closed, closes ? 1 : 0);
+        QCOMPARE(_db->get_design(id)->data == window->document()->document_text(), stored);
+    }
+
+    void closing_unchanged_asks_nothing() {
+        auto fresh = open();
+        QVERIFY(fresh->close());
+        // Edited and undone back to the loaded state counts as unchanged.
+        auto edited = open();
+        QTest::mouseClick(edited->add_text_btn(), Qt::LeftButton);
+        edited->undo_action()->trigger();
+        QVERIFY(edited->close());
+        QVERIFY(_dialogs->questions.isEmpty());
+    }
+
+    // --- Label size ----------------------------------------------------------
+
+    void the_template_never_names_another_size() {
+        auto window = open();
+        const int index = 1;  // the first stock template
+        const Template stock = window->template_combo()->itemData(index).value<Template>();
+        window->template_combo()->setCurrentIndex(index);
+        QCOMPARE(window->document()->width_mm(), stock.width_mm);
+        window->width_spin()->setValue(stock.width_mm + 7);
+        QCOMPARE(window->template_combo()->currentIndex(), 0);
+        // Choosing it again applies it again.
+        window->template_combo()->setCurrentIndex(index);
+        QCOMPARE(window->document()->width_mm(), stock.width_mm);
+        // Undo gives the hand-made size back, and the selector follows.
+        window->undo_action()->trigger();
+        QCOMPARE(window->document()->width_mm(), stock.width_mm + 7);
+        QCOMPARE(window->template_combo()->currentIndex(), 0);
+        QCOMPARE(window->width_spin()->value(), stock.width_mm + 7);
+    }
+
+    void editing_one_side_keeps_the_other() {
+        const qint64 id = _db->save_design(QStringLiteral("Tira"), 400, 5, QStringLiteral(R"({"items": []})"));
+        auto window = open(id);
+        QCOMPARE(window->height_spin()->value(), 10.0);  // clamped display only
+        window->width_spin()->setValue(120);
+        QCOMPARE(window->document()->width_mm(), 120.0);
+        QCOMPARE(window->document()->height_mm(), 5.0);
+        window->height_spin()->setValue(40);
+        QCOMPARE(window->document()->width_mm(), 120.0);
+        window->undo_action()->trigger();
+        window->undo_action()->trigger();
+        QCOMPARE(window->document()->width_mm(), 400.0);
+        QCOMPARE(window->document()->height_mm(), 5.0);
+    }
+};
+
+QTEST_MAIN(TestDesignerEditing)
+#include "test_designer_editing.moc"
