@@ -258,6 +258,19 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("¿Eliminar el producto “{name}”?"), QStringLiteral("Delete the product “{name}”?")},
     {QStringLiteral("¿Eliminar {n} productos?"), QStringLiteral("Delete {n} products?")},
     {QStringLiteral("Importados: {imported}\nActualizados: {updated}\nSaltados (código ya existente): {skipped}\nRechazados: {rejected}"), QStringLiteral("Imported: {imported}\nUpdated: {updated}\nSkipped (code already there): {skipped}\nRejected: {rejected}")},
+    {QStringLiteral("A4 — rejilla automática"), QStringLiteral("A4 — automatic grid")},
+    {QStringLiteral("Carta — rejilla automática"), QStringLiteral("Letter — automatic grid")},
+    {QStringLiteral("Hoja:"), QStringLiteral("Sheet:")},
+    {QStringLiteral("Empezar en la etiqueta:"), QStringLiteral("Start at label:")},
+    {QStringLiteral("Calibrar…"), QStringLiteral("Calibrate…")},
+    {QStringLiteral("Girar 90°"), QStringLiteral("Rotate 90°")},
+    {QStringLiteral("Calibrar impresora"), QStringLiteral("Calibrate printer")},
+    {QStringLiteral("Archivo PDF"), QStringLiteral("PDF file")},
+    {QStringLiteral("Impresora:"), QStringLiteral("Printer:")},
+    {QStringLiteral("Desplazamiento horizontal (→):"), QStringLiteral("Horizontal offset (→):")},
+    {QStringLiteral("Desplazamiento vertical (↓):"), QStringLiteral("Vertical offset (↓):")},
+    {QStringLiteral("Imprimir página de prueba"), QStringLiteral("Print test page")},
+    {QStringLiteral("No se pudo guardar la calibración: {error}"), QStringLiteral("The calibration could not be saved: {error}")},
 };
 
 namespace {

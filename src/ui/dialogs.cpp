@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "ui/stock_chooser.h"
+#include "ui/stock_job.h"
 
 namespace {
 std::unique_ptr<Dialogs>& active() {
@@ -86,4 +87,9 @@ std::optional<Template> Dialogs::choose_stock(QWidget* parent, const std::vector
     StockChooser chooser(parent, stocks);
     if (chooser.exec() != QDialog::Accepted) return std::nullopt;
     return chooser.chosen();
+}
+
+void Dialogs::calibrate(QWidget* parent, Database& db, const Template& stock, const QString& printer) {
+    CalibrationDialog dialog(parent, db, stock, printer);
+    dialog.exec();
 }

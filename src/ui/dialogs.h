@@ -13,6 +13,7 @@
 
 #include "templates.h"
 
+class Database;
 class QPrinter;
 class QWidget;
 
@@ -48,6 +49,9 @@ public:
 
     // The label-stock chooser over `stocks`; std::nullopt when the user cancels.
     virtual std::optional<Template> choose_stock(QWidget* parent, const std::vector<Template>& stocks);
+    // The printer calibration dialog (offsets stored in `db`), its test page
+    // outlining `stock`, opened on `printer`.
+    virtual void calibrate(QWidget* parent, Database& db, const Template& stock, const QString& printer);
 };
 
 // The active dialogs; never null.
