@@ -36,6 +36,7 @@
 #include "code_suggestion.h"
 #include "db.h"
 #include "i18n.h"
+#include "stock/print_settings.h"
 #include "templates.h"
 #include "document/design_renderer.h"
 #include "ui/designer.h"
@@ -45,6 +46,7 @@
 #include "ui/qt_helpers.h"
 #include "ui/print_batch.h"
 #include "ui/stock_chooser.h"
+#include "ui/stock_print.h"
 
 namespace {
 
@@ -668,6 +670,8 @@ void DesignerWindow::_print() {
     }
     // The painter's origin is the page rectangle's corner; with zero margins that is the whole page.
     const QRectF target(QPointF(0.0, 0.0), printer.pageRect(QPrinter::DevicePixel).size());
+    // The printer's calibration moves single labels as it moves batches.
+    stock::apply_offset(painter, printer, stock::calibration_offset(_db, stock::printer_key(printer)));
     DesignRenderer(_design()).render(&painter, target);
     painter.end();
     _show_status(tr(QStringLiteral("Enviado a la impresora")), 3000);
@@ -680,6 +684,7 @@ void DesignerWindow::_print_batch() {
                             [renderer](QPainter* painter, const QRectF& target) {
                                 guarded([&renderer, painter, &target] { renderer->render(painter, target); });
                             });
+    dialog.use_store(&_db, _design_id);
     dialog.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/print_batch.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -21,6 +22,7 @@
 
 #include "i18n.h"
 #include "ui/dialogs.h"
+#include "ui/qt_helpers.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -163,17 +165,20 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     _mode_group->addButton(mode_roll);
     _mode_group->addButton(mode_sheet);
 
-    sheet_combo = new QComboBox(this);
-    for (const SheetSize& sheet : SHEET_SIZES) sheet_combo->addItem(QString::fromUtf8(sheet.name));
-    sheet_combo->setCurrentIndex(0);
-    sheet_combo->setEnabled(false);
+    // The sheet selector lists real stocks cut for this label, then the automatic grids.
+    _stock_job = std::make_unique<StockJobControls>(this, label_w, label_h);
+    sheet_combo = _stock_job->stock_combo;
+    _stock_job->set_sheet_mode(false);
 
     auto* form = new QFormLayout;
     form->addRow(i18n::tr("Cantidad de copias:"), qty);
     form->addRow(new QLabel(i18n::tr("Como imprimir:"), this));
     form->addRow(mode_roll);
+    form->addRow(QString(), _stock_job->rotate_check);
     form->addRow(mode_sheet);
-    form->addRow(i18n::tr("Tamano de hoja:"), sheet_combo);
+    form->addRow(i18n::tr("Hoja:"), sheet_combo);
+    form->addRow(i18n::tr("Empezar en la etiqueta:"), _stock_job->start_spin);
+    form->addRow(QString(), _stock_job->calibrate_btn);
 
     buttons = new QDialogButtonBox(this);
     buttons->addButton(i18n::tr("Imprimir"), QDialogButtonBox::AcceptRole);
@@ -184,7 +189,8 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     layout->addWidget(buttons);
 
     // Connected after the initial values, so building the dialog runs no handler.
-    connect(mode_sheet, &QRadioButton::toggled, sheet_combo, &QWidget::setEnabled);
+    connect(mode_sheet, &QRadioButton::toggled, this,
+            [this](bool sheets) { guarded([this, sheets] { _stock_job->set_sheet_mode(sheets); }); });
     // "Imprimir" prints; only a drawn job closes the dialog.
     connect(buttons, &QDialogButtonBox::accepted, this, &PrintBatchDialog::_print);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -194,26 +200,31 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, RenderCallback render, doubl
     : PrintBatchDialog(parent, width_mm, height_mm, std::move(render)) {}
 
 const SheetSize& PrintBatchDialog::current_sheet() const {
-    const int index = std::clamp(sheet_combo->currentIndex(), 0, static_cast<int>(SHEET_SIZES.size()) - 1);
-    return SHEET_SIZES[static_cast<std::size_t>(index)];
+    const bool a4 = _stock_job->current_stock().page.value_or(QString()) == QLatin1String("A4");
+    return SHEET_SIZES[a4 ? 1 : 0];
+}
+
+void PrintBatchDialog::use_store(Database* db, std::optional<qint64> design_id) {
+    _stock_job->use_store(db, design_id);
 }
 
 void PrintBatchDialog::_print() {
     try {
         const bool sheets = mode_sheet->isChecked();
         const int quantity = qty->value();
-        const SheetSize& sheet = current_sheet();
 
         QPrinter printer(QPrinter::HighResolution);
         if (sheets)
-            setup_sheet_printer(printer, sheet);
+            _stock_job->setup_sheet_printer(printer);
         else
-            setup_roll_printer(printer, label_w, label_h);
+            _stock_job->setup_roll_printer(printer);
         // Cancelled: nothing printed, the dialog stays open with its settings.
         if (!dialogs().print(&printer, this)) return;
 
-        const bool drawn = sheets ? print_sheets(printer, quantity, sheet, label_w, label_h, render_source)
-                                  : print_roll(printer, quantity, render_source);
+        // Every label at its stock position, moved by the printer's calibration.
+        const KeepFreedMemoryDuringJob keep_memory;
+        const bool drawn = sheets ? _stock_job->print_sheets(printer, quantity, render_source)
+                                  : _stock_job->print_roll(printer, quantity, render_source);
         if (!drawn) {
             dialogs().warning(this, windowTitle(),
                               i18n::tr(QStringLiteral("No se pudo iniciar la impresión.")));

@@ -8,7 +8,12 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
+#include "ui/stock_job.h"
+
+class Database;
 class QButtonGroup;
 class QComboBox;
 class QDialogButtonBox;
@@ -101,6 +106,13 @@ public:
     // The sheet entry currently chosen in the selector.
     const SheetSize& current_sheet() const;
 
+    // Real stock: the sheet selector (`sheet_combo` is its stock selector),
+    // the start position, calibration and the sideways roll.
+    StockJobControls& stock_job() { return *_stock_job; }
+    // The store that remembers the stock per design and the printers'
+    // calibration and feed; without it nothing is remembered.
+    void use_store(Database* db, std::optional<qint64> design_id);
+
 private:
     // "Imprimir": set up a printer for the chosen mode, ask the system print
     // dialog and draw the job; the dialog stays open when the user cancels
@@ -108,4 +120,5 @@ private:
     void _print();
 
     QButtonGroup* _mode_group = nullptr;
+    std::unique_ptr<StockJobControls> _stock_job;
 };
