@@ -26,7 +26,7 @@
 #include "stock/sheet_layout.h"
 #include "ui/designer.h"
 #include "ui/designer_window.h"
-#include "ui/items.h"
+#include "document/items.h"
 #include "ui/print_batch.h"
 #include "ui/stock_job.h"
 
@@ -363,27 +363,19 @@ private slots:
             }
         }
 
-        // A single label from the designer: its content replaced by a black
+        // A single label from the designer: a saved design holding one black
         // box 5 mm from the label's corner.
-        auto box_only = [](DesignerWindow& designer) {
-            for (ResizableItem* item : designer.scene()->content_items()) {
-                designer.scene()->removeItem(item);
-                delete item;
-            }
-            auto* box = new RectItem(30, 15, Qt::black, Qt::transparent);
-            box->setPos(5, 5);
-            designer.scene()->addItem(box);
-        };
+        const QString box_only = QStringLiteral(
+            "{\"items\": [{\"kind\": \"rect\", \"x\": 5.0, \"y\": 5.0, \"w\": 30.0, \"h\": 15.0, "
+            "\"rot\": 0.0, \"fill\": \"#ff000000\", \"border\": \"#00000000\"}]}");
         const QString plain = _dir->filePath(QStringLiteral("plain.pdf"));
         {
             Database other(_dir->filePath(QStringLiteral("other.db")));  // never calibrated
-            DesignerWindow uncalibrated(other);
-            box_only(uncalibrated);
+            DesignerWindow uncalibrated(other, other.save_design(QStringLiteral("box"), 50, 30, box_only));
             _script.output = plain;
             uncalibrated._print();
         }
-        DesignerWindow window(db);
-        box_only(window);
+        DesignerWindow window(db, db.save_design(QStringLiteral("box"), 50, 30, box_only));
         _script.output = _dir->filePath(QStringLiteral("single.pdf"));
         window._print();
         const QImage before = gray_page(plain, 1, _dir->path());
