@@ -336,6 +336,19 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("La etiqueta “{name}” ya no existe en la biblioteca; guárdala con un nombre."), QStringLiteral("The label “{name}” no longer exists in the library; save it under a name.")},
     {QStringLiteral("Otra copia del programa cambió “{name}” después de abrirla aquí. ¿Sobrescribir esos cambios? (No: guardarla como una etiqueta nueva)"), QStringLiteral("Another copy of the program changed “{name}” after it was opened here. Overwrite those changes? (No: save it as a new label)")},
     {QStringLiteral("¿Guardar los cambios de “{name}”?"), QStringLiteral("Save changes to “{name}”?")},
+    {QStringLiteral("A4 — rejilla automática"), QStringLiteral("A4 — automatic grid")},
+    {QStringLiteral("Carta — rejilla automática"), QStringLiteral("Letter — automatic grid")},
+    {QStringLiteral("Hoja:"), QStringLiteral("Sheet:")},
+    {QStringLiteral("Empezar en la etiqueta:"), QStringLiteral("Start at label:")},
+    {QStringLiteral("Calibrar…"), QStringLiteral("Calibrate…")},
+    {QStringLiteral("Girar 90°"), QStringLiteral("Rotate 90°")},
+    {QStringLiteral("Calibrar impresora"), QStringLiteral("Calibrate printer")},
+    {QStringLiteral("Archivo PDF"), QStringLiteral("PDF file")},
+    {QStringLiteral("Impresora:"), QStringLiteral("Printer:")},
+    {QStringLiteral("Desplazamiento horizontal (→):"), QStringLiteral("Horizontal offset (→):")},
+    {QStringLiteral("Desplazamiento vertical (↓):"), QStringLiteral("Vertical offset (↓):")},
+    {QStringLiteral("Imprimir página de prueba"), QStringLiteral("Print test page")},
+    {QStringLiteral("No se pudo guardar la calibración: {error}"), QStringLiteral("The calibration could not be saved: {error}")},
 };
 
 namespace {

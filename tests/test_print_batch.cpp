@@ -1,10 +1,10 @@
 // Batch printing: the grid rule, the dialog's widgets and modes, and real
 // print jobs written as PDF through the same code "Imprimir" runs, read back
 // with poppler and, for the real label, rasterised and decoded.
-#include "output_support.h"
-#include "print_script.h"
 #include "db.h"
 #include "i18n.h"
+#include "output_support.h"
+#include "print_script.h"
 #include "ui/designer.h"
 #include "document/design_renderer.h"
 #include "ui/designer_window.h"
@@ -90,12 +90,15 @@ QAbstractButton* button_with_role(QDialogButtonBox* box, QDialogButtonBox::Butto
     return nullptr;
 }
 
+// Roll (empty `sheet`) or the automatic grid on "Carta (Letter)" / "A4".
 void set_mode(PrintBatchDialog& dialog, const QString& sheet) {
     if (sheet.isEmpty()) {
         dialog.mode_roll->setChecked(true);
     } else {
         dialog.mode_sheet->setChecked(true);
-        dialog.sheet_combo->setCurrentText(sheet);
+        const QString key =
+            sheet == QLatin1String("A4") ? QStringLiteral("auto:A4") : QStringLiteral("auto:LETTER");
+        dialog.sheet_combo->setCurrentIndex(dialog.sheet_combo->findData(key));
     }
 }
 
@@ -222,16 +225,24 @@ void TestPrintBatch::dialog_initial_state() {
     QCOMPARE(dialog.mode_roll->text(), QStringLiteral("Una por página (impresora térmica / rollo)"));
     QCOMPARE(dialog.mode_sheet->text(), QStringLiteral("Llenar hoja (carta / A4, impresora normal)"));
 
-    QCOMPARE(dialog.sheet_combo->count(), 2);
-    QCOMPARE(dialog.sheet_combo->itemText(0), QStringLiteral("Carta (Letter)"));
-    QCOMPARE(dialog.sheet_combo->itemText(1), QStringLiteral("A4"));
-    QCOMPARE(dialog.sheet_combo->currentIndex(), 0);
+    // Stocks cut for a 50 x 30 label (if the installed catalogue has any),
+    // then the two automatic grids; a stock first when there is one, the
+    // Letter grid otherwise.
+    const int count = dialog.sheet_combo->count();
+    QVERIFY(count >= 2);
+    QCOMPARE(dialog.sheet_combo->itemText(count - 2), QStringLiteral("A4 — rejilla automática"));
+    QCOMPARE(dialog.sheet_combo->itemText(count - 1), QStringLiteral("Carta — rejilla automática"));
+    QCOMPARE(dialog.sheet_combo->currentIndex(), count > 2 ? 0 : 1);
     QVERIFY(!dialog.sheet_combo->isEnabled());
+    QVERIFY(!dialog.stock_job().start_spin->isEnabled());
+    QVERIFY(dialog.stock_job().rotate_check->isEnabled());
+    QVERIFY(!dialog.stock_job().rotate_check->isChecked());
+    QVERIFY(!dialog.stock_job().calibrate_btn->isEnabled());  // no store to keep offsets in
 
     // The form, top to bottom.
     auto* form = dialog.findChild<QFormLayout*>();
     QVERIFY(form);
-    QCOMPARE(form->rowCount(), 7);
+    QCOMPARE(form->rowCount(), 10);
     auto label_text = [form](int row) {
         auto* item = form->itemAt(row, QFormLayout::LabelRole);
         auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
@@ -247,15 +258,21 @@ void TestPrintBatch::dialog_initial_state() {
     QVERIFY(how);
     QCOMPARE(how->text(), QStringLiteral("Cómo imprimir:"));
     QCOMPARE(spanning(2), dialog.mode_roll);
-    QCOMPARE(spanning(3), dialog.mode_sheet);
-    QCOMPARE(label_text(4), QStringLiteral("Tamaño de hoja:"));
-    QCOMPARE(form->itemAt(4, QFormLayout::FieldRole)->widget(), dialog.sheet_combo);
-    QCOMPARE(spanning(5), dialog.cut_lines_check);
+    QCOMPARE(form->itemAt(3, QFormLayout::FieldRole)->widget(), dialog.stock_job().rotate_check);
+    QCOMPARE(spanning(4), dialog.mode_sheet);
+    QCOMPARE(label_text(5), QStringLiteral("Hoja:"));
+    QCOMPARE(form->itemAt(5, QFormLayout::FieldRole)->widget(), dialog.sheet_combo);
+    QCOMPARE(label_text(6), QStringLiteral("Empezar en la etiqueta:"));
+    QCOMPARE(form->itemAt(6, QFormLayout::FieldRole)->widget(), dialog.stock_job().start_spin);
+    QCOMPARE(spanning(7), dialog.cut_lines_check);
     QCOMPARE(dialog.cut_lines_check->text(), QStringLiteral("Imprimir líneas de corte"));
     QVERIFY(!dialog.cut_lines_check->isEnabled());
     QVERIFY(!dialog.cut_lines_check->isChecked());
-    QCOMPARE(label_text(6), QStringLiteral("Resolución de la impresora:"));
-    QCOMPARE(form->itemAt(6, QFormLayout::FieldRole)->widget(), dialog.dpi_combo);
+    QCOMPARE(form->itemAt(8, QFormLayout::FieldRole)->widget(), dialog.stock_job().calibrate_btn);
+    QCOMPARE(dialog.stock_job().rotate_check->text(), QStringLiteral("Girar 90°"));
+    QCOMPARE(dialog.stock_job().calibrate_btn->text(), QStringLiteral("Calibrar…"));
+    QCOMPARE(label_text(9), QStringLiteral("Resolución de la impresora:"));
+    QCOMPARE(form->itemAt(9, QFormLayout::FieldRole)->widget(), dialog.dpi_combo);
     QCOMPARE(dialog.dpi_combo->count(), 3);
     QCOMPARE(dialog.pdf_dpi(), 300);
 
@@ -280,13 +297,17 @@ void TestPrintBatch::mode_switch_drives_sheet_selector() {
     QVERIFY(dialog.mode_sheet->isChecked());
     QVERIFY(!dialog.mode_roll->isChecked());
     QVERIFY(dialog.sheet_combo->isEnabled());
-    dialog.sheet_combo->setCurrentIndex(1);
+    QVERIFY(dialog.stock_job().start_spin->isEnabled());
+    QVERIFY(!dialog.stock_job().rotate_check->isEnabled());
+    set_mode(dialog, QStringLiteral("A4"));
 
     dialog.mode_roll->click();
     QVERIFY(dialog.mode_roll->isChecked());
     QVERIFY(!dialog.mode_sheet->isChecked());
     QVERIFY(!dialog.sheet_combo->isEnabled());
-    QCOMPARE(dialog.sheet_combo->currentText(), QStringLiteral("A4"));
+    QVERIFY(!dialog.stock_job().start_spin->isEnabled());
+    QVERIFY(dialog.stock_job().rotate_check->isEnabled());
+    QCOMPARE(dialog.sheet_combo->currentText(), QStringLiteral("A4 — rejilla automática"));
 
     // Clicking the selected button again must not leave both unselected.
     dialog.mode_roll->click();
@@ -294,7 +315,7 @@ void TestPrintBatch::mode_switch_drives_sheet_selector() {
 
     dialog.mode_sheet->click();
     QVERIFY(dialog.sheet_combo->isEnabled());
-    QCOMPARE(dialog.sheet_combo->currentText(), QStringLiteral("A4"));
+    QCOMPARE(dialog.sheet_combo->currentText(), QStringLiteral("A4 — rejilla automática"));
 }
 
 void TestPrintBatch::english_texts_keep_sheet_names() {
@@ -313,10 +334,15 @@ void TestPrintBatch::english_texts_keep_sheet_names() {
              QStringLiteral("Number of copies:"));
     QCOMPARE(qobject_cast<QLabel*>(form->itemAt(1, QFormLayout::SpanningRole)->widget())->text(),
              QStringLiteral("How to print:"));
-    QCOMPARE(qobject_cast<QLabel*>(form->itemAt(4, QFormLayout::LabelRole)->widget())->text(),
-             QStringLiteral("Sheet size:"));
-    QCOMPARE(dialog.sheet_combo->itemText(0), QStringLiteral("Carta (Letter)"));
-    QCOMPARE(dialog.sheet_combo->itemText(1), QStringLiteral("A4"));
+    QCOMPARE(qobject_cast<QLabel*>(form->itemAt(5, QFormLayout::LabelRole)->widget())->text(),
+             QStringLiteral("Sheet:"));
+    QCOMPARE(qobject_cast<QLabel*>(form->itemAt(6, QFormLayout::LabelRole)->widget())->text(),
+             QStringLiteral("Start at label:"));
+    QCOMPARE(dialog.stock_job().rotate_check->text(), QStringLiteral("Rotate 90°"));
+    QCOMPARE(dialog.stock_job().calibrate_btn->text(), QStringLiteral("Calibrate…"));
+    const int count = dialog.sheet_combo->count();
+    QCOMPARE(dialog.sheet_combo->itemText(count - 2), QStringLiteral("A4 — automatic grid"));
+    QCOMPARE(dialog.sheet_combo->itemText(count - 1), QStringLiteral("Letter — automatic grid"));
 }
 
 void TestPrintBatch::escape_and_cancel_reject_without_printing() {
@@ -383,14 +409,15 @@ void TestPrintBatch::roll_prints_one_label_page_per_copy() {
                  qPrintable(QStringLiteral("page %1 x %2 mm").arg(size.width()).arg(size.height())));
     }
 
-    // One call per copy, each the label's own size from the page's corner.
+    // One call per copy, each the label at its own size from the page's
+    // corner (the page itself is rounded to whole points).
     QCOMPARE(log.targets.size(), quantity);
     QVERIFY(log.painter_ready);
-    const QSizeF page_px = QSizeF(w, h) * NOMINAL_PX_PER_MM;
+    const QSizeF label_px = QSizeF(w, h) * NOMINAL_PX_PER_MM;
     for (const QRectF& target : log.targets) {
         QCOMPARE(target.topLeft(), QPointF(0, 0));
-        QVERIFY2(std::abs(target.width() - page_px.width()) <= 2.0 &&
-                     std::abs(target.height() - page_px.height()) <= 2.0,
+        QVERIFY2(std::abs(target.width() - label_px.width()) <= 0.5 &&
+                     std::abs(target.height() - label_px.height()) <= 0.5,
                  qPrintable(QStringLiteral("target %1 x %2 px").arg(target.width()).arg(target.height())));
     }
 }
@@ -456,6 +483,7 @@ void TestPrintBatch::sheet_places_labels_row_by_row() {
     const int columns = output::sheet_layout(chosen, w, h).columns;
     for (int i = 0; i < log.targets.size(); ++i) {
         const int n = i % per_page;
+        // Measured from the paper's corner: the 8 mm margin, then the grid.
         const QRectF expected((8 + (n % columns) * (w + 2)) * NOMINAL_PX_PER_MM,
                               (8 + (n / columns) * (h + 2)) * NOMINAL_PX_PER_MM, w * NOMINAL_PX_PER_MM,
                               h * NOMINAL_PX_PER_MM);
@@ -539,7 +567,7 @@ void TestPrintBatch::cancelled_system_dialog_keeps_settings() {
     QCOMPARE(dialog.qty->value(), 7);
     QVERIFY(dialog.mode_sheet->isChecked());
     QVERIFY(dialog.sheet_combo->isEnabled());
-    QCOMPARE(dialog.sheet_combo->currentText(), QStringLiteral("A4"));
+    QCOMPARE(dialog.sheet_combo->currentText(), QStringLiteral("A4 — rejilla automática"));
 
     // Then "Cancelar": still nothing printed.
     button_with_role(dialog.buttons, QDialogButtonBox::RejectRole)->click();

@@ -16,19 +16,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stock/sheet_layout.h"
+
 namespace output {
 
 namespace {
 
 constexpr double MM_PER_INCH = 25.4;
 constexpr double CUT_LINE_MM = 0.1;
-
-// Labels that fit along one side of the usable area, with a gap between
-// neighbours but none after the last; at least one, even when it overhangs.
-int fitting_count(double usable_mm, double label_mm) {
-    const double count = std::floor((usable_mm + GAP_MM) / (label_mm + GAP_MM));
-    return std::max(1, static_cast<int>(count));
-}
 
 void set_hints(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -60,17 +55,19 @@ JobResult finish(QPrinter& printer, QPainter& painter) {
 
 }  // namespace
 
+Template automatic_sheet(const SheetSize& sheet, double label_w_mm, double label_h_mm) {
+    const bool letter = QString::fromUtf8(sheet.name).startsWith(QStringLiteral("Carta"));
+    return stock::automatic_grid(QString::fromUtf8(sheet.name),
+                                 letter ? QStringLiteral("LETTER") : QStringLiteral("A4"), sheet.width_mm,
+                                 sheet.height_mm, label_w_mm, label_h_mm, SHEET_MARGIN_MM, GAP_MM);
+}
+
 SheetLayout sheet_layout(const SheetSize& sheet, double label_w_mm, double label_h_mm) {
+    const Template grid = automatic_sheet(sheet, label_w_mm, label_h_mm);
     SheetLayout layout;
-    layout.columns = fitting_count(sheet.width_mm - 2 * SHEET_MARGIN_MM, label_w_mm);
-    layout.rows = fitting_count(sheet.height_mm - 2 * SHEET_MARGIN_MM, label_h_mm);
-    for (int row = 0; row < layout.rows; ++row) {
-        for (int column = 0; column < layout.columns; ++column) {
-            layout.cells.append(QRectF(SHEET_MARGIN_MM + column * (label_w_mm + GAP_MM),
-                                       SHEET_MARGIN_MM + row * (label_h_mm + GAP_MM), label_w_mm,
-                                       label_h_mm));
-        }
-    }
+    layout.columns = grid.layouts.empty() ? 1 : grid.layouts.front().cols;
+    layout.rows = grid.layouts.empty() ? 1 : grid.layouts.front().rows;
+    for (const QRectF& cell : stock::label_rects_mm(grid)) layout.cells.append(cell);
     return layout;
 }
 
@@ -79,13 +76,12 @@ int sheet_count(const SheetLayout& layout, int quantity) {
     return (quantity + layout.per_page() - 1) / layout.per_page();
 }
 
-void setup_label_page(QPrinter& printer, double label_w_mm, double label_h_mm) {
+void setup_label_page(QPrinter& printer, double label_w_mm, double label_h_mm, bool rotated) {
     // A page of the label's own size, width across as given (Qt keeps a
     // custom size as it is, so no orientation turns it); a size close to a
     // standard one is taken as that standard size.
-    set_full_page(printer,
-                  QPageSize(QSizeF(label_w_mm, label_h_mm), QPageSize::Millimeter, QStringLiteral("Etiqueta"),
-                            QPageSize::FuzzyMatch),
+    const QSizeF page = rotated ? QSizeF(label_h_mm, label_w_mm) : QSizeF(label_w_mm, label_h_mm);
+    set_full_page(printer, QPageSize(page, QPageSize::Millimeter, QStringLiteral("Etiqueta"), QPageSize::FuzzyMatch),
                   QPageLayout::Portrait);
 }
 
@@ -94,17 +90,37 @@ void setup_sheet_page(QPrinter& printer, const SheetSize& sheet) {
     set_full_page(printer, QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait);
 }
 
+void setup_sheet_page(QPrinter& printer, const Template& stock) {
+    const QString page = stock.page.value_or(QString());
+    const bool landscape = stock.page_width_mm > stock.page_height_mm;
+    if (page == QLatin1String("A4") || page == QLatin1String("LETTER")) {
+        set_full_page(printer, QPageSize(page == QLatin1String("A4") ? QPageSize::A4 : QPageSize::Letter),
+                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        return;
+    }
+    // A custom sheet keeps its size as given, width across.
+    set_full_page(printer,
+                  QPageSize(QSizeF(stock.page_width_mm, stock.page_height_mm), QPageSize::Millimeter, QString(),
+                            QPageSize::ExactMatch),
+                  QPageLayout::Portrait);
+}
+
 double printer_px_per_mm(const QPrinter& printer) {
     return printer.resolution() / MM_PER_INCH;
 }
 
 JobResult print_roll(QPrinter& printer, int quantity, double label_w_mm, double label_h_mm,
-                     const RenderCallback& render, const Progress& progress) {
+                     const RenderCallback& render, const Progress& progress, bool rotated, QPointF offset_mm) {
     QPainter painter;
     if (!painter.begin(&printer)) return JobResult::NotStarted;
     set_hints(painter);
-    // Full-page mode: the origin is the paper's corner, and the label keeps its real size.
+    // Full-page mode: the origin is the paper's corner, and the label keeps
+    // its real size. It is drawn into its own rectangle in device pixels;
+    // the painter turns and shifts it onto the page.
     const double px = printer_px_per_mm(printer);
+    const QTransform to_device = QTransform::fromScale(px, px);
+    const stock::RollPage roll = stock::roll_page(label_w_mm, label_h_mm, rotated, offset_mm);
+    painter.setWorldTransform(to_device.inverted() * roll.label_to_page * to_device);
     const QRectF target(0, 0, label_w_mm * px, label_h_mm * px);
     for (int copy = 0; copy < quantity; ++copy) {
         if (copy > 0 && !printer.newPage()) {
@@ -120,11 +136,10 @@ JobResult print_roll(QPrinter& printer, int quantity, double label_w_mm, double 
     return finish(printer, painter);
 }
 
-JobResult print_sheets(QPrinter& printer, int quantity, const SheetSize& sheet, double label_w_mm,
-                       double label_h_mm, const RenderCallback& render, bool cut_lines,
-                       const Progress& progress) {
-    const SheetLayout layout = sheet_layout(sheet, label_w_mm, label_h_mm);
-    const int pages = sheet_count(layout, quantity);
+JobResult print_sheets(QPrinter& printer, int quantity, const Template& stock, const RenderCallback& render,
+                       int start_at, QPointF offset_mm, bool cut_lines, const Progress& progress) {
+    const std::vector<stock::Placement> labels = stock::sheet_job(stock, quantity, start_at, offset_mm);
+    const int pages = labels.empty() ? 0 : labels.back().page + 1;
     QPainter painter;
     if (!painter.begin(&printer)) return JobResult::NotStarted;
     set_hints(painter);
@@ -132,28 +147,47 @@ JobResult print_sheets(QPrinter& printer, int quantity, const SheetSize& sheet, 
     auto to_device = [px](const QRectF& mm) {
         return QRectF(mm.x() * px, mm.y() * px, mm.width() * px, mm.height() * px);
     };
-    int printed = 0;
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !printer.newPage()) {
-            abandon(printer, painter);
-            return JobResult::Failed;
-        }
-        for (int n = 0; n < layout.per_page() && printed < quantity; ++n, ++printed) {
-            render(&painter, to_device(layout.cells[n]));
-            if (cut_lines) {
-                painter.save();
-                painter.setPen(QPen(QColor(160, 160, 160), CUT_LINE_MM * px));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(to_device(layout.cells[n]));
-                painter.restore();
+    int page = 0;
+    for (std::size_t n = 0; n < labels.size(); ++n) {
+        const stock::Placement& label = labels[n];
+        if (label.page != page) {
+            if (progress && !progress(page + 1, pages)) {
+                abandon(printer, painter);
+                return JobResult::Cancelled;
             }
+            if (!printer.newPage()) {
+                abandon(printer, painter);
+                return JobResult::Failed;
+            }
+            page = label.page;
         }
-        if (progress && !progress(page + 1, pages)) {
-            abandon(printer, painter);
-            return JobResult::Cancelled;
+        const QRectF target = to_device(label.rect_mm);
+        // Whatever reaches past the label's edge is cut off there, as on a
+        // label of its own, rather than drawn onto the neighbour's die cut.
+        painter.save();
+        painter.setClipRect(target);
+        render(&painter, target);
+        painter.restore();
+        if (cut_lines) {
+            painter.save();
+            painter.setPen(QPen(QColor(160, 160, 160), CUT_LINE_MM * px));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(target);
+            painter.restore();
         }
     }
+    if (pages > 0 && progress && !progress(pages, pages)) {
+        abandon(printer, painter);
+        return JobResult::Cancelled;
+    }
     return finish(printer, painter);
+}
+
+JobResult print_sheets(QPrinter& printer, int quantity, const SheetSize& sheet, double label_w_mm,
+                       double label_h_mm, const RenderCallback& render, bool cut_lines,
+                       const Progress& progress) {
+    return print_sheets(printer, quantity, automatic_sheet(sheet, label_w_mm, label_h_mm), render, 1, QPointF(),
+                        cut_lines, progress);
 }
 
 void setup_pdf_printer(QPrinter& printer, const QString& path, int dpi) {

@@ -5,10 +5,13 @@
 // Lengths are millimetres unless a name says otherwise.
 
 #include <QImage>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <array>
 #include <functional>
+
+#include "templates.h"
 
 class QPainter;
 class QPrinter;
@@ -54,9 +57,12 @@ struct SheetLayout {
     int per_page() const { return static_cast<int>(cells.size()); }
 };
 
-// The one computation of sheet layouts: grid of `label_w` × `label_h` labels
-// inside the sheet's margins, GAP_MM apart, row by row, never fewer than one
-// column and one row (a label larger than the usable area overhangs).
+// The automatic grid of a plain sheet for labels of `label_w` × `label_h`:
+// as many as fit inside SHEET_MARGIN_MM, GAP_MM apart, never fewer than one
+// column and one row (a label larger than the usable area overhangs). It is
+// a stock like any other (stock/sheet_layout.h works it out).
+Template automatic_sheet(const SheetSize& sheet, double label_w_mm, double label_h_mm);
+// That grid's label rectangles in sheet millimetres, in printing order.
 SheetLayout sheet_layout(const SheetSize& sheet, double label_w_mm, double label_h_mm);
 
 // Number of sheets needed for `quantity` labels.
@@ -66,16 +72,30 @@ int sheet_count(const SheetLayout& layout, int quantity);
 // labels), or the sheet's page; both in full-page mode with zero margins so
 // the painter's origin is the paper's corner. Call again after the system
 // print dialog: choosing a printer there resets the page.
-void setup_label_page(QPrinter& printer, double label_w_mm, double label_h_mm);
+// A roll fed sideways (`rotated`) gets the label's page turned.
+void setup_label_page(QPrinter& printer, double label_w_mm, double label_h_mm, bool rotated = false);
 void setup_sheet_page(QPrinter& printer, const SheetSize& sheet);
+// The stock's paper: Qt's standard A4 / Letter when it is one of them, its
+// own size otherwise.
+void setup_sheet_page(QPrinter& printer, const Template& stock);
 
 // Device pixels per millimetre of a printer.
 double printer_px_per_mm(const QPrinter& printer);
 
 // Jobs on a printer that is set up (and accepted by the system dialog).
 // Labels are drawn at their real size, never scaled to the page.
+// `offset_mm` is the printer's calibration (positive: right and down); a
+// roll fed sideways draws each label turned a quarter clockwise.
 JobResult print_roll(QPrinter& printer, int quantity, double label_w_mm, double label_h_mm,
-                     const RenderCallback& render, const Progress& progress = {});
+                     const RenderCallback& render, const Progress& progress = {}, bool rotated = false,
+                     QPointF offset_mm = QPointF());
+// Every label at its die cut of `stock`, the first sheet starting at
+// position `start_at` (1-based); whatever reaches past a label's edge is cut
+// off there. Cut lines outline each label (plain paper).
+JobResult print_sheets(QPrinter& printer, int quantity, const Template& stock, const RenderCallback& render,
+                       int start_at = 1, QPointF offset_mm = QPointF(), bool cut_lines = false,
+                       const Progress& progress = {});
+// The automatic grid of a plain sheet.
 JobResult print_sheets(QPrinter& printer, int quantity, const SheetSize& sheet, double label_w_mm,
                        double label_h_mm, const RenderCallback& render, bool cut_lines = false,
                        const Progress& progress = {});

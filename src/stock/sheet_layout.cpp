@@ -1,5 +1,6 @@
 #include "stock/sheet_layout.h"
 
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -86,6 +87,20 @@ RollPage roll_page(double label_w_mm, double label_h_mm, bool rotated, QPointF o
 bool label_size_matches(const Template& stock, double width_mm, double height_mm, double tolerance_mm) {
     return std::abs(stock.width_mm - width_mm) <= tolerance_mm &&
            std::abs(stock.height_mm - height_mm) <= tolerance_mm;
+}
+
+std::vector<Template> matching_sheets(const std::vector<Template>& catalogue, double width_mm,
+                                      double height_mm) {
+    std::vector<Template> found;
+    QSet<QString> names;
+    for (const std::vector<Template>* list : {&BUILTIN_TEMPLATES, &catalogue})
+        for (const Template& s : *list)
+            if (s.is_sheet() && !s.layouts.empty() && label_size_matches(s, width_mm, height_mm) &&
+                !names.contains(s.name)) {
+                names.insert(s.name);
+                found.push_back(s);
+            }
+    return found;
 }
 
 }  // namespace stock

@@ -55,4 +55,10 @@ RollPage roll_page(double label_w_mm, double label_h_mm, bool rotated, QPointF o
 // both sides (never turned).
 bool label_size_matches(const Template& stock, double width_mm, double height_mm, double tolerance_mm = 0.5);
 
+// The sheet stocks a design of `width_mm` × `height_mm` can print on, best
+// first: the built-in sheets, then `catalogue`'s sheets, whose label is that
+// size within 0.5 mm. No two share a name.
+std::vector<Template> matching_sheets(const std::vector<Template>& catalogue, double width_mm,
+                                      double height_mm);
+
 }  // namespace stock

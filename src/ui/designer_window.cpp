@@ -43,6 +43,8 @@
 #include "db.h"
 #include "i18n.h"
 #include "render/output.h"
+#include "render/stock_print.h"
+#include "stock/print_settings.h"
 #include "templates.h"
 #include "document/design_renderer.h"
 #include "document/label_document.h"
@@ -1102,8 +1104,11 @@ void DesignerWindow::_print() {
     if (!dialogs().print(&printer, this)) return;
     // Choosing a printer or a file in the dialog resets the page; the label's paper comes back.
     output::setup_label_page(printer, w, h);
+    // The printer's calibration moves single labels as it moves batches.
+    const QPointF offset = stock::calibration_offset(_db, stock::printer_key(printer));
     const output::JobResult result = output::print_roll(
-        printer, 1, w, h, [this](QPainter* painter, const QRectF& target) { _render_label(painter, target); });
+        printer, 1, w, h, [this](QPainter* painter, const QRectF& target) { _render_label(painter, target); }, {},
+        false, offset);
     if (result == output::JobResult::NotStarted) {
         dialogs().warning(this, title, tr(QStringLiteral("No se pudo iniciar la impresión.")));
         return;
@@ -1126,6 +1131,7 @@ void DesignerWindow::_print_batch() {
             guarded([&renderer, painter, &target] { renderer->render(painter, target, false); });
         },
         &_db);
+    dialog.use_store(&_db, _document->id());
     dialog.exec();
 }
 

@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include "ui/stock_chooser.h"
+#include "ui/stock_job.h"
 
 namespace {
 std::unique_ptr<Dialogs>& active() {
@@ -96,5 +97,10 @@ void Dialogs::print_preview(QPrinter* printer, QWidget* parent, const std::funct
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* target) {
         guarded([&paint, target] { paint(target); });
     });
+    dialog.exec();
+}
+
+void Dialogs::calibrate(QWidget* parent, Database& db, const Template& stock, const QString& printer) {
+    CalibrationDialog dialog(parent, db, stock, printer);
     dialog.exec();
 }

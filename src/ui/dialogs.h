@@ -15,6 +15,7 @@
 
 #include "templates.h"
 
+class Database;
 class QPrinter;
 class QWidget;
 
@@ -53,6 +54,9 @@ public:
     // Qt's print preview of what `paint` draws on `printer` (called again
     // whenever the preview needs the pages); nothing is printed.
     virtual void print_preview(QPrinter* printer, QWidget* parent, const std::function<void(QPrinter*)>& paint);
+    // The printer calibration dialog (offsets stored in `db`), its test page
+    // outlining `stock`, opened on `printer`.
+    virtual void calibrate(QWidget* parent, Database& db, const Template& stock, const QString& printer);
 };
 
 // The active dialogs; never null.

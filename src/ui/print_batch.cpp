@@ -57,10 +57,11 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     _mode_group->addButton(mode_roll);
     _mode_group->addButton(mode_sheet);
 
-    sheet_combo = new QComboBox(this);
-    for (const SheetSize& sheet : SHEET_SIZES) sheet_combo->addItem(QString::fromUtf8(sheet.name));
-    sheet_combo->setCurrentIndex(0);
-    sheet_combo->setEnabled(false);
+    // The sheet selector lists real stocks cut for this label, then the automatic grids.
+    _stock_job = std::make_unique<StockJobControls>(this, label_w, label_h);
+    sheet_combo = _stock_job->stock_combo;
+    _stock_job->set_sheet_mode(false);
+    if (_settings) _stock_job->use_store(_settings, std::nullopt);
 
     cut_lines_check = new QCheckBox(i18n::tr(QStringLiteral("Imprimir líneas de corte")), this);
     cut_lines_check->setEnabled(false);
@@ -83,9 +84,12 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     form->addRow(i18n::tr("Cantidad de copias:"), qty);
     form->addRow(new QLabel(i18n::tr("Cómo imprimir:"), this));
     form->addRow(mode_roll);
+    form->addRow(QString(), _stock_job->rotate_check);
     form->addRow(mode_sheet);
-    form->addRow(i18n::tr("Tamaño de hoja:"), sheet_combo);
+    form->addRow(i18n::tr(QStringLiteral("Hoja:")), sheet_combo);
+    form->addRow(i18n::tr(QStringLiteral("Empezar en la etiqueta:")), _stock_job->start_spin);
     form->addRow(cut_lines_check);
+    form->addRow(QString(), _stock_job->calibrate_btn);
     form->addRow(i18n::tr(QStringLiteral("Resolución de la impresora:")), dpi_combo);
 
     buttons = new QDialogButtonBox(this);
@@ -99,7 +103,8 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     layout->addWidget(buttons);
 
     // Connected after the initial values, so building the dialog runs no handler.
-    connect(mode_sheet, &QRadioButton::toggled, sheet_combo, &QWidget::setEnabled);
+    connect(mode_sheet, &QRadioButton::toggled, this,
+            [this](bool sheets) { guarded([this, sheets] { _stock_job->set_sheet_mode(sheets); }); });
     connect(mode_sheet, &QRadioButton::toggled, cut_lines_check, &QWidget::setEnabled);
     connect(dpi_combo, &QComboBox::currentIndexChanged, this, [this] {
         guarded([this] {
@@ -118,9 +123,12 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
 PrintBatchDialog::PrintBatchDialog(QWidget* parent, RenderCallback render, double width_mm, double height_mm)
     : PrintBatchDialog(parent, width_mm, height_mm, std::move(render)) {}
 
-const SheetSize& PrintBatchDialog::current_sheet() const {
-    const int index = std::clamp(sheet_combo->currentIndex(), 0, static_cast<int>(SHEET_SIZES.size()) - 1);
-    return SHEET_SIZES[static_cast<std::size_t>(index)];
+const Template& PrintBatchDialog::current_stock() const {
+    return _stock_job->current_stock();
+}
+
+void PrintBatchDialog::use_store(Database* db, std::optional<qint64> design_id) {
+    _stock_job->use_store(db, design_id);
 }
 
 int PrintBatchDialog::pdf_dpi() const {
@@ -129,9 +137,9 @@ int PrintBatchDialog::pdf_dpi() const {
 
 void PrintBatchDialog::_setup_page(QPrinter& printer) const {
     if (mode_sheet->isChecked())
-        output::setup_sheet_page(printer, current_sheet());
+        _stock_job->setup_sheet_printer(printer);
     else
-        output::setup_label_page(printer, label_w, label_h);
+        _stock_job->setup_roll_printer(printer);
 }
 
 output::JobResult PrintBatchDialog::_run(QPrinter& printer, bool with_progress) {
@@ -158,10 +166,10 @@ output::JobResult PrintBatchDialog::_run(QPrinter& printer, bool with_progress) 
             return !shown->wasCanceled();
         };
     }
+    // Every label at its stock position, moved by the printer's calibration.
     if (mode_sheet->isChecked())
-        return output::print_sheets(printer, quantity, current_sheet(), label_w, label_h, render_source,
-                                    cut_lines_check->isChecked(), progress);
-    return output::print_roll(printer, quantity, label_w, label_h, render_source, progress);
+        return _stock_job->print_sheets(printer, quantity, render_source, cut_lines_check->isChecked(), progress);
+    return _stock_job->print_roll(printer, quantity, render_source, progress);
 }
 
 void PrintBatchDialog::_print() {

@@ -7,8 +7,11 @@
 #include <QDialog>
 #include <QRectF>
 #include <QString>
+#include <memory>
+#include <optional>
 
 #include "render/output.h"
+#include "ui/stock_job.h"
 
 class Database;
 class QButtonGroup;
@@ -52,15 +55,22 @@ public:
     QSpinBox* qty = nullptr;
     QRadioButton* mode_roll = nullptr;
     QRadioButton* mode_sheet = nullptr;
-    QComboBox* sheet_combo = nullptr;
+    QComboBox* sheet_combo = nullptr;  // the stock selector of stock_job()
     QCheckBox* cut_lines_check = nullptr;  // sheet jobs only
     QComboBox* dpi_combo = nullptr;        // resolution a saved PDF is made for
     QPushButton* preview_btn = nullptr;
     QPushButton* save_pdf_btn = nullptr;
     QDialogButtonBox* buttons = nullptr;
 
-    // The sheet entry currently chosen in the selector.
-    const SheetSize& current_sheet() const;
+    // The sheet stock currently chosen in the selector.
+    const Template& current_stock() const;
+    // Real stock: the sheet selector, the start position, calibration and
+    // the sideways roll.
+    StockJobControls& stock_job() { return *_stock_job; }
+    // The store that remembers the stock per design and the printers'
+    // calibration and feed (and the PDF resolution); without it nothing is
+    // remembered.
+    void use_store(Database* db, std::optional<qint64> design_id);
     // The chosen PDF resolution in dots per inch.
     int pdf_dpi() const;
 
@@ -79,4 +89,5 @@ private:
 
     Database* _settings = nullptr;
     QButtonGroup* _mode_group = nullptr;
+    std::unique_ptr<StockJobControls> _stock_job;
 };

@@ -1,0 +1,35 @@
+#pragma once
+// What the store remembers about printing onto stock, in its settings table:
+// the stock chosen for each design's sheets, and for each printer its
+// calibration offset and whether its roll labels are fed sideways.
+
+#include <QPointF>
+#include <QString>
+
+class Database;
+
+namespace stock {
+
+inline constexpr double MAX_CALIBRATION_MM = 10.0;  // either way, on both axes
+inline constexpr double CALIBRATION_STEP_MM = 0.1;
+
+// The stock a design's sheets print on, as `stock_key` gives it; empty when
+// none was chosen yet.
+QString design_stock(Database& db, qint64 design_id);
+void set_design_stock(Database& db, qint64 design_id, const QString& key);
+
+// How the printer must be moved to land on the die cuts, in millimetres
+// (positive: right and down); (0, 0) for a printer never calibrated. Values
+// are clamped to ±MAX_CALIBRATION_MM and rounded to CALIBRATION_STEP_MM.
+QPointF calibration_offset(Database& db, const QString& printer);
+void set_calibration_offset(Database& db, const QString& printer, QPointF offset_mm);
+
+// Whether roll labels are fed sideways on that printer.
+bool roll_rotated(Database& db, const QString& printer);
+void set_roll_rotated(Database& db, const QString& printer, bool rotated);
+
+// The printer of the last job, so the dialogs open on it; empty at first.
+QString last_printer(Database& db);
+void set_last_printer(Database& db, const QString& printer);
+
+}  // namespace stock
