@@ -1,11 +1,16 @@
 #include "ui/merge_job.h"
 
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 #include "barcodes.h"
-#include "ui/designer.h"
 #include "document/items.h"
+#include "stock/sheet_layout.h"
+#include "ui/designer.h"
 #include "ui/print_batch.h"
 
 MergeRenderer::MergeRenderer(const QString& document, double width_mm, double height_mm)
@@ -105,31 +110,79 @@ std::vector<RejectedEntry> drop_unprintable(const MergeRenderer& renderer, std::
     return rejected;
 }
 
+void setup_merge_printer(QPrinter& printer, const MergeLayout& layout, double label_w_mm, double label_h_mm) {
+    QSizeF page_mm;
+    if (layout.sheet) {
+        page_mm = QSizeF(layout.sheet->page_width_mm, layout.sheet->page_height_mm);
+    } else {
+        page_mm = stock::roll_page(label_w_mm, label_h_mm, layout.rotated).page_mm;
+    }
+    const QString page = layout.sheet ? layout.sheet->page.value_or(QString()) : QString();
+    if (page == QLatin1String("A4"))
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    else if (page == QLatin1String("LETTER"))
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+    else
+        printer.setPageSize(
+            QPageSize(page_mm, QPageSize::Millimeter, QStringLiteral("Etiqueta"), QPageSize::FuzzyMatch));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+int merge_page_count(const MergeLayout& layout, int labels) {
+    if (layout.sheet) return stock::sheet_job_pages(*layout.sheet, labels, layout.start_at);
+    return labels;
+}
+
 bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<MergeEntry>& entries,
-                 const SheetSize* sheet, const MergeProgress& progress) {
+                 const MergeLayout& layout, const MergeProgress& progress) {
     const int total = label_count(entries);
-    size_t entry = 0;
-    int copy = 0;
+    const double w = renderer.width_mm();
+    const double h = renderer.height_mm();
+    std::vector<stock::Placement> placements;
+    if (layout.sheet) placements = stock::sheet_job(*layout.sheet, total, layout.start_at, layout.offset_mm);
+    const stock::RollPage roll = stock::roll_page(w, h, layout.rotated, layout.offset_mm);
+
+    const KeepFreedMemoryDuringJob keep_memory;
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    // Millimetres from the paper's corner, whatever the printer's resolution.
+    const double px_per_mm = printer.resolution() / 25.4;
+    const QTransform to_device = QTransform::fromScale(px_per_mm, px_per_mm);
+    bool ok = true;
+    int page = 0;
     int done = 0;
-    // The shared printing code asks for the labels one by one, in order; each
-    // call takes the next label of the job.
-    const RenderCallback draw_next = [&](QPainter* painter, const QRectF& target) {
-        while (entry < entries.size() && copy >= entries[entry].copies) {
-            ++entry;
-            copy = 0;
+    for (size_t entry = 0; entry < entries.size() && ok; ++entry) {
+        for (int copy = 0; copy < entries[entry].copies; ++copy) {
+            const int label_page = layout.sheet ? placements[static_cast<size_t>(done)].page : done;
+            if (label_page != page) {
+                if (!printer.newPage()) {
+                    ok = false;
+                    break;
+                }
+                page = label_page;
+            }
+            if (entries[entry].as_designed) {
+                renderer.reset();
+            } else {
+                merge::LabelFields fields = entries[entry].fields;
+                fields.set_number(done + 1);
+                renderer.apply(entries[entry].product, fields);
+            }
+            if (layout.sheet) {
+                const QRectF rect = placements[static_cast<size_t>(done)].rect_mm;
+                painter.setTransform(to_device);
+                renderer.render(&painter, rect);
+            } else {
+                painter.setTransform(roll.label_to_page * to_device);
+                renderer.render(&painter, QRectF(0, 0, w, h));
+            }
+            ++done;
+            if (progress) progress(done, total);
         }
-        if (entry >= entries.size()) return;
-        merge::LabelFields fields = entries[entry].fields;
-        fields.set_number(done + 1);
-        renderer.apply(entries[entry].product, fields);
-        renderer.render(painter, target);
-        ++copy;
-        ++done;
-        if (progress) progress(done, total);
-    };
-    const bool ok =
-        sheet ? print_sheets(printer, total, *sheet, renderer.width_mm(), renderer.height_mm(), draw_next)
-              : print_roll(printer, total, draw_next);
+    }
+    painter.end();
     renderer.reset();
     return ok;
 }

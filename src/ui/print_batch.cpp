@@ -28,31 +28,6 @@
 
 namespace {
 
-// Qt's PDF engine, which the CUPS print path uses as well, allocates and frees
-// a 10 MB buffer for every page's content stream. glibc returns that memory to
-// the system after each page and faults it back in for the next, which made a
-// 5000-page roll job about five times slower than the drawing itself. While a
-// job runs, freed memory stays in the heap; afterwards glibc's default
-// thresholds come back and the memory is released.
-class KeepFreedMemoryDuringJob {
-public:
-    KeepFreedMemoryDuringJob() {
-#if defined(__GLIBC__)
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-#endif
-    }
-    ~KeepFreedMemoryDuringJob() {
-#if defined(__GLIBC__)
-        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
-        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-        malloc_trim(0);
-#endif
-    }
-    KeepFreedMemoryDuringJob(const KeepFreedMemoryDuringJob&) = delete;
-    KeepFreedMemoryDuringJob& operator=(const KeepFreedMemoryDuringJob&) = delete;
-};
-
 // Labels that fit along one side of the usable area, with a gap between
 // neighbours but none after the last; at least one, even when it overhangs.
 int fitting_count(double usable_mm, double label_mm) {
@@ -66,6 +41,21 @@ void begin_hints(QPainter& painter) {
 }
 
 }  // namespace
+
+KeepFreedMemoryDuringJob::KeepFreedMemoryDuringJob() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+}
+
+KeepFreedMemoryDuringJob::~KeepFreedMemoryDuringJob() {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    malloc_trim(0);
+#endif
+}
 
 double sheet_usable_width_mm(const SheetSize& sheet) {
     return sheet.width_mm - 2 * SHEET_MARGIN_MM;

@@ -69,6 +69,20 @@ void setup_roll_printer(QPrinter& printer, double label_w_mm, double label_h_mm)
 // Sheets: the standard Letter or A4 page, SHEET_MARGIN_MM margins.
 void setup_sheet_printer(QPrinter& printer, const SheetSize& sheet);
 
+// Qt's PDF engine, which the CUPS print path uses as well, allocates and frees
+// a 10 MB buffer for every page's content stream. glibc returns that memory to
+// the system after each page and faults it back in for the next, which made a
+// 5000-page roll job about five times slower than the drawing itself. While a
+// job runs, freed memory stays in the heap; afterwards glibc's default
+// thresholds come back and the memory is released.
+class KeepFreedMemoryDuringJob {
+public:
+    KeepFreedMemoryDuringJob();
+    ~KeepFreedMemoryDuringJob();
+    KeepFreedMemoryDuringJob(const KeepFreedMemoryDuringJob&) = delete;
+    KeepFreedMemoryDuringJob& operator=(const KeepFreedMemoryDuringJob&) = delete;
+};
+
 // Draw the job on a printer that is set up and accepted (the same code the
 // dialog's "Imprimir" runs). False when painting could not begin or a new
 // page could not be started: the job is then incomplete.
