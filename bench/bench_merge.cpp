@@ -21,8 +21,9 @@
 #include "bench_support.h"
 #include "db.h"
 #include "merge/fields.h"
+#include "stock/sheet_layout.h"
+#include "templates.h"
 #include "ui/merge_job.h"
-#include "ui/print_batch.h"
 
 namespace {
 
@@ -69,12 +70,12 @@ void merge_job(benchmark::State& state, bool sheets) {
         printer.setResolution(300);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(output);
+        MergeLayout layout;
         if (sheets)
-            output::setup_sheet_page(printer, SHEET_SIZES[1]);
-        else
-            output::setup_label_page(printer, 50, 30);
-        if (!print_merge(printer, renderer, job, sheets ? &SHEET_SIZES[1] : nullptr))
-            state.SkipWithError("the job could not be drawn");
+            layout.sheet = stock::automatic_grid(QStringLiteral("A4"), QStringLiteral("A4"), A4_WIDTH_MM,
+                                                 A4_HEIGHT_MM, 50, 30);
+        setup_merge_printer(printer, layout, 50, 30);
+        if (!print_merge(printer, renderer, job, layout)) state.SkipWithError("the job could not be drawn");
         elapsed_us += timer.nsecsElapsed() / 1000.0;
     }
     state.counters["pdf_KB_per_label"] = QFileInfo(output).size() / 1024.0 / count;

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTransform>
 #include <memory>
 
 #include "db.h"
@@ -48,6 +49,9 @@ private:
 
     QString data_dir() const { return _tmp->filePath(QStringLiteral("datos")); }
     QString out_dir() const { return _tmp->filePath(QStringLiteral("out")); }
+    // Semicolons, a column that is no product field ("Lote"), a row whose
+    // EAN-13 check digit is wrong (line 3) and one without a name (line 5).
+    QString csv_path() const { return _tmp->filePath(QStringLiteral("lista.csv")); }
 
     Run run(QStringList arguments, bool with_data_dir = true) {
         if (with_data_dir) arguments << QStringLiteral("--data-dir") << data_dir();
@@ -98,6 +102,13 @@ private slots:
             db.add_product(product);
         }
         db.close();
+        write_bytes(csv_path(),
+                    "Nombre;C\xc3\xb3"
+                    "digo;Precio;Lote\n"
+                    "Yogur natural;7804000000014;450;L-1\n"
+                    "Malo;7804000000017;1;L-2\n"
+                    "Miel de ulmo;7805000000011;3990;L-3\n"
+                    ";7806000000018;10;L-4\n");
     }
 
     void cleanup() {
@@ -137,15 +148,28 @@ private slots:
             "print", "Precio góndola", "--products", "all", "--category", "Lácteos", "--pdf", "x.pdf"};
         QTest::newRow("products other than all")
             << QStringList{"print", "Precio góndola", "--products", "some", "--pdf", "x.pdf"};
+        QTest::newRow("csv and products") << QStringList{
+            "print", "Precio góndola", "--csv", "lista.csv", "--products", "all", "--pdf", "x.pdf"};
+        QTest::newRow("rotate on sheets") << QStringList{
+            "print", "Precio góndola", "--products", "all", "--rotate", "--stock", "A4", "--pdf", "x.pdf"};
+        QTest::newRow("start without sheets")
+            << QStringList{"print", "Precio góndola", "--start", "3", "--pdf", "x.pdf"};
+        QTest::newRow("start beyond the sheet")
+            << QStringList{"print", "Precio góndola", "--stock", "A4", "--start", "25", "--pdf", "x.pdf"};
+        QTest::newRow("update and skip") << QStringList{"import-products", "lista.csv", "--update", "--skip"};
+        QTest::newRow("import without file") << QStringList{"import-products"};
         QTest::newRow("zero copies") << QStringList{"print", "Precio góndola", "--copies",
                                                     "0",     "--pdf",          "x.pdf"};
     }
 
     void usage_errors() {
         QFETCH(QStringList, arguments);
-        for (QString& argument : arguments)
+        for (QString& argument : arguments) {
             if (argument.endsWith(QLatin1String(".png")) || argument.endsWith(QLatin1String(".pdf")))
                 argument = QDir(out_dir()).filePath(argument);
+            else if (argument.endsWith(QLatin1String(".csv")))
+                argument = csv_path();
+        }
         const Run r = run(arguments);
         QCOMPARE(r.status, 2);
         QVERIFY2(r.err.startsWith(QLatin1String("orlimba: ")), qPrintable(r.err));
@@ -172,6 +196,14 @@ private slots:
             << "x.pdf";
         QTest::newRow("unwritable PNG folder")
             << QStringList{"export-png", "Precio góndola", "-o", "no/such/folder/x.png"} << "x.png";
+        QTest::newRow("unreadable CSV")
+            << QStringList{"print", "Precio góndola", "--csv", "no-such.csv", "--pdf", "x.pdf"}
+            << "no-such.csv";
+        QTest::newRow("CSV without a code column")
+            << QStringList{"print", "Precio góndola", "--csv", "sin-codigo.csv", "--pdf", "x.pdf"}
+            << "sin-codigo.csv";
+        QTest::newRow("import of a missing file")
+            << QStringList{"import-products", "no-such.csv"} << "no-such.csv";
         QTest::newRow("unknown printer")
             << QStringList{"print", "Precio góndola", "--printer", "No hay tal"} << "No hay tal";
     }
@@ -179,9 +211,13 @@ private slots:
     void failures() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, mentions);
-        for (QString& argument : arguments)
+        write_bytes(_tmp->filePath(QStringLiteral("sin-codigo.csv")), "Nombre;Precio\nQueso;10\n");
+        for (QString& argument : arguments) {
             if (argument.endsWith(QLatin1String(".png")) || argument.endsWith(QLatin1String(".pdf")))
                 argument = QDir(out_dir()).filePath(argument);
+            else if (argument.endsWith(QLatin1String(".csv")))
+                argument = _tmp->filePath(argument);
+        }
         const Run r = run(arguments);
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.startsWith(QLatin1String("orlimba: ")), qPrintable(r.err));
@@ -222,9 +258,10 @@ private slots:
         r = run({QStringLiteral("list-stocks"), QStringLiteral("--search"), QStringLiteral("a4")});
         QCOMPARE(r.status, 0);
         const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QVERIFY(!lines.isEmpty());
-        for (const QString& line : lines) QVERIFY2(line.contains(QLatin1String("A4")), qPrintable(line));
-        QVERIFY(lines.contains(QStringLiteral("Hoja A4 — 40 etiquetas (52.5×29.7)\t52.5×29.7 mm\tsheet")));
+        const int all = run({QStringLiteral("list-stocks")}).out.count(QLatin1Char('\n'));
+        QVERIFY2(!lines.isEmpty() && lines.size() < all, qPrintable(r.out));
+        QVERIFY(lines.contains(
+            QStringLiteral("Hoja A4 — 40 etiquetas (52.5×29.7)\t52.5×29.7 mm\tsheet\t40\tA4")));
     }
 
     void export_png() {
@@ -252,6 +289,16 @@ private slots:
         // 50 × 30 mm labels on A4 with the automatic grid: 3 × 8 a sheet.
         QTest::newRow("A4 sheets") << QStringList{"--products", "all", "--copies", "20", "--stock", "A4"} << 3
                                    << QStringList{"Queso fresco", "Leche entera", "Pan amasado"};
+        QTest::newRow("40-label A4 stock")
+            << QStringList{"--products", "all",     "--copies",
+                           "20",         "--stock", "Hoja A4 — 40 etiquetas (52.5×29.7)"}
+            << 2 << QStringList{"Queso fresco", "Leche entera", "Pan amasado"};
+        // From position 31 the first sheet holds 10 labels, the second 40, the third 10.
+        QTest::newRow("start position")
+            << QStringList{"--products", "all",     "--copies",
+                           "20",         "--stock", "Hoja A4 — 40 etiquetas (52.5×29.7)",
+                           "--start",    "31"}
+            << 3 << QStringList{"Queso fresco", "Pan amasado"};
         QTest::newRow("design alone") << QStringList{"--copies", "5"} << 5 << QStringList{"{nombre}"};
     }
 
@@ -272,6 +319,84 @@ private slots:
         const QString words = QString::fromUtf8(text.readAllStandardOutput());
         for (const QString& name : names) QVERIFY2(words.contains(name), qPrintable(words));
         QCOMPARE(out_files(), QStringList{QStringLiteral("job.pdf")});
+    }
+    void print_rotated_roll() {
+        const QString pdf = QDir(out_dir()).filePath(QStringLiteral("turned.pdf"));
+        const Run r =
+            run({QStringLiteral("print"), QStringLiteral("Precio góndola"), QStringLiteral("--products"),
+                 QStringLiteral("all"), QStringLiteral("--rotate"), QStringLiteral("--pdf"), pdf});
+        QCOMPARE(r.status, 0);
+        const PdfInfo info = read_pdf(pdf);
+        QCOMPARE(info.pages, 3);
+        // The page is the label turned: 30 mm wide, 50 mm high.
+        QVERIFY2(
+            qAbs(info.page_mm[0].width() - 30) < 0.5 && qAbs(info.page_mm[0].height() - 50) < 0.5,
+            qPrintable(QStringLiteral("%1 x %2").arg(info.page_mm[0].width()).arg(info.page_mm[0].height())));
+        // Turned back, the barcode reads as the first product's.
+        QTransform turn;
+        turn.rotate(-90);
+        const QImage page = rasterise(pdf, 1, 300, out_dir()).transformed(turn);
+        // Products come by name: "Leche entera" first.
+        QCOMPARE(decode(page), QStringLiteral("7802000000010"));
+    }
+
+    void print_from_csv() {
+        // A design with a column of the file as a field.
+        {
+            Database db(QDir(data_dir()).filePath(QStringLiteral("orlimba.db")));
+            db.save_design(
+                QStringLiteral("Lote"), 50, 30,
+                QString::fromUtf8(PRICE_LABEL).replace(QStringLiteral("{precio}"), QStringLiteral("{Lote}")));
+            db.close();
+        }
+        const QString pdf = QDir(out_dir()).filePath(QStringLiteral("csv.pdf"));
+        const Run r = run({QStringLiteral("print"), QStringLiteral("Lote"), QStringLiteral("--csv"),
+                           csv_path(), QStringLiteral("--pdf"), pdf});
+        QCOMPARE(r.status, 0);
+        // The two bad rows are reported with their lines and left out.
+        QVERIFY2(r.err.contains(QStringLiteral("línea 3")) && r.err.contains(QStringLiteral("línea 5")),
+                 qPrintable(r.err));
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 2);
+        QCOMPARE(read_pdf(pdf).pages, 2);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(words.contains(QStringLiteral("Yogur natural")) && words.contains(QStringLiteral("L-1")) &&
+                     words.contains(QStringLiteral("Miel de ulmo")) && words.contains(QStringLiteral("L-3")),
+                 qPrintable(words));
+        QVERIFY2(!words.contains(QStringLiteral("Malo")) && !words.contains(QStringLiteral("L-2")) &&
+                     !words.contains(QStringLiteral("L-4")),
+                 qPrintable(words));
+        for (int page = 1; page <= 2; ++page)
+            QCOMPARE(decode(rasterise(pdf, page, 300, out_dir())),
+                     page == 1 ? QStringLiteral("7804000000014") : QStringLiteral("7805000000011"));
+    }
+
+    void import_products() {
+        const QString other = _tmp->filePath(QStringLiteral("otra"));
+        Run r =
+            run({QStringLiteral("import-products"), csv_path(), QStringLiteral("--data-dir"), other}, false);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("2")), qPrintable(r.out));
+        QVERIFY2(r.err.contains(QStringLiteral("línea 3")) && r.err.contains(QStringLiteral("línea 5")),
+                 qPrintable(r.err));
+        {
+            Database db(QDir(other).filePath(QStringLiteral("orlimba.db")));
+            const std::vector<Product> stored = db.search_products();
+            QCOMPARE(stored.size(), size_t(2));
+            QCOMPARE(stored[0].name, QStringLiteral("Miel de ulmo"));
+            QCOMPARE(stored[1].code, QStringLiteral("7804000000014"));
+            db.close();
+        }
+        // Again with --skip: nothing new, nothing changed.
+        r = run({QStringLiteral("import-products"), csv_path(), QStringLiteral("--skip"),
+                 QStringLiteral("--data-dir"), other},
+                false);
+        QCOMPARE(r.status, 0);
+        Database db(QDir(other).filePath(QStringLiteral("orlimba.db")));
+        QCOMPARE(db.search_products().size(), size_t(2));
+        db.close();
     }
 };
 

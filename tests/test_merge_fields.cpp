@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "catalog/price.h"
 #include "db.h"
 #include "merge/fields.h"
 
@@ -10,22 +11,33 @@ namespace {
 
 const QDate TODAY(2026, 3, 7);
 
-// Whole units with `sep` between groups of three digits.
-QString grouped(qint64 units, const QString& sep) {
-    QString digits = QString::number(units);
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, sep);
-    return digits;
+// Two shops through the catalogue's price format: a euro price after the
+// number with a decimal comma, and a Chilean peso without decimals.
+catalog::PriceFormat euro_format() {
+    catalog::PriceFormat format;
+    format.symbol = QStringLiteral("€");
+    format.symbol_before = false;
+    format.symbol_space = true;
+    format.decimals = 2;
+    format.decimal_separator = QStringLiteral(",");
+    format.thousands_separator = QStringLiteral(".");
+    return format;
 }
-
-// Two shops: a euro price after the number with a decimal comma, and a
-// Chilean peso without decimals and with a thousands dot.
+catalog::PriceFormat peso_format() {
+    catalog::PriceFormat format;
+    format.symbol = QStringLiteral("$");
+    format.symbol_before = true;
+    format.symbol_space = false;
+    format.decimals = 0;
+    format.decimal_separator = QStringLiteral(",");
+    format.thousands_separator = QStringLiteral(".");
+    return format;
+}
 QString euro(double price) {
-    const qint64 cents = qRound64(price * 100);
-    return grouped(cents / 100, QStringLiteral(".")) + QStringLiteral(",") +
-           QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0')) + QStringLiteral(" €");
+    return catalog::format_price(price, euro_format());
 }
 QString peso(double price) {
-    return QStringLiteral("$") + grouped(qRound64(price), QStringLiteral("."));
+    return catalog::format_price(price, peso_format());
 }
 
 Product sample() {

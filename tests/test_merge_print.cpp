@@ -14,8 +14,8 @@
 #include "db.h"
 #include "merge/fields.h"
 #include "output_support.h"
+#include "templates.h"
 #include "ui/merge_job.h"
-#include "ui/print_batch.h"
 
 namespace {
 
@@ -69,16 +69,13 @@ private:
     QTemporaryDir _tmp;
     std::vector<Product> _products;
 
-    bool print_to(const QString& pdf, const std::vector<MergeEntry>& entries, const SheetSize* sheet) {
+    bool print_to(const QString& pdf, const std::vector<MergeEntry>& entries, const MergeLayout& layout) {
         MergeRenderer renderer(QString::fromUtf8(PRICE_LABEL), 50, 30);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        if (sheet)
-            output::setup_sheet_page(printer, *sheet);
-        else
-            output::setup_label_page(printer, 50, 30);
-        return print_merge(printer, renderer, entries, sheet);
+        setup_merge_printer(printer, layout, 50, 30);
+        return print_merge(printer, renderer, entries, layout);
     }
 
 private slots:
@@ -97,7 +94,7 @@ private slots:
 
     void roll_each_label_its_own_product() {
         const QString pdf = _tmp.filePath(QStringLiteral("roll.pdf"));
-        QVERIFY(print_to(pdf, entries_for(_products, 1), nullptr));
+        QVERIFY(print_to(pdf, entries_for(_products, 1), MergeLayout()));
         QCOMPARE(read_pdf(pdf).pages, PRODUCTS);
 
         const QStringList pages = page_texts(pdf);
@@ -123,9 +120,13 @@ private slots:
 
     void sheets_with_copies() {
         const QString pdf = _tmp.filePath(QStringLiteral("sheets.pdf"));
-        const SheetSize& a4 = SHEET_SIZES[1];
-        QVERIFY(print_to(pdf, entries_for(_products, 2), &a4));
-        // 50 × 30 mm labels on A4 with the automatic grid: 3 across, 8 down.
+        // The 24-label A4 stock (70 × 37 mm, 3 × 8), holding 50 × 30 mm labels.
+        MergeLayout layout;
+        for (const Template& stock : BUILTIN_TEMPLATES)
+            if (stock.is_sheet() && stock.page == QStringLiteral("A4") && stock.labels_per_sheet() == 24)
+                layout.sheet = stock;
+        QVERIFY(layout.sheet);
+        QVERIFY(print_to(pdf, entries_for(_products, 2), layout));
         const int per_page = 24;
         const int pages_expected = (2 * PRODUCTS + per_page - 1) / per_page;
         QCOMPARE(read_pdf(pdf).pages, pages_expected);
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(lines.front(), 2);
 
         const QString pdf = _tmp.filePath(QStringLiteral("kept.pdf"));
-        QVERIFY(print_to(pdf, entries, nullptr));
+        QVERIFY(print_to(pdf, entries, MergeLayout()));
         QCOMPARE(read_pdf(pdf).pages, 10);
         const QString all = page_texts(pdf).join(QLatin1Char('\n'));
         QVERIFY(!all.contains(QLatin1String("Malo")));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -25,15 +26,22 @@
 #include <vector>
 
 #include "barcodes.h"
+#include "catalog/csv.h"
+#include "catalog/import.h"
+#include "catalog/price.h"
 #include "config.h"
 #include "db.h"
+#include "document/items.h"
 #include "i18n.h"
 #include "merge/fields.h"
 #include "paths.h"
+#include "render/stock_print.h"
+#include "stock/print_settings.h"
+#include "stock/catalogue.h"
+#include "stock/search.h"
+#include "stock/sheet_layout.h"
 #include "templates.h"
-#include "document/items.h"
 #include "ui/merge_job.h"
-#include "ui/print_batch.h"
 
 namespace cli {
 namespace {
@@ -176,8 +184,17 @@ std::unique_ptr<MergeRenderer> prepare(const DesignRow& design) {
     }
 }
 
-merge::PriceFormatter price_formatter(Database&) {
-    return [](double price) { return QString::number(price, 'f', 2); };
+merge::PriceFormatter price_formatter(Database& db) {
+    const catalog::PriceFormat format = catalog::load_price_format(db);
+    return [format](double price) { return catalog::format_price(price, format); };
+}
+
+// The built-in stocks, then the catalogue of real ones.
+std::vector<Template> all_stocks() {
+    std::vector<Template> stocks = BUILTIN_TEMPLATES;
+    const std::vector<Template>& catalogue = stock::installed_catalogue();
+    stocks.insert(stocks.end(), catalogue.begin(), catalogue.end());
+    return stocks;
 }
 
 std::optional<Product> product_by_code(Database& db, const QString& code) {
@@ -213,11 +230,17 @@ int list_stocks(const QStringList& arguments, const QString& data_dir) {
         return EXIT_DONE;
     expect_positionals(parser, 0);
     Q_UNUSED(data_dir);
-    const QString text = parser.value(search);
-    for (const Template& stock : BUILTIN_TEMPLATES) {
-        if (!text.isEmpty() && !stock.name.contains(text, Qt::CaseInsensitive)) continue;
-        print_out(QStringLiteral("%1\t%2×%3 mm\t%4\n")
-                      .arg(stock.name, mm(stock.width_mm), mm(stock.height_mm), stock.kind));
+    const std::vector<Template> stocks = all_stocks();
+    const stock::StockSearch index(stocks);
+    stock::StockFilter filter;
+    filter.text = parser.value(search);
+    for (int i : index.matching(filter)) {
+        const Template& one = stocks[static_cast<size_t>(i)];
+        QString line =
+            QStringLiteral("%1\t%2×%3 mm\t%4").arg(one.name, mm(one.width_mm), mm(one.height_mm), one.kind);
+        if (one.is_sheet())
+            line += QStringLiteral("\t%1\t%2").arg(one.labels_per_sheet()).arg(one.page.value_or(QString()));
+        print_out(line + QLatin1Char('\n'));
     }
     return EXIT_DONE;
 }
@@ -285,16 +308,21 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
     return EXIT_DONE;
 }
 
-// The page layout of a print job: null for a roll, otherwise the sheet.
-const SheetSize* sheet_for_stock(const QString& name) {
-    if (name.isEmpty()) return nullptr;
-    for (const SheetSize& sheet : SHEET_SIZES)
-        if (name.compare(QString::fromUtf8(sheet.name), Qt::CaseInsensitive) == 0) return &sheet;
-    for (const Template& stock : BUILTIN_TEMPLATES) {
-        if (stock.name != name) continue;
-        if (stock.kind != QLatin1String("sheet")) return nullptr;
-        const bool letter = stock.page.value_or(QString()) == QLatin1String("LETTER");
-        return &SHEET_SIZES[letter ? 0 : 1];
+// The sheet of a print job by its name as "orlimba list-stocks" shows it;
+// "A4" and "Carta" / "Letter" are the automatic grids of the label's size.
+// None for a roll stock.
+std::optional<Template> sheet_for_stock(const QString& name, double label_w_mm, double label_h_mm) {
+    if (name.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0)
+        return stock::automatic_grid(name, QStringLiteral("A4"), A4_WIDTH_MM, A4_HEIGHT_MM, label_w_mm,
+                                     label_h_mm);
+    if (name.compare(QLatin1String("Carta"), Qt::CaseInsensitive) == 0 ||
+        name.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
+        return stock::automatic_grid(name, QStringLiteral("LETTER"), LETTER_WIDTH_MM, LETTER_HEIGHT_MM,
+                                     label_w_mm, label_h_mm);
+    for (const Template& one : all_stocks()) {
+        if (one.name != name) continue;
+        if (!one.is_sheet()) return std::nullopt;
+        return one;
     }
     throw Failure(fill(tr(QStringLiteral("No hay ningún formato llamado «{name}». «orlimba list-stocks» los "
                                          "lista.")),
@@ -320,6 +348,46 @@ private:
     int _last = -1;
 };
 
+void report_rejected(int line, const QString& reason) {
+    print_err(fill(fill(tr(QStringLiteral("orlimba: se omite la línea {line}: {reason}\n")),
+                        QStringLiteral("{line}"), QString::number(line)),
+                   QStringLiteral("{reason}"), reason));
+}
+
+// The rows of a CSV file through the import's reader and mapping: rows the
+// import would reject are reported and left out.
+std::vector<MergeEntry> csv_entries(const QString& path, Database& db, int copies, std::vector<int>* lines) {
+    catalog::CsvTable table;
+    catalog::PreparedImport prepared;
+    const catalog::PriceFormat format = catalog::load_price_format(db);
+    try {
+        table = catalog::read_csv_file(path);
+        prepared = catalog::prepare_import(table, catalog::guess_mapping(table.header), format);
+    } catch (const catalog::CsvError& error) {
+        throw Failure(
+            fill(fill(tr(QStringLiteral("No se pudo leer {path}: {reason}")), QStringLiteral("{path}"), path),
+                 QStringLiteral("{reason}"), error.message()));
+    }
+    for (const catalog::RejectedRow& rejected : prepared.rejected)
+        report_rejected(rejected.line, rejected.reason);
+    QHash<int, const QStringList*> cells_by_line;
+    for (const catalog::CsvRow& row : table.rows) cells_by_line.insert(row.line, &row.cells);
+    const merge::PriceFormatter price = [format](double value) {
+        return catalog::format_price(value, format);
+    };
+    const QDate today = QDate::currentDate();
+    std::vector<MergeEntry> entries;
+    entries.reserve(prepared.accepted.size());
+    for (catalog::ImportRow& row : prepared.accepted) {
+        const QStringList* cells = cells_by_line.value(row.line);
+        merge::LabelFields fields =
+            merge::row_fields(table.header, cells ? *cells : QStringList(), row.product, price, today);
+        entries.push_back({std::move(row.product), std::move(fields), copies});
+        lines->push_back(row.line);
+    }
+    return entries;
+}
+
 int print(const QStringList& arguments, const QString& data_dir) {
     QCommandLineParser parser;
     const QCommandLineOption products(
@@ -330,21 +398,31 @@ int print(const QStringList& arguments, const QString& data_dir) {
     const QCommandLineOption search(QStringLiteral("search"),
                                     tr(QStringLiteral("Los productos cuyo nombre o código contiene TEXTO.")),
                                     QStringLiteral("TEXTO"));
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 tr(QStringLiteral("Las filas de ese archivo CSV, sin importarlas.")),
+                                 QStringLiteral("ARCHIVO"));
     const QCommandLineOption copies(QStringLiteral("copies"),
                                     tr(QStringLiteral("Etiquetas por producto (1).")), QStringLiteral("N"));
     const QCommandLineOption stock(
         QStringLiteral("stock"),
-        tr(QStringLiteral("Formato de hoja («orlimba list-stocks»); sin él, rollo.")),
+        tr(QStringLiteral("Formato de hoja («orlimba list-stocks», «A4», «Carta»); sin él, "
+                          "rollo.")),
         QStringLiteral("NOMBRE"));
+    const QCommandLineOption start(QStringLiteral("start"),
+                                   tr(QStringLiteral("Empieza en esa etiqueta de la primera hoja (1).")),
+                                   QStringLiteral("N"));
     const QCommandLineOption dpi(
         QStringLiteral("dpi"), tr(QStringLiteral("Resolución de la impresora (300).")), QStringLiteral("N"));
+    const QCommandLineOption rotate(QStringLiteral("rotate"),
+                                    tr(QStringLiteral("Rollo que entra de lado: la etiqueta girada 90°.")));
     const QCommandLineOption pdf(QStringLiteral("pdf"),
                                  tr(QStringLiteral("Escribe el trabajo en ese archivo PDF.")),
                                  QStringLiteral("ARCHIVO"));
     const QCommandLineOption printer_name(QStringLiteral("printer"),
                                           tr(QStringLiteral("Envía el trabajo a esa impresora.")),
                                           QStringLiteral("NOMBRE"));
-    parser.addOptions({products, category, search, copies, stock, dpi, pdf, printer_name});
+    parser.addOptions(
+        {products, category, search, csv, copies, stock, start, dpi, rotate, pdf, printer_name});
     parser.addPositionalArgument(QStringLiteral("DISEÑO"),
                                  tr(QStringLiteral("Nombre exacto del diseño o #número.")));
     if (!parse_command(
@@ -353,7 +431,7 @@ int print(const QStringList& arguments, const QString& data_dir) {
         return EXIT_DONE;
     expect_positionals(parser, 1);
     int sources = 0;
-    for (const QCommandLineOption* option : {&products, &category, &search})
+    for (const QCommandLineOption* option : {&products, &category, &search, &csv})
         if (parser.isSet(*option)) ++sources;
     if (sources > 1)
         throw UsageError(tr(QStringLiteral("Elija solo una de --products, --category, --search y --csv.")));
@@ -361,22 +439,35 @@ int print(const QStringList& arguments, const QString& data_dir) {
         throw UsageError(tr(QStringLiteral("--products solo admite «all».")));
     if (parser.isSet(pdf) == parser.isSet(printer_name))
         throw UsageError(tr(QStringLiteral("Indique --pdf ARCHIVO o --printer NOMBRE (uno de los dos).")));
+    if (parser.isSet(rotate) && parser.isSet(stock))
+        throw UsageError(tr(QStringLiteral("--rotate es para rollos; no va con --stock.")));
+    if (parser.isSet(start) && !parser.isSet(stock))
+        throw UsageError(tr(QStringLiteral("--start es para hojas; indique también --stock.")));
     const int per_product = int_value(parser, QStringLiteral("copies"), 1, 100000, 1);
     const int resolution = int_value(parser, QStringLiteral("dpi"), 72, 2400, 300);
+    const int start_at = int_value(parser, QStringLiteral("start"), 1, 10000, 1);
 
     const auto db = open_store(parser, data_dir);
     const DesignRow design = find_design(*db, parser.positionalArguments().at(0));
     const auto renderer = prepare(design);
-    const SheetSize* sheet = sheet_for_stock(parser.value(stock));
+    MergeLayout layout;
+    if (parser.isSet(stock))
+        layout.sheet = sheet_for_stock(parser.value(stock), renderer->width_mm(), renderer->height_mm());
+    if (layout.sheet && start_at > layout.sheet->labels_per_sheet())
+        throw UsageError(fill(tr(QStringLiteral("--start va de 1 a {max} en ese formato.")),
+                              QStringLiteral("{max}"), QString::number(layout.sheet->labels_per_sheet())));
+    layout.start_at = start_at;
+    layout.rotated = parser.isSet(rotate);
 
     std::vector<MergeEntry> entries;
-    const bool merging = sources > 0;
-    if (merging) {
-        std::vector<Product> chosen;
-        if (parser.isSet(category))
-            chosen = db->search_products(QString(), parser.value(category));
-        else
-            chosen = db->search_products(parser.isSet(search) ? parser.value(search) : QString());
+    std::vector<int> lines;
+    if (parser.isSet(csv)) {
+        entries = csv_entries(parser.value(csv), *db, per_product, &lines);
+    } else if (sources > 0) {
+        std::vector<Product> chosen =
+            parser.isSet(category)
+                ? db->search_products(QString(), parser.value(category))
+                : db->search_products(parser.isSet(search) ? parser.value(search) : QString());
         const merge::PriceFormatter price = price_formatter(*db);
         const QDate today = QDate::currentDate();
         entries.reserve(chosen.size());
@@ -384,10 +475,21 @@ int print(const QStringList& arguments, const QString& data_dir) {
             merge::LabelFields fields = merge::product_fields(product, price, today);
             entries.push_back({std::move(product), std::move(fields), per_product});
         }
-        for (const RejectedEntry& rejected : drop_unprintable(*renderer, entries))
-            print_err(fill(fill(tr(QStringLiteral("orlimba: se omite el código {code}: {reason}\n")),
-                                QStringLiteral("{code}"), rejected.code),
-                           QStringLiteral("{reason}"), rejected.reason));
+    } else {
+        // Without products every label is the design as it stands: no field
+        // is filled in, so "{nombre}" prints as typed.
+        entries.push_back({Product(), merge::LabelFields(), per_product, true});
+    }
+    if (sources > 0) {
+        for (const RejectedEntry& rejected :
+             drop_unprintable(*renderer, entries, parser.isSet(csv) ? &lines : nullptr)) {
+            if (parser.isSet(csv))
+                report_rejected(rejected.line, rejected.reason);
+            else
+                print_err(fill(fill(tr(QStringLiteral("orlimba: se omite el código {code}: {reason}\n")),
+                                    QStringLiteral("{code}"), rejected.code),
+                               QStringLiteral("{reason}"), rejected.reason));
+        }
         if (entries.empty()) throw Failure(tr(QStringLiteral("Ningún producto que imprimir.")));
     }
 
@@ -415,28 +517,12 @@ int print(const QStringList& arguments, const QString& data_dir) {
                                QStringLiteral("{name}"), parser.value(printer_name)));
         printer.setPrinterName(info.printerName());
     }
-    if (sheet)
-        output::setup_sheet_page(printer, *sheet);
-    else
-        output::setup_label_page(printer, renderer->width_mm(), renderer->height_mm());
+    // The printer's calibration (set in the batch dialog) moves these labels too.
+    layout.offset_mm = stock::calibration_offset(*db, stock::printer_key(printer));
+    setup_merge_printer(printer, layout, renderer->width_mm(), renderer->height_mm());
 
     Progress progress(stderr_is_terminal());
-    bool ok = false;
-    if (merging) {
-        ok = print_merge(printer, *renderer, entries, sheet, std::ref(progress));
-    } else {
-        // Without products every label is the design as it stands.
-        int done = 0;
-        const RenderCallback draw = [&](QPainter* painter, const QRectF& target_rect) {
-            renderer->render(painter, target_rect);
-            progress(++done, per_product);
-        };
-        const output::JobResult result =
-            sheet ? output::print_sheets(printer, per_product, *sheet, renderer->width_mm(), renderer->height_mm(),
-                                         draw)
-                  : output::print_roll(printer, per_product, renderer->width_mm(), renderer->height_mm(), draw);
-        ok = result == output::JobResult::Done;
-    }
+    const bool ok = print_merge(printer, *renderer, entries, layout, std::ref(progress));
     if (!ok || printer.printerState() == QPrinter::Error)
         throw Failure(parser.isSet(pdf) ? fill(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
                                                QStringLiteral("{path}"), target)
@@ -454,6 +540,47 @@ int print(const QStringList& arguments, const QString& data_dir) {
     return EXIT_DONE;
 }
 
+int import_products(const QStringList& arguments, const QString& data_dir) {
+    QCommandLineParser parser;
+    const QCommandLineOption update(QStringLiteral("update"),
+                                    tr(QStringLiteral("Un código ya guardado actualiza ese producto.")));
+    const QCommandLineOption skip(QStringLiteral("skip"),
+                                  tr(QStringLiteral("Un código ya guardado se omite (por omisión).")));
+    parser.addOptions({update, skip});
+    parser.addPositionalArgument(QStringLiteral("ARCHIVO"), tr(QStringLiteral("Archivo CSV de productos.")));
+    if (!parse_command(parser, QStringLiteral("import-products"), arguments,
+                       tr(QStringLiteral("Importa productos de un archivo CSV al catálogo."))))
+        return EXIT_DONE;
+    expect_positionals(parser, 1);
+    if (parser.isSet(update) && parser.isSet(skip))
+        throw UsageError(tr(QStringLiteral("Elija --update o --skip, no los dos.")));
+    const QString path = parser.positionalArguments().at(0);
+
+    const auto db = open_store(parser, data_dir);
+    catalog::PreparedImport prepared;
+    try {
+        const catalog::CsvTable table = catalog::read_csv_file(path);
+        prepared = catalog::prepare_import(table, catalog::guess_mapping(table.header),
+                                           catalog::load_price_format(*db));
+    } catch (const catalog::CsvError& error) {
+        throw Failure(
+            fill(fill(tr(QStringLiteral("No se pudo leer {path}: {reason}")), QStringLiteral("{path}"), path),
+                 QStringLiteral("{reason}"), error.message()));
+    }
+    // Stored in one transaction: a failure leaves the catalogue as it was.
+    const catalog::ImportReport report =
+        catalog::run_import(*db, prepared, parser.isSet(update) ? ExistingCode::Update : ExistingCode::Skip);
+    for (const catalog::RejectedRow& rejected : report.rejected)
+        report_rejected(rejected.line, rejected.reason);
+    print_out(tr(QStringLiteral("Importados: {imported}; actualizados: {updated}; omitidos: {skipped}; "
+                                "rechazados: {rejected}\n"))
+                  .replace(QStringLiteral("{imported}"), QString::number(report.imported))
+                  .replace(QStringLiteral("{updated}"), QString::number(report.updated))
+                  .replace(QStringLiteral("{skipped}"), QString::number(report.skipped))
+                  .replace(QStringLiteral("{rejected}"), QString::number(report.rejected.size())));
+    return EXIT_DONE;
+}
+
 QString general_help() {
     return tr(QStringLiteral(
         "Uso: orlimba [ORDEN] [OPCIONES]\n"
@@ -463,6 +590,7 @@ QString general_help() {
         "  list-designs       Lista los diseños guardados.\n"
         "  list-stocks        Lista los formatos de etiqueta.\n"
         "  export-png         Exporta un diseño como imagen PNG.\n"
+        "  import-products    Importa productos de un archivo CSV al catálogo.\n"
         "  print              Imprime un diseño para muchos productos, en un PDF o una impresora.\n"
         "\n"
         "Opciones de todas las órdenes:\n"
@@ -493,6 +621,7 @@ int dispatch(const QStringList& arguments) {
     if (command == QLatin1String("list-designs")) return list_designs(rest, data_dir);
     if (command == QLatin1String("list-stocks")) return list_stocks(rest, data_dir);
     if (command == QLatin1String("export-png")) return export_png(rest, data_dir);
+    if (command == QLatin1String("import-products")) return import_products(rest, data_dir);
     if (command == QLatin1String("print")) return print(rest, data_dir);
     throw UsageError(
         fill(tr(QStringLiteral("Orden desconocida: {command}")), QStringLiteral("{command}"), command));

@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "barcodes.h"
+#include "stock/sheet_layout.h"
 #include "ui/designer.h"
 #include "document/items.h"
 #include "ui/print_batch.h"
@@ -105,8 +106,20 @@ std::vector<RejectedEntry> drop_unprintable(const MergeRenderer& renderer, std::
     return rejected;
 }
 
+void setup_merge_printer(QPrinter& printer, const MergeLayout& layout, double label_w_mm, double label_h_mm) {
+    if (layout.sheet)
+        output::setup_sheet_page(printer, *layout.sheet);
+    else
+        output::setup_label_page(printer, label_w_mm, label_h_mm, layout.rotated);
+}
+
+int merge_page_count(const MergeLayout& layout, int labels) {
+    if (layout.sheet) return stock::sheet_job_pages(*layout.sheet, labels, layout.start_at);
+    return labels;
+}
+
 bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<MergeEntry>& entries,
-                 const output::SheetSize* sheet, const MergeProgress& progress) {
+                 const MergeLayout& layout, const MergeProgress& progress) {
     const int total = label_count(entries);
     size_t entry = 0;
     int copy = 0;
@@ -119,17 +132,24 @@ bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<M
             copy = 0;
         }
         if (entry >= entries.size()) return;
-        merge::LabelFields fields = entries[entry].fields;
-        fields.set_number(done + 1);
-        renderer.apply(entries[entry].product, fields);
+        if (entries[entry].as_designed) {
+            renderer.reset();
+        } else {
+            merge::LabelFields fields = entries[entry].fields;
+            fields.set_number(done + 1);
+            renderer.apply(entries[entry].product, fields);
+        }
         renderer.render(painter, target);
         ++copy;
         ++done;
         if (progress) progress(done, total);
     };
+    const double w = renderer.width_mm();
+    const double h = renderer.height_mm();
     const output::JobResult result =
-        sheet ? output::print_sheets(printer, total, *sheet, renderer.width_mm(), renderer.height_mm(), draw_next)
-              : output::print_roll(printer, total, renderer.width_mm(), renderer.height_mm(), draw_next);
+        layout.sheet ? output::print_sheets(printer, total, *layout.sheet, draw_next, layout.start_at,
+                                            layout.offset_mm)
+                     : output::print_roll(printer, total, w, h, draw_next, {}, layout.rotated, layout.offset_mm);
     const bool ok = result == output::JobResult::Done;
     renderer.reset();
     return ok;

@@ -4,14 +4,17 @@
 // and the barcode change, so a long job costs little more per label than
 // drawing it.
 
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "db.h"
 #include "merge/fields.h"
+#include "templates.h"
 
 class BarcodeItem;
 class LabelScene;
@@ -27,6 +30,9 @@ struct MergeEntry {
     Product product;
     merge::LabelFields fields;
     int copies = 1;
+    // The design's texts and codes as typed ("{nombre}" stays), for a job
+    // without products.
+    bool as_designed = false;
 };
 
 // A row left out of a job, with why (one Spanish sentence from the engine).
@@ -92,9 +98,29 @@ std::vector<RejectedEntry> drop_unprintable(const MergeRenderer& renderer, std::
 // Called after each label drawn with the labels done and the total.
 using MergeProgress = std::function<void(int done, int total)>;
 
-// Draws the job on a printer that is set up (one label per page when
-// `sheet` is null, otherwise on that sheet's grid), labels in entry order,
-// each entry's copies together and numbered from 1 through "{n}". False
-// when painting could not begin: the job is then incomplete.
+// How the labels of a job sit on the pages.
+struct MergeLayout {
+    // A sheet stock (built-in, from the catalogue or an automatic grid);
+    // none: a roll, one label per label-sized page.
+    std::optional<Template> sheet;
+    // Position of the first label on the first sheet, from 1.
+    int start_at = 1;
+    // Roll fed sideways: the page is the label turned a quarter.
+    bool rotated = false;
+    // The printer's calibration, in millimetres.
+    QPointF offset_mm;
+};
+
+// Sets the printer's page for the layout: the sheet's paper, or the label's
+// (turned) size for a roll; no margins, every position is the stock's own.
+void setup_merge_printer(QPrinter& printer, const MergeLayout& layout, double label_w_mm, double label_h_mm);
+
+// Number of pages the job takes.
+int merge_page_count(const MergeLayout& layout, int labels);
+
+// Draws the job on a printer set up by setup_merge_printer: labels in entry
+// order, each entry's copies together and numbered from 1 through "{n}".
+// False when painting could not begin or a page could not be started: the
+// job is then incomplete.
 bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<MergeEntry>& entries,
-                 const output::SheetSize* sheet, const MergeProgress& progress = {});
+                 const MergeLayout& layout, const MergeProgress& progress = {});
