@@ -20,10 +20,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFormLayout>
 #include <QImage>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -134,6 +136,11 @@ private slots:
     void printed_sheet_decodes_in_every_cell();
     void no_image_in_the_pdf_data();
     void no_image_in_the_pdf();
+
+    void save_pdf_writes_the_whole_job_data();
+    void save_pdf_writes_the_whole_job();
+    void cancel_in_the_progress_dialog_leaves_no_file();
+    void preview_draws_the_job_without_printing();
 
 private:
     PrintScript _script;
@@ -721,6 +728,126 @@ void TestPrintBatch::no_image_in_the_pdf() {
     const QStringList lines =
         QString::fromUtf8(pdfimages.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);  // the two header lines only
+}
+
+void TestPrintBatch::save_pdf_writes_the_whole_job_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<int>("start_at");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QSizeF>("page_mm");
+    QTest::addColumn<int>("dpi_index");
+    QTest::newRow("roll, 7 copies") << QString() << 7 << 1 << 7 << QSizeF(50, 30) << 0;
+    // 3 x 8 on A4: from position 20, five fill the first sheet and two go on the second.
+    QTest::newRow("A4 from position 20") << QStringLiteral("A4") << 7 << 20 << 2 << QSizeF(210, 297) << 2;
+}
+
+void TestPrintBatch::save_pdf_writes_the_whole_job() {
+    // "Guardar PDF…" writes the job to the chosen file without the system
+    // print dialog, at the chosen resolution, and closes the dialog.
+    QFETCH(QString, sheet);
+    QFETCH(int, quantity);
+    QFETCH(int, start_at);
+    QFETCH(int, pages);
+    QFETCH(QSizeF, page_mm);
+    QFETCH(int, dpi_index);
+    Database db(path(QStringLiteral("store.db")));
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, 50, 30, log.callback(), &db);
+    set_mode(dialog, sheet);
+    dialog.qty->setValue(quantity);
+    if (!sheet.isEmpty()) dialog.stock_job().start_spin->setValue(start_at);
+    dialog.dpi_combo->setCurrentIndex(dpi_index);
+    _script.save_name = path(QStringLiteral("etiquetas"));  // no suffix: ".pdf" is added
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.save_pdf_btn->click();
+
+    QCOMPARE(_script.print_calls, 0);
+    QVERIFY(_script.warnings.isEmpty());
+    QCOMPARE(accepted.count(), 1);
+    QCOMPARE(_script.proposed_name, QStringLiteral("etiquetas.pdf"));
+    const QString file = path(QStringLiteral("etiquetas.pdf"));
+    const PdfInfo pdf = read_pdf(file);
+    QCOMPARE(pdf.pages, pages);
+    for (const QSizeF& size : pdf.page_mm)
+        QVERIFY2(std::abs(size.width() - page_mm.width()) < 0.5 && std::abs(size.height() - page_mm.height()) < 0.5,
+                 qPrintable(QStringLiteral("%1 x %2 mm").arg(size.width()).arg(size.height())));
+    QCOMPARE(log.targets.size(), quantity);
+    // The chosen resolution is the job's and is remembered.
+    const int dpi = output::PDF_RESOLUTIONS[static_cast<std::size_t>(dpi_index)];
+    const double px_per_mm = dpi / 25.4;
+    QVERIFY(std::abs(log.targets.first().width() - 50 * px_per_mm) < 1);
+    QCOMPARE(db.get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)), QString::number(dpi));
+    if (!sheet.isEmpty()) {
+        // Position 20 of 3 x 8 is column 2, row 7 (counting from 1).
+        QVERIFY(std::abs(log.targets.first().left() - (8 + 52) * px_per_mm) < 1);
+        QVERIFY(std::abs(log.targets.first().top() - (8 + 6 * 32) * px_per_mm) < 1);
+    }
+    // Nothing but the file (and the store) is left in the folder.
+    QStringList files = QDir(_dir->path()).entryList(QDir::Files);
+    files.removeAll(QStringLiteral("store.db"));
+    QCOMPARE(files, QStringList{QStringLiteral("etiquetas.pdf")});
+}
+
+void TestPrintBatch::cancel_in_the_progress_dialog_leaves_no_file() {
+    // A long job shows the progress dialog after about half a second; its
+    // "Cancelar" stops the job, the half-written PDF is removed, and the
+    // batch dialog stays open without a warning.
+    QProgressDialog* seen = nullptr;
+    bool clicked = false;
+    int drawn = 0;
+    PrintBatchDialog* batch = nullptr;
+    const RenderCallback slow = [&](QPainter* painter, const QRectF& target) {
+        painter->drawRect(target);
+        ++drawn;
+        QTest::qSleep(2);
+        auto* progress = batch->findChild<QProgressDialog*>();
+        if (!clicked && progress && progress->isVisible()) {
+            seen = progress;
+            QCOMPARE(progress->labelText().startsWith(QStringLiteral("Página ")), true);
+            auto* cancel = progress->findChild<QPushButton*>();
+            QVERIFY(cancel);
+            QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            clicked = true;
+        }
+    };
+    PrintBatchDialog dialog(nullptr, 50, 30, slow);
+    batch = &dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.qty->setValue(5000);
+    _script.save_name = path(QStringLiteral("largo.pdf"));
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.save_pdf_btn->click();
+
+    QVERIFY(seen);
+    QVERIFY(clicked);
+    QVERIFY2(drawn < 5000, qPrintable(QString::number(drawn)));
+    QCOMPARE(accepted.count(), 0);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(_script.warnings.isEmpty());
+    QCOMPARE(QDir(_dir->path()).entryList(QDir::Files), QStringList());
+}
+
+void TestPrintBatch::preview_draws_the_job_without_printing() {
+    // "Vista previa…" draws the pages of the job as they will print (here
+    // into the preview's printer) and neither prints nor closes the dialog.
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, 50, 30, log.callback());
+    set_mode(dialog, QStringLiteral("A4"));
+    dialog.qty->setValue(30);  // 24 a sheet
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.preview_btn->click();
+
+    QCOMPARE(_script.print_calls, 0);
+    QCOMPARE(accepted.count(), 0);
+    QCOMPARE(_script.preview_pages, 0);
+    QCOMPARE(log.targets.size(), 30);
+    const PdfInfo pdf = read_pdf(_script.preview_file);
+    QCOMPARE(pdf.pages, 2);
+    QVERIFY(std::abs(pdf.page_mm.first().width() - 210) < 0.5);
+    QVERIFY(!QFile::exists(_script.output));
 }
 
 QTEST_MAIN(TestPrintBatch)
