@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "barcodes.h"
+#include "bench_main.h"
 #include "bench_support.h"
 #include "db.h"
 #include "merge/fields.h"
@@ -108,11 +109,5 @@ BENCHMARK(BM_merge_sheets_A4)
     ->Iterations(1);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_benchmarks_in_app(argc, argv);
 }

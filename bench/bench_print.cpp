@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench_main.h"
 #include "bench_support.h"
 #include "db.h"
 #include "render/output.h"
@@ -123,12 +124,5 @@ BENCHMARK(BM_sheets_A4)
 
 int main(int argc, char** argv) {
     output::tune_allocator_for_print_jobs();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_fixture.reset();
-    return 0;
+    return run_benchmarks_in_app(argc, argv, [] { g_fixture.reset(); });
 }
