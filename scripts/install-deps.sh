@@ -12,7 +12,7 @@ PACKAGES=(
   libzxing-dev zxing-cpp-tools zbar-tools
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick poppler-utils sqlite3
+  xvfb xauth x11-utils imagemagick poppler-utils sqlite3
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
   fonts-droid-fallback  # the fullwidth plus "＋" of the interface texts: no other font here has it
   desktop-file-utils appstream dpkg-dev file

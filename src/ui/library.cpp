@@ -3,13 +3,16 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -27,6 +30,44 @@ constexpr int LIST_SPACING_PX = 14;
 QString with_name(QString text, const QString& name) {
     return text.replace(QStringLiteral("{name}"), name);
 }
+
+// With ORLIMBA_TRACE_START set, the first showing of the library writes these
+// lines to standard error, each with the wall clock in milliseconds since the
+// Unix epoch, so a script can time the real program's start from outside:
+//   orlimba-trace library-painted <ms>      the list (or the empty store's
+//                                           text) was first painted
+//   orlimba-trace library-thumbnails <ms>   every thumbnail then on screen is drawn
+class StartTrace : public QObject {
+public:
+    StartTrace(QListView* list, QLabel* empty, LibraryModel* model) : QObject(list) {
+        list->viewport()->installEventFilter(this);
+        empty->installEventFilter(this);
+        connect(model, &LibraryModel::thumbnails_drawn, this, [this] {
+            if (!_painted || _thumbnails_told) return;
+            _thumbnails_told = true;
+            write(QByteArrayLiteral("library-thumbnails"));
+        });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !_painted) {
+            _painted = true;
+            // Told once this paint and its flush to the screen are done.
+            QTimer::singleShot(0, this, [] { write(QByteArrayLiteral("library-painted")); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void write(const QByteArray& what) {
+        std::fprintf(stderr, "orlimba-trace %s %lld\n", what.constData(),
+                     static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+        std::fflush(stderr);
+    }
+
+    bool _painted = false;
+    bool _thumbnails_told = false;
+};
 
 }  // namespace
 
@@ -124,6 +165,7 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
     connect(_delete_button, &QPushButton::clicked, this, [this] { guarded([this] { _delete_selected(); }); });
 
     _reload();
+    if (qEnvironmentVariableIsSet("ORLIMBA_TRACE_START")) new StartTrace(_list, _empty, _model.get());
 }
 
 LibraryWindow::~LibraryWindow() {

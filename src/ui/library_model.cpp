@@ -176,7 +176,11 @@ void LibraryModel::_work() {
         const QModelIndex changed = index(row);
         emit dataChanged(changed, changed, {Qt::DecorationRole, ThumbnailRole});
     }
-    if (!_queue.empty()) _timer.start(0);
+    if (!_queue.empty()) {
+        _timer.start(0);
+        return;
+    }
+    emit thumbnails_drawn();
 }
 
 const QIcon& LibraryModel::_placeholder(const DesignListing& row) const {

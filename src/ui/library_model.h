@@ -71,6 +71,10 @@ public:
     // Thumbnails asked for and not drawn yet.
     int pending_thumbnails() const { return int(_queue.size()); }
 
+signals:
+    // Every thumbnail asked for so far is drawn (or found gone): the queue ran empty.
+    void thumbnails_drawn();
+
 private:
     struct Entry {
         DesignListing row;
