@@ -10,8 +10,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace {
 
@@ -546,5 +548,51 @@ std::vector<Product> Database::product_page(const ProductFilter& filter, int lim
     std::vector<Product> products;
     while (q.next()) products.push_back(row_to_product(q));
     if (q.lastError().isValid()) fail(q.lastError());
+    return products;
+}
+
+std::vector<ProductListing> Database::product_listing(const ProductFilter& filter) {
+    const ProductFilter by_category{QString(), filter.category, filter.sort, filter.descending};
+    const auto [where, values] = product_where(by_category);
+    QSqlQuery q(conn());
+    // Read once, front to back: Qt then keeps no copy of every row.
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT id, name, code FROM products") + where +
+                   product_order(by_category)))
+        fail(q.lastError());
+    for (const QVariant& value : values) q.addBindValue(value);
+    if (!q.exec()) fail(q.lastError());
+    std::vector<ProductListing> rows;
+    while (q.next()) rows.push_back({q.value(0).toLongLong(), column_text(q, 1), column_text(q, 2)});
+    if (q.lastError().isValid()) fail(q.lastError());
+    return rows;
+}
+
+std::vector<Product> Database::products_by_ids(const std::vector<qint64>& ids) {
+    // Few enough per statement to stay far below SQLite's limit of bound values.
+    constexpr std::size_t CHUNK = 500;
+    std::unordered_map<qint64, Product> found;
+    found.reserve(ids.size());
+    for (std::size_t first = 0; first < ids.size(); first += CHUNK) {
+        const std::size_t count = std::min(CHUNK, ids.size() - first);
+        QString marks = QStringLiteral("?");
+        for (std::size_t i = 1; i < count; ++i) marks += QStringLiteral(",?");
+        Statement statement(conn(), QStringLiteral("SELECT id, name, code, symbology, price, category, notes "
+                                                   "FROM products WHERE id IN (") +
+                                        marks + QLatin1Char(')'));
+        for (std::size_t i = 0; i < count; ++i) statement.bind(ids[first + i]);
+        QSqlQuery& q = statement.run();
+        while (q.next()) {
+            Product product = row_to_product(q);
+            found.emplace(*product.id, std::move(product));
+        }
+        if (q.lastError().isValid()) fail(q.lastError());
+    }
+    std::vector<Product> products;
+    products.reserve(found.size());
+    for (const qint64 id : ids) {
+        const auto at = found.find(id);
+        if (at != found.end()) products.push_back(at->second);
+    }
     return products;
 }

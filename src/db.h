@@ -68,12 +68,20 @@ struct ProductBatchResult {
 enum class ProductColumn { Name, Code, Symbology, Price, Category, Notes };
 
 // Which products a listing shows: `query` matches name or code (LIKE,
-// verbatim, as search_products); an empty category keeps every category.
+// verbatim, as search_products; the products window matches in memory
+// instead, ignoring case and accents); an empty category keeps every category.
 struct ProductFilter {
     QString query;
     QString category;
     ProductColumn sort = ProductColumn::Name;
     bool descending = false;
+};
+
+// A product's place in a listing: its id, name and code, nothing else.
+struct ProductListing {
+    qint64 id = 0;
+    QString name;
+    QString code;
 };
 
 class QSqlQuery;
@@ -111,7 +119,8 @@ public:
     // The id of a design other than `except_id` whose name is `name`, both
     // trimmed and compared without regard to case or accents; nullopt when
     // no other design has that name.
-    std::optional<qint64> other_design_named(const QString& name, std::optional<qint64> except_id = std::nullopt);
+    std::optional<qint64> other_design_named(const QString& name,
+                                             std::optional<qint64> except_id = std::nullopt);
 
     Product add_product(Product product);
     // Throws std::invalid_argument("El producto no tiene id") without an id.
@@ -134,6 +143,11 @@ public:
     // total: equal sort values are ordered by id).
     qint64 count_products(const ProductFilter& filter);
     std::vector<Product> product_page(const ProductFilter& filter, int limit, qint64 offset);
+    // Every product of `filter`'s category in `filter`'s order (total, as
+    // product_page), as ids, names and codes; `filter.query` is not applied.
+    std::vector<ProductListing> product_listing(const ProductFilter& filter);
+    // The products with these ids, in the order given; ids not stored are left out.
+    std::vector<Product> products_by_ids(const std::vector<qint64>& ids);
 
     // A null QString (isNull()) stands for SQL NULL / none.
     QString get_setting(const QString& key, const QString& default_value = QString());

@@ -805,6 +805,49 @@ private slots:
         db.delete_products(ids);
         QCOMPARE(db.count_products({}), qint64(20));
     }
+
+    // The listing the products window matches in memory, and the rows it
+    // reads by id: the category and the order apply, the search text not;
+    // rows come back in the order asked, across the statements a long list
+    // is split into, without ids that are not stored.
+    void product_listing_and_rows_by_id() {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        std::vector<Product> batch;
+        for (int i = 0; i < 1200; ++i) {
+            batch.push_back({std::nullopt, QStringLiteral("item %1").arg(i, 4, 10, QLatin1Char('0')),
+                             QStringLiteral("QX%1").arg(i), "CODE128", double(i % 7),
+                             QString(i % 3 ? "otros" : "tercios"), std::nullopt});
+        }
+        QCOMPARE(db.store_products(batch, ExistingCode::Update).inserted, 1200);
+
+        const std::vector<ProductListing> thirds = db.product_listing(
+            {QStringLiteral("no such text"), QStringLiteral("tercios"), ProductColumn::Name, true});
+        QCOMPARE(thirds.size(), std::size_t(400));
+        QCOMPARE(thirds.front().name, QStringLiteral("item 1197"));
+        QCOMPARE(thirds.front().code, QStringLiteral("QX1197"));
+        QCOMPARE(thirds.back().name, QStringLiteral("item 0000"));
+        const std::vector<ProductListing> all =
+            db.product_listing({QString(), QString(), ProductColumn::Price, false});
+        QCOMPARE(all.size(), std::size_t(1200));
+        // Equal prices in id order.
+        QCOMPARE(all[0].name, QStringLiteral("item 0000"));
+        QCOMPARE(all[1].name, QStringLiteral("item 0007"));
+
+        std::vector<qint64> ids;
+        for (auto it = all.rbegin(); it != all.rend(); ++it) ids.push_back(it->id);
+        ids.insert(ids.begin() + 600, 999999);  // not stored
+        const std::vector<Product> rows = db.products_by_ids(ids);
+        QCOMPARE(rows.size(), std::size_t(1200));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::size_t at = i < 600 ? i : i + 1;
+            QCOMPARE(*rows[i].id, ids[at]);
+        }
+        QCOMPARE(rows.front().name, all.back().name);
+        QCOMPARE(rows.front().code, all.back().code);
+        QVERIFY(rows.front().price && *rows.front().price == 6.0);
+        QVERIFY(db.products_by_ids({}).empty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCatalog)

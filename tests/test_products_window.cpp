@@ -346,6 +346,90 @@ private slots:
         QCOMPARE(column_texts(window, 3), (QStringList{"$18,00", "$15,00", "$12,00"}));
     }
 
+    // The search ignores case and accents in names and codes, as the
+    // library's search does; "%" and "_" still stand for any run and any one.
+    void search_ignores_case_and_accents_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("plain finds accented") << "cafe" << QStringList{"CAFÉ MOLIDO", "Café de Jaén"};
+        QTest::newRow("upper accented finds lower") << "JAÉN" << QStringList{"Café de Jaén"};
+        QTest::newRow("ñ without tilde") << "nandu" << QStringList{"Pluma de ñandú"};
+        QTest::newRow("Ñ upper with accents") << "ÑANDÚ" << QStringList{"Pluma de ñandú"};
+        QTest::newRow("code in other case") << "qx-be" << QStringList{"Té verde"};
+        QTest::newRow("run wildcard") << "caf%lido" << QStringList{"CAFÉ MOLIDO"};
+        QTest::newRow("one-letter wildcard") << "t_ v" << QStringList{"Té verde"};
+        QTest::newRow("no product") << "cafeina" << QStringList{};
+    }
+    void search_ignores_case_and_accents() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        _db->store_products({{std::nullopt, "Café de Jaén", "QX-1", "CODE128", 1.0, QString("Bebidas"), {}},
+                             {std::nullopt, "CAFÉ MOLIDO", "QX-2", "CODE128", 2.0, QString("Bebidas"), {}},
+                             {std::nullopt, "Pluma de ñandú", "QX-3", "CODE128", 3.0, QString("Otros"), {}},
+                             {std::nullopt, "Té verde", "QX-BE", "CODE128", 4.0, QString("Bebidas"), {}}},
+                            ExistingCode::Update);
+        ProductsWindow window(*_db);
+        window.show();
+        QTest::keyClicks(window.search_field(), typed);
+        QStringList names = column_texts(window, 0);
+        names.sort();
+        QCOMPARE(names, shown);
+        QCOMPARE(window.count_label()->text(), shown.size() == 1
+                                                   ? QStringLiteral("1 producto")
+                                                   : QStringLiteral("%1 productos").arg(shown.size()));
+
+        // Exporting the shown rows writes exactly those.
+        if (shown.isEmpty()) return;
+        QTest::mouseClick(window.export_button(), Qt::LeftButton);
+        QPointer<ExportDialog> dialog = window.export_dialog();
+        QVERIFY(dialog);
+        dialog->shown_button()->setChecked(true);
+        _dialogs->save_path = _dir->filePath(QStringLiteral("shown.csv"));
+        dialog->accept();
+        QVERIFY(gone(dialog));
+        QStringList exported;
+        for (const auto& row : catalog::read_csv_file(_dialogs->save_path).rows)
+            exported << row.cells.value(0);
+        exported.sort();
+        QCOMPARE(exported, shown);
+        QVERIFY(_dialogs->warnings.isEmpty());
+    }
+
+    // The listing is read again when the category or the order changes and
+    // after changes to the store; a keystroke only matches it again.
+    void search_follows_category_order_and_changes() {
+        _db->store_products({{std::nullopt, "Café de Jaén", "QX-1", "CODE128", 3.0, QString("Bebidas"), {}},
+                             {std::nullopt, "Cafetera", "QX-2", "CODE128", 30.0, QString("Cocina"), {}},
+                             {std::nullopt, "Café molido", "QX-3", "CODE128", 2.0, QString("Bebidas"), {}}},
+                            ExistingCode::Update);
+        ProductsWindow window(*_db);
+        window.show();
+        QTest::keyClicks(window.search_field(), QStringLiteral("CAFE"));
+        QCOMPARE(column_texts(window, 0), (QStringList{"Cafetera", "Café de Jaén", "Café molido"}));
+        window.category_filter()->setCurrentIndex(
+            window.category_filter()->findData(QStringLiteral("Bebidas")));
+        QCOMPARE(column_texts(window, 0), (QStringList{"Café de Jaén", "Café molido"}));
+        window.table()->sortByColumn(int(ProductColumn::Price), Qt::AscendingOrder);
+        QCOMPARE(column_texts(window, 0), (QStringList{"Café molido", "Café de Jaén"}));
+        QCOMPARE(window.search_field()->text(), QStringLiteral("CAFE"));
+
+        // A product added elsewhere is found after a refresh; one deleted
+        // elsewhere before its row is read leaves a blank row, not a crash.
+        _db->add_product({std::nullopt, "Cafe con leche", "QX-4", "CODE128", 1.0, QString("Bebidas"), {}});
+        window.refresh();
+        QCOMPARE(column_texts(window, 0), (QStringList{"Cafe con leche", "Café molido", "Café de Jaén"}));
+        const std::optional<Product> first = window.model()->product_at(0);
+        QVERIFY(first && first->id);
+        _db->delete_product(*first->id);
+        window.refresh();
+        QCOMPARE(window.model()->rowCount(), 2);
+        const qint64 second = *window.model()->product_at(1)->id;
+        QTest::keyClick(window.search_field(), Qt::Key_Backspace);
+        _db->delete_product(second);
+        QCOMPARE(window.model()->rowCount(), 2);
+        QCOMPARE(column_texts(window, 0), (QStringList{"Café molido", QString()}));
+    }
+
     void large_catalogue_is_read_lazily() {
         std::vector<Product> products;
         for (int i = 0; i < 20000; ++i) {

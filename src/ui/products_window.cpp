@@ -17,6 +17,7 @@
 #include "catalog/csv.h"
 #include "catalog/import.h"
 #include "i18n.h"
+#include "search_text.h"
 #include "ui/dialogs.h"
 #include "ui/import_dialog.h"
 #include "ui/lang_menu.h"
@@ -38,29 +39,65 @@ QString symbology_label(const QString& key) {
 
 ProductTableModel::ProductTableModel(Database& db, const catalog::PriceFormat& format, QObject* parent)
     : QAbstractTableModel(parent), _db(db), _format(format) {
-    _count = static_cast<int>(std::min<qint64>(_db.count_products(_filter), INT_MAX));
+    _reload(_filter);
 }
 
 int ProductTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : _count;
+    return parent.isValid() ? 0 : static_cast<int>(std::min<std::size_t>(_shown.size(), INT_MAX));
 }
 
 int ProductTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : COLUMNS;
 }
 
-const std::vector<Product>* ProductTableModel::_page(int page) const {
+void ProductTableModel::_reload(const ProductFilter& filter) {
+    // Read before anything changes: a store error leaves the model as it was.
+    const std::vector<ProductListing> rows = _db.product_listing(filter);
+    std::vector<Key> listing;
+    listing.reserve(rows.size());
+    for (const ProductListing& row : rows)
+        listing.push_back({row.id, search_text::fold(row.name), search_text::fold(row.code)});
+    beginResetModel();
+    _filter = filter;
+    _listing = std::move(listing);
+    _pages.clear();
+    _page_order.clear();
+    _match();
+    endResetModel();
+}
+
+void ProductTableModel::_match() {
+    _shown.clear();
+    const QString folded = search_text::fold(_filter.query);
+    for (const Key& key : _listing) {
+        if (search_text::matches(key.folded_name, folded) || search_text::matches(key.folded_code, folded))
+            _shown.push_back(key.id);
+    }
+}
+
+const std::vector<std::optional<Product>>* ProductTableModel::_page(int page) const {
     const auto found = _pages.find(page);
     if (found != _pages.end()) return &found->second;
-    std::vector<Product> rows;
+    const std::size_t first = static_cast<std::size_t>(page) * PAGE_ROWS;
+    const std::size_t last = std::min(_shown.size(), first + PAGE_ROWS);
+    if (first >= last) return nullptr;
+    const std::vector<qint64> ids(_shown.begin() + std::ptrdiff_t(first),
+                                  _shown.begin() + std::ptrdiff_t(last));
+    std::vector<Product> products;
     try {
-        rows = _db.product_page(_filter, PAGE_ROWS, static_cast<qint64>(page) * PAGE_ROWS);
+        products = _db.products_by_ids(ids);
     } catch (const DatabaseError&) {
         // A view asking for data cannot be told; the rows stay blank and
         // the next refresh tries again.
         return nullptr;
     }
     ++_pages_read;
+    // By row: a product deleted since the listing was read leaves its row blank.
+    std::vector<std::optional<Product>> rows(ids.size());
+    std::size_t next = 0;
+    for (std::size_t at = 0; at < ids.size() && next < products.size(); ++at) {
+        if (*products[next].id == ids[at]) rows[at] = std::move(products[next++]);
+    }
     if (static_cast<int>(_page_order.size()) >= CACHED_PAGES) {
         _pages.erase(_page_order.front());
         _page_order.erase(_page_order.begin());
@@ -70,11 +107,15 @@ const std::vector<Product>* ProductTableModel::_page(int page) const {
 }
 
 std::optional<Product> ProductTableModel::product_at(int row) const {
-    if (row < 0 || row >= _count) return std::nullopt;
-    const std::vector<Product>* page = _page(row / PAGE_ROWS);
+    if (row < 0 || row >= rowCount()) return std::nullopt;
+    const std::vector<std::optional<Product>>* page = _page(row / PAGE_ROWS);
     const std::size_t at = static_cast<std::size_t>(row % PAGE_ROWS);
     if (!page || at >= page->size()) return std::nullopt;
     return (*page)[at];
+}
+
+std::vector<Product> ProductTableModel::shown_products() const {
+    return _db.products_by_ids(_shown);
 }
 
 QVariant ProductTableModel::data(const QModelIndex& index, int role) const {
@@ -117,30 +158,40 @@ QVariant ProductTableModel::headerData(int section, Qt::Orientation orientation,
 void ProductTableModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= COLUMNS) return;
     guarded([&] {
-        _filter.sort = static_cast<ProductColumn>(column);
-        _filter.descending = order == Qt::DescendingOrder;
-        refresh();
+        ProductFilter sorted = _filter;
+        sorted.sort = static_cast<ProductColumn>(column);
+        sorted.descending = order == Qt::DescendingOrder;
+        // The view asks for the order it already has when sorting is turned on.
+        if (sorted.sort == _filter.sort && sorted.descending == _filter.descending) return;
+        _reload(sorted);
     });
 }
 
 void ProductTableModel::set_filter(const QString& query, const QString& category) {
+    if (category != _filter.category) {
+        ProductFilter filtered = _filter;
+        filtered.query = query;
+        filtered.category = category;
+        _reload(filtered);
+        return;
+    }
+    if (query == _filter.query) return;
+    // Only the search changed: the listing in memory answers it.
+    beginResetModel();
     _filter.query = query;
-    _filter.category = category;
-    refresh();
+    _pages.clear();
+    _page_order.clear();
+    _match();
+    endResetModel();
 }
 
 void ProductTableModel::set_price_format(const catalog::PriceFormat& format) {
     _format = format;
-    if (_count > 0) emit dataChanged(index(0, 0), index(_count - 1, COLUMNS - 1));
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, COLUMNS - 1));
 }
 
 void ProductTableModel::refresh() {
-    const qint64 count = _db.count_products(_filter);
-    beginResetModel();
-    _pages.clear();
-    _page_order.clear();
-    _count = static_cast<int>(std::min<qint64>(count, INT_MAX));
-    endResetModel();
+    _reload(_filter);
 }
 
 ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
@@ -400,9 +451,11 @@ void ProductsWindow::_export_csv() {
                                                           i18n::tr(QStringLiteral("Archivos CSV (*.csv)")));
             if (path.isEmpty()) return false;
             try {
-                ProductFilter filter = _model->filter();
-                if (!shown_only) filter = ProductFilter{QString(), QString(), filter.sort, filter.descending};
-                const std::vector<Product> products = _db.product_page(filter, -1, 0);
+                const ProductFilter& filter = _model->filter();
+                const std::vector<Product> products =
+                    shown_only
+                        ? _model->shown_products()
+                        : _db.product_page({QString(), QString(), filter.sort, filter.descending}, -1, 0);
                 const QByteArray bytes = catalog::export_csv(products, separator, _format);
                 QSaveFile file(path);
                 if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
