@@ -8,6 +8,7 @@
 #include "i18n.h"
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
+#include "ui/lang_menu.h"
 #include "ui/library.h"
 #include "ui/products_window.h"
 
@@ -54,6 +55,16 @@ void OrlimbaApp::show_products() {
     _products->show();
     _products->raise();
     _products->activateWindow();
+}
+
+void OrlimbaApp::reopen_after_restart() {
+    const std::optional<std::optional<qint64>> request = lang_menu::take_reopen_request();
+    if (!request) return;
+    // A design deleted meanwhile opens nothing: the library stays.
+    if (*request)
+        open_design(**request);
+    else
+        new_design();
 }
 
 void OrlimbaApp::new_design() {

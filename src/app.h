@@ -30,6 +30,9 @@ public:
     // Shows the products window beside the others (built on first use) and
     // raises it. A store that cannot be read is reported and opens nothing.
     void show_products();
+    // After a language restart from the designer: opens the design (or new
+    // label) that was being edited, in place of the library. Nothing otherwise.
+    void reopen_after_restart();
 
     // The open label store, shared with every window.
     Database& db;

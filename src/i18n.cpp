@@ -407,6 +407,12 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Falta la orden."), QStringLiteral("The command is missing.")},
     {QStringLiteral("Orden desconocida: {command}"), QStringLiteral("Unknown command: {command}")},
     {QStringLiteral("«orlimba --help» muestra el uso.\n"), QStringLiteral("“orlimba --help” shows the usage.\n")},
+    {QStringLiteral("Fuera de la etiqueta o sobre su borde: {names}."),
+     QStringLiteral("Outside the label or over its edge: {names}.")},
+    {QStringLiteral("texto “{text}”"), QStringLiteral("text “{text}”")},
+    {QStringLiteral("cuadro de color"), QStringLiteral("color box")},
+    {QStringLiteral("código de barras"), QStringLiteral("barcode")},
+    {QStringLiteral("imagen"), QStringLiteral("image")},
 };
 
 namespace {

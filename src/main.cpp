@@ -100,6 +100,7 @@ int main(int argc, char* argv[]) {
         {
             OrlimbaApp coordinator(db);
             coordinator.show();
+            coordinator.reopen_after_restart();
             exit_code = app.exec();
         }
         db.close();

@@ -6,36 +6,60 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <deque>
 #include <memory>
 #include <optional>
 
 #include "app.h"
+#include "config.h"
 #include "db.h"
+#include "document/items.h"
+#include "document/label_document.h"
+#include "i18n.h"
 #include "library_support.h"
 #include "ui/designer.h"
-#include "document/label_document.h"
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
-#include "document/items.h"
+#include "ui/lang_menu.h"
 #include "ui/library.h"
 
 namespace {
 
-// Answers the save-as name question.
+// Answers the save-as name question, and questions from a queue (then Cancel).
 class NamingDialogs : public Dialogs {
 public:
     std::optional<QString> name;
+    std::deque<QMessageBox::StandardButton> answers;
+    QStringList questions;
 
     std::optional<QString> text_input(QWidget*, const QString&, const QString&, const QString&) override {
         return name;
     }
+    QMessageBox::StandardButton question(QWidget*, const QString&, const QString& text,
+                                         QMessageBox::StandardButtons, QMessageBox::StandardButton) override {
+        questions << text;
+        if (answers.empty()) return QMessageBox::Cancel;
+        const auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
 };
+
+QAction* language_action(QMainWindow& window, const QString& text) {
+    for (QAction* menu : window.menuBar()->actions())
+        if (menu->menu())
+            for (QAction* action : menu->menu()->actions())
+                if (action->text() == text) return action;
+    return nullptr;
+}
 
 // The designer's own label drawn the way a thumbnail is drawn.
 QImage render_like_thumbnail(LabelScene* scene) {
@@ -75,6 +99,9 @@ private slots:
     void failed_designer_keeps_library_data();
     void failed_designer_keeps_library();
     void typical_design_road();
+    void language_change_reopens_the_design_data();
+    void language_change_reopens_the_design();
+    void start_without_a_reopen_request_shows_the_library();
 
 private:
     std::unique_ptr<QTemporaryDir> _dir;
@@ -97,6 +124,10 @@ void TestApp::init() {
 }
 
 void TestApp::cleanup() {
+    lang_menu::set_exec_function({});
+    lang_menu::take_reopen_request();
+    config::set_language(QStringLiteral("es"));
+    i18n::set_language(QStringLiteral("es"));
     set_dialogs(nullptr);
     _dialogs = nullptr;
     if (_db) _db->close();
@@ -313,6 +344,98 @@ void TestApp::typical_design_road() {
     failsafe.start(10000);
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!library->isVisible());
+}
+
+void TestApp::language_change_reopens_the_design_data() {
+    QTest::addColumn<bool>("stored");  // the design was saved before
+    QTest::addColumn<int>("answer");   // to the unsaved-changes question
+    QTest::addColumn<bool>("restarts");
+    QTest::addColumn<bool>("edit_kept");
+    QTest::newRow("stored, Guardar") << true << int(QMessageBox::Save) << true << true;
+    QTest::newRow("stored, Descartar") << true << int(QMessageBox::Discard) << true << false;
+    QTest::newRow("stored, Cancelar") << true << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("new, Guardar") << false << int(QMessageBox::Save) << true << true;
+    QTest::newRow("new, Descartar") << false << int(QMessageBox::Discard) << true << false;
+}
+
+void TestApp::language_change_reopens_the_design() {
+    QFETCH(bool, stored);
+    QFETCH(int, answer);
+    QFETCH(bool, restarts);
+    QFETCH(bool, edit_kept);
+    // The restart as the program would see it: what it was asked to reopen.
+    int execs = 0;
+    std::optional<std::optional<qint64>> request;
+    lang_menu::set_exec_function([&execs, &request](const QString&, const QStringList&) {
+        ++execs;
+        request = lang_menu::take_reopen_request();
+    });
+
+    const qint64 id = _db->save_design(QStringLiteral("Pan"), 60, 40, QStringLiteral(R"({"items": []})"));
+    {
+        OrlimbaApp app(*_db);
+        app.show();
+        if (stored)
+            app.open_design(id);
+        else
+            app.new_design();
+        DesignerWindow* designer = app.designer();
+        QVERIFY(designer);
+        QTest::mouseClick(designer->add_text_btn(), Qt::LeftButton);
+        _dialogs->answers = {QMessageBox::Yes, QMessageBox::StandardButton(answer)};
+        _dialogs->name = QStringLiteral("Queso");
+        QAction* english = language_action(*designer, QStringLiteral("Inglés"));
+        QVERIFY(english);
+        english->trigger();
+        QCOMPARE(_dialogs->questions.size(), 2);
+        QCOMPARE(_dialogs->questions[0], QStringLiteral("Change the language now? The app will restart."));
+        QCOMPARE(_dialogs->questions[1],
+                 QStringLiteral("¿Guardar los cambios de “%1”?")
+                     .arg(stored ? QStringLiteral("Pan") : QStringLiteral("Etiqueta sin título")));
+        QCOMPARE(execs, restarts ? 1 : 0);
+        QCOMPARE(config::get_language(), restarts ? QStringLiteral("en") : QStringLiteral("es"));
+        if (!restarts) {
+            // Cancelled: the designer stays with its edit, nothing is reopened later.
+            QCOMPARE(app.designer(), designer);
+            QVERIFY(designer->isVisible());
+            QVERIFY(!request);
+            return;
+        }
+    }
+    QVERIFY(request);
+
+    // The next run: the library comes up and the same design opens in its place.
+    lang_menu::reopen_after_restart(*request);
+    OrlimbaApp app(*_db);
+    app.show();
+    app.reopen_after_restart();
+    DesignerWindow* reopened = app.designer();
+    QVERIFY(reopened);
+    QVERIFY(reopened->isVisible());
+    QVERIFY(!app.library->isVisible());
+    if (stored) {
+        QCOMPARE(reopened->design_id(), std::optional<qint64>(id));
+    } else if (edit_kept) {
+        QVERIFY(reopened->design_id());
+        QCOMPARE(reopened->design_name(), QStringLiteral("Queso"));
+    } else {
+        QVERIFY(!reopened->design_id());  // a new label again
+    }
+    QCOMPARE(reopened->scene()->content_items().size(), stored ? (edit_kept ? 1 : 0) : (edit_kept ? 3 : 2));
+    // Asked once: a later start opens the library only.
+    QVERIFY(!lang_menu::take_reopen_request());
+}
+
+void TestApp::start_without_a_reopen_request_shows_the_library() {
+    const qint64 id = _db->save_design(QStringLiteral("Pan"), 60, 40, QStringLiteral(R"({"items": []})"));
+    lang_menu::reopen_after_restart(id + 100);  // deleted meanwhile: nothing opens
+    OrlimbaApp app(*_db);
+    app.show();
+    app.reopen_after_restart();
+    QVERIFY(!app.designer());
+    QVERIFY(app.library->isVisible());
+    app.reopen_after_restart();  // no request left
+    QVERIFY(!app.designer());
 }
 
 QTEST_MAIN(TestApp)

@@ -305,9 +305,12 @@ void TestDesigner::wheel() {
     view.resize(600, 400);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QTransform fitted = view.transform();
     send_wheel(view, angle, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(view.zoom(), expect);
-    QCOMPARE(view.transform(), QTransform::fromScale(expect, expect));
+    // A zoom step replaces the fit that showing the view made; scrolling keeps it.
+    QCOMPARE(view.transform(),
+             (modifiers & Qt::ControlModifier) ? QTransform::fromScale(expect, expect) : fitted);
 }
 
 void TestDesigner::wheel_without_ctrl_scrolls() {

@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -27,6 +28,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
+#include <algorithm>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -36,12 +39,12 @@
 
 #include "barcodes.h"
 #include "db.h"
+#include "document/items.h"
+#include "document/label_document.h"
 #include "i18n.h"
 #include "ui/designer.h"
-#include "document/label_document.h"
 #include "ui/designer_window.h"
 #include "ui/dialogs.h"
-#include "document/items.h"
 #include "ui/print_batch.h"
 
 namespace {
@@ -197,6 +200,23 @@ QString barcode_record(const QString& code, const QString& key, double x = 1, do
         .arg(code, key);
 }
 
+// The area, in square millimetres, that `item` covers of the other elements.
+double covered_mm2(const DesignerWindow& window, const ResizableItem* item) {
+    double area = 0;
+    const QRectF place = item->sceneBoundingRect();
+    for (const ResizableItem* other : window.scene()->content_items()) {
+        if (other == item) continue;
+        const QRectF common = place.intersected(other->sceneBoundingRect());
+        if (!common.isEmpty()) area += common.width() * common.height();
+    }
+    return area;
+}
+
+bool on_label(const DesignerWindow& window, const ResizableItem* item) {
+    return QRectF(0, 0, window.scene()->width_mm(), window.scene()->height_mm())
+        .contains(item->sceneBoundingRect());
+}
+
 bool is_white(QRgb pixel) {
     return qRed(pixel) > 245 && qGreen(pixel) > 245 && qBlue(pixel) > 245;
 }
@@ -259,7 +279,11 @@ private slots:
     void new_window_state() {
         DesignerWindow window(*_db);  // not shown: building alone must run no handler
         QCOMPARE(window.windowTitle(), QStringLiteral("Orlimba — Diseñador de etiquetas"));
-        QCOMPARE(window.size(), QSize(1120, 700));
+        // 1120 × 700 where the screen has room, never wider or taller than its free area.
+        const QRect free = window.screen()->availableGeometry();
+        QCOMPARE(window.height(), 700);
+        QCOMPARE(window.width(), std::min(1120, free.width() - 2));
+        QVERIFY(window.width() <= free.width());
         QCOMPARE(window.design_name(), QStringLiteral("Etiqueta sin título"));
         QVERIFY(!window.design_id());
         QCOMPARE(window.scene()->width_mm(), 50.0);
@@ -443,7 +467,8 @@ private slots:
         QTest::newRow("barcode") << QStringList{"barcode"} << true << false << false;
         QTest::newRow("text") << QStringList{"text"} << true << true << false;
         QTest::newRow("box") << QStringList{"rect"} << true << false << true;
-        QTest::newRow("image only") << QStringList{"image"} << false << false << false;
+        // An image has no properties of its own, but turns and centres.
+        QTest::newRow("image only") << QStringList{"image"} << true << false << false;
         QTest::newRow("image and text") << QStringList{"image", "text"} << true << true << false;
     }
     void panel_follows_selection() {
@@ -527,6 +552,220 @@ private slots:
         window->height_spin()->setValue(40.0);
         QCOMPARE(window->scene()->height_mm(), 40.0);
         QCOMPARE(window->template_combo()->currentIndex(), 0);
+    }
+
+    // --- Layout help -----------------------------------------------------------------
+
+    void qr_makes_the_barcode_square_and_back() {
+        auto window = open();
+        BarcodeItem* barcode = window->barcode_item();
+        const ElementRecord linear = barcode->to_record();  // 42.5 × 14.4 at (3.75, 10.8)
+        const QPointF centre = barcode->sceneBoundingRect().center();
+        const int steps = window->document()->undo_stack()->count();
+        choose_symbology(*window, QStringLiteral("QR"));
+        QCOMPARE(barcode->symbology(), QStringLiteral("QR"));
+        QCOMPARE(barcode->w(), 14.4);
+        QCOMPARE(barcode->h(), 14.4);
+        QCOMPARE(barcode->sceneBoundingRect().center(), centre);
+        QCOMPARE(window->document()->undo_stack()->count(), steps + 1);  // one step with the symbology
+
+        // Back to a linear symbology: the width it had.
+        choose_symbology(*window, QStringLiteral("EAN13"));
+        QCOMPARE(barcode->symbology(), QStringLiteral("EAN13"));
+        QCOMPARE(barcode->w(), linear.w);
+        QCOMPARE(barcode->h(), linear.h);
+        QCOMPARE(barcode->sceneBoundingRect().center(), centre);
+
+        // One undo gives back the square QR box, a second the first box.
+        window->undo_action()->trigger();
+        QCOMPARE(barcode->symbology(), QStringLiteral("QR"));
+        QCOMPARE(barcode->w(), 14.4);
+        window->undo_action()->trigger();
+        QCOMPARE(barcode->to_record(), linear);
+        QCOMPARE(symbology_of(*window), QStringLiteral("CODE128"));
+    }
+
+    void a_stored_qr_turns_linear_in_proportion() {
+        // A QR box that was not squared here (a stored design) gets a
+        // linear proportion of its own, kept on the label.
+        const qint64 id = store(QStringLiteral(
+            R"({"kind": "barcode", "x": 30, "y": 5, "w": 16, "h": 16, "rot": 0, "code": "A1", "symbology": "QR", "show_text": true})"));
+        auto window = open(id);
+        BarcodeItem* barcode = window->barcode_item();
+        QCOMPARE(symbology_of(*window), QStringLiteral("QR"));
+        choose_symbology(*window, QStringLiteral("CODE128"));
+        QCOMPARE(barcode->h(), 16.0);
+        QVERIFY2(barcode->w() >= 2 * barcode->h(), qPrintable(QString::number(barcode->w())));
+        QVERIFY(on_label(*window, barcode));
+    }
+
+    void shrinking_the_label_brings_elements_back_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("template") << "template";
+        QTest::newRow("width field") << "width";
+    }
+    void shrinking_the_label_brings_elements_back() {
+        QFETCH(QString, how);
+        const QString box = QStringLiteral(
+            R"({"kind": "rect", "x": %1, "y": %2, "w": %3, "h": %4, "rot": 0, "fill": "#ffffd54f", "border": "#ff333333"})");
+        // On a 100 × 50 label: a box at the right edge, one wider than the
+        // small label, one near the origin, and one already hanging over the edge.
+        const qint64 id = store(box.arg(70).arg(30).arg(25).arg(15) + QLatin1Char(',') +
+                                    box.arg(5).arg(20).arg(60).arg(10) + QLatin1Char(',') +
+                                    box.arg(2).arg(2).arg(10).arg(5) + QLatin1Char(',') +
+                                    box.arg(-5).arg(40).arg(10).arg(20),
+                                100, 50);
+        auto window = open(id);
+        const QList<ResizableItem*> items = window->scene()->content_items();
+        QCOMPARE(items.size(), 4);
+        const QString before = window->document()->document_text();
+        if (how == QLatin1String("template")) {
+            const int index = window->template_combo()->findText(QStringLiteral("Térmica 40×25 mm"));
+            QVERIFY(index > 0);
+            window->template_combo()->setCurrentIndex(index);
+        } else {
+            window->width_spin()->setValue(40);
+            window->height_spin()->setValue(25);
+        }
+        QCOMPARE(window->scene()->width_mm(), 40.0);
+        QCOMPARE(window->scene()->height_mm(), 25.0);
+        // The edge box keeps its place in proportion: 70 × 0.4 = 28, pulled back to 40 − 25.
+        QCOMPARE(items[0]->pos(), QPointF(15, 10));
+        QCOMPARE(items[0]->w(), 25.0);
+        // The wide one shrinks to the label's width, keeping its proportion.
+        QCOMPARE(items[1]->w(), 40.0);
+        QCOMPARE(items[1]->h(), 40.0 / 6);
+        QCOMPARE(items[1]->x(), 0.0);
+        // Inside both labels: untouched. Already over the edge: left where the user put it.
+        QCOMPARE(items[2]->pos(), QPointF(2, 2));
+        QCOMPARE(items[3]->pos(), QPointF(-5, 40));
+        for (int i = 0; i < 3; ++i) QVERIFY2(on_label(*window, items[i]), qPrintable(QString::number(i)));
+
+        // Undone in as many steps as the size took, the design is back byte for byte.
+        const int steps = how == QLatin1String("template") ? 1 : 2;
+        for (int i = 0; i < steps; ++i) window->undo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), before);
+        QCOMPARE(window->scene()->width_mm(), 100.0);
+        QVERIFY(!window->undo_action()->isEnabled());
+    }
+
+    void elements_off_the_label_are_marked_and_named_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("hint");
+        // Topmost first: the barcode lies above the name.
+        QTest::newRow("es") << "es"
+                            << QStringLiteral(
+                                   "Fuera de la etiqueta o sobre su borde: código de barras, "
+                                   "texto “Precio 4,99 €”.");
+        QTest::newRow("en") << "en"
+                            << QStringLiteral(
+                                   "Outside the label or over its edge: barcode, text “Precio 4,99 €”.");
+    }
+    void elements_off_the_label_are_marked_and_named() {
+        QFETCH(QString, language);
+        QFETCH(QString, hint);
+        i18n::set_language(language);
+        auto window = open();
+        const QString usual = window->hint_label()->text();
+        QVERIFY(!usual.isEmpty());
+        const QImage clean = window->view()->viewport()->grab().toImage();
+        auto red_pixels = [](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() > 200 && c.green() < 90 && c.blue() < 90) ++count;
+                }
+            return count;
+        };
+        QCOMPARE(red_pixels(clean), 0);
+
+        TextItem* name = name_text(*window);
+        select_only(*window, {name});
+        window->text_edit()->setPlainText(QStringLiteral("Precio 4,99 €\nIVA incluido"));
+        // Nudged over the right edge, and the barcode over the bottom one.
+        name->setPos(10, 1.8);
+        window->barcode_item()->setPos(3.75, 20);
+        window->scene()->clearSelection();
+        QTRY_COMPARE(window->hint_label()->text(), hint);
+        QTRY_VERIFY(red_pixels(window->view()->viewport()->grab().toImage()) > 50);
+        // Output never carries the marks.
+        const QImage output = window->_render_image(100);
+        QCOMPARE(red_pixels(output), 0);
+
+        // Back on the label: the usual hint, no marks.
+        window->undo_action()->trigger();  // the text
+        name->setPos(3, 1.8);
+        window->barcode_item()->setPos(3.75, 10.8);
+        QTRY_COMPARE(window->hint_label()->text(), usual);
+        QTRY_COMPARE(red_pixels(window->view()->viewport()->grab().toImage()), 0);
+    }
+
+    void the_view_refits_until_zoomed_by_hand() {
+        auto window = open();
+        LabelView* view = window->view();
+        auto fills_view = [view, &window] {
+            // The whole scene rectangle is seen and fills one direction.
+            const QRectF seen = view->mapToScene(view->viewport()->rect()).boundingRect();
+            const QRectF scene = window->scene()->sceneRect();
+            const double scale = view->transform().m11();
+            return seen.adjusted(-1, -1, 1, 1).contains(scene) &&
+                   (qAbs(scene.width() * scale - view->viewport()->width()) < 5 ||
+                    qAbs(scene.height() * scale - view->viewport()->height()) < 5);
+        };
+        QTRY_VERIFY(fills_view());
+        window->setWindowState(Qt::WindowNoState);
+        window->resize(700, 500);
+        QTRY_VERIFY(fills_view());
+        const double small = view->transform().m11();
+        window->resize(1000, 680);
+        QTRY_VERIFY(fills_view());
+        QVERIFY(view->transform().m11() > small);
+
+        // Zoomed by hand: resizing leaves the zoom alone.
+        window->zoom_in_action()->trigger();
+        QCOMPARE(view->transform().m11(), 7.5);
+        window->resize(750, 520);
+        QTest::qWait(50);
+        QCOMPARE(view->transform().m11(), 7.5);
+        // "Ajustar" fits and follows the window again.
+        window->fit_action()->trigger();
+        QVERIFY(fills_view());
+        window->resize(900, 600);
+        QTRY_VERIFY(fills_view());
+    }
+
+    void size_fields_take_a_point_or_a_comma_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        for (const char* language : {"es", "en"}) {
+            for (const char* typed : {"66.7", "66,7"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language, typed)))
+                    << QString::fromLatin1(language) << QString::fromLatin1(typed);
+        }
+    }
+    void size_fields_take_a_point_or_a_comma() {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        // The field reads with the locale of the interface's language, as a user's desktop has it.
+        const QLocale saved;
+        QLocale::setDefault(
+            QLocale(language == QLatin1String("en") ? QLocale::English : QLocale::Spanish,
+                    language == QLatin1String("en") ? QLocale::UnitedStates : QLocale::Spain));
+        i18n::set_language(language);
+        auto window = open();
+        QLocale::setDefault(saved);
+        for (QDoubleSpinBox* spin : {window->width_spin(), window->height_spin()}) {
+            spin->setFocus();
+            spin->selectAll();
+            QTest::keyClicks(spin, typed);
+            QTest::keyClick(spin, Qt::Key_Return);
+            QCOMPARE(spin->value(), 66.7);
+        }
+        QCOMPARE(window->scene()->width_mm(), 66.7);
+        QCOMPARE(window->scene()->height_mm(), 66.7);
+        // Typing goes through the label only once the value is entered: one step per field.
+        QCOMPARE(window->document()->undo_stack()->count(), 2);
     }
 
     // --- Barcode data path --------------------------------------------------------
@@ -759,18 +998,97 @@ private slots:
         auto window = open();
         select_only(*window, {name_text(*window)});
         QTest::mouseClick(window->add_rect_btn(), Qt::LeftButton);
+        auto* first = qgraphicsitem_cast<RectItem*>(panel_element(*window));
+        QVERIFY(first);
+        QTest::mouseClick(window->add_rect_btn(), Qt::LeftButton);
         auto* rect = qgraphicsitem_cast<RectItem*>(panel_element(*window));
-        QVERIFY(rect);
+        QVERIFY(rect && rect != first);
         QCOMPARE(window->scene()->selectedItems().size(), 1);
         QCOMPARE(rect->w(), 20.0);
         QCOMPARE(rect->h(), 9.0);
-        QCOMPARE(rect->pos(), QPointF(5, 3));
+        QVERIFY(on_label(*window, rect));
+        QVERIFY(rect->pos() != first->pos());
         QCOMPARE(rect->fill(), QColor(QStringLiteral("#ffd54f")));
         QCOMPARE(rect->border(), QColor(QStringLiteral("#333333")));
-        // Added last, yet stacked below the other elements.
-        QCOMPARE(window->scene()->content_items().last(), static_cast<ResizableItem*>(rect));
+        // Added last, yet stacked above the earlier box and below the texts and the barcode.
+        QCOMPARE(window->scene()->content_items(),
+                 (QList<ResizableItem*>{window->barcode_item(), name_text(*window), rect, first}));
         QVERIFY(window->shape_box()->isVisible());
         QVERIFY(window->text_box()->isHidden());
+    }
+
+    // A label whose left half is taken by a box leaves the right half free.
+    void new_elements_land_where_they_cover_least_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("text") << "text";
+        QTest::newRow("box") << "rect";
+        QTest::newRow("logo") << "image";
+    }
+    void new_elements_land_where_they_cover_least() {
+        QFETCH(QString, kind);
+        auto window = open();
+        window->width_spin()->setValue(100);
+        window->height_spin()->setValue(50);
+        window->select_all_action()->trigger();
+        window->delete_btn()->click();
+        QVERIFY(window->scene()->content_items().isEmpty());
+        ElementRecord half;
+        half.kind = ElementRecord::Kind::Rect;
+        half.w = 50;
+        half.h = 50;
+        window->document()->add_records({half}, QStringLiteral("half"), false);
+
+        _fake->open_names.push_back(write_png(300, 200, QStringLiteral("logo.png")));
+        QPushButton* button = kind == QLatin1String("text")   ? window->add_text_btn()
+                              : kind == QLatin1String("rect") ? window->add_rect_btn()
+                                                              : window->add_image_btn();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(window->scene()->content_items().size(), 2);
+        ResizableItem* added = window->scene()->selectedItems().size() == 1
+                                   ? as_resizable(window->scene()->selectedItems().first())
+                                   : nullptr;
+        QVERIFY(added);
+        QCOMPARE(added->kind(), kind);
+        QVERIFY(on_label(*window, added));
+        QCOMPARE(covered_mm2(*window, added), 0.0);
+        // Clear of the box, with room to spare.
+        QVERIFY(added->x() >= 51.0);
+
+        // On an empty label the first element goes to 10 % / 10 %, as before.
+        window->select_all_action()->trigger();
+        window->delete_btn()->click();
+        QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
+        QCOMPARE(panel_element(*window)->pos(), QPointF(10, 5));
+    }
+
+    void repeated_adds_do_not_pile_up() {
+        auto window = open();
+        window->width_spin()->setValue(100);
+        window->height_spin()->setValue(60);
+        QList<ResizableItem*> added;
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
+            added.append(panel_element(*window));
+        }
+        QTest::mouseClick(window->add_rect_btn(), Qt::LeftButton);
+        added.append(panel_element(*window));
+        // The default name and barcode kept their 50 × 30 places: there is room for all.
+        for (ResizableItem* item : added) {
+            QVERIFY(on_label(*window, item));
+            QCOMPARE(covered_mm2(*window, item), 0.0);
+        }
+    }
+
+    void new_element_on_a_full_label_covers_less_than_the_old_spot() {
+        // The default 50 × 30 label has no free 40 × 6 strip: the text goes
+        // where it hides least, which is less than at 10 % / 10 %.
+        auto window = open();
+        QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
+        ResizableItem* text = panel_element(*window);
+        QVERIFY(on_label(*window, text));
+        const double here = covered_mm2(*window, text);
+        text->setPos(5, 3);
+        QVERIFY2(here < covered_mm2(*window, text), qPrintable(QString::number(here)));
     }
 
     void add_image_data() {
@@ -778,9 +1096,13 @@ private slots:
         QTest::addColumn<int>("px_h");
         QTest::addColumn<double>("w");
         QTest::addColumn<double>("h");
-        QTest::newRow("wide logo 400x200") << 400 << 200 << 20.0 << 10.0;
-        QTest::newRow("tall sliver 1x100: aspect floor 0.1") << 1 << 100 << 20.0 << 200.0;
-        QTest::newRow("very wide 1000x10: minimum side") << 1000 << 10 << 20.0 << 4.0;
+        // A third of the 50 mm label's width at most, and never taller than
+        // the label within its 1.5 mm margins.
+        QTest::newRow("wide logo 400x200") << 400 << 200 << 50.0 / 3 << 50.0 / 6;
+        QTest::newRow("square logo") << 100 << 100 << 50.0 / 3 << 50.0 / 3;
+        QTest::newRow("tall portrait 100x300: label height") << 100 << 300 << 9.0 << 27.0;
+        QTest::newRow("tall sliver 1x100: minimum side") << 1 << 100 << 4.0 << 27.0;
+        QTest::newRow("very wide 1000x10: minimum side") << 1000 << 10 << 50.0 / 3 << 4.0;
     }
     void add_image() {
         QFETCH(int, px_w);
@@ -800,13 +1122,15 @@ private slots:
         ImageItem* image = images[0];
         QCOMPARE(image->w(), w);
         QCOMPARE(image->h(), h);
-        QCOMPARE(image->pos(), QPointF(5, 3));
+        QVERIFY(on_label(*window, image));
         QCOMPARE(window->scene()->content_items().first(), static_cast<ResizableItem*>(image));  // on top
         QVERIFY(image->isSelected());
         QCOMPARE(window->scene()->selectedItems().size(), 1);
-        // Images are never offered to the panel.
+        // An image has no text or box properties; it turns, centres and restacks.
         QVERIFY(panel_element(*window) == nullptr);
-        QVERIFY(window->element_box()->isHidden());
+        QVERIFY(window->element_box()->isVisible());
+        QVERIFY(window->text_box()->isHidden());
+        QVERIFY(window->shape_box()->isHidden());
         QVERIFY(_fake->warnings.isEmpty());
     }
 
@@ -862,12 +1186,13 @@ private slots:
         QTest::newRow("left turn of unrotated text") << "text" << 44.0 << 0.0 << "left" << 270.0 << start;
         QTest::newRow("right turn from 270 wraps to 0") << "text" << 44.0 << 270.0 << "right" << 0.0 << start;
         QTest::newRow("right turn of a box") << "rect" << 10.0 << 0.0 << "right" << 90.0 << start;
-        QTest::newRow("image only: no turn") << "image" << 10.0 << 0.0 << "left" << 0.0 << start;
+        QTest::newRow("image only turns") << "image" << 10.0 << 0.0 << "left" << 270.0 << start;
         QTest::newRow("centre 44 wide") << "text" << 44.0 << 0.0 << "h" << 0.0 << QPointF(3, 2);
         QTest::newRow("centre 60 wide: negative x") << "text" << 60.0 << 0.0 << "h" << 0.0 << QPointF(-5, 2);
         QTest::newRow("centre rotated barcode vertically")
             << "barcode" << 20.0 << 90.0 << "v" << 90.0 << QPointF(1, 12);
-        QTest::newRow("image only: no centring") << "image" << 44.0 << 0.0 << "h" << 0.0 << start;
+        QTest::newRow("image only centres") << "image" << 44.0 << 0.0 << "h" << 0.0 << QPointF(3, 2);
+        QTest::newRow("image centres vertically") << "image" << 20.0 << 0.0 << "v" << 0.0 << QPointF(1, 12);
     }
     void rotate_and_centre() {
         QFETCH(QString, kind);

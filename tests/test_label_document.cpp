@@ -9,6 +9,7 @@
 #include <QUndoStack>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "document/items.h"
@@ -231,6 +232,13 @@ private slots:
                     break;
                 }
                 case 17: {
+                    if (BarcodeItem* driving = document.barcode(); driving && rng.bounded(2) == 0) {
+                        // Through the panel's path: QR squares the box, leaving QR unsquares it.
+                        document.set_barcode(driving->code(), symbologies[rng.bounded(3)]);
+                        kind = "symbology";
+                        kinds_done.insert(kind);
+                        break;
+                    }
                     ResizableItem* item = pick_kind(items, BarcodeItem::Type);
                     if (!item) continue;
                     with(
@@ -266,6 +274,54 @@ private slots:
         QVERIFY(!document.is_modified());
         while (stack->canRedo()) stack->redo();
         QCOMPARE(state_of(document), states.last());
+    }
+
+    // The place a new element gets is as good as the best of a fine grid of
+    // places (same measure: area covered of the others, each with 1 mm of
+    // room, inside the label's 1.5 mm margin).
+    void free_position_is_as_good_as_a_fine_search_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void free_position_is_as_good_as_a_fine_search() {
+        QFETCH(quint32, seed);
+        QRandomGenerator rng(seed);
+        LabelDocument document;
+        const double label_w = 30 + rng.bounded(70);
+        const double label_h = 20 + rng.bounded(40);
+        LabelDesign design{label_w, label_h, {}};
+        const int count = 1 + int(rng.bounded(7));
+        for (int i = 0; i < count; ++i) {
+            ElementRecord box = rect_record(rng.bounded(label_w), rng.bounded(label_h));
+            box.w = 3 + rng.bounded(label_w / 2);
+            box.h = 3 + rng.bounded(label_h / 2);
+            if (rng.bounded(4) == 0) box.rot = 90;
+            design.records.push_back(box);
+        }
+        document.reset(design);
+        const double w = 5 + rng.bounded(label_w / 3);
+        const double h = 4 + rng.bounded(label_h / 3);
+        std::vector<QRectF> others;
+        for (ResizableItem* item : document.elements())
+            others.push_back(item->sceneBoundingRect().adjusted(-1, -1, 1, 1));
+        auto covered = [&](const QPointF& at) {
+            double area = 0;
+            for (const QRectF& other : others) {
+                const QRectF common = QRectF(at, QSizeF(w, h)).intersected(other);
+                if (!common.isEmpty()) area += common.width() * common.height();
+            }
+            return area;
+        };
+        const QPointF at = document.free_position(w, h);
+        QVERIFY(at.x() >= 1.5 - 1e-9 && at.x() + w <= label_w - 1.5 + 1e-9);
+        QVERIFY(at.y() >= 1.5 - 1e-9 && at.y() + h <= label_h - 1.5 + 1e-9);
+        double best = std::numeric_limits<double>::infinity();
+        for (double y = 1.5; y <= label_h - 1.5 - h + 1e-9; y += 0.25)
+            for (double x = 1.5; x <= label_w - 1.5 - w + 1e-9; x += 0.25)
+                best = std::min(best, covered({x, y}));
+        QVERIFY2(covered(at) <= best + 1e-6,
+                 qPrintable(QStringLiteral("%1 > %2").arg(covered(at)).arg(best)));
     }
 
     void delete_gives_back_the_same_object_in_its_place() {

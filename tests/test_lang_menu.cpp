@@ -256,6 +256,48 @@ private slots:
         QCOMPARE(actions[1 - entry]->isChecked(), other_was);
     }
 
+    // The window's last word before the restart: its refusal stores nothing
+    // and restarts nothing; it runs only after the user agreed.
+    void window_can_hold_the_restart_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("window_agrees");
+        QTest::addColumn<int>("hook_calls");
+        QTest::addColumn<bool>("restarts");
+        QTest::newRow("no: the window is not asked") << int(QMessageBox::No) << true << 0 << false;
+        QTest::newRow("yes, window agrees") << int(QMessageBox::Yes) << true << 1 << true;
+        QTest::newRow("yes, window refuses") << int(QMessageBox::Yes) << false << 1 << false;
+    }
+    void window_can_hold_the_restart() {
+        QFETCH(int, answer);
+        QFETCH(bool, window_agrees);
+        QFETCH(int, hook_calls);
+        QFETCH(bool, restarts);
+        store_language(QStringLiteral("es"));
+        _dialogs->answer = QMessageBox::StandardButton(answer);
+        QMainWindow window;
+        int calls = 0;
+        lang_menu::add_language_menu(&window, [&calls, window_agrees] {
+            ++calls;
+            if (window_agrees) lang_menu::reopen_after_restart(42);
+            return window_agrees;
+        });
+        language_menu(window)->actions()[1]->trigger();
+        QCOMPARE(calls, hook_calls);
+        QCOMPARE(_execs.size(), size_t(restarts ? 1 : 0));
+        QCOMPARE(config::get_language(), restarts ? QStringLiteral("en") : QStringLiteral("es"));
+        // The restart failed here (the test's exec returns): this run reopens nothing later.
+        QVERIFY(!lang_menu::take_reopen_request());
+    }
+
+    void reopen_request_is_taken_once() {
+        lang_menu::reopen_after_restart(7);
+        QCOMPARE(lang_menu::take_reopen_request(), std::optional<std::optional<qint64>>(7));
+        QVERIFY(!lang_menu::take_reopen_request());
+        lang_menu::reopen_after_restart(std::nullopt);
+        const auto fresh = lang_menu::take_reopen_request();
+        QVERIFY(fresh && !*fresh);  // a new design
+    }
+
     void first_run_then_language_change_bytes_data() {
         QTest::addColumn<QByteArray>("before");  // the file before the first run; empty = none
         QTest::addColumn<QByteArray>("prefix");  // members expected ahead of the program's own

@@ -53,8 +53,8 @@ void StructureCommand::undo() {
 
 PropertyCommand::PropertyCommand(QList<ResizableItem*> items, std::vector<ElementRecord> before,
                                  std::vector<ElementRecord> after, const QString& text,
-                                 const QString& merge_key)
-    : QUndoCommand(text),
+                                 const QString& merge_key, QUndoCommand* parent)
+    : QUndoCommand(text, parent),
       _items(std::move(items)),
       _before(std::move(before)),
       _after(std::move(after)),
@@ -88,8 +88,10 @@ LabelSizeCommand::LabelSizeCommand(LabelDocument* document, double width_before,
 
 void LabelSizeCommand::redo() {
     _document->_apply_label_size(_width_after, _height_after);
+    QUndoCommand::redo();
 }
 
 void LabelSizeCommand::undo() {
+    QUndoCommand::undo();
     _document->_apply_label_size(_width_before, _height_before);
 }

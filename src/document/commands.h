@@ -47,8 +47,10 @@ class PropertyCommand : public QUndoCommand {
 public:
     static constexpr int MERGE_ID = 1;
 
+    // With a `parent`, the step is part of the parent's (which owns it).
     PropertyCommand(QList<ResizableItem*> items, std::vector<ElementRecord> before,
-                    std::vector<ElementRecord> after, const QString& text, const QString& merge_key);
+                    std::vector<ElementRecord> after, const QString& text, const QString& merge_key,
+                    QUndoCommand* parent = nullptr);
 
     void redo() override;
     void undo() override;
@@ -62,7 +64,8 @@ private:
     QString _merge_key;
 };
 
-// The label's size changing.
+// The label's size changing; child commands (elements brought back onto a
+// smaller label) are done after the size and undone before it.
 class LabelSizeCommand : public QUndoCommand {
 public:
     LabelSizeCommand(LabelDocument* document, double width_before, double height_before, double width_after,

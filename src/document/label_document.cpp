@@ -3,10 +3,15 @@
 #include <QEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QJsonDocument>
+#include <QLineF>
+#include <QRectF>
 #include <QUndoStack>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "document/commands.h"
 #include "document/items.h"
@@ -18,6 +23,48 @@ namespace {
 // How far a paste into the design it was copied from (and a duplicate) lands
 // from the originals, down and right.
 constexpr double PASTE_OFFSET_MM = 2.0;
+// New elements keep this far from the label's edges when they fit, and
+// this much room around the elements already there.
+constexpr double EDGE_MARGIN_MM = 1.5;
+constexpr double ROOM_MM = 1.0;
+// Width to height of a barcode box leaving QR for a linear symbology.
+constexpr double LINEAR_ASPECT = 2.5;
+const QString QR_KEY = QStringLiteral("QR");
+// Rounding dust of scaled positions is no edge crossing.
+constexpr double TOLERANCE_MM = 1e-3;
+
+bool within(const QRectF& rect, double width_mm, double height_mm) {
+    return rect.left() >= -TOLERANCE_MM && rect.top() >= -TOLERANCE_MM &&
+           rect.right() <= width_mm + TOLERANCE_MM && rect.bottom() <= height_mm + TOLERANCE_MM;
+}
+
+// The range of a new element's near edge along one side of the label:
+// inside the margin when it fits, else on the paper, else centred.
+std::pair<double, double> axis_range(double label_mm, double size_mm) {
+    if (size_mm + 2 * EDGE_MARGIN_MM <= label_mm)
+        return {EDGE_MARGIN_MM, label_mm - size_mm - EDGE_MARGIN_MM};
+    if (size_mm <= label_mm) return {0.0, label_mm - size_mm};
+    const double centred = (label_mm - size_mm) / 2.0;
+    return {centred, centred};
+}
+
+// The covered area is piecewise linear along each axis, bending only where
+// an edge of the new element meets an edge of another: its least value is
+// at one of these places (or an end of the range).
+std::vector<double> axis_candidates(const std::pair<double, double>& range, double size_mm, double preferred,
+                                    const std::vector<std::pair<double, double>>& spans) {
+    std::vector<double> candidates{range.first, range.second, preferred};
+    for (const auto& [from, to] : spans) {
+        candidates.push_back(from - size_mm);
+        candidates.push_back(from);
+        candidates.push_back(to - size_mm);
+        candidates.push_back(to);
+    }
+    for (double& value : candidates) value = std::max(range.first, std::min(value, range.second));
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    return candidates;
+}
 
 std::vector<ElementRecord> records_of_list(const QList<ResizableItem*>& items) {
     return records_of(items);
@@ -281,8 +328,30 @@ void LabelDocument::move_by(const QList<ResizableItem*>& items, const QPointF& d
 void LabelDocument::set_barcode(const QString& code, const QString& symbology) {
     if (_barcode) {
         ElementRecord record = _barcode->to_record();
+        const bool was_qr = record.symbology == QR_KEY;
+        const bool is_qr = symbology == QR_KEY;
         record.code = code;
         record.symbology = symbology;
+        if (is_qr != was_qr) {
+            const double centre_x = record.x + record.w / 2.0;
+            if (is_qr) {
+                _squared = {_barcode, record.h, record.w};
+                record.w = record.h;
+            } else {
+                const bool ours = _squared.item == _barcode &&
+                                  std::abs(record.w - _squared.side) < TOLERANCE_MM &&
+                                  std::abs(record.h - _squared.side) < TOLERANCE_MM;
+                record.w = ours ? _squared.width : record.h * LINEAR_ASPECT;
+                // Wider than the label's usable width it would only hang over the edge.
+                if (!ours) record.w = std::max(record.h, std::min(record.w, width_mm() - 2 * EDGE_MARGIN_MM));
+                _squared = {};
+            }
+            record.x = centre_x - record.w / 2.0;
+            // An unturned box that was on the label stays on it.
+            if (record.rot == 0.0 && record.w <= width_mm() &&
+                _scene->on_label(_barcode->sceneBoundingRect()))
+                record.x = std::max(0.0, std::min(record.x, width_mm() - record.w));
+        }
         change({_barcode}, {record}, QStringLiteral("Código de barras"));
         return;
     }
@@ -290,14 +359,84 @@ void LabelDocument::set_barcode(const QString& code, const QString& symbology) {
     record.kind = ElementRecord::Kind::Barcode;
     record.code = code;
     record.symbology = symbology;
-    record.w = width_mm() * 0.85;
     record.h = height_mm() * 0.48;
+    record.w = symbology == QR_KEY ? record.h : width_mm() * 0.85;
     add_records({record}, QStringLiteral("Código de barras"), false);
 }
 
 void LabelDocument::set_label_size(double width_mm, double height_mm) {
-    if (width_mm == _scene->width_mm() && height_mm == _scene->height_mm()) return;
-    _stack->push(new LabelSizeCommand(this, _scene->width_mm(), _scene->height_mm(), width_mm, height_mm));
+    const double old_w = _scene->width_mm();
+    const double old_h = _scene->height_mm();
+    if (width_mm == old_w && height_mm == old_h) return;
+    auto command = std::make_unique<LabelSizeCommand>(this, old_w, old_h, width_mm, height_mm);
+    QList<ResizableItem*> moved;
+    std::vector<ElementRecord> before;
+    std::vector<ElementRecord> after;
+    const QList<ResizableItem*> items = elements();
+    for (ResizableItem* item : items) {
+        const QRectF bounds = item->sceneBoundingRect();
+        // Off the label already: the user put it there (a bleed); leave it.
+        if (!within(bounds, old_w, old_h) || within(bounds, width_mm, height_mm)) continue;
+        ElementRecord record = item->to_record();
+        const double fit = std::min({1.0, width_mm / bounds.width(), height_mm / bounds.height()});
+        const double bw = bounds.width() * fit;
+        const double bh = bounds.height() * fit;
+        const double left = std::max(0.0, std::min(bounds.left() * width_mm / old_w, width_mm - bw));
+        const double top = std::max(0.0, std::min(bounds.top() * height_mm / old_h, height_mm - bh));
+        // Turned about its box centre: place the centre, then the box around it.
+        record.w *= fit;
+        record.h *= fit;
+        record.x = left + bw / 2.0 - record.w / 2.0;
+        record.y = top + bh / 2.0 - record.h / 2.0;
+        moved.append(item);
+        before.push_back(item->to_record());
+        after.push_back(std::move(record));
+    }
+    if (!moved.isEmpty())
+        new PropertyCommand(moved, std::move(before), std::move(after), QStringLiteral("Mover"), QString(),
+                            command.get());
+    _stack->push(command.release());
+}
+
+QPointF LabelDocument::free_position(double width_mm, double height_mm) const {
+    const double label_w = _scene->width_mm();
+    const double label_h = _scene->height_mm();
+    std::vector<QRectF> taken;
+    std::vector<std::pair<double, double>> spans_x;
+    std::vector<std::pair<double, double>> spans_y;
+    const QList<ResizableItem*> items = elements();
+    for (ResizableItem* item : items) {
+        const QRectF rect = item->sceneBoundingRect().adjusted(-ROOM_MM, -ROOM_MM, ROOM_MM, ROOM_MM);
+        taken.push_back(rect);
+        spans_x.emplace_back(rect.left(), rect.right());
+        spans_y.emplace_back(rect.top(), rect.bottom());
+    }
+    const auto range_x = axis_range(label_w, width_mm);
+    const auto range_y = axis_range(label_h, height_mm);
+    const QPointF preferred(std::max(range_x.first, std::min(label_w * 0.1, range_x.second)),
+                            std::max(range_y.first, std::min(label_h * 0.1, range_y.second)));
+    const std::vector<double> xs = axis_candidates(range_x, width_mm, preferred.x(), spans_x);
+    const std::vector<double> ys = axis_candidates(range_y, height_mm, preferred.y(), spans_y);
+    QPointF best = preferred;
+    double best_area = std::numeric_limits<double>::infinity();
+    double best_distance = std::numeric_limits<double>::infinity();
+    for (double y : ys) {
+        for (double x : xs) {
+            const QRectF place(x, y, width_mm, height_mm);
+            double area = 0.0;
+            for (const QRectF& rect : taken) {
+                const QRectF common = place.intersected(rect);
+                if (!common.isEmpty()) area += common.width() * common.height();
+            }
+            const double distance = QLineF(place.topLeft(), preferred).length();
+            if (area < best_area - 1e-9 || (area < best_area + 1e-9 && distance < best_distance)) {
+                best = place.topLeft();
+                best_area = area;
+                best_distance = distance;
+            }
+        }
+    }
+    return best;
 }
 
 QByteArray LabelDocument::clipboard_data(const QList<ResizableItem*>& items) const {

@@ -106,11 +106,26 @@ public:
                  const QString& merge_key = QString());
 
     // Gives the driving barcode `code` and `symbology`; creates a barcode
-    // element (at the label's origin, 85 % × 48 % of the label) when there is none.
+    // element (at the label's origin, 85 % × 48 % of the label, square for
+    // QR) when there is none. A change to QR makes the box square (its
+    // height, about the same centre); a change from QR back to a linear
+    // symbology gives it a linear proportion again (the width it had before
+    // it was squared, when it was squared here and not resized since), in
+    // the same step.
     void set_barcode(const QString& code, const QString& symbology);
 
-    // The label's size, exactly as given; the elements stay where they are.
+    // The label's size, exactly as given, one step. Elements wholly on the
+    // label that would end off the new one come back onto it in the same
+    // step: their places scale with the label, and one larger than the
+    // label shrinks to fit. Elements already off the label stay put.
     void set_label_size(double width_mm, double height_mm);
+
+    // Where a new element of `width_mm` × `height_mm` (unturned) covers the
+    // least of the elements already there, each taken with a millimetre of
+    // room around it: the top-left corner, inside the label (and a small
+    // margin when it fits). Among equally good places, the one nearest 10 %
+    // of the label from its top-left corner.
+    QPointF free_position(double width_mm, double height_mm) const;
 
     // Copies for the clipboard: {"source": uid, "items": [records]} as JSON.
     QByteArray clipboard_data(const QList<ResizableItem*>& items) const;
@@ -141,6 +156,12 @@ private:
     std::optional<QString> _stored_version;
     QString _uid;
     BarcodeItem* _barcode = nullptr;  // not owning
+    // The linear width of the barcode last squared for QR, to give it back.
+    struct SquaredBarcode {
+        const BarcodeItem* item = nullptr;  // compared only, never used
+        double side = 0.0;
+        double width = 0.0;
+    } _squared;
     bool _modified = false;
 };
 

@@ -44,6 +44,21 @@ QList<ResizableItem*> LabelScene::content_items() const {
     return result;
 }
 
+bool LabelScene::on_label(const QRectF& scene_rect) const {
+    // Sizes computed from scaled positions come back with rounding dust.
+    constexpr double TOLERANCE_MM = 1e-3;
+    return scene_rect.left() >= -TOLERANCE_MM && scene_rect.top() >= -TOLERANCE_MM &&
+           scene_rect.right() <= _width_mm + TOLERANCE_MM && scene_rect.bottom() <= _height_mm + TOLERANCE_MM;
+}
+
+QList<ResizableItem*> LabelScene::elements_off_label() const {
+    QList<ResizableItem*> off;
+    const QList<ResizableItem*> elements = content_items();
+    for (ResizableItem* item : elements)
+        if (!on_label(item->sceneBoundingRect())) off.append(item);
+    return off;
+}
+
 void LabelScene::render_label(QPainter* painter, const QRectF& target, bool frame) {
     clearSelection();
     painter->setRenderHint(QPainter::Antialiasing, true);

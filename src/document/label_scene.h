@@ -26,6 +26,11 @@ public:
     // The top-level elements, topmost first (Qt's descending stacking order);
     // never the label rectangle or a corner handle.
     QList<ResizableItem*> content_items() const;
+    // The elements that lie outside the label or over its edge (their turned
+    // box not wholly on the paper), topmost first.
+    QList<ResizableItem*> elements_off_label() const;
+    // True when `scene_rect` lies wholly on the paper (to a thousandth of a millimetre).
+    bool on_label(const QRectF& scene_rect) const;
 
     // The paper; owned by the scene, never removed.
     QGraphicsRectItem* label_rect() const { return _label_rect; }

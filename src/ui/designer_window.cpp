@@ -2,9 +2,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-#include <QUndoStack>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -14,22 +11,26 @@
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScrollArea>
-#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -41,19 +42,19 @@
 #include "barcodes.h"
 #include "code_suggestion.h"
 #include "db.h"
+#include "document/design_renderer.h"
+#include "document/items.h"
+#include "document/label_document.h"
 #include "i18n.h"
 #include "render/output.h"
 #include "render/stock_print.h"
 #include "stock/print_settings.h"
 #include "templates.h"
-#include "document/design_renderer.h"
-#include "document/label_document.h"
 #include "ui/designer.h"
 #include "ui/dialogs.h"
-#include "document/items.h"
 #include "ui/lang_menu.h"
-#include "ui/qt_helpers.h"
 #include "ui/print_batch.h"
+#include "ui/qt_helpers.h"
 #include "ui/stock_chooser.h"
 
 namespace {
@@ -64,6 +65,8 @@ constexpr double NUDGE_MM = 0.5;
 constexpr double NUDGE_SHIFT_MM = 5.0;
 // Duplicates land this far down and right of their originals.
 constexpr double DUPLICATE_OFFSET_MM = 2.0;
+// New elements keep this far from the label's edges (the document's placement does too).
+constexpr double NEW_ELEMENT_MARGIN_MM = 1.5;
 const QString TOO_LONG_MESSAGE =
     QStringLiteral("El código es demasiado largo para este tipo de código de barras.");
 
@@ -102,6 +105,29 @@ QString scan_warning(const VectorSymbol& symbol, double width_mm, double height_
                                                 .toString(enough, 'f', 1));
 }
 
+const QString HINT_TEXT = QStringLiteral(
+    "Arrastra para mover · tira de las esquinas para estirar · doble clic en Datos para cambiar el código.");
+
+// How the hint line names an element: a text by its first line.
+QString element_name(const ResizableItem* item) {
+    using i18n::tr;
+    switch (item->type()) {
+        case TextItem::Type: {
+            QString text =
+                static_cast<const TextItem*>(item)->text().section(QLatin1Char('\n'), 0, 0).trimmed();
+            constexpr int LONGEST = 24;
+            if (text.size() > LONGEST) text = text.left(LONGEST - 1).trimmed() + QStringLiteral("…");
+            return tr(QStringLiteral("texto “{text}”")).replace(QStringLiteral("{text}"), text);
+        }
+        case RectItem::Type:
+            return tr(QStringLiteral("cuadro de color"));
+        case BarcodeItem::Type:
+            return tr(QStringLiteral("código de barras"));
+        default:
+            return tr(QStringLiteral("imagen"));
+    }
+}
+
 // A QFormLayout row whose label is empty.
 void add_unlabelled_row(QFormLayout* form, QWidget* widget) {
     form->addRow(QString(), widget);
@@ -111,14 +137,16 @@ void add_unlabelled_row(QFormLayout* form, QWidget* widget) {
 
 DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QWidget* parent)
     : QMainWindow(parent), _db(db) {
-    resize(1120, 700);
+    _fit_to_screen();
 
     _document = new LabelDocument(this);
     _document->set_name(i18n::tr(QStringLiteral("Etiqueta sin título")));
     _update_title();
     _view = new LabelView(_document->scene());
 
-    lang_menu::add_language_menu(this);
+    // The unsaved-changes question comes before a language restart, and the
+    // restarted program opens this design again.
+    lang_menu::add_language_menu(this, [this] { return _before_language_restart(); });
     _build_toolbar();
     _build_actions();
     _build_panel();
@@ -163,9 +191,14 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
     });
     connect(_document->undo_stack(), &QUndoStack::indexChanged, this,
             [this] { guarded([this] { _sync_panel(); }); });
-    // A stretched barcode box can cross the scanners' limit either way.
-    connect(_document->scene(), &QGraphicsScene::changed, this,
-            [this] { guarded([this] { _update_scan_warning(); }); });
+    // A stretched barcode box can cross the scanners' limit either way; a
+    // moved element can cross the label's edge.
+    connect(_document->scene(), &QGraphicsScene::changed, this, [this] {
+        guarded([this] {
+            _update_scan_warning();
+            _update_hint();
+        });
+    });
     connect(_document, &LabelDocument::label_size_changed, this, [this] {
         guarded([this] {
             _sync_panel();
@@ -178,6 +211,7 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
     QTimer::singleShot(60, view, [view] { guarded([view] { view->fit_label(); }); });
 
     _on_selection();
+    _update_hint();
 }
 
 DesignerWindow::~DesignerWindow() {
@@ -185,6 +219,25 @@ DesignerWindow::~DesignerWindow() {
     disconnect(_document, nullptr, this, nullptr);
     disconnect(_document->scene(), nullptr, this, nullptr);
     disconnect(_document->undo_stack(), nullptr, this, nullptr);
+}
+
+void DesignerWindow::_fit_to_screen() {
+    const QSize wanted(1120, 700);
+    const QScreen* shown_on = screen();
+    if (!shown_on) {
+        resize(wanted);
+        return;
+    }
+    // Room for the window manager's title bar and borders, which the window
+    // does not know before it is shown.
+    const QSize frame(2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth),
+                      style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+                          2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    const QSize room = shown_on->availableGeometry().size() - frame;
+    resize(wanted.boundedTo(room));
+    // On a small screen (a netbook) it fills the screen's free area instead.
+    if (wanted.width() > room.width() || wanted.height() > room.height())
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 std::optional<qint64> DesignerWindow::design_id() const {
@@ -294,7 +347,10 @@ void DesignerWindow::_build_actions() {
 }
 
 QDoubleSpinBox* DesignerWindow::_mm_spin(double value) {
-    auto* spin = new QDoubleSpinBox;
+    auto* spin = new MmSpinBox;
+    // A size applies once typed (Enter, leaving the field) or stepped: the
+    // digits on the way ("1" of "120") would squeeze the design onto a tiny label.
+    spin->setKeyboardTracking(false);
     spin->setRange(10.0, 300.0);
     spin->setDecimals(1);
     spin->setSuffix(QStringLiteral(" mm"));
@@ -403,9 +459,7 @@ void DesignerWindow::_build_panel() {
     add_unlabelled_row(shape_form, _border_color_btn);
     column->addWidget(_shape_box);
 
-    _hint_label =
-        new QLabel(tr(QStringLiteral("Arrastra para mover · tira de las esquinas para estirar · doble clic "
-                                     "en Datos para cambiar el código.")));
+    _hint_label = new QLabel(tr(HINT_TEXT));
     _hint_label->setWordWrap(true);
     _hint_label->setStyleSheet(QStringLiteral("color:#666; font-size:11px;"));
     column->addWidget(_hint_label);
@@ -479,13 +533,14 @@ QList<ResizableItem*> DesignerWindow::_selection() const {
 }
 
 ResizableItem* DesignerWindow::_selected() const {
-    // The topmost selected element the panel can edit.
+    // The topmost selected element with properties in the panel; an image
+    // (turned and centred only) when nothing else is selected.
     const QList<ResizableItem*> selected = _selection();
     for (ResizableItem* item : selected) {
         const int type = item->type();
         if (type == TextItem::Type || type == RectItem::Type || type == BarcodeItem::Type) return item;
     }
-    return nullptr;
+    return selected.isEmpty() ? nullptr : selected.first();
 }
 
 void DesignerWindow::_on_selection() {
@@ -634,6 +689,22 @@ void DesignerWindow::_update_scan_warning() {
     _scan_warning_shown = !warning.isEmpty();
 }
 
+void DesignerWindow::_update_hint() {
+    using i18n::tr;
+    const QList<ResizableItem*> off = _document->scene()->elements_off_label();
+    QString text = tr(HINT_TEXT);
+    if (!off.isEmpty()) {
+        QStringList names;
+        for (const ResizableItem* item : off) names.append(element_name(item));
+        text = tr(QStringLiteral("Fuera de la etiqueta o sobre su borde: {names}."))
+                   .replace(QStringLiteral("{names}"), names.join(QStringLiteral(", ")));
+    }
+    if (text == _hint_label->text()) return;
+    _hint_label->setText(text);
+    _hint_label->setStyleSheet(off.isEmpty() ? QStringLiteral("color:#666; font-size:11px;")
+                                             : QStringLiteral("color:#c62828; font-size:11px;"));
+}
+
 void DesignerWindow::_update_barcode() {
     if (_syncing) return;
     _debounce->stop();
@@ -652,10 +723,12 @@ void DesignerWindow::_add_text() {
     ElementRecord record;
     record.kind = ElementRecord::Kind::Text;
     record.text = i18n::tr(QStringLiteral("Texto"));
-    record.w = 40.0;
+    // 40 × 6 mm, narrower on a label that could not hold it.
+    record.w = std::max(MIN_MM, std::min(40.0, _document->width_mm() - 2 * NEW_ELEMENT_MARGIN_MM));
     record.h = 6.0;
-    record.x = _document->width_mm() * 0.1;
-    record.y = _document->height_mm() * 0.1;
+    const QPointF at = _document->free_position(record.w, record.h);
+    record.x = at.x();
+    record.y = at.y();
     _document->add_records({record}, QStringLiteral("Añadir texto"));
     // The new element is selected: Delete and the arrow keys act on it next.
     _view->setFocus();
@@ -668,8 +741,9 @@ void DesignerWindow::_add_rect() {
     record.kind = ElementRecord::Kind::Rect;
     record.w = w * 0.4;
     record.h = h * 0.3;
-    record.x = w * 0.1;
-    record.y = h * 0.1;
+    const QPointF at = _document->free_position(record.w, record.h);
+    record.x = at.x();
+    record.y = at.y();
     // Behind the texts and the barcode, above the boxes already there.
     _document->add_records({record}, QStringLiteral("Añadir cuadro"), true, true);
     // The new element is selected: Delete and the arrow keys act on it next.
@@ -694,10 +768,18 @@ void DesignerWindow::_add_image() {
 
     const double w = _document->width_mm();
     const double h = _document->height_mm();
-    const double target_w = w * 0.4;
-    // A very tall picture is capped at ten times the width.
-    item->set_box_mm(target_w, target_w / std::max(0.1, item->natural_aspect()));
-    item->setPos(w * 0.1, h * 0.1);
+    // A logo arrives at most a third of the label's width and no taller than
+    // the label; a very tall picture is capped at ten times the width.
+    const double aspect = std::max(0.1, item->natural_aspect());
+    double target_w = w / 3.0;
+    double target_h = target_w / aspect;
+    const double room_h = std::max(MIN_MM, h - 2 * NEW_ELEMENT_MARGIN_MM);
+    if (target_h > room_h) {
+        target_h = room_h;
+        target_w = target_h * aspect;
+    }
+    item->set_box_mm(target_w, target_h);
+    item->setPos(_document->free_position(item->w(), item->h()));
     std::vector<std::unique_ptr<ResizableItem>> items;
     items.push_back(std::move(item));
     _document->add_items(std::move(items), QStringLiteral("Añadir imagen"));
@@ -1155,6 +1237,14 @@ bool DesignerWindow::_confirm_close() {
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Save) return _save();
     return answer == QMessageBox::Discard;
+}
+
+bool DesignerWindow::_before_language_restart() {
+    if (!_confirm_close()) return false;
+    // Discarded changes reopen the stored design as it was saved; a new
+    // design that was never saved reopens as a new label.
+    lang_menu::reopen_after_restart(_document->id());
+    return true;
 }
 
 void DesignerWindow::closeEvent(QCloseEvent* event) {

@@ -131,6 +131,9 @@ public:
     // The line under "Datos" warns while the barcode's bars are too thin to
     // scan reliably at its box size; the symbol is still drawn.
     void _update_scan_warning();
+    // The hint line names the elements lying outside the label or over its
+    // edge; otherwise it shows the usage hint.
+    void _update_hint();
 
     // --- Output ------------------------------------------------------------
     // The label at `dpi`, white background, drawn on a private scene.
@@ -210,6 +213,11 @@ private:
     bool _store(const QString& name, std::optional<qint64> id);
     // Closing with changes: asks whether to save; false when the window stays open.
     bool _confirm_close();
+    // Before a language restart: the unsaved-changes question, then the
+    // design to reopen; false keeps the program as it is.
+    bool _before_language_restart();
+    // The usual size, never larger than the screen's free area.
+    void _fit_to_screen();
 
     void _build_toolbar();
     void _build_actions();

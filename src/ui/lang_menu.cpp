@@ -33,6 +33,9 @@ void exec_process(const QString& program, const QStringList& argv) {
     ::execv(path.constData(), raw.data());
 }
 
+// Read by the restarted run: "new" or the id of a stored design.
+const char* const REOPEN_ENV = "ORLIMBA_REOPEN";
+
 ExecFunction& exec_function() {
     static ExecFunction function = exec_process;
     return function;
@@ -50,7 +53,22 @@ void restart_app() {
     exec_function()(program, QStringList{program});
 }
 
-void _change(QMainWindow* window, const QString& code) {
+void reopen_after_restart(std::optional<qint64> design_id) {
+    qputenv(REOPEN_ENV, design_id ? QByteArray::number(*design_id) : QByteArrayLiteral("new"));
+}
+
+std::optional<std::optional<qint64>> take_reopen_request() {
+    if (!qEnvironmentVariableIsSet(REOPEN_ENV)) return std::nullopt;
+    const QByteArray value = qgetenv(REOPEN_ENV);
+    qunsetenv(REOPEN_ENV);
+    if (value == "new") return std::optional<qint64>();
+    bool ok = false;
+    const qint64 id = value.toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return std::optional<qint64>(id);
+}
+
+void _change(QMainWindow* window, const QString& code, const std::function<bool()>& before_restart) {
     if (config::get_language() == code) return;
 
     // Asked in the language being chosen, so the reader of the new language understands it.
@@ -60,13 +78,21 @@ void _change(QMainWindow* window, const QString& code) {
     const auto answer = dialogs().question(window, QStringLiteral("Orlimba"), text,
                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes) return;
+    if (before_restart && !before_restart()) return;
 
-    config::set_language(code);
+    try {
+        config::set_language(code);
+    } catch (...) {
+        qunsetenv(REOPEN_ENV);  // no restart follows
+        throw;
+    }
     i18n::set_language(code);
     restart_app();
+    // Still here: the restart failed and this run goes on; it reopens nothing later.
+    qunsetenv(REOPEN_ENV);
 }
 
-QMenu* add_language_menu(QMainWindow* window) {
+QMenu* add_language_menu(QMainWindow* window, std::function<bool()> before_restart) {
     QMenu* menu = window->menuBar()->addMenu(i18n::tr(QStringLiteral("Idioma")));
     const QString stored = config::get_language();
     const struct {
@@ -78,10 +104,10 @@ QMenu* add_language_menu(QMainWindow* window) {
         auto* action = new QAction(i18n::tr(QString::fromUtf8(entry.text)), window);
         action->setCheckable(true);
         action->setChecked(stored == code);
-        QObject::connect(action, &QAction::triggered, window, [window, code](bool) {
-            guarded([window, code] {
+        QObject::connect(action, &QAction::triggered, window, [window, code, before_restart](bool) {
+            guarded([window, code, &before_restart] {
                 try {
-                    _change(window, code);
+                    _change(window, code, before_restart);
                 } catch (const config::ConfigError& error) {
                     // The change is abandoned; the program goes on in its current language.
                     dialogs().warning(window, i18n::tr(QStringLiteral("Idioma")),

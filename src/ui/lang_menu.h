@@ -5,7 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <functional>
+#include <optional>
 
 class QMainWindow;
 class QMenu;
@@ -15,14 +17,26 @@ namespace lang_menu {
 // Adds tr("Idioma") with the checkable actions tr("Español") ("es") and
 // tr("Inglés") ("en") to the window's menu bar; the action of the stored
 // language carries the check mark. The menu and actions belong to the window.
-QMenu* add_language_menu(QMainWindow* window);
+// `before_restart`, when given, runs once the user has agreed to the change
+// and before anything is stored: the window's last word (its unsaved-changes
+// question, what to reopen); false abandons the change.
+QMenu* add_language_menu(QMainWindow* window, std::function<bool()> before_restart = {});
 
 // The change procedure behind both actions: asks (in the target language)
 // whether to restart, then stores and activates `code` and calls restart_app.
 // Does nothing when `code` is already the stored language. Errors (a
 // configuration that cannot be written) propagate to the caller; the menu's
-// own handler catches them.
-void _change(QMainWindow* window, const QString& code);
+// own handler catches them. `before_restart` as for add_language_menu.
+void _change(QMainWindow* window, const QString& code, const std::function<bool()>& before_restart = {});
+
+// What the restarted run opens in place of the library: the stored design
+// `design_id`, or a new design without one. Handed to the next run through
+// its environment, so it concerns that restart only.
+void reopen_after_restart(std::optional<qint64> design_id);
+// What this run was asked to reopen (the outer value), once: the request is
+// cleared, so a later restart does not repeat it. The inner value is the
+// design id, or none for a new design.
+std::optional<std::optional<qint64>> take_reopen_request();
 
 // Replaces the running process with a fresh run of the program's own
 // executable, started with argument zero only; environment and working
