@@ -452,15 +452,15 @@ private slots:
             QCOMPARE(_fake->warnings[0].text, QString(warning).replace(QStringLiteral("{path}"), path));
             QCOMPARE(items.size(), elements_before);
         } else {
-            // Not a failure: the element is added, 40 % of the label wide with
-            // aspect 1, and draws nothing at all on the label.
+            // Not a failure: the element is added, a third of the label wide
+            // with aspect 1, and draws nothing at all on the label.
             QVERIFY(_fake->warnings.isEmpty());
             QCOMPARE(items.size(), elements_before + 1);
             auto* image = qgraphicsitem_cast<ImageItem*>(items.first());
             QVERIFY(image);
             QCOMPARE(image->raw(), bytes);
             QCOMPARE(image->natural_aspect(), 1.0);
-            QCOMPARE(image->box_mm(), std::make_pair(20.0, 20.0));
+            QCOMPARE(image->box_mm(), std::make_pair(50.0 / 3, 50.0 / 3));
             QVERIFY(window->_render_image(300) == before);
         }
         QVERIFY(status_text(*window).isEmpty());
@@ -506,7 +506,7 @@ private slots:
             if (auto* image = qgraphicsitem_cast<ImageItem*>(item)) images << image;
         QCOMPARE(images.size(), 1);
         QCOMPARE(images[0]->raw(), bytes);
-        QCOMPARE(images[0]->box_mm(), std::make_pair(20.0, 20.0));
+        QCOMPARE(images[0]->box_mm(), std::make_pair(50.0 / 3, 50.0 / 3));
         check_nothing_lost();
     }
 

@@ -208,7 +208,12 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
 
     // The coordinator shows the window right after construction; fit once it has its size.
     LabelView* view = _view;
-    QTimer::singleShot(60, view, [view] { guarded([view] { view->fit_label(); }); });
+    // A zoom by hand in the meantime wins.
+    QTimer::singleShot(60, view, [view] {
+        guarded([view] {
+            if (view->fits_on_resize()) view->fit_label();
+        });
+    });
 
     _on_selection();
     _update_hint();
