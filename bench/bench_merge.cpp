@@ -22,6 +22,7 @@
 #include "bench_support.h"
 #include "db.h"
 #include "merge/fields.h"
+#include "render/output.h"
 #include "stock/sheet_layout.h"
 #include "templates.h"
 #include "ui/merge_job.h"
@@ -109,5 +110,7 @@ BENCHMARK(BM_merge_sheets_A4)
     ->Iterations(1);
 
 int main(int argc, char** argv) {
+    // As the program does at start-up: print jobs keep freed memory in the heap.
+    output::tune_allocator_for_print_jobs();
     return run_benchmarks_in_app(argc, argv);
 }
