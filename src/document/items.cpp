@@ -387,8 +387,18 @@ void BarcodeItem::set_code(const QString& code, const QString& symbology) {
     rerender();
 }
 
+bool BarcodeItem::is_field(const QString& data) {
+    const QString t = data.trimmed();
+    if (t.size() < 3 || !t.startsWith(QLatin1Char('{')) || !t.endsWith(QLatin1Char('}'))) return false;
+    const QStringView inner = QStringView(t).mid(1, t.size() - 2);
+    return !inner.contains(QLatin1Char('{')) && !inner.contains(QLatin1Char('}'));
+}
+
 void BarcodeItem::rerender() {
     try {
+        // A field is filled in per label; encoding its marker ("{code}" is
+        // valid Code 128) would draw a barcode no product has.
+        if (is_field(_code)) throw BarcodeError(QStringLiteral("field"));
         const QString canonical = normalize(_code, _symbology);
         const bool text = _show_text && _symbology != QLatin1String("QR");
         const QImage image = render(canonical, _symbology, RENDER_DPI, 12.0, text);
@@ -410,6 +420,31 @@ void BarcodeItem::rerender() {
     update();
 }
 
+void BarcodeItem::_paint_placeholder(QPainter* painter) const {
+    const QRectF box = boundingRect();
+    painter->fillRect(box, QColor(245, 245, 245));
+    // Data that is a field ("{codigo}") is filled in per label when printing
+    // from products; the box names the field so the label reads as designed.
+    if (!is_field(_code)) return;
+    const QString data = _code.trimmed();
+    // As an outline scaled into the box, so it reads the same on screen, in
+    // thumbnails and on paper whatever the device's resolution.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(100);
+    QPainterPath path;
+    path.addText(0, 0, font, data);
+    const QRectF ink = path.boundingRect();
+    if (ink.width() <= 0 || ink.height() <= 0) return;
+    const double scale = std::min(box.width() * 0.8 / ink.width(), box.height() * 0.35 / ink.height());
+    painter->save();
+    painter->translate(box.center());
+    painter->scale(scale, scale);
+    painter->translate(-ink.center());
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->fillPath(path, QColor(120, 120, 120));
+    painter->restore();
+}
+
 double BarcodeItem::natural_aspect() const {
     if (_pixmap.height() == 0) return 2.5;
     return static_cast<double>(_pixmap.width()) / _pixmap.height();
@@ -419,7 +454,7 @@ void BarcodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (_symbol)
         paint_symbol(*painter, *_symbol, boundingRect(), Qt::black, RENDER_DPI);
     else
-        painter->fillRect(boundingRect(), QColor(245, 245, 245));  // the placeholder
+        _paint_placeholder(painter);
     _paint_selection(painter);
 }
 

@@ -246,6 +246,10 @@ public:
     // The symbol painted as vectors; empty while the placeholder shows.
     const std::optional<VectorSymbol>& symbol() const { return _symbol; }
 
+    // True when `data` is one merge field ("{codigo}", "{lote}"): the
+    // element then draws the grey box naming it, never a symbol of the marker.
+    static bool is_field(const QString& data);
+
     // Replaces both fields and renders again (even when unchanged).
     void set_code(const QString& code, const QString& symbology);
     // Renders the symbol from the current fields; never throws.
@@ -258,6 +262,9 @@ public:
     void apply_record(const ElementRecord& record) override;
 
 private:
+    // The grey box shown while the data draws no symbol.
+    void _paint_placeholder(QPainter* painter) const;
+
     QString _code;
     QString _symbology;
     bool _show_text;

@@ -130,6 +130,23 @@ LabelFields row_fields(const QStringList& headers, const QStringList& cells, con
     return fields;
 }
 
+QString FieldChoice::marker(bool in_english) const {
+    return QLatin1Char('{') + (in_english ? english : key) + QLatin1Char('}');
+}
+
+const std::vector<FieldChoice>& field_choices() {
+    static const std::vector<FieldChoice> choices = {
+        {QStringLiteral("nombre"), QStringLiteral("name"), QStringLiteral("Nombre")},
+        {QStringLiteral("codigo"), QStringLiteral("code"), QStringLiteral("Código")},
+        {QStringLiteral("precio"), QStringLiteral("price"), QStringLiteral("Precio")},
+        {QStringLiteral("categoria"), QStringLiteral("category"), QStringLiteral("Categoría")},
+        {QStringLiteral("notas"), QStringLiteral("notes"), QStringLiteral("Notas")},
+        {QStringLiteral("fecha"), QStringLiteral("date"), QStringLiteral("Fecha de hoy")},
+        {QStringLiteral("n"), QStringLiteral("n"), QStringLiteral("Número de etiqueta")},
+    };
+    return choices;
+}
+
 bool is_bound_code(const QString& data) {
     const QString trimmed = data.trimmed();
     return trimmed == QLatin1String("{codigo}") || trimmed == QLatin1String("{code}");

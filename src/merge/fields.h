@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <utility>
+#include <vector>
 
 struct Product;
 
@@ -63,6 +64,18 @@ LabelFields product_fields(const Product& product, const PriceFormatter& price, 
 // standard fields of `product` (the row as mapped) over them.
 LabelFields row_fields(const QStringList& headers, const QStringList& cells, const Product& product,
                        const PriceFormatter& price, const QDate& today);
+
+// A standard field as the designer offers it for insertion.
+struct FieldChoice {
+    QString key;      // the Spanish name, "nombre"
+    QString english;  // the English alias, "name"
+    QString label;    // what the menu calls it, a Spanish text for i18n::tr
+    // "{nombre}", or "{name}" for an English-speaking user.
+    QString marker(bool in_english) const;
+};
+
+// Every standard field, in STANDARD_FIELDS order.
+const std::vector<FieldChoice>& field_choices();
 
 // A barcode whose data is exactly "{codigo}" or "{code}" takes each
 // product's own code and symbology.

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
@@ -30,6 +31,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -46,6 +48,7 @@
 #include "document/items.h"
 #include "document/label_document.h"
 #include "i18n.h"
+#include "merge/fields.h"
 #include "render/output.h"
 #include "render/stock_print.h"
 #include "stock/print_settings.h"
@@ -54,6 +57,7 @@
 #include "ui/dialogs.h"
 #include "ui/lang_menu.h"
 #include "ui/print_batch.h"
+#include "ui/product_preview.h"
 #include "ui/qt_helpers.h"
 #include "ui/stock_chooser.h"
 
@@ -69,6 +73,8 @@ constexpr double DUPLICATE_OFFSET_MM = 2.0;
 constexpr double NEW_ELEMENT_MARGIN_MM = 1.5;
 const QString TOO_LONG_MESSAGE =
     QStringLiteral("El código es demasiado largo para este tipo de código de barras.");
+const QString BOUND_CODE_MESSAGE = QStringLiteral(
+    "Cada etiqueta usa el código y el tipo de su producto al imprimir desde el catálogo o un CSV.");
 
 QString with_placeholder(const QString& text, const QString& placeholder, const QString& value) {
     QString result = text;
@@ -403,6 +409,7 @@ void DesignerWindow::_build_panel() {
     add_unlabelled_row(code_form, _autogenerate_btn);
     add_unlabelled_row(code_form, _code_error);
     column->addWidget(_barcode_box);
+    column->addWidget(_build_product_preview());
 
     // Adding to the canvas.
     auto* add_box = new QGroupBox(tr(QStringLiteral("Agregar al lienzo")));
@@ -450,6 +457,7 @@ void DesignerWindow::_build_panel() {
     _bold_btn->setCheckable(true);
     _text_color_btn = new QPushButton(tr(QStringLiteral("Color de letra")));
     text_form->addRow(tr(QStringLiteral("Texto")), _text_edit);
+    add_unlabelled_row(text_form, _build_insert_field());
     text_form->addRow(tr(QStringLiteral("Fuente")), _font_combo);
     add_unlabelled_row(text_form, _bold_btn);
     add_unlabelled_row(text_form, _text_color_btn);
@@ -476,6 +484,30 @@ void DesignerWindow::_build_panel() {
 
     // Only now that every widget holds its initial value: building runs no handler.
     _connect_panel();
+}
+
+QWidget* DesignerWindow::_build_insert_field() {
+    _insert_field_btn = new QToolButton;
+    _insert_field_btn->setText(i18n::tr(QStringLiteral("Insertar campo")));
+    _insert_field_btn->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(_insert_field_btn);
+    for (const merge::FieldChoice& field : merge::field_choices()) {
+        // The marker in the language the user works in; both spellings fill the same field.
+        const QString marker = field.marker(i18n::get_language() == QLatin1String("en"));
+        QAction* action = menu->addAction(i18n::tr(field.label) + QStringLiteral("   ") + marker);
+        action->setData(marker);
+        connect(action, &QAction::triggered, this, [this, marker] {
+            // Through the editor: its change signal makes the edit, one undo step like typing.
+            guarded([this, &marker] { _text_edit->insertPlainText(marker); });
+        });
+    }
+    _insert_field_btn->setMenu(menu);
+    return _insert_field_btn;
+}
+
+QWidget* DesignerWindow::_build_product_preview() {
+    _product_preview = new ProductPreview(_db, *_document);
+    return _product_preview;
 }
 
 void DesignerWindow::_connect_panel() {
@@ -668,6 +700,15 @@ void DesignerWindow::_show_code_validation() {
     BarcodeItem* barcode = _document->barcode();
     const QString text = barcode ? barcode->code() : _code_edit->text().trimmed();
     const QString key = barcode ? barcode->symbology() : _symbology();
+    // A bound barcode has no code of its own to check: each printed label
+    // takes its product's code and symbology.
+    const bool bound = merge::is_bound_code(text);
+    _code_error->setStyleSheet(bound ? QStringLiteral("color:#2c6e49;") : QStringLiteral("color:#c0392b;"));
+    if (bound) {
+        _code_error->setText(i18n::tr(BOUND_CODE_MESSAGE));
+        _scan_warning_shown = false;
+        return;
+    }
     bool valid = false;
     try {
         normalize(text, key);
@@ -1219,6 +1260,7 @@ void DesignerWindow::_print_batch() {
         },
         &_db);
     dialog.use_store(&_db, _document->id());
+    dialog.enable_csv(_document->document_text());
     dialog.exec();
 }
 

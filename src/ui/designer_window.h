@@ -37,6 +37,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class QToolBar;
+class QToolButton;
+class ProductPreview;
 
 class DesignerWindow : public QMainWindow {
     Q_OBJECT
@@ -115,6 +117,10 @@ public:
     QPushButton* back_btn() const { return _back_btn; }
     QGroupBox* text_box() const { return _text_box; }
     QPlainTextEdit* text_edit() const { return _text_edit; }
+    // "Insertar campo": a menu of the merge fields, each inserted at the text's cursor.
+    QToolButton* insert_field_btn() const { return _insert_field_btn; }
+    // "Vista con producto": the design filled with a chosen product, beside the canvas.
+    ProductPreview* product_preview() const { return _product_preview; }
     QFontComboBox* font_combo() const { return _font_combo; }
     QPushButton* bold_btn() const { return _bold_btn; }
     QPushButton* text_color_btn() const { return _text_color_btn; }
@@ -222,6 +228,9 @@ private:
     void _build_toolbar();
     void _build_actions();
     void _build_panel();
+    // The merge-field widgets of the panel, each built on its own.
+    QWidget* _build_insert_field();
+    QWidget* _build_product_preview();
     void _connect_panel();
     void _new_default_label();
     void _load_design(qint64 design_id);
@@ -281,6 +290,8 @@ private:
     QPushButton* _back_btn = nullptr;
     QGroupBox* _text_box = nullptr;
     QPlainTextEdit* _text_edit = nullptr;
+    QToolButton* _insert_field_btn = nullptr;
+    ProductPreview* _product_preview = nullptr;
     QFontComboBox* _font_combo = nullptr;
     QPushButton* _bold_btn = nullptr;
     QPushButton* _text_color_btn = nullptr;

@@ -14,19 +14,9 @@
 
 #include "db.h"
 #include "i18n.h"
+#include "ui/csv_mapping.h"
 #include "ui/dialogs.h"
 #include "ui/qt_helpers.h"
-
-namespace {
-
-// A cell as the preview shows it: one line, cut when very long.
-QString preview_text(const QString& cell) {
-    QString text = cell;
-    text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return text.size() > 80 ? text.left(80) + QChar(0x2026) : text;
-}
-
-}  // namespace
 
 ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString& file_name,
                            const catalog::PriceFormat& format, QWidget* parent)
@@ -56,31 +46,7 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
         i18n::tr(QStringLiteral("Elige qué guarda cada columna (las columnas ignoradas no se importan):")),
         mapping_page));
 
-    const int columns = static_cast<int>(_table.header.size());
-    const int shown = std::min<int>(PREVIEW_ROWS, static_cast<int>(_table.rows.size()));
-    _preview = new QTableWidget(shown + 1, columns, mapping_page);
-    _preview->setHorizontalHeaderLabels(_table.header);
-    _preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QStringList row_labels{QString()};
-    const std::vector<catalog::Field> guessed = catalog::guess_mapping(_table.header);
-    for (int c = 0; c < columns; ++c) {
-        auto* box = new QComboBox(_preview);
-        for (catalog::Field field : catalog::all_fields())
-            box->addItem(catalog::field_label(field), int(field));
-        box->setCurrentIndex(box->findData(int(guessed[static_cast<std::size_t>(c)])));
-        _preview->setCellWidget(0, c, box);
-        _boxes.push_back(box);
-    }
-    for (int r = 0; r < shown; ++r) {
-        const catalog::CsvRow& row = _table.rows[static_cast<std::size_t>(r)];
-        row_labels << QString::number(row.line);
-        for (int c = 0; c < columns && c < row.cells.size(); ++c) {
-            _preview->setItem(r + 1, c, new QTableWidgetItem(preview_text(row.cells[c])));
-        }
-    }
-    _preview->setVerticalHeaderLabels(row_labels);
-    _preview->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    _preview->resizeColumnsToContents();
+    _preview = new CsvMappingTable(_table, mapping_page);
     mapping_layout->addWidget(_preview, 1);
 
     mapping_layout->addWidget(
@@ -139,22 +105,20 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
 }
 
 std::vector<catalog::Field> ImportDialog::mapping() const {
-    std::vector<catalog::Field> fields;
-    for (const QComboBox* box : _boxes)
-        fields.push_back(static_cast<catalog::Field>(box->currentData().toInt()));
-    return fields;
+    return _preview->mapping();
+}
+
+QComboBox* ImportDialog::mapping_box(int column) const {
+    return _preview->box(column);
 }
 
 void ImportDialog::run_import() {
     _message->hide();
     const std::vector<catalog::Field> fields = mapping();
-    for (catalog::Field field : catalog::all_fields()) {
-        if (field != catalog::Field::Ignore && std::count(fields.begin(), fields.end(), field) > 1) {
-            _message->setText(i18n::tr(QStringLiteral("Hay dos columnas para «{field}»: elige solo una."))
-                                  .replace(QStringLiteral("{field}"), catalog::field_label(field)));
-            _message->show();
-            return;
-        }
+    if (const QString problem = _preview->problem(); !problem.isEmpty()) {
+        _message->setText(problem);
+        _message->show();
+        return;
     }
     catalog::PreparedImport prepared;
     try {

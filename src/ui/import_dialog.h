@@ -12,6 +12,7 @@
 #include "catalog/csv.h"
 #include "catalog/import.h"
 #include "catalog/price.h"
+#include "ui/csv_mapping.h"
 
 class Database;
 class QComboBox;
@@ -26,7 +27,7 @@ class ImportDialog : public QDialog {
 
 public:
     // Rows shown in the preview.
-    static constexpr int PREVIEW_ROWS = 20;
+    static constexpr int PREVIEW_ROWS = CsvMappingTable::PREVIEW_ROWS;
 
     // `table` is the file as read; `file_name` names it in the texts. `db`
     // must outlive the dialog.
@@ -43,7 +44,7 @@ public:
 
     QTableWidget* preview() const { return _preview; }
     // The field box of column `column` (data: the catalog::Field as int).
-    QComboBox* mapping_box(int column) const { return _boxes.at(static_cast<std::size_t>(column)); }
+    QComboBox* mapping_box(int column) const;
     QRadioButton* update_button() const { return _update; }
     QRadioButton* skip_button() const { return _skip; }
     QPushButton* import_button() const { return _import_button; }
@@ -68,8 +69,7 @@ private:
     catalog::PriceFormat _format;
     std::optional<catalog::ImportReport> _report;
     QStackedWidget* _pages = nullptr;
-    QTableWidget* _preview = nullptr;
-    std::vector<QComboBox*> _boxes;
+    CsvMappingTable* _preview = nullptr;
     QRadioButton* _update = nullptr;
     QRadioButton* _skip = nullptr;
     QPushButton* _import_button = nullptr;

@@ -1,12 +1,15 @@
 #include "ui/merge_job.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 #include "barcodes.h"
+#include "document/items.h"
+#include "i18n.h"
 #include "stock/sheet_layout.h"
 #include "ui/designer.h"
-#include "document/items.h"
 #include "ui/print_batch.h"
 
 MergeRenderer::MergeRenderer(const QString& document, double width_mm, double height_mm)
@@ -70,6 +73,10 @@ void MergeRenderer::render(QPainter* painter, const QRectF& target) {
 QString MergeRenderer::reject_reason(const Product& product, const merge::LabelFields& fields) const {
     for (const CodeSlot& slot : _codes) {
         const auto [code, symbology] = merge::barcode_for(slot.code, slot.symbology, product, fields);
+        // A field the label has no value for stays as typed, and a marker is no code to print.
+        if (BarcodeItem::is_field(code))
+            return i18n::tr(QStringLiteral("El código de barras usa el campo {field}, que no tiene valor."))
+                .replace(QStringLiteral("{field}"), code.trimmed());
         try {
             normalize(code, symbology);
         } catch (const BarcodeError& error) {
@@ -77,6 +84,72 @@ QString MergeRenderer::reject_reason(const Product& product, const merge::LabelF
         }
     }
     return QString();
+}
+
+namespace {
+
+// Fills the renderer for label `number` (from 1) of `entry` and draws it.
+void draw_entry(MergeRenderer& renderer, const MergeEntry& entry, int number, QPainter* painter,
+                const QRectF& target) {
+    if (entry.as_designed) {
+        renderer.reset();
+    } else {
+        merge::LabelFields fields = entry.fields;
+        fields.set_number(number);
+        renderer.apply(entry.product, fields);
+    }
+    renderer.render(painter, target);
+}
+
+}  // namespace
+
+CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
+                   const catalog::PriceFormat& format, int copies, const QDate& today) {
+    catalog::PreparedImport prepared = catalog::prepare_import(table, mapping, format);
+    CsvMerge merge;
+    for (const catalog::RejectedRow& row : prepared.rejected) {
+        const auto code_column =
+            std::find(mapping.begin(), mapping.end(), catalog::Field::Code) - mapping.begin();
+        const QString code = code_column < row.cells.size() ? row.cells[code_column] : QString();
+        merge.rejected.push_back({row.line, code, row.reason});
+    }
+    QHash<int, const QStringList*> cells_by_line;
+    for (const catalog::CsvRow& row : table.rows) cells_by_line.insert(row.line, &row.cells);
+    const merge::PriceFormatter price = [format](double value) {
+        return catalog::format_price(value, format);
+    };
+    merge.entries.reserve(prepared.accepted.size());
+    merge.lines.reserve(prepared.accepted.size());
+    for (catalog::ImportRow& row : prepared.accepted) {
+        const QStringList* cells = cells_by_line.value(row.line);
+        merge::LabelFields fields =
+            merge::row_fields(table.header, cells ? *cells : QStringList(), row.product, price, today);
+        merge.entries.push_back({std::move(row.product), std::move(fields), copies});
+        merge.lines.push_back(row.line);
+    }
+    return merge;
+}
+
+MergeJobSource::MergeJobSource(std::unique_ptr<MergeRenderer> renderer, std::vector<MergeEntry> entries)
+    : _renderer(std::move(renderer)), _entries(std::move(entries)) {
+    _first_label.reserve(_entries.size());
+    for (const MergeEntry& entry : _entries) {
+        _first_label.push_back(_count);
+        _count += std::max(0, entry.copies);
+    }
+}
+
+int MergeJobSource::count() const {
+    return _count;
+}
+
+void MergeJobSource::draw(int index, QPainter* painter, const QRectF& target) {
+    if (index < 0 || index >= _count) return;
+    // The last entry whose first label is at or before `index`; entries
+    // without copies share their first label with the next and are skipped.
+    const auto it = std::upper_bound(_first_label.begin(), _first_label.end(), index);
+    const auto entry = static_cast<std::size_t>(it - _first_label.begin() - 1);
+    draw_entry(*_renderer, _entries[entry], index + 1, painter, target);
 }
 
 int label_count(const std::vector<MergeEntry>& entries) {
@@ -132,14 +205,7 @@ bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<M
             copy = 0;
         }
         if (entry >= entries.size()) return;
-        if (entries[entry].as_designed) {
-            renderer.reset();
-        } else {
-            merge::LabelFields fields = entries[entry].fields;
-            fields.set_number(done + 1);
-            renderer.apply(entries[entry].product, fields);
-        }
-        renderer.render(painter, target);
+        draw_entry(renderer, entries[entry], done + 1, painter, target);
         ++copy;
         ++done;
         if (progress) progress(done, total);
@@ -147,9 +213,10 @@ bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<M
     const double w = renderer.width_mm();
     const double h = renderer.height_mm();
     const output::JobResult result =
-        layout.sheet ? output::print_sheets(printer, total, *layout.sheet, draw_next, layout.start_at,
-                                            layout.offset_mm)
-                     : output::print_roll(printer, total, w, h, draw_next, {}, layout.rotated, layout.offset_mm);
+        layout.sheet
+            ? output::print_sheets(printer, total, *layout.sheet, draw_next, layout.start_at,
+                                   layout.offset_mm)
+            : output::print_roll(printer, total, w, h, draw_next, {}, layout.rotated, layout.offset_mm);
     const bool ok = result == output::JobResult::Done;
     renderer.reset();
     return ok;

@@ -12,9 +12,13 @@
 #include <optional>
 #include <vector>
 
+#include "catalog/csv.h"
+#include "catalog/import.h"
+#include "catalog/price.h"
 #include "db.h"
 #include "merge/fields.h"
 #include "templates.h"
+#include "ui/print_batch.h"
 
 class BarcodeItem;
 class LabelScene;
@@ -94,6 +98,40 @@ int label_count(const std::vector<MergeEntry>& entries);
 // without it entries are numbered from 1.
 std::vector<RejectedEntry> drop_unprintable(const MergeRenderer& renderer, std::vector<MergeEntry>& entries,
                                             std::vector<int>* lines = nullptr);
+
+// The rows of a CSV file as a job, through the import's reader and mapping.
+struct CsvMerge {
+    std::vector<MergeEntry> entries;  // in the file's order
+    std::vector<int> lines;           // each entry's line in the file
+    // Rows the import would reject, with their line and reason, in file order.
+    std::vector<RejectedEntry> rejected;
+};
+
+// One entry per row that the import accepts (`copies` labels each): every
+// column is a field by its header, the mapped ones fill the standard fields.
+// Throws catalog::CsvError when the mapping gives no column to the name or
+// to the code.
+CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
+                   const catalog::PriceFormat& format, int copies, const QDate& today);
+
+// A merge job as the batch dialog prints it: label i is drawn from the entry
+// it belongs to, numbered i + 1.
+class MergeJobSource : public LabelSource {
+public:
+    MergeJobSource(std::unique_ptr<MergeRenderer> renderer, std::vector<MergeEntry> entries);
+
+    int count() const override;
+    void draw(int index, QPainter* painter, const QRectF& target) override;
+
+    const std::vector<MergeEntry>& entries() const { return _entries; }
+    MergeRenderer& renderer() { return *_renderer; }
+
+private:
+    std::unique_ptr<MergeRenderer> _renderer;
+    std::vector<MergeEntry> _entries;
+    std::vector<int> _first_label;  // per entry: the index of its first label
+    int _count = 0;
+};
 
 // Called after each label drawn with the labels done and the total.
 using MergeProgress = std::function<void(int done, int total)>;

@@ -3,24 +3,33 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 #include <memory>
 #include <utility>
 
+#include "catalog/price.h"
 #include "db.h"
 #include "i18n.h"
+#include "ui/csv_mapping.h"
 #include "ui/dialogs.h"
+#include "ui/merge_job.h"
 #include "ui/qt_helpers.h"
 
 namespace {
@@ -80,6 +89,22 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     const int dpi_index = dpi_combo->findData(remembered);
     dpi_combo->setCurrentIndex(dpi_index >= 0 ? dpi_index : dpi_combo->findData(output::DEFAULT_PDF_DPI));
 
+    // A job of different labels (products, a CSV file) says what it prints.
+    source_label = new QLabel(this);
+    source_label->setWordWrap(true);
+    source_label->hide();
+    csv_btn = new QPushButton(i18n::tr(QStringLiteral("Desde CSV…")), this);
+    csv_btn->setToolTip(i18n::tr(QStringLiteral("Una etiqueta por fila de un archivo CSV, sin importarlo")));
+    csv_btn->hide();
+    skipped_table = new QTableWidget(0, 2, this);
+    skipped_table->setHorizontalHeaderLabels(
+        {i18n::tr(QStringLiteral("Línea")), i18n::tr(QStringLiteral("Motivo"))});
+    skipped_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    skipped_table->verticalHeader()->hide();
+    skipped_table->horizontalHeader()->setStretchLastSection(true);
+    skipped_table->setMaximumHeight(140);
+    skipped_table->hide();
+
     auto* form = new QFormLayout;
     form->addRow(i18n::tr("Cantidad de copias:"), qty);
     form->addRow(new QLabel(i18n::tr("Cómo imprimir:"), this));
@@ -99,6 +124,12 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     buttons->addButton(i18n::tr("Cancelar"), QDialogButtonBox::RejectRole);
 
     auto* layout = new QVBoxLayout(this);
+    // What the job prints, above the form: the source, the rows it leaves out.
+    auto* source_row = new QHBoxLayout;
+    source_row->addWidget(source_label, 1);
+    source_row->addWidget(csv_btn, 0, Qt::AlignTop);
+    layout->addLayout(source_row);
+    layout->addWidget(skipped_table);
     layout->addLayout(form);
     layout->addWidget(buttons);
 
@@ -118,6 +149,7 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     connect(preview_btn, &QPushButton::clicked, this, [this] { guarded([this] { _preview(); }); });
     connect(save_pdf_btn, &QPushButton::clicked, this, [this] { guarded([this] { _save_pdf(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(csv_btn, &QPushButton::clicked, this, [this] { guarded([this] { _choose_csv(); }); });
 }
 
 PrintBatchDialog::PrintBatchDialog(QWidget* parent, RenderCallback render, double width_mm, double height_mm)
@@ -142,8 +174,145 @@ void PrintBatchDialog::_setup_page(QPrinter& printer) const {
         _stock_job->setup_roll_printer(printer);
 }
 
+void PrintBatchDialog::set_source(std::unique_ptr<LabelSource> source, const QString& description) {
+    _source = std::move(source);
+    const int labels = _source ? _source->count() : BATCH_DEFAULT_COPIES;
+    // The field shows the job's size; its range must not clip a long job.
+    qty->setMaximum(std::max(BATCH_MAX_COPIES, labels));
+    qty->setValue(std::max(BATCH_MIN_COPIES, labels));
+    qty->setEnabled(!_source);
+    source_label->setText(description);
+    source_label->setVisible(_source != nullptr);
+}
+
+void PrintBatchDialog::enable_csv(const QString& document) {
+    _csv_document = document;
+    csv_btn->show();
+}
+
+void PrintBatchDialog::_choose_csv() {
+    using i18n::tr;
+    if (_csv_dialog) {
+        _csv_dialog->raise();
+        return;
+    }
+    const QString title = tr(QStringLiteral("Desde CSV"));
+    const QString path = dialogs().open_file_name(
+        this, title, QString(), tr(QStringLiteral("Archivos CSV (*.csv *.txt);;Todos los archivos (*)")));
+    if (path.isEmpty()) return;
+    catalog::CsvTable table;
+    try {
+        table = catalog::read_csv_file(path);
+    } catch (const catalog::CsvError& error) {
+        dialogs().warning(this, title, error.message());
+        return;
+    }
+    const QString file_name = QFileInfo(path).fileName();
+    auto* dialog = new CsvMergeDialog(
+        table, file_name,
+        [this, table, file_name](const std::vector<catalog::Field>& mapping) {
+            return _use_csv(table, mapping, file_name);
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    _csv_dialog = dialog;
+    dialog->open();
+}
+
+QString PrintBatchDialog::_use_csv(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
+                                   const QString& file_name) {
+    using i18n::tr;
+    const catalog::PriceFormat format =
+        _settings ? catalog::load_price_format(*_settings) : catalog::price_format_from_locale(QLocale());
+    CsvMerge merge;
+    try {
+        merge = csv_merge(table, mapping, format, 1, QDate::currentDate());
+    } catch (const catalog::CsvError& error) {
+        return error.message();
+    }
+    auto renderer = std::make_unique<MergeRenderer>(_csv_document, label_w, label_h);
+    // Rows whose code the design cannot print are left out like the rows
+    // the import rejects: never printed as a wrong barcode.
+    std::vector<RejectedEntry> skipped = merge.rejected;
+    for (RejectedEntry& entry : drop_unprintable(*renderer, merge.entries, &merge.lines))
+        skipped.push_back(std::move(entry));
+    if (merge.entries.empty()) return tr(QStringLiteral("Ninguna fila del archivo se puede imprimir."));
+    std::stable_sort(skipped.begin(), skipped.end(),
+                     [](const RejectedEntry& a, const RejectedEntry& b) { return a.line < b.line; });
+    const int rows = static_cast<int>(merge.entries.size());
+    QString description = tr(QStringLiteral("{file}: {rows} filas, una etiqueta por fila."))
+                              .replace(QStringLiteral("{file}"), file_name)
+                              .replace(QStringLiteral("{rows}"), QString::number(rows));
+    if (!skipped.empty())
+        description +=
+            QLatin1Char(' ') + tr(QStringLiteral("Se omiten {n} filas:"))
+                                   .replace(QStringLiteral("{n}"), QString::number(skipped.size()));
+    set_source(std::make_unique<MergeJobSource>(std::move(renderer), std::move(merge.entries)), description);
+    skipped_table->setRowCount(static_cast<int>(skipped.size()));
+    for (int r = 0; r < static_cast<int>(skipped.size()); ++r) {
+        const RejectedEntry& entry = skipped[static_cast<std::size_t>(r)];
+        skipped_table->setItem(r, 0, new QTableWidgetItem(QString::number(entry.line)));
+        skipped_table->setItem(r, 1, new QTableWidgetItem(entry.reason));
+    }
+    skipped_table->setVisible(!skipped.empty());
+    return QString();
+}
+
+CsvMergeDialog::CsvMergeDialog(const catalog::CsvTable& table, const QString& file_name,
+                               std::function<QString(const std::vector<catalog::Field>&)> use,
+                               QWidget* parent)
+    : QDialog(parent), _use_mapping(std::move(use)) {
+    using i18n::tr;
+    setWindowTitle(tr(QStringLiteral("Desde CSV")));
+    resize(820, 520);
+    auto* layout = new QVBoxLayout(this);
+    auto* info =
+        new QLabel(tr(QStringLiteral("{file}: {rows} filas. Elige qué guarda cada columna; cada columna "
+                                     "es también un campo con el nombre de su encabezado."))
+                       .replace(QStringLiteral("{file}"), file_name)
+                       .replace(QStringLiteral("{rows}"), QString::number(table.rows.size())),
+                   this);
+    info->setWordWrap(true);
+    layout->addWidget(info);
+    _mapping = new CsvMappingTable(table, this);
+    layout->addWidget(_mapping, 1);
+    _message = new QLabel(this);
+    _message->setWordWrap(true);
+    _message->setStyleSheet(QStringLiteral("color:#b00020;"));
+    _message->hide();
+    layout->addWidget(_message);
+    auto* buttons = new QDialogButtonBox(this);
+    _use_button = buttons->addButton(tr(QStringLiteral("Usar estas filas")), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr(QStringLiteral("Cancelar")), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { _use(); }); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void CsvMergeDialog::_use() {
+    QString problem = _mapping->problem();
+    if (problem.isEmpty()) problem = _use_mapping(_mapping->mapping());
+    if (!problem.isEmpty()) {
+        _message->setText(problem);
+        _message->show();
+        return;
+    }
+    accept();
+}
+
 output::JobResult PrintBatchDialog::_run(QPrinter& printer, bool with_progress) {
-    const int quantity = qty->value();
+    const int quantity = _source ? _source->count() : qty->value();
+    RenderCallback render = render_source;
+    if (_source) {
+        // The printing functions ask for the labels in order: each call draws the next.
+        LabelSource* source = _source.get();
+        // The count is shared by every copy of the callback, restarting with each run.
+        auto next = std::make_shared<int>(0);
+        render = [source, next](QPainter* painter, const QRectF& target) {
+            const int index = (*next)++;
+            guarded([source, index, painter, &target] { source->draw(index, painter, target); });
+        };
+    }
     std::unique_ptr<QProgressDialog> progress_dialog;
     output::Progress progress;
     if (with_progress) {
@@ -168,8 +337,8 @@ output::JobResult PrintBatchDialog::_run(QPrinter& printer, bool with_progress) 
     }
     // Every label at its stock position, moved by the printer's calibration.
     if (mode_sheet->isChecked())
-        return _stock_job->print_sheets(printer, quantity, render_source, cut_lines_check->isChecked(), progress);
-    return _stock_job->print_roll(printer, quantity, render_source, progress);
+        return _stock_job->print_sheets(printer, quantity, render, cut_lines_check->isChecked(), progress);
+    return _stock_job->print_roll(printer, quantity, render, progress);
 }
 
 void PrintBatchDialog::_print() {

@@ -21,6 +21,7 @@
 #include "ui/dialogs.h"
 #include "ui/import_dialog.h"
 #include "ui/lang_menu.h"
+#include "ui/print_labels_dialog.h"
 #include "ui/product_dialogs.h"
 #include "ui/qt_helpers.h"
 
@@ -218,6 +219,8 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     top->addWidget(_new_button);
     top->addWidget(_edit_button);
     top->addWidget(_delete_button);
+    _print_labels_button = new QPushButton(i18n::tr(QStringLiteral("Imprimir etiquetas…")), central);
+    top->addWidget(_print_labels_button);
     layout->addLayout(top);
 
     _model = new ProductTableModel(_db, _format, this);
@@ -270,6 +273,8 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     connect(_import_button, &QPushButton::clicked, this, [this] { guarded([this] { _import_csv(); }); });
     connect(_export_button, &QPushButton::clicked, this, [this] { guarded([this] { _export_csv(); }); });
     connect(_model, &QAbstractItemModel::modelReset, this, [this] { _update_count(); });
+    connect(_print_labels_button, &QPushButton::clicked, this,
+            [this] { guarded([this] { _print_labels(); }); });
 }
 
 ProductsWindow::~ProductsWindow() = default;
@@ -476,5 +481,33 @@ void ProductsWindow::_export_csv() {
         this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     _export_dialog = dialog;
+    dialog->open();
+}
+
+PrintLabelsDialog* ProductsWindow::print_labels_dialog() const {
+    return _print_labels_dialog;
+}
+
+void ProductsWindow::_print_labels() {
+    if (_print_labels_dialog) {
+        _print_labels_dialog->raise();
+        return;
+    }
+    const QString title = i18n::tr(QStringLiteral("Imprimir etiquetas"));
+    std::vector<Product> products;
+    try {
+        products = products_to_print(_db, *_model, _selected_rows());
+    } catch (const DatabaseError& error) {
+        _warn(title, i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    }
+    if (products.empty()) {
+        _warn(title, i18n::tr(QStringLiteral("No hay productos que imprimir.")));
+        return;
+    }
+    auto* dialog = new PrintLabelsDialog(_db, std::move(products), _format, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    _print_labels_dialog = dialog;
     dialog->open();
 }

@@ -23,6 +23,7 @@ class ProductDialog;
 class PriceFormatDialog;
 class ImportDialog;
 class ExportDialog;
+class PrintLabelsDialog;
 
 // The products a filter shows. The listing (id, name and code of every
 // product of the category, in the sort order) is read from the store when the
@@ -112,6 +113,9 @@ public:
     QPushButton* import_button() const { return _import_button; }
     QPushButton* export_button() const { return _export_button; }
     QPushButton* price_format_button() const { return _price_format_button; }
+    // "Imprimir etiquetas…": the selected rows (or every row shown) on a design.
+    QPushButton* print_labels_button() const { return _print_labels_button; }
+    PrintLabelsDialog* print_labels_dialog() const;
     // The dialogs this window has open, or nullptr.
     ProductDialog* product_dialog() const;
     PriceFormatDialog* price_format_dialog() const;
@@ -130,6 +134,7 @@ private:
     void _edit_price_format();
     void _import_csv();
     void _export_csv();
+    void _print_labels();
     // Shows `text` in a warning box titled `title`.
     void _warn(const QString& title, const QString& text);
 
@@ -146,6 +151,8 @@ private:
     QPushButton* _import_button = nullptr;
     QPushButton* _export_button = nullptr;
     QPushButton* _price_format_button = nullptr;
+    QPushButton* _print_labels_button = nullptr;
+    QPointer<PrintLabelsDialog> _print_labels_dialog;
     QPointer<ProductDialog> _product_dialog;
     QPointer<PriceFormatDialog> _price_format_dialog;
     QPointer<ImportDialog> _import_dialog;

@@ -1,0 +1,282 @@
+// The designer's merge-field widgets over a real store in a temporary
+// folder, under the offscreen platform: a barcode bound to each product's
+// code, "Insertar campo" and "Vista con producto".
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
+#include <memory>
+
+#include "barcodes.h"
+#include "db.h"
+#include "document/items.h"
+#include "document/label_document.h"
+#include "document/label_scene.h"
+#include "i18n.h"
+#include "output_support.h"
+#include "ui/designer_window.h"
+#include "ui/product_preview.h"
+
+namespace {
+
+const char* const MERGE_LABEL =
+    R"({"items": [{"kind": "text", "x": 2.0, "y": 1.5, "w": 46.0, "h": 5.0, "rot": 0.0, "text": "{nombre}", )"
+    R"("family": "DejaVu Sans", "bold": true, "color": "#ff111111", "role": "name"}, )"
+    R"({"kind": "barcode", "x": 3.0, "y": 9.0, "w": 44.0, "h": 19.0, "rot": 0.0, "code": "{codigo}", )"
+    R"("symbology": "EAN13", "show_text": true}]})";
+
+QString ean13(const QString& body) {
+    return body + QString::number(gs1_check_digit(body));
+}
+
+TextItem* first_text(DesignerWindow& window) {
+    for (ResizableItem* item : window.scene()->content_items())
+        if (auto* text = qgraphicsitem_cast<TextItem*>(item)) return text;
+    return nullptr;
+}
+
+// The menu entry of "Insertar campo" that inserts `marker`.
+QAction* field_action(DesignerWindow& window, const QString& marker) {
+    for (QAction* action : window.insert_field_btn()->menu()->actions())
+        if (action->data().toString() == marker) return action;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestDesignerMerge : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> _tmp;
+    std::unique_ptr<Database> _db;
+
+    std::unique_ptr<DesignerWindow> open(std::optional<qint64> id = std::nullopt) {
+        auto window = std::make_unique<DesignerWindow>(*_db, id);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
+        return window;
+    }
+
+    Product add_product(const QString& name, const QString& code, const QString& symbology, double price) {
+        Product p;
+        p.name = name;
+        p.code = code;
+        p.symbology = symbology;
+        p.price = price;
+        return _db->add_product(p);
+    }
+
+private slots:
+    void init() {
+        i18n::set_language(QStringLiteral("es"));
+        _tmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(_tmp->isValid());
+        _db = std::make_unique<Database>(_tmp->filePath(QStringLiteral("labels.db")));
+    }
+
+    void cleanup() {
+        _db.reset();
+        _tmp.reset();
+        i18n::set_language(QStringLiteral("es"));
+    }
+
+    void bound_barcode_line_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("symbology");
+        QTest::addColumn<QString>("line");
+
+        const QString bound_es = QStringLiteral(
+            "Cada etiqueta usa el código y el tipo de su producto al imprimir desde el catálogo o un CSV.");
+        QTest::newRow("codigo, EAN-13") << "es"
+                                        << "{codigo}"
+                                        << "EAN13" << bound_es;
+        QTest::newRow("code, Code 128") << "es"
+                                        << "{code}"
+                                        << "CODE128" << bound_es;
+        QTest::newRow("blanks around") << "es"
+                                       << "  {codigo} "
+                                       << "EAN8" << bound_es;
+        QTest::newRow("English line")
+            << "en"
+            << "{codigo}"
+            << "EAN13"
+            << "Each label takes its product's code and type when printing from the "
+               "catalogue or a CSV file.";
+        // Only the code field binds; any other field is data to check like any other.
+        QTest::newRow("other field") << "es"
+                                     << "{lote}"
+                                     << "EAN13"
+                                     << "EAN-13 solo acepta dígitos.";
+        QTest::newRow("code inside text") << "es"
+                                          << "{codigo}1"
+                                          << "EAN13"
+                                          << "EAN-13 solo acepta dígitos.";
+    }
+
+    void bound_barcode_line() {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, symbology);
+        QFETCH(QString, line);
+        i18n::set_language(language);
+        auto window = open();
+        window->symbology_combo()->setCurrentIndex(window->symbology_combo()->findData(symbology));
+        QSignalSpy updates(window->debounce_timer(), &QTimer::timeout);
+        window->code_edit()->setText(typed);
+        QVERIFY(updates.wait(1000));
+        QCOMPARE(window->code_error()->text(), line);
+        QCOMPARE(window->barcode_item()->code(), typed.trimmed());
+        // No symbol of its own: the canvas shows the field's name in the grey box.
+        QVERIFY(window->barcode_item()->is_placeholder());
+    }
+
+    void bound_barcode_box_names_the_field() {
+        // The grey box of a bound barcode carries its marker in darker grey;
+        // a box that is just invalid stays plain.
+        for (const QString& code : {QStringLiteral("{codigo}"), QStringLiteral("12")}) {
+            LabelScene scene(50, 30);
+            auto* barcode = new BarcodeItem(code, QStringLiteral("EAN13"), 40, 20);
+            scene.addItem(barcode);
+            QImage image(500, 300, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            scene.render_label(&painter, QRectF(image.rect()), false);
+            painter.end();
+            int dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 180) ++dark;
+            if (code.startsWith(QLatin1Char('{')))
+                QVERIFY2(dark > 200, qPrintable(QString::number(dark)));
+            else
+                QCOMPARE(dark, 0);
+        }
+    }
+
+    void insert_field_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("expected");
+
+        // The default label's name text is "Nombre del producto".
+        QTest::newRow("price at the end") << "es"
+                                          << "{precio}" << -1 << "Nombre del producto{precio}";
+        QTest::newRow("name at the start") << "es"
+                                           << "{nombre}" << 0 << "{nombre}Nombre del producto";
+        QTest::newRow("number inside") << "es"
+                                       << "{n}" << 7 << "Nombre {n}del producto";
+        QTest::newRow("English alias") << "en"
+                                       << "{price}" << 7 << "Nombre {price}del producto";
+    }
+
+    void insert_field() {
+        QFETCH(QString, language);
+        QFETCH(QString, marker);
+        QFETCH(int, cursor);
+        QFETCH(QString, expected);
+        i18n::set_language(language);
+        auto window = open();
+        TextItem* text = first_text(*window);
+        QVERIFY(text);
+        window->scene()->clearSelection();
+        text->setSelected(true);
+        QCOMPARE(window->text_edit()->toPlainText(), QStringLiteral("Nombre del producto"));
+        QTextCursor at = window->text_edit()->textCursor();
+        at.setPosition(cursor < 0 ? window->text_edit()->toPlainText().size() : cursor);
+        window->text_edit()->setTextCursor(at);
+
+        QUndoStack* stack = window->document()->undo_stack();
+        const int steps = stack->count();
+        QAction* action = field_action(*window, marker);
+        QVERIFY2(action, qPrintable(marker));
+        // Every standard field is offered, each once.
+        QCOMPARE(window->insert_field_btn()->menu()->actions().size(), 7);
+        action->trigger();
+
+        QCOMPARE(text->text(), expected);
+        QCOMPARE(window->text_edit()->toPlainText(), expected);
+        QCOMPARE(stack->count(), steps + 1);
+        QVERIFY(window->document()->is_modified());
+        stack->undo();
+        QCOMPARE(text->text(), QStringLiteral("Nombre del producto"));
+    }
+
+    void insert_field_without_text_does_nothing() {
+        auto window = open();
+        window->scene()->clearSelection();
+        const QString before = window->document()->document_text();
+        const int steps = window->document()->undo_stack()->count();
+        field_action(*window, QStringLiteral("{nombre}"))->trigger();
+        QCOMPARE(window->document()->document_text(), before);
+        QCOMPARE(window->document()->undo_stack()->count(), steps);
+    }
+
+    void preview_with_product() {
+        const Product cheese =
+            add_product(QStringLiteral("Queso fresco"), ean13(QStringLiteral("780123456789")),
+                        QStringLiteral("EAN13"), 4.5);
+        const Product milk = add_product(QStringLiteral("Leche entera"), QStringLiteral("LECHE-001"),
+                                         QStringLiteral("CODE128"), 1.25);
+        const qint64 id = _db->save_design(QStringLiteral("Precios"), 50, 30, QString::fromUtf8(MERGE_LABEL));
+        auto window = open(id);
+        ProductPreview* preview = window->product_preview();
+        QVERIFY(preview);
+        QVERIFY(preview->isVisible());
+        // No product: the raw fields, so the bound barcode draws no symbol.
+        QCOMPARE(preview->product_combo()->count(), 3);
+        QCOMPARE(preview->product_combo()->currentIndex(), 0);
+        QVERIFY(!preview->image().isNull());
+        QCOMPARE(decode(preview->image()), QString());
+
+        const QString document = window->document()->document_text();
+        const int steps = window->document()->undo_stack()->count();
+        // Listed by name: "Leche entera" first, then "Queso fresco".
+        QTest::qWait(10);
+        preview->product_combo()->setCurrentIndex(2);
+        QCOMPARE(preview->product()->name, cheese.name);
+        QCOMPARE(decode(preview->image()), cheese.code);
+        preview->product_combo()->setCurrentIndex(1);
+        QCOMPARE(decode(preview->image()), milk.code);
+
+        // The design is as it was: no step, no change, the canvas shows the fields.
+        QCOMPARE(window->document()->document_text(), document);
+        QCOMPARE(window->document()->undo_stack()->count(), steps);
+        QVERIFY(!window->document()->is_modified());
+        QCOMPARE(first_text(*window)->text(), QStringLiteral("{nombre}"));
+        QVERIFY(window->barcode_item()->is_placeholder());
+
+        // An edit of the design shows in the preview once the edits pause.
+        const QImage before = preview->image();
+        window->scene()->clearSelection();
+        window->barcode_item()->setSelected(true);
+        window->symbology_combo()->setCurrentIndex(
+            window->symbology_combo()->findData(QStringLiteral("EAN13")));
+        window->code_edit()->setText(ean13(QStringLiteral("400638133393")));
+        QSignalSpy updates(window->debounce_timer(), &QTimer::timeout);
+        QVERIFY(updates.wait(1000));
+        QTRY_COMPARE(decode(preview->image()), ean13(QStringLiteral("400638133393")));
+        QVERIFY(preview->image() != before);
+
+        // The search narrows the list and shows the first product found.
+        preview->search_field()->setText(QStringLiteral("queso"));
+        QCOMPARE(preview->product_combo()->count(), 2);
+        QCOMPARE(preview->product()->code, cheese.code);
+    }
+};
+
+QTEST_MAIN(TestDesignerMerge)
+#include "test_designer_merge.moc"
