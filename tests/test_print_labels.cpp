@@ -1,0 +1,415 @@
+// Printing labels for products through the windows, under the offscreen
+// platform: "Imprimir etiquetas…" of the products window (design, copies,
+// then the batch dialog) and "Desde CSV…" of the batch dialog. Every job is
+// saved as a PDF through the real print path and read back with poppler and
+// a real barcode decoder.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "barcodes.h"
+#include "catalog/price.h"
+#include "db.h"
+#include "i18n.h"
+#include "output_support.h"
+#include "print_script.h"
+#include "stock/sheet_layout.h"
+#include "test_support.h"
+#include "ui/csv_mapping.h"
+#include "ui/print_batch.h"
+#include "ui/print_labels_dialog.h"
+#include "ui/products_window.h"
+
+namespace {
+
+// Name, price with the label's number, and the bound barcode.
+const char* const PRICE_LABEL =
+    R"({"items": [{"kind": "text", "x": 2.0, "y": 1.5, "w": 46.0, "h": 4.0, "rot": 0.0, "text": "{nombre}", )"
+    R"("family": "DejaVu Sans", "bold": true, "color": "#ff111111", "role": "name"}, )"
+    R"({"kind": "text", "x": 2.0, "y": 7.0, "w": 46.0, "h": 4.0, "rot": 0.0, "text": "{precio} n{n} L{lote}", )"
+    R"("family": "DejaVu Sans", "bold": false, "color": "#ff111111", "role": "text"}, )"
+    R"({"kind": "barcode", "x": 4.0, "y": 13.0, "w": 42.0, "h": 16.0, "rot": 0.0, "code": "{codigo}", )"
+    R"("symbology": "EAN13", "show_text": true}]})";
+
+QString ean13_of(int i) {
+    const QString body = QStringLiteral("780%1").arg(i, 9, 10, QLatin1Char('0'));
+    return body + QString::number(gs1_check_digit(body));
+}
+
+// Distinct names that no other name contains.
+QString name_of(int i) {
+    return QStringLiteral("Queso nº %1.").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+double price_of(int i) {
+    return 1000 + i * 12.5;
+}
+
+// The shop's format: "$1,012.50".
+QString price_text(double price) {
+    catalog::PriceFormat format;
+    format.symbol = QStringLiteral("$");
+    format.decimals = 2;
+    format.decimal_separator = QStringLiteral(".");
+    format.thousands_separator = QStringLiteral(",");
+    return catalog::format_price(price, format);
+}
+
+// The text of each page (pdftotext separates pages with form feeds).
+QStringList page_texts(const QString& pdf) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(120000)) return {};
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+// Every barcode on one page image, read by zbar (zxing-cpp reads one
+// linear symbol per image reliably; a sheet holds many).
+QStringList decode_all(const QString& png) {
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), png});
+    if (!zbar.waitForFinished(60000)) return {};
+    return QString::fromUtf8(zbar.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Each page of `pdf` rasterised at 300 dpi into `dir`, decoded.
+QList<QStringList> page_codes(const QString& pdf, const QString& dir) {
+    const QString prefix = dir + QStringLiteral("/p");
+    QList<QStringList> pages;
+    if (QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                       QStringLiteral("300"), pdf, prefix}) != 0)
+        return pages;
+    QStringList files = QDir(dir).entryList({QStringLiteral("p-*.png")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) pages << decode_all(dir + QLatin1Char('/') + file);
+    return pages;
+}
+
+// Scripted answers: the print script's, and the file an open dialog answers.
+class LabelDialogs : public ScriptedPrintDialogs {
+public:
+    LabelDialogs(PrintScript* script, QString* open_name)
+        : ScriptedPrintDialogs(script), _open_name(open_name) {}
+    QString open_file_name(QWidget*, const QString&, const QString&, const QString&) override {
+        return *_open_name;
+    }
+
+private:
+    QString* _open_name;
+};
+
+}  // namespace
+
+class TestPrintLabels : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> _dir;
+    std::unique_ptr<Database> _db;
+    PrintScript _script;
+    QString _open_name;
+    qint64 _design = 0;
+
+    // The products window's dialog with the design chosen.
+    PrintLabelsDialog* open_print_labels(ProductsWindow& window) {
+        window.print_labels_button()->click();
+        PrintLabelsDialog* dialog = window.print_labels_dialog();
+        if (!dialog) return nullptr;
+        QListView* list = dialog->design_list();
+        auto* designs = list->model();
+        for (int row = 0; row < designs->rowCount(); ++row) {
+            if (designs->index(row, 0).data(Qt::UserRole).toLongLong() == _design)
+                list->selectionModel()->select(designs->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        }
+        return dialog;
+    }
+
+    QString save_pdf(PrintBatchDialog& batch, const QString& name) {
+        const QString pdf = _dir->filePath(name);
+        _script.save_name = pdf;
+        batch.save_pdf_btn->click();
+        return pdf;
+    }
+
+private slots:
+    void init() {
+        i18n::set_language(QStringLiteral("es"));
+        _dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(_dir->isValid());
+        _db = std::make_unique<Database>(_dir->filePath(QStringLiteral("orlimba.db")));
+        catalog::PriceFormat format;
+        format.symbol = QStringLiteral("$");
+        format.decimals = 2;
+        format.decimal_separator = QStringLiteral(".");
+        format.thousands_separator = QStringLiteral(",");
+        catalog::save_price_format(*_db, format);
+        // Inserted out of name order: the table (sorted by name) sets the labels' order.
+        for (int i : {5, 0, 9, 2, 7, 1, 8, 3, 6, 4}) {
+            Product p;
+            p.name = name_of(i);
+            p.code = ean13_of(i);
+            p.symbology = QStringLiteral("EAN13");
+            p.price = price_of(i);
+            p.category = i % 2 == 0 ? QStringLiteral("Pares") : QStringLiteral("Impares");
+            _db->add_product(p);
+        }
+        _design = _db->save_design(QStringLiteral("Precios"), 50, 30, QString::fromUtf8(PRICE_LABEL));
+        _script = PrintScript();
+        _open_name.clear();
+        set_dialogs(std::make_unique<LabelDialogs>(&_script, &_open_name));
+    }
+
+    void cleanup() {
+        set_dialogs(nullptr);
+        _db.reset();
+        _dir.reset();
+    }
+
+    void selected_rows_on_a_roll_with_copies() {
+        ProductsWindow window(*_db);
+        window.show();
+        // Rows 1, 3 and 6 of the table (by name: products 1, 3, 6), selected out of order.
+        window.table()->clearSelection();
+        for (int row : {6, 1, 3})
+            window.table()->selectionModel()->select(window.model()->index(row, 0),
+                                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        PrintLabelsDialog* dialog = open_print_labels(window);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Imprimir etiquetas"));
+        QVERIFY(dialog->next_button()->isEnabled());
+        CopiesModel* copies = dialog->copies_model();
+        QCOMPARE(copies->rowCount(), 3);
+        QCOMPARE(copies->headerData(CopiesModel::CopiesColumn, Qt::Horizontal).toString(),
+                 QStringLiteral("Copias"));
+        const int order[] = {1, 3, 6};
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(copies->index(row, CopiesModel::NameColumn).data().toString(), name_of(order[row]));
+            QCOMPARE(copies->index(row, CopiesModel::CopiesColumn).data().toInt(), 1);
+        }
+        // Copies are whole numbers from 1.
+        QVERIFY(copies->setData(copies->index(1, CopiesModel::CopiesColumn), 3));
+        QVERIFY(!copies->setData(copies->index(0, CopiesModel::CopiesColumn), 0));
+        QVERIFY(!copies->setData(copies->index(0, CopiesModel::NameColumn), QStringLiteral("x")));
+        QCOMPARE(copies->total(), 5);
+
+        dialog->next_button()->click();
+        PrintBatchDialog* batch = dialog->batch_dialog();
+        QVERIFY(batch);
+        QCOMPARE(batch->qty->value(), 5);
+        QVERIFY(!batch->qty->isEnabled());
+        QVERIFY(batch->source_label->text().contains(QStringLiteral("3 productos, 5 etiquetas")));
+        QVERIFY(batch->mode_roll->isChecked());
+
+        // A preview runs the whole job; the next run starts again from the first label.
+        _script.output = _dir->filePath(QStringLiteral("preview"));
+        batch->preview_btn->click();
+        QCOMPARE(read_pdf(_script.preview_file).pages, 5);
+        const QString pdf = save_pdf(*batch, QStringLiteral("roll.pdf"));
+        QVERIFY2(_script.warnings.isEmpty(), qPrintable(_script.warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(read_pdf(pdf).pages, 5);
+
+        // Each product's copies together, numbered through the job.
+        const int product_of_label[] = {1, 3, 3, 3, 6};
+        const QStringList pages = page_texts(pdf);
+        QCOMPARE(pages.size(), 5);
+        for (int label = 0; label < 5; ++label) {
+            const int i = product_of_label[label];
+            QVERIFY2(pages[label].contains(name_of(i)), qPrintable(pages[label]));
+            QVERIFY2(pages[label].contains(price_text(price_of(i)) + QStringLiteral(" n%1").arg(label + 1)),
+                     qPrintable(pages[label]));
+        }
+        const QList<QStringList> codes = page_codes(pdf, _dir->path());
+        QCOMPARE(codes.size(), 5);
+        for (int label = 0; label < 5; ++label)
+            QCOMPARE(codes[label], QStringList{ean13_of(product_of_label[label])});
+        // Done: the batch dialog and the products dialog close.
+        QTRY_VERIFY(window.print_labels_dialog() == nullptr);
+    }
+
+    void shown_rows_on_sheets_same_copies_for_all() {
+        ProductsWindow window(*_db);
+        window.show();
+        // No selection: every row the category filter shows (products 0, 2, 4, 6, 8).
+        window.category_filter()->setCurrentIndex(
+            window.category_filter()->findData(QStringLiteral("Pares")));
+        QCOMPARE(window.model()->rowCount(), 5);
+        window.table()->clearSelection();
+        PrintLabelsDialog* dialog = open_print_labels(window);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->copies_model()->rowCount(), 5);
+        dialog->same_copies()->setValue(3);
+        for (int row = 0; row < 5; ++row)
+            QCOMPARE(dialog->copies_model()->index(row, CopiesModel::CopiesColumn).data().toInt(), 3);
+
+        dialog->next_button()->click();
+        PrintBatchDialog* batch = dialog->batch_dialog();
+        QVERIFY(batch);
+        QCOMPARE(batch->qty->value(), 15);
+        batch->mode_sheet->click();
+        // The A4 automatic grid of 50 x 30 labels, starting at its fifth position.
+        const int a4 = batch->sheet_combo->findText(QStringLiteral("A4 — rejilla automática"));
+        QVERIFY(a4 >= 0);
+        batch->sheet_combo->setCurrentIndex(a4);
+        batch->stock_job().start_spin->setValue(5);
+        const int per_sheet = batch->current_stock().labels_per_sheet();
+        QVERIFY(per_sheet > 5);
+        const QString pdf = save_pdf(*batch, QStringLiteral("sheets.pdf"));
+        QVERIFY2(_script.warnings.isEmpty(), qPrintable(_script.warnings.join(QLatin1Char('\n'))));
+        const int pages_expected = (4 + 15 + per_sheet - 1) / per_sheet;
+        QCOMPARE(read_pdf(pdf).pages, pages_expected);
+
+        const QString all = page_texts(pdf).join(QLatin1Char('\n'));
+        for (int i : {0, 2, 4, 6, 8}) {
+            QCOMPARE(all.count(name_of(i)), 3);
+            QCOMPARE(all.count(price_text(price_of(i)) + QStringLiteral(" n")), 3);
+        }
+        QVERIFY(!all.contains(name_of(1)));
+        // Each label at its die cut, from the fifth position on, holds its
+        // own product's barcode: products in table order, copies together.
+        const std::vector<stock::Placement> placements = stock::sheet_job(batch->current_stock(), 15, 5);
+        QCOMPARE(placements.size(), std::size_t(15));
+        const QString prefix = _dir->filePath(QStringLiteral("s"));
+        QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                                QStringLiteral("300"), pdf, prefix}),
+                 0);
+        constexpr double PX_PER_MM = 300 / 25.4;
+        const int shown[] = {0, 2, 4, 6, 8};
+        for (int label = 0; label < 15; ++label) {
+            const stock::Placement& at = placements[static_cast<std::size_t>(label)];
+            const QString file = QStringLiteral("%1-%2.png").arg(prefix).arg(at.page + 1);
+            const QImage page(file);
+            QVERIFY2(!page.isNull(), qPrintable(file));
+            const QRectF cell(at.rect_mm.x() * PX_PER_MM, at.rect_mm.y() * PX_PER_MM,
+                              at.rect_mm.width() * PX_PER_MM, at.rect_mm.height() * PX_PER_MM);
+            QCOMPARE(decode(page.copy(cell.toRect())), ean13_of(shown[label / 3]));
+        }
+    }
+
+    void design_that_cannot_be_read_is_told() {
+        _db->save_design(QStringLiteral("Dañado"), 50, 30, QStringLiteral("{not json"), _design);
+        ProductsWindow window(*_db);
+        PrintLabelsDialog* dialog = open_print_labels(window);
+        QVERIFY(dialog);
+        dialog->next_button()->click();
+        QVERIFY(!dialog->batch_dialog());
+        QCOMPARE(_script.warnings.size(), 1);
+        QVERIFY2(_script.warnings.first().contains(QStringLiteral("No se pudo leer el diseño «Dañado»")),
+                 qPrintable(_script.warnings.first()));
+    }
+
+    void csv_rows_without_importing() {
+        // ";" separated, Windows line ends, a column that is only a field
+        // ("Lote"); two rows with codes their symbology refuses.
+        QByteArray csv = "Producto;EAN;Precio;Lote\r\n";
+        const int good[] = {11, 12, 13, 14, 15, 16};
+        int line = 2;
+        QList<int> bad_lines;
+        for (int k = 0; k < 6; ++k) {
+            const int i = good[k];
+            csv += QStringLiteral("%1;%2;%3;L-%4\r\n")
+                       .arg(name_of(i), ean13_of(i), QString::number(price_of(i), 'f', 2))
+                       .arg(i)
+                       .toUtf8();
+            ++line;
+            if (k == 1) {
+                csv += "Malo uno;7801234567899;2.00;X\r\n";  // wrong check digit
+                bad_lines << line++;
+            }
+            if (k == 4) {
+                csv += "Malo dos;78012340;2.00;Y\r\n";  // EAN-8 with a wrong check digit
+                bad_lines << line++;
+            }
+        }
+        const QString path = _dir->filePath(QStringLiteral("lista.csv"));
+        write_bytes(path, csv);
+        const std::vector<Product> before = _db->search_products();
+
+        const std::optional<DesignRow> design = _db->get_design(_design);
+        PrintBatchDialog batch(nullptr, 50, 30, RenderCallback(), _db.get());
+        QVERIFY(batch.csv_btn->isHidden());
+        batch.enable_csv(design->data);
+        QVERIFY(!batch.csv_btn->isHidden());
+        QCOMPARE(batch.csv_btn->text(), QStringLiteral("Desde CSV…"));
+        _open_name = path;
+        batch.csv_btn->click();
+        CsvMergeDialog* mapping = batch.csv_dialog();
+        QVERIFY(mapping);
+        // The import's guesses; "Lote" fills no product field.
+        QCOMPARE(mapping->mapping_table()->mapping(),
+                 (std::vector<catalog::Field>{catalog::Field::Name, catalog::Field::Code,
+                                              catalog::Field::Price, catalog::Field::Ignore}));
+
+        // Without a code column the step stays open and says why.
+        QComboBox* code_box = mapping->mapping_table()->box(1);
+        code_box->setCurrentIndex(code_box->findData(int(catalog::Field::Ignore)));
+        mapping->use_button()->click();
+        QVERIFY(batch.csv_dialog());
+        QVERIFY(!mapping->message_label()->isHidden());
+        QVERIFY(!mapping->message_label()->text().isEmpty());
+        QVERIFY(!batch.source());
+        code_box->setCurrentIndex(code_box->findData(int(catalog::Field::Code)));
+        mapping->use_button()->click();
+        QTRY_VERIFY(!batch.csv_dialog());
+
+        QVERIFY(batch.source());
+        QCOMPARE(batch.qty->value(), 6);
+        QVERIFY(batch.source_label->text().contains(QStringLiteral("lista.csv")));
+        // The bad rows are listed with their lines and the engine's reasons.
+        QVERIFY(!batch.skipped_table->isHidden());
+        QCOMPARE(batch.skipped_table->rowCount(), 2);
+        for (int r = 0; r < 2; ++r) {
+            QCOMPARE(batch.skipped_table->item(r, 0)->text(), QString::number(bad_lines[r]));
+            QVERIFY(!batch.skipped_table->item(r, 1)->text().isEmpty());
+        }
+
+        const QString pdf = save_pdf(batch, QStringLiteral("csv.pdf"));
+        QVERIFY2(_script.warnings.isEmpty(), qPrintable(_script.warnings.join(QLatin1Char('\n'))));
+        const QStringList pages = page_texts(pdf);
+        QCOMPARE(pages.size(), 6);
+        const QList<QStringList> codes = page_codes(pdf, _dir->path());
+        QCOMPARE(codes.size(), 6);
+        for (int k = 0; k < 6; ++k) {
+            const int i = good[k];
+            QVERIFY2(pages[k].contains(name_of(i)), qPrintable(pages[k]));
+            // A column of the file is a field by its header.
+            QVERIFY2(
+                pages[k].contains(price_text(price_of(i)) + QStringLiteral(" n%1 LL-%2").arg(k + 1).arg(i)),
+                qPrintable(pages[k]));
+            QCOMPARE(codes[k], QStringList{ean13_of(i)});
+        }
+        QVERIFY(!pages.join(QString()).contains(QStringLiteral("Malo")));
+        // Nothing was imported.
+        QCOMPARE(_db->search_products().size(), before.size());
+    }
+
+    void csv_that_cannot_be_read_is_told() {
+        const QString path = _dir->filePath(QStringLiteral("vacio.csv"));
+        write_bytes(path, QByteArray());
+        PrintBatchDialog batch(nullptr, 50, 30, RenderCallback(), _db.get());
+        batch.enable_csv(_db->get_design(_design)->data);
+        _open_name = path;
+        batch.csv_btn->click();
+        QVERIFY(!batch.csv_dialog());
+        QCOMPARE(_script.warnings.size(), 1);
+        QVERIFY(!batch.source());
+        QCOMPARE(batch.qty->value(), BATCH_DEFAULT_COPIES);
+    }
+};
+
+QTEST_MAIN(TestPrintLabels)
+#include "test_print_labels.moc"
