@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <ZXing/ReadBarcode.h>
 
@@ -29,6 +30,16 @@ struct PdfInfo {
     int pages = -1;
     QList<QSizeF> page_mm;  // one per page
 };
+
+// The text of each page (pdftotext separates pages with form feeds).
+inline QStringList page_texts(const QString& pdf) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(120000)) return {};
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
 
 inline PdfInfo read_pdf(const QString& path) {
     constexpr double MM_PER_PT = 25.4 / 72.0;

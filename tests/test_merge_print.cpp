@@ -50,16 +50,6 @@ std::vector<MergeEntry> entries_for(const std::vector<Product>& products, int co
     return entries;
 }
 
-// The text of each page (pdftotext separates pages with form feeds).
-QStringList page_texts(const QString& pdf) {
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!text.waitForFinished(120000)) return {};
-    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-    return pages;
-}
-
 }  // namespace
 
 class TestMergePrint : public QObject {

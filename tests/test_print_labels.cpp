@@ -69,16 +69,6 @@ QString price_text(double price) {
     return catalog::format_price(price, format);
 }
 
-// The text of each page (pdftotext separates pages with form feeds).
-QStringList page_texts(const QString& pdf) {
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!text.waitForFinished(120000)) return {};
-    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-    return pages;
-}
-
 // Every barcode on one page image, read by zbar (zxing-cpp reads one
 // linear symbol per image reliably; a sheet holds many).
 QStringList decode_all(const QString& png) {
