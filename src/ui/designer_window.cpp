@@ -1157,6 +1157,19 @@ void DesignerWindow::_remember_output_folder(const QString& path) {
     }
 }
 
+void DesignerWindow::_report_export(const QString& title, const QString& path, bool written) {
+    using i18n::tr;
+    if (!written) {
+        dialogs().warning(this, title,
+                          with_placeholder(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
+                                           QStringLiteral("{path}"), path));
+        return;
+    }
+    _remember_output_folder(path);
+    _show_status(with_placeholder(tr(QStringLiteral("Exportado: {path}")), QStringLiteral("{path}"), path),
+                 4000);
+}
+
 void DesignerWindow::_export_png() {
     using i18n::tr;
     _flush_barcode();
@@ -1169,15 +1182,7 @@ void DesignerWindow::_export_png() {
     path = output::with_image_suffix(path);
     const QImage image = _render_image(300);
     // The suffix picks the format. A failed write is reported, never shown as success.
-    if (image.isNull() || !image.save(path)) {
-        dialogs().warning(this, title,
-                          with_placeholder(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
-                                           QStringLiteral("{path}"), path));
-        return;
-    }
-    _remember_output_folder(path);
-    _show_status(with_placeholder(tr(QStringLiteral("Exportado: {path}")), QStringLiteral("{path}"), path),
-                 4000);
+    _report_export(title, path, !image.isNull() && image.save(path));
 }
 
 void DesignerWindow::_export_pdf() {
@@ -1209,15 +1214,7 @@ void DesignerWindow::_export_pdf() {
                 renderer->render(painter, target, false);
             });
         });
-    if (result != output::JobResult::Done) {
-        dialogs().warning(this, title,
-                          with_placeholder(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
-                                           QStringLiteral("{path}"), path));
-        return;
-    }
-    _remember_output_folder(path);
-    _show_status(with_placeholder(tr(QStringLiteral("Exportado: {path}")), QStringLiteral("{path}"), path),
-                 4000);
+    _report_export(title, path, result == output::JobResult::Done);
 }
 
 void DesignerWindow::_print() {

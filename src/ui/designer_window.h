@@ -154,6 +154,9 @@ public:
     // The design's name with `suffix`, in the folder of the last export.
     QString _proposed_output_path(const QString& suffix) const;
     void _remember_output_folder(const QString& path);
+    // After an export: the warning when the file was not written, otherwise
+    // the remembered folder and "Exportado: …".
+    void _report_export(const QString& title, const QString& path, bool written);
     void _print();
     void _print_batch();
     // Draws the label into `target` (device coordinates) on an already active

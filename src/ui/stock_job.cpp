@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr double AUTO_GRID_MARGIN_MM = 8.0;
-constexpr double AUTO_GRID_GAP_MM = 2.0;
 const QString AUTO_A4 = QStringLiteral("auto:A4");
 const QString AUTO_LETTER = QStringLiteral("auto:LETTER");
 const QString PDF_PRINTER = QStringLiteral("PDF");
@@ -131,10 +129,10 @@ StockJobControls::StockJobControls(QWidget* dialog, double label_w_mm, double la
     _choices = stock::matching_sheets(stock::installed_catalogue(), label_w_mm, label_h_mm);
     const bool matched = !_choices.empty();
     _choices.push_back(stock::automatic_grid(AUTO_A4, QStringLiteral("A4"), A4_WIDTH_MM, A4_HEIGHT_MM,
-                                             label_w_mm, label_h_mm, AUTO_GRID_MARGIN_MM, AUTO_GRID_GAP_MM));
+                                             label_w_mm, label_h_mm, output::SHEET_MARGIN_MM, output::GAP_MM));
     _choices.push_back(stock::automatic_grid(AUTO_LETTER, QStringLiteral("LETTER"), LETTER_WIDTH_MM,
-                                             LETTER_HEIGHT_MM, label_w_mm, label_h_mm, AUTO_GRID_MARGIN_MM,
-                                             AUTO_GRID_GAP_MM));
+                                             LETTER_HEIGHT_MM, label_w_mm, label_h_mm, output::SHEET_MARGIN_MM,
+                                             output::GAP_MM));
 
     stock_combo = new QComboBox(dialog);
     for (const Template& choice : _choices) stock_combo->addItem(choice_text(choice), stock_key(choice));
