@@ -1,7 +1,7 @@
 // normalize + render + image_to_qpixmap for each symbology at 300 dpi with
 // text: what the designer runs after each pause in typing.
-#include "barcodes.h"
-#include "ui/qt_helpers.h"
+#include "barcode/barcodes.h"
+#include "ui/common/qt_helpers.h"
 
 #include <benchmark/benchmark.h>
 

@@ -24,8 +24,8 @@
 
 #include "catalog/csv.h"
 #include "catalog/import.h"
-#include "db.h"
-#include "ui/products_window.h"
+#include "store/database.h"
+#include "ui/products/products_window.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <QUndoStack>
 #include <memory>
 
-#include "document/items.h"
-#include "document/label_document.h"
+#include "scene/items.h"
+#include "scene/label_document.h"
 
 namespace {
 

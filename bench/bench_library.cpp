@@ -33,12 +33,13 @@
 #include <memory>
 
 #include "bench_support.h"
-#include "db.h"
-#include "ui/designer.h"
-#include "document/label_document.h"
-#include "ui/designer_window.h"
-#include "document/items.h"
-#include "ui/library.h"
+#include "store/database.h"
+#include "store_test_access.h"
+#include "ui/designer/label_view.h"
+#include "scene/label_document.h"
+#include "ui/designer/designer_window.h"
+#include "scene/items.h"
+#include "ui/library/library.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ struct Store {
     explicit Store(int count, const QString& path = QString()) {
         db = std::make_unique<Database>(path.isEmpty() ? dir.filePath(QStringLiteral("orlimba.db")) : path);
         // Setting up is not measured: skip the sync of every commit.
-        QSqlQuery(db->conn()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        QSqlQuery(DatabaseTestAccess::conn(*db)).exec(QStringLiteral("PRAGMA synchronous = OFF"));
         DesignerWindow designer(*db);
         TextItem* name_text = nullptr;
         for (ResizableItem* item : designer.scene()->content_items()) {
@@ -67,7 +68,7 @@ struct Store {
             barcode->set_code(QStringLiteral("ORL-") + number, QStringLiteral("CODE128"));
             db->save_design(name, 50, 30, designer.document()->document_text());
         }
-        QSqlQuery(db->conn()).exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        QSqlQuery(DatabaseTestAccess::conn(*db)).exec(QStringLiteral("PRAGMA synchronous = FULL"));
     }
 };
 

@@ -17,15 +17,15 @@
 #include <memory>
 #include <vector>
 
-#include "barcodes.h"
+#include "barcode/barcodes.h"
 #include "bench_main.h"
 #include "bench_support.h"
-#include "db.h"
+#include "store/database.h"
 #include "merge/fields.h"
 #include "render/output.h"
 #include "stock/sheet_layout.h"
-#include "templates.h"
-#include "ui/merge_job.h"
+#include "stock/templates.h"
+#include "jobs/merge_job.h"
 
 namespace {
 

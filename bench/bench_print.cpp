@@ -20,13 +20,13 @@
 
 #include "bench_main.h"
 #include "bench_support.h"
-#include "db.h"
+#include "store/database.h"
 #include "render/output.h"
-#include "ui/designer.h"
-#include "document/design_renderer.h"
-#include "ui/designer_window.h"
-#include "ui/dialogs.h"
-#include "ui/print_batch.h"
+#include "ui/designer/label_view.h"
+#include "scene/design_renderer.h"
+#include "ui/designer/designer_window.h"
+#include "ui/common/dialogs.h"
+#include "ui/print/print_batch.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // accepts or raises BarcodeError, an accepted code is stable under a second
 // normalize, and rendering an accepted code gives an image or, past the
 // symbol's capacity, a clear EncoderError.
-#include "barcodes.h"
+#include "barcode/barcodes.h"
 
 #include <QGuiApplication>
 

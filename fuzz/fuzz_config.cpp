@@ -1,6 +1,6 @@
 // Arbitrary bytes as config.json: reading never fails, and whatever reads
 // as an object writes back to a file that reads as the same object.
-#include "config.h"
+#include "base/config.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Arbitrary bytes as a design document, read into a label scene: reading
 // never crashes, and a document that reads without error writes back to a
 // text that reads again without error and writes to the same text.
-#include "ui/designer.h"
-#include "document/items.h"
+#include "scene/label_scene.h"
+#include "scene/items.h"
 
 #include <QApplication>
 

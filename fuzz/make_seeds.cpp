@@ -1,9 +1,9 @@
 // Writes the seed corpora of the fuzz targets with the program's own writers:
 // make_seeds OUTDIR creates OUTDIR/config, OUTDIR/document, OUTDIR/barcode.
-#include "barcodes.h"
-#include "config.h"
-#include "ui/designer.h"
-#include "document/items.h"
+#include "barcode/barcodes.h"
+#include "base/config.h"
+#include "scene/label_scene.h"
+#include "scene/items.h"
 
 #include <QApplication>
 #include <QBuffer>

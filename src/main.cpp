@@ -7,16 +7,16 @@
 #include <exception>
 #include <memory>
 
-#include "app.h"
+#include "ui/app/app.h"
 #include "cli/cli.h"
-#include "config.h"
-#include "db.h"
+#include "base/config.h"
+#include "store/database.h"
 #include "render/output.h"
-#include "i18n.h"
-#include "paths.h"
-#include "ui/dialogs.h"
-#include "ui/qt_helpers.h"
-#include "ui/welcome.h"
+#include "base/i18n.h"
+#include "base/paths.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/qt_helpers.h"
+#include "ui/app/welcome.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "catalog/csv.h"
 #include "catalog/import.h"
-#include "db.h"
+#include "store/database.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

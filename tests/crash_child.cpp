@@ -2,8 +2,8 @@
 // printing one line after each write has returned.
 //   crash_child store PATH  -> saves designs, prints "saved ID N"
 //   crash_child config      -> saves config.json, prints "saved N"
-#include "config.h"
-#include "db.h"
+#include "base/config.h"
+#include "store/database.h"
 #include "test_support.h"
 
 #include <QCoreApplication>

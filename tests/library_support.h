@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QTest>
 
-#include "ui/library.h"
+#include "ui/library/library.h"
 
 inline int entry_count(const LibraryWindow& library) {
     return library.list()->model()->rowCount();

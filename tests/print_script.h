@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "ui/dialogs.h"
+#include "ui/common/dialogs.h"
 
 struct PrintScript {
     bool accept = true;

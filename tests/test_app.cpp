@@ -18,18 +18,18 @@
 #include <memory>
 #include <optional>
 
-#include "app.h"
-#include "config.h"
-#include "db.h"
-#include "document/items.h"
-#include "document/label_document.h"
-#include "i18n.h"
+#include "ui/app/app.h"
+#include "base/config.h"
+#include "store/database.h"
+#include "scene/items.h"
+#include "scene/label_document.h"
+#include "base/i18n.h"
 #include "library_support.h"
-#include "ui/designer.h"
-#include "ui/designer_window.h"
-#include "ui/dialogs.h"
-#include "ui/lang_menu.h"
-#include "ui/library.h"
+#include "ui/designer/label_view.h"
+#include "ui/designer/designer_window.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/lang_menu.h"
+#include "ui/library/library.h"
 
 namespace {
 

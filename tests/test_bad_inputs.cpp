@@ -47,15 +47,15 @@
 #include <optional>
 
 #include "output_support.h"
-#include "app.h"
-#include "db.h"
-#include "i18n.h"
-#include "ui/designer.h"
-#include "ui/designer_window.h"
-#include "ui/dialogs.h"
-#include "document/items.h"
+#include "ui/app/app.h"
+#include "store/database.h"
+#include "base/i18n.h"
+#include "ui/designer/label_view.h"
+#include "ui/designer/designer_window.h"
+#include "ui/common/dialogs.h"
+#include "scene/items.h"
 #include "library_support.h"
-#include "ui/library.h"
+#include "ui/library/library.h"
 
 namespace {
 

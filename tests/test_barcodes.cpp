@@ -2,7 +2,7 @@
 // an independent decoder (zxing-cpp).
 #define ZX_USE_UTF8 1
 
-#include "barcodes.h"
+#include "barcode/barcodes.h"
 
 #include <ZXing/ReadBarcode.h>
 

@@ -8,12 +8,12 @@
 #include <QTest>
 #include <algorithm>
 
-#include "barcodes.h"
+#include "barcode/barcodes.h"
 #include "catalog/csv.h"
 #include "catalog/import.h"
 #include "catalog/price.h"
-#include "db.h"
-#include "i18n.h"
+#include "store/database.h"
+#include "base/i18n.h"
 #include "test_support.h"
 
 using namespace catalog;

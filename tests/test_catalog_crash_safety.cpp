@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "db.h"
+#include "store/database.h"
 #include "test_support.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <QTransform>
 #include <memory>
 
-#include "db.h"
+#include "store/database.h"
 #include "output_support.h"
 #include "test_support.h"
 

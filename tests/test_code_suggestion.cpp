@@ -5,9 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "barcodes.h"
-#include "code_suggestion.h"
-#include "db.h"
+#include "barcode/barcodes.h"
+#include "catalog/code_suggestion.h"
+#include "store/database.h"
 
 class TestCodeSuggestion : public QObject {
     Q_OBJECT

@@ -10,9 +10,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "config.h"
-#include "json_writer.h"
-#include "paths.h"
+#include "base/config.h"
+#include "base/json_writer.h"
+#include "base/paths.h"
 #include "test_support.h"
 
 using config::Platform;

@@ -1,7 +1,7 @@
 // A child process writes in a loop and is killed with SIGKILL at random
 // moments; afterwards nothing it had finished writing may be lost or damaged.
-#include "config.h"
-#include "db.h"
+#include "base/config.h"
+#include "store/database.h"
 #include "test_support.h"
 
 #include <QProcess>

@@ -1,6 +1,7 @@
 // The label store against real SQLite files in a temporary folder.
 
-#include "db.h"
+#include "store/database.h"
+#include "store_test_access.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -63,7 +64,7 @@ private:
 };
 
 QStringList query_column(Database& db, const QString& sql) {
-    QSqlQuery q(db.conn());
+    QSqlQuery q(DatabaseTestAccess::conn(db));
     QStringList out;
     if (!q.exec(sql)) return {QStringLiteral("<error: %1>").arg(q.lastError().text())};
     while (q.next()) out << (q.isNull(0) ? QStringLiteral("NULL") : q.value(0).toString());
@@ -71,7 +72,7 @@ QStringList query_column(Database& db, const QString& sql) {
 }
 
 QString exec_on(Database& db, const QString& sql) {
-    QSqlQuery q(db.conn());
+    QSqlQuery q(DatabaseTestAccess::conn(db));
     return q.exec(sql) ? QString() : q.lastError().text();
 }
 
@@ -512,7 +513,7 @@ void TestDb::like_search() {
                                "Pan_integral", "Pan integral",    "100% algodón", "100 gramos"};
     {
         // Seeded in one transaction: a commit per row would make the table slow.
-        QSqlDatabase conn = db.conn();
+        QSqlDatabase conn = DatabaseTestAccess::conn(db);
         QVERIFY(conn.transaction());
         for (const QString& name : names) {
             QSqlQuery q(conn);

@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QTest>
 
-#include "document/design_renderer.h"
-#include "document/items.h"
-#include "document/label_scene.h"
+#include "scene/design_renderer.h"
+#include "scene/items.h"
+#include "scene/label_scene.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "ui/designer.h"
-#include "document/items.h"
+#include "ui/designer/label_view.h"
+#include "scene/items.h"
 
 Q_DECLARE_METATYPE(QList<double>)
 

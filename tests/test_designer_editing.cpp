@@ -25,14 +25,14 @@
 #include <memory>
 #include <optional>
 
-#include "db.h"
-#include "document/items.h"
-#include "document/label_document.h"
-#include "i18n.h"
-#include "templates.h"
-#include "ui/designer.h"
-#include "ui/designer_window.h"
-#include "ui/dialogs.h"
+#include "store/database.h"
+#include "scene/items.h"
+#include "scene/label_document.h"
+#include "base/i18n.h"
+#include "stock/templates.h"
+#include "ui/designer/label_view.h"
+#include "ui/designer/designer_window.h"
+#include "ui/common/dialogs.h"
 
 namespace {
 

@@ -18,15 +18,15 @@
 #include <QUndoStack>
 #include <memory>
 
-#include "barcodes.h"
-#include "db.h"
-#include "document/items.h"
-#include "document/label_document.h"
-#include "document/label_scene.h"
-#include "i18n.h"
+#include "barcode/barcodes.h"
+#include "store/database.h"
+#include "scene/items.h"
+#include "scene/label_document.h"
+#include "scene/label_scene.h"
+#include "base/i18n.h"
 #include "output_support.h"
-#include "ui/designer_window.h"
-#include "ui/product_preview.h"
+#include "ui/designer/designer_window.h"
+#include "ui/designer/product_preview.h"
 
 namespace {
 

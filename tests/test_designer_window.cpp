@@ -37,15 +37,15 @@
 #include <optional>
 #include <stdexcept>
 
-#include "barcodes.h"
-#include "db.h"
-#include "document/items.h"
-#include "document/label_document.h"
-#include "i18n.h"
-#include "ui/designer.h"
-#include "ui/designer_window.h"
-#include "ui/dialogs.h"
-#include "ui/print_batch.h"
+#include "barcode/barcodes.h"
+#include "store/database.h"
+#include "scene/items.h"
+#include "scene/label_document.h"
+#include "base/i18n.h"
+#include "ui/designer/label_view.h"
+#include "ui/designer/designer_window.h"
+#include "ui/common/dialogs.h"
+#include "ui/print/print_batch.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "i18n.h"
-#include "ui/dialogs.h"
+#include "base/i18n.h"
+#include "ui/common/dialogs.h"
 
 namespace {
 

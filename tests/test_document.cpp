@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "json_writer.h"
-#include "ui/designer.h"
-#include "document/items.h"
+#include "base/json_writer.h"
+#include "scene/label_scene.h"
+#include "scene/items.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 // are checked by decoding them with ZXing.
 #include "output_support.h"
 #include "print_script.h"
-#include "db.h"
-#include "i18n.h"
-#include "ui/designer.h"
-#include "ui/designer_window.h"
-#include "ui/dialogs.h"
-#include "document/items.h"
+#include "store/database.h"
+#include "base/i18n.h"
+#include "ui/designer/label_view.h"
+#include "ui/designer/designer_window.h"
+#include "ui/common/dialogs.h"
+#include "scene/items.h"
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>

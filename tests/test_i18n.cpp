@@ -1,6 +1,6 @@
 // Translation of Spanish source texts: the active language and the table.
 
-#include "i18n.h"
+#include "base/i18n.h"
 
 #include <QSet>
 #include <QTest>

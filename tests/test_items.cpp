@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "output_support.h"
-#include "barcodes.h"
-#include "i18n.h"
-#include "ui/designer.h"
-#include "document/items.h"
+#include "barcode/barcodes.h"
+#include "base/i18n.h"
+#include "ui/designer/label_view.h"
+#include "scene/items.h"
 
 Q_DECLARE_METATYPE(QList<double>)
 Q_DECLARE_METATYPE(QList<QPointF>)
@@ -261,12 +261,6 @@ void TestItems::handles_follow_selection() {
     QCOMPARE(item->childItems().size(), 4);
     scene.clearSelection();
     QVERIFY(item->childItems().isEmpty());
-
-    // The designer removes the handles itself before deleting a selected element.
-    item->setSelected(true);
-    item->_set_handles(false);
-    QVERIFY(item->childItems().isEmpty());
-    QVERIFY(item->isSelected());
 }
 
 void TestItems::handle_settings() {

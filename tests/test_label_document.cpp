@@ -12,9 +12,9 @@
 #include <limits>
 #include <set>
 
-#include "document/items.h"
-#include "document/label_document.h"
-#include "document/label_scene.h"
+#include "scene/items.h"
+#include "scene/label_document.h"
+#include "scene/label_scene.h"
 
 namespace {
 

@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "test_support.h"
-#include "config.h"
-#include "i18n.h"
-#include "ui/dialogs.h"
-#include "ui/lang_menu.h"
-#include "ui/welcome.h"
+#include "base/config.h"
+#include "base/i18n.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/lang_menu.h"
+#include "ui/app/welcome.h"
 
 namespace {
 

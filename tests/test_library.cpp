@@ -19,12 +19,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "db.h"
-#include "i18n.h"
+#include "store/database.h"
+#include "base/i18n.h"
 #include "library_support.h"
 #include "test_support.h"
-#include "ui/dialogs.h"
-#include "ui/library.h"
+#include "ui/common/dialogs.h"
+#include "ui/library/library.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "catalog/price.h"
-#include "db.h"
+#include "store/database.h"
 #include "merge/fields.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "barcodes.h"
-#include "db.h"
+#include "barcode/barcodes.h"
+#include "store/database.h"
 #include "merge/fields.h"
 #include "output_support.h"
-#include "templates.h"
-#include "ui/merge_job.h"
+#include "stock/templates.h"
+#include "jobs/merge_job.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <cmath>
 #include <memory>
 
-#include "barcodes.h"
+#include "barcode/barcodes.h"
 #include "output_support.h"
 #include "render/output.h"
-#include "ui/designer.h"
-#include "document/items.h"
+#include "scene/label_scene.h"
+#include "scene/items.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Batch printing: the grid rule, the dialog's widgets and modes, and real
 // print jobs written as PDF through the same code "Imprimir" runs, read back
 // with poppler and, for the real label, rasterised and decoded.
-#include "db.h"
-#include "i18n.h"
+#include "store/database.h"
+#include "base/i18n.h"
 #include "output_support.h"
 #include "print_script.h"
-#include "ui/designer.h"
-#include "document/design_renderer.h"
-#include "ui/designer_window.h"
-#include "ui/dialogs.h"
-#include "document/items.h"
-#include "ui/print_batch.h"
+#include "ui/designer/label_view.h"
+#include "scene/design_renderer.h"
+#include "ui/designer/designer_window.h"
+#include "ui/common/dialogs.h"
+#include "scene/items.h"
+#include "ui/print/print_batch.h"
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>

@@ -21,18 +21,18 @@
 #include <QTest>
 #include <memory>
 
-#include "barcodes.h"
+#include "barcode/barcodes.h"
 #include "catalog/price.h"
-#include "db.h"
-#include "i18n.h"
+#include "store/database.h"
+#include "base/i18n.h"
 #include "output_support.h"
 #include "print_script.h"
 #include "stock/sheet_layout.h"
 #include "test_support.h"
-#include "ui/csv_mapping.h"
-#include "ui/print_batch.h"
-#include "ui/print_labels_dialog.h"
-#include "ui/products_window.h"
+#include "ui/common/csv_mapping.h"
+#include "ui/print/print_batch.h"
+#include "ui/products/print_labels_dialog.h"
+#include "ui/products/products_window.h"
 
 namespace {
 

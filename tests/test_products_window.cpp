@@ -23,17 +23,17 @@
 #include <algorithm>
 #include <memory>
 
-#include "app.h"
+#include "ui/app/app.h"
 #include "catalog/csv.h"
 #include "catalog/price.h"
-#include "db.h"
-#include "i18n.h"
+#include "store/database.h"
+#include "base/i18n.h"
 #include "test_support.h"
-#include "ui/dialogs.h"
-#include "ui/import_dialog.h"
-#include "ui/library.h"
-#include "ui/product_dialogs.h"
-#include "ui/products_window.h"
+#include "ui/common/dialogs.h"
+#include "ui/products/import_dialog.h"
+#include "ui/library/library.h"
+#include "ui/products/product_dialogs.h"
+#include "ui/products/products_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ui/qt_helpers.h"
+#include "ui/common/qt_helpers.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "document/records.h"
+#include "model/records.h"
 
 namespace {
 

@@ -24,12 +24,12 @@
 #include <QToolButton>
 #include <memory>
 
-#include "db.h"
-#include "document/items.h"
-#include "document/label_document.h"
-#include "i18n.h"
-#include "ui/designer.h"
-#include "ui/designer_window.h"
+#include "store/database.h"
+#include "scene/items.h"
+#include "scene/label_document.h"
+#include "base/i18n.h"
+#include "ui/designer/label_view.h"
+#include "ui/designer/designer_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "stock/catalogue.h"
 #include "stock/search.h"
 #include "stock/sheet_layout.h"
-#include "templates.h"
+#include "stock/templates.h"
 
 Q_DECLARE_METATYPE(QRectF)
 

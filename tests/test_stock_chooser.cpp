@@ -13,13 +13,13 @@
 #include <QTreeView>
 #include <memory>
 
-#include "db.h"
-#include "i18n.h"
+#include "store/database.h"
+#include "base/i18n.h"
 #include "stock/catalogue.h"
-#include "ui/designer.h"
-#include "ui/designer_window.h"
-#include "ui/dialogs.h"
-#include "ui/stock_chooser.h"
+#include "ui/designer/label_view.h"
+#include "ui/designer/designer_window.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/stock_chooser.h"
 
 namespace {
 

@@ -18,17 +18,18 @@
 #include <cmath>
 #include <memory>
 
-#include "db.h"
+#include "store/database.h"
 #include "output_support.h"
 #include "print_script.h"
 #include "stock/catalogue.h"
 #include "stock/print_settings.h"
 #include "stock/sheet_layout.h"
-#include "ui/designer.h"
-#include "ui/designer_window.h"
-#include "document/items.h"
-#include "ui/print_batch.h"
-#include "ui/stock_job.h"
+#include "ui/designer/label_view.h"
+#include "ui/designer/designer_window.h"
+#include "scene/items.h"
+#include "ui/print/print_batch.h"
+#include "ui/common/calibration_dialog.h"
+#include "ui/print/stock_job.h"
 
 namespace {
 

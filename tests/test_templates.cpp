@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "templates.h"
+#include "stock/templates.h"
 
 // The built-in label stocks, checked character for character: the names are
 // shown untranslated, so a wrong sign (x for ×, - for —) would reach the user.

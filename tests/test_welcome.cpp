@@ -18,10 +18,10 @@
 #include <optional>
 
 #include "test_support.h"
-#include "config.h"
-#include "i18n.h"
-#include "ui/dialogs.h"
-#include "ui/welcome.h"
+#include "base/config.h"
+#include "base/i18n.h"
+#include "ui/common/dialogs.h"
+#include "ui/app/welcome.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 
-#include "i18n.h"
+#include "base/i18n.h"
 
 namespace catalog {
 namespace {

@@ -3,8 +3,8 @@
 #include <QHash>
 #include <algorithm>
 
-#include "barcodes.h"
-#include "i18n.h"
+#include "barcode/barcodes.h"
+#include "base/i18n.h"
 
 namespace catalog {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "catalog/csv.h"
 #include "catalog/price.h"
-#include "db.h"
+#include "store/database.h"
 
 namespace catalog {
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "db.h"
-#include "i18n.h"
+#include "store/database.h"
+#include "base/i18n.h"
 
 namespace catalog {
 namespace {

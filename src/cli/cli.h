@@ -4,12 +4,9 @@
 
 namespace cli {
 
-// Exit statuses of a command.
-inline constexpr int EXIT_DONE = 0;
-inline constexpr int EXIT_FAILED = 1;  // the reason is on standard error; no partial output is left
-inline constexpr int EXIT_USAGE = 2;   // unknown option, missing argument, conflicting options
-
-// Runs the command that `argv` names and returns the process's exit status.
+// Runs the command that `argv` names and returns the process's exit status:
+// 0 done, 1 could not be done (the reason on standard error, no partial
+// output left), 2 a mistake in the command.
 // Builds its own Qt application object; call it instead of opening windows
 // whenever the program was given arguments.
 int run(int argc, char* argv[]);

@@ -1,6 +1,6 @@
 #include "merge/fields.h"
 
-#include "db.h"
+#include "store/database.h"
 
 namespace merge {
 

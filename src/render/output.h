@@ -11,7 +11,7 @@
 #include <array>
 #include <functional>
 
-#include "templates.h"
+#include "stock/templates.h"
 
 class QPainter;
 class QPrinter;

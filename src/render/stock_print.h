@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "templates.h"
+#include "stock/templates.h"
 
 class QPainter;
 class QPrinter;

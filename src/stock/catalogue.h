@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "templates.h"
+#include "stock/templates.h"
 
 namespace stock {
 

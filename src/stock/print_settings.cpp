@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "db.h"
+#include "store/database.h"
 
 namespace stock {
 

@@ -8,7 +8,7 @@
 #include <QStringView>
 #include <vector>
 
-#include "templates.h"
+#include "stock/templates.h"
 
 namespace stock {
 

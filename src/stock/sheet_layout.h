@@ -9,7 +9,7 @@
 #include <QTransform>
 #include <vector>
 
-#include "templates.h"
+#include "stock/templates.h"
 
 namespace stock {
 

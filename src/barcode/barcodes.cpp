@@ -1,0 +1,638 @@
+#include "barcode/barcodes.h"
+
+#include <zint.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <set>
+
+#include "base/i18n.h"
+
+BarcodeError::BarcodeError(QString message)
+    : _message(std::move(message)), _utf8(_message.toUtf8().toStdString()) {}
+
+const std::vector<std::pair<QString, QString>> SYMBOLOGIES = {
+    {QStringLiteral("CODE128"), QStringLiteral("Code 128 (texto libre)")},
+    {QStringLiteral("EAN13"), QStringLiteral("EAN-13")},
+    {QStringLiteral("EAN8"), QStringLiteral("EAN-8")},
+    {QStringLiteral("UPCA"), QStringLiteral("UPC-A")},
+    {QStringLiteral("CODE39"), QStringLiteral("Code 39")},
+    {QStringLiteral("ITF14"), QStringLiteral("ITF-14 (cajas)")},
+    {QStringLiteral("QR"), QStringLiteral("Código QR")},
+};
+
+const QString CODE39_ALLOWED = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
+
+const std::vector<std::pair<QString, QString>> ENCODER_NAMES = {
+    {QStringLiteral("CODE128"), QStringLiteral("code128")},
+    {QStringLiteral("EAN13"), QStringLiteral("ean13")},
+    {QStringLiteral("EAN8"), QStringLiteral("ean8")},
+    {QStringLiteral("UPCA"), QStringLiteral("upca")},
+    {QStringLiteral("CODE39"), QStringLiteral("code39")},
+    {QStringLiteral("ITF14"), QStringLiteral("itf")},
+};
+
+namespace {
+
+// GS1 numbers: body length and the name the messages use (ITF-14 is not
+// called by its display label there).
+struct Gs1Kind {
+    const char* key;
+    int body_length;
+    const char* label;
+};
+
+constexpr Gs1Kind GS1_KINDS[] = {
+    {"EAN13", 12, "EAN-13"},
+    {"EAN8", 7, "EAN-8"},
+    {"UPCA", 11, "UPC-A"},
+    {"ITF14", 13, "ITF-14"},
+};
+
+const Gs1Kind* gs1_kind(const QString& symbology) {
+    for (const Gs1Kind& kind : GS1_KINDS) {
+        if (symbology == QLatin1String(kind.key)) return &kind;
+    }
+    return nullptr;
+}
+
+bool is_ascii_digit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+BarcodeError unknown_symbology(const QString& symbology) {
+    return BarcodeError(i18n::tr(QStringLiteral("Simbología desconocida: %1")).arg(symbology));
+}
+
+QString normalize_gs1(const QString& code, const Gs1Kind& kind) {
+    const QString label = QString::fromUtf8(kind.label);
+    // The digits test comes first, so "12-34" is a digits error whatever its length.
+    if (!std::all_of(code.begin(), code.end(), is_ascii_digit)) {
+        throw BarcodeError(i18n::tr(QStringLiteral("%1 solo acepta dígitos.")).arg(label));
+    }
+    const int n = kind.body_length;
+    if (code.size() == n) return code + QString::number(gs1_check_digit(code));
+    if (code.size() == n + 1) {
+        const QString body = code.left(n);
+        const int expected = gs1_check_digit(body);
+        if (code.at(n).unicode() - '0' != expected) {
+            throw BarcodeError(
+                i18n::tr(QStringLiteral("Dígito verificador incorrecto: para %1 debería ser %2."))
+                    .arg(body, QString::number(expected)));
+        }
+        return code;
+    }
+    throw BarcodeError(i18n::tr(QStringLiteral("%1 necesita %2 o %3 dígitos."))
+                           .arg(label, QString::number(n), QString::number(n + 1)));
+}
+
+QString normalize_code39(const QString& code) {
+    // Full case mapping: "ß" becomes "SS", which Code 39 can then carry.
+    const QString upper = code.toUpper();
+    // By code point, so a character outside the BMP is listed whole, not as
+    // two surrogate halves.
+    std::set<char32_t> rejected;
+    for (char32_t cp : upper.toUcs4()) {
+        if (cp > 0xFFFF || !CODE39_ALLOWED.contains(QChar(static_cast<char16_t>(cp)))) rejected.insert(cp);
+    }
+    if (rejected.empty()) return upper;
+    QStringList listed;
+    for (char32_t cp : rejected) listed << QString::fromUcs4(&cp, 1);
+    throw BarcodeError(i18n::tr(QStringLiteral("Code 39 no acepta: %1")).arg(listed.join(QLatin1Char(' '))));
+}
+
+QString normalize_code128(const QString& code) {
+    for (QChar c : code) {
+        if (c.unicode() < 32 || c.unicode() > 126) {
+            throw BarcodeError(i18n::tr(QStringLiteral("Code 128 solo acepta texto ASCII imprimible.")));
+        }
+    }
+    return code;
+}
+
+// GS1 suggestion: prefix + seed zero-filled to `width`, cut to the body
+// length, then the check digit.
+QString suggest_gs1(const char* prefix, qint64 seed, int width, int body_length) {
+    const QString body =
+        (QLatin1String(prefix) + QString::number(seed).rightJustified(width, QLatin1Char('0')))
+            .left(body_length);
+    return body + QString::number(gs1_check_digit(body));
+}
+
+}  // namespace
+
+int gs1_check_digit(const QString& digits) {
+    int sum = 0;
+    int weight = 3;  // the rightmost digit weighs 3, whatever the length
+    for (auto it = digits.crbegin(); it != digits.crend(); ++it) {
+        if (!is_ascii_digit(*it)) throw std::invalid_argument("gs1_check_digit: not an ASCII digit string");
+        sum += (it->unicode() - '0') * weight;
+        weight = 4 - weight;
+    }
+    return (10 - sum % 10) % 10;
+}
+
+QString normalize(const QString& code, const QString& symbology) {
+    // QString::trimmed strips every Unicode White_Space character, not only ASCII ones.
+    const QString stripped = code.trimmed();
+    if (stripped.isEmpty()) throw BarcodeError(i18n::tr(QStringLiteral("El código no puede estar vacío.")));
+
+    if (const Gs1Kind* kind = gs1_kind(symbology)) return normalize_gs1(stripped, *kind);
+    if (symbology == QLatin1String("CODE39")) return normalize_code39(stripped);
+    if (symbology == QLatin1String("CODE128")) return normalize_code128(stripped);
+    if (symbology == QLatin1String("QR")) return stripped;
+    throw unknown_symbology(symbology);
+}
+
+QString suggest_code(const QString& symbology, qint64 seed) {
+    // The designer only passes positive seeds; a negative one would put a
+    // minus sign into a GS1 body, so it counts as 0.
+    seed = std::max<qint64>(seed, 0);
+    if (symbology == QLatin1String("EAN13")) return suggest_gs1("200", seed, 9, 12);
+    if (symbology == QLatin1String("EAN8")) return suggest_gs1("2", seed, 6, 7);
+    if (symbology == QLatin1String("UPCA")) return suggest_gs1("4", seed, 10, 11);
+    // ITF-14 takes a GTIN-14: packaging indicator 1 and the in-store prefix 200.
+    if (symbology == QLatin1String("ITF14")) return suggest_gs1("1200", seed, 9, 13);
+    return QStringLiteral("QX") + QString::number(seed).rightJustified(8, QLatin1Char('0'));
+}
+
+namespace {
+
+using SymbolPtr = std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)>;
+
+constexpr double MM_PER_INCH = 25.4;
+constexpr double QUIET_ZONE_MM = 2.0;
+constexpr double TEXT_ZONE_MM = 4.0;  // bottom of the bars to the bottom of the text line
+constexpr double TEXT_SIZE_PT = 8.0;
+constexpr int QR_MODULE_PX = 10;
+constexpr int QR_BORDER_MODULES = 2;
+constexpr int MAX_IMAGE_SIDE_PX = 32767;  // QPainter's raster engine limit
+
+// Module widths at 300 dpi, scaled with dpi: 4 px is the GS1 nominal 0.33 mm
+// for EAN/UPC; 3 px (0.254 mm) for the others.
+constexpr double GS1_MODULE_PX_300 = 4.0;
+constexpr double LINEAR_MODULE_PX_300 = 3.0;
+// zint draws Code 39 at 2:1, which decoders stop reading once the canvas
+// shrinks the symbol; 8:3 keeps it readable.
+constexpr double CODE39_WIDE_PX_300 = 8.0;
+
+[[noreturn]] void too_large() {
+    throw EncoderError("symbol too large to draw at this resolution");
+}
+
+// A pixel count computed in double, turned into int only when it fits the
+// largest image side, so no absurd dpi or height can overflow an int.
+int checked_px(double px) {
+    if (!(px <= MAX_IMAGE_SIDE_PX)) too_large();
+    return static_cast<int>(std::lround(px));
+}
+
+int px_at(double px_at_300, int dpi) {
+    return std::max(1, checked_px(px_at_300 * dpi / 300.0));
+}
+int mm_to_px(double mm, int dpi) {
+    return checked_px(mm * dpi / MM_PER_INCH);
+}
+
+int zint_symbology(const QString& key) {
+    if (key == QLatin1String("CODE128")) return BARCODE_CODE128;
+    // The _CHK variants verify the check digit we hand over; plain EANX would
+    // quietly turn 8 digits into an EAN-13.
+    if (key == QLatin1String("EAN13") || key == QLatin1String("EAN8")) return BARCODE_EANX_CHK;
+    if (key == QLatin1String("UPCA")) return BARCODE_UPCA_CHK;
+    if (key == QLatin1String("CODE39")) return BARCODE_CODE39;
+    if (key == QLatin1String("ITF14")) return BARCODE_C25INTER;
+    return BARCODE_QRCODE;
+}
+
+// EAN-13, EAN-8 and UPC-A: wider modules, guard bars and split digits.
+bool is_ean_upc(const QString& key) {
+    return gs1_kind(key) != nullptr && key != QLatin1String("ITF14");
+}
+
+// Encodes `data` and builds zint's vector output; the one place a
+// zint_symbol is created, so every path frees it.
+SymbolPtr encode(const QString& key, const QByteArray& data, bool show_text, bool utf8_eci,
+                 bool quiet_zones = false) {
+    SymbolPtr symbol(ZBarcode_Create(), &ZBarcode_Delete);
+    if (!symbol) throw std::bad_alloc();
+    symbol->symbology = zint_symbology(key);
+    symbol->show_hrt = show_text ? 1 : 0;
+    if (quiet_zones) symbol->output_options |= BARCODE_QUIET_ZONES;
+    symbol->input_mode = DATA_MODE;
+    if (symbol->symbology == BARCODE_CODE39) symbol->option_2 = 0;  // no check character
+    if (symbol->symbology == BARCODE_QRCODE) {
+        symbol->option_1 = 2;  // error correction level M
+        if (utf8_eci) {
+            // Without ECI 26 readers guess the character set and some
+            // misread accented text.
+            symbol->input_mode = UNICODE_MODE;
+            symbol->eci = 26;
+        }
+    }
+    int rc = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()),
+                             static_cast<int>(data.size()));
+    if (rc >= ZINT_ERROR) throw EncoderError(symbol->errtxt);
+    rc = ZBarcode_Buffer_Vector(symbol.get(), 0);
+    if (rc >= ZINT_ERROR) throw EncoderError(symbol->errtxt);
+    if (!symbol->vector || !symbol->vector->rectangles) throw EncoderError("zint produced no symbol");
+    return symbol;
+}
+
+// A white image with owned pixels; throws when it cannot be allocated.
+QImage blank_image(qint64 width, qint64 height) {
+    if (width <= 0 || height <= 0 || width > MAX_IMAGE_SIDE_PX || height > MAX_IMAGE_SIDE_PX) {
+        throw EncoderError("symbol too large to draw at this resolution");
+    }
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_Grayscale8);
+    if (image.isNull()) throw std::bad_alloc();
+    image.fill(255);
+    return image;
+}
+
+void fill_black(QImage& image, int x, int y, int w, int h) {
+    for (int row = y; row < y + h; ++row) std::memset(image.scanLine(row) + x, 0, static_cast<size_t>(w));
+}
+
+QImage render_qr(const zint_symbol& symbol) {
+    const int modules = symbol.width;
+    const double unit = static_cast<double>(symbol.vector->width) / modules;  // vector units per module
+    const int border_px = QR_BORDER_MODULES * QR_MODULE_PX;
+    QImage image = blank_image(static_cast<qint64>(modules) * QR_MODULE_PX + 2 * border_px,
+                               static_cast<qint64>(symbol.rows) * QR_MODULE_PX + 2 * border_px);
+    for (const zint_vector_rect* r = symbol.vector->rectangles; r; r = r->next) {
+        const int x = static_cast<int>(std::lround(r->x / unit));
+        const int y = static_cast<int>(std::lround(r->y / unit));
+        const int w = static_cast<int>(std::lround(r->width / unit));
+        const int h = static_cast<int>(std::lround(r->height / unit));
+        if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > modules || y + h > symbol.rows) continue;
+        fill_black(image, border_px + x * QR_MODULE_PX, border_px + y * QR_MODULE_PX, w * QR_MODULE_PX,
+                   h * QR_MODULE_PX);
+    }
+    return image;
+}
+
+struct Bar {
+    int x_px;
+    int width_px;
+    bool guard;  // EAN/UPC guard bar, reaching down into the text line
+};
+
+struct Label {
+    double x_px;  // anchor relative to the left end of the bars
+    int halign;   // zint's: 0 centre, 1 left, 2 right
+    double size_ratio;
+    QString text;
+};
+
+// The human-readable font: a Helvetica-compatible sans at 8 pt for `dpi`.
+QFont text_font(int dpi, double ratio) {
+    QFont font(QStringLiteral("Helvetica"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(TEXT_SIZE_PT * dpi / 72.0 * ratio))));
+    return font;
+}
+
+QImage render_linear(const zint_symbol& symbol, const QString& key, int dpi, double module_height_mm,
+                     bool show_text) {
+    // Bars in whole modules, from zint's rectangles (sorted by x, left end at 0).
+    struct ModuleBar {
+        int x, w;
+        float height;
+    };
+    std::vector<ModuleBar> module_bars;
+    float x0 = symbol.vector->rectangles->x;
+    float x1 = x0;
+    float short_height = symbol.vector->rectangles->height;
+    for (const zint_vector_rect* r = symbol.vector->rectangles; r; r = r->next) {
+        x0 = std::min(x0, r->x);
+        x1 = std::max(x1, r->x + r->width);
+        short_height = std::min(short_height, r->height);
+    }
+    // Linear symbols start and end with a bar, so the bars span symbol.width modules.
+    const double unit = (x1 - x0) / symbol.width;
+    for (const zint_vector_rect* r = symbol.vector->rectangles; r; r = r->next) {
+        module_bars.push_back({static_cast<int>(std::lround((r->x - x0) / unit)),
+                               static_cast<int>(std::lround(r->width / unit)), r->height});
+    }
+    std::sort(module_bars.begin(), module_bars.end(),
+              [](const ModuleBar& a, const ModuleBar& b) { return a.x < b.x; });
+
+    const bool ean_upc = is_ean_upc(key);
+    const bool code39 = key == QLatin1String("CODE39");
+    const int module_px = px_at(ean_upc ? GS1_MODULE_PX_300 : LINEAR_MODULE_PX_300, dpi);
+    const int wide_px = std::max(2 * module_px, px_at(CODE39_WIDE_PX_300, dpi));
+    // Code 39 elements are 1 (narrow) or 2 (wide) modules in zint; every
+    // other symbology keeps zint's widths.
+    // In 64 bits, checked against the image limit before anything is drawn.
+    auto run_px = [&](int modules) -> qint64 {
+        if (!code39) return qint64(modules) * module_px;
+        return modules <= 1 ? module_px : qint64(wide_px) * (modules / 2) + qint64(module_px) * (modules % 2);
+    };
+
+    std::vector<Bar> bars;
+    bars.reserve(module_bars.size());
+    qint64 pos_px = 0;
+    int end_modules = 0;
+    for (const ModuleBar& mb : module_bars) {
+        if (mb.w <= 0) continue;
+        if (mb.x > end_modules) pos_px += run_px(mb.x - end_modules);
+        const qint64 width_px = run_px(mb.w);
+        if (pos_px + width_px > MAX_IMAGE_SIDE_PX) too_large();
+        bars.push_back({static_cast<int>(pos_px), static_cast<int>(width_px),
+                        mb.height > short_height + 0.5f * static_cast<float>(unit)});
+        pos_px += width_px;
+        end_modules = mb.x + mb.w;
+    }
+    const int symbol_px = static_cast<int>(pos_px);
+    auto module_to_px = [&](double modules) { return modules * symbol_px / symbol.width; };
+
+    std::vector<Label> labels;
+    if (show_text) {
+        float max_size = 0;
+        for (const zint_vector_string* s = symbol.vector->strings; s; s = s->next)
+            max_size = std::max(max_size, s->fsize);
+        for (const zint_vector_string* s = symbol.vector->strings; s; s = s->next) {
+            if (s->length <= 0 || s->rotation != 0) continue;
+            labels.push_back({module_to_px((s->x - x0) / unit), s->halign,
+                              max_size > 0 ? s->fsize / max_size : 1.0,
+                              QString::fromUtf8(reinterpret_cast<const char*>(s->text), s->length)});
+        }
+    }
+
+    // Text outside the bars (EAN-13's leading digit, UPC-A's outer digits)
+    // widens the margins beyond the quiet zone rather than being clipped.
+    const int quiet_px = mm_to_px(QUIET_ZONE_MM, dpi);
+    int left_px = quiet_px;
+    int right_px = quiet_px;
+    std::vector<QFont> fonts;
+    for (const Label& label : labels) {
+        fonts.push_back(text_font(dpi, label.size_ratio));
+        const double w = QFontMetricsF(fonts.back()).horizontalAdvance(label.text);
+        const double start = label.halign == 1   ? label.x_px
+                             : label.halign == 2 ? label.x_px - w
+                                                 : label.x_px - w / 2;
+        left_px = std::max(left_px, checked_px(std::ceil(-start)));
+        right_px = std::max(right_px, checked_px(std::ceil(start + w - symbol_px)));
+    }
+
+    const int bars_px = std::max(1, mm_to_px(module_height_mm, dpi));
+    const int text_zone_px = show_text ? mm_to_px(TEXT_ZONE_MM, dpi) : 0;
+    const int guard_px = show_text && ean_upc ? checked_px(std::round(symbol.guard_descent) * module_px) : 0;
+    QImage image = blank_image(static_cast<qint64>(left_px) + symbol_px + right_px,
+                               static_cast<qint64>(bars_px) + text_zone_px);
+
+    // One black-and-white row, copied down the bar height.
+    uchar* first_row = image.scanLine(0);
+    for (const Bar& bar : bars)
+        std::memset(first_row + left_px + bar.x_px, 0, static_cast<size_t>(bar.width_px));
+    const auto row_bytes = static_cast<size_t>(image.width());
+    for (int y = 1; y < bars_px; ++y) std::memcpy(image.scanLine(y), first_row, row_bytes);
+    for (const Bar& bar : bars) {
+        if (bar.guard)
+            fill_black(image, left_px + bar.x_px, bars_px, bar.width_px, std::min(guard_px, text_zone_px));
+    }
+
+    if (!labels.empty()) {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            throw std::logic_error("drawing barcode text needs a QGuiApplication");
+        }
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        const QFont main_font = text_font(dpi, 1.0);
+        const double baseline = image.height() - QFontMetricsF(main_font).descent();
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const Label& label = labels[i];
+            painter.setFont(fonts[i]);
+            const double w = QFontMetricsF(fonts[i]).horizontalAdvance(label.text);
+            const double start = label.halign == 1   ? label.x_px
+                                 : label.halign == 2 ? label.x_px - w
+                                                     : label.x_px - w / 2;
+            painter.drawText(QPointF(left_px + start, baseline), label.text);
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+namespace {
+
+void check_known(const QString& symbology) {
+    const bool qr = symbology == QLatin1String("QR");
+    const bool linear = std::any_of(ENCODER_NAMES.begin(), ENCODER_NAMES.end(),
+                                    [&](const auto& row) { return row.first == symbology; });
+    if (!qr && !linear) throw unknown_symbology(symbology);
+}
+
+// zint "repairs" what it is given (zero padding, add-ons after '+', lower
+// case), which would draw a different code than the one shown: only
+// canonical codes reach it.
+SymbolPtr encode_canonical(const QString& code, const QString& symbology, bool show_text, bool quiet_zones) {
+    QString canonical;
+    try {
+        canonical = normalize(code, symbology);
+    } catch (const BarcodeError& e) {
+        throw EncoderError(std::string("code not accepted: ") + e.what());
+    }
+    if (canonical != code) throw EncoderError("code is not in canonical form; normalize it first");
+
+    const bool qr = symbology == QLatin1String("QR");
+    const QByteArray data = code.toUtf8();
+    const bool non_ascii = std::any_of(data.begin(), data.end(), [](char c) { return (c & 0x80) != 0; });
+    return encode(symbology, data, show_text && !qr, non_ascii, quiet_zones);
+}
+
+}  // namespace
+
+QImage render(const QString& code, const QString& symbology, int dpi, double module_height_mm,
+              bool show_text) {
+    check_known(symbology);
+    if (dpi <= 0) throw std::invalid_argument("render: dpi must be positive");
+    if (!(module_height_mm > 0) || !std::isfinite(module_height_mm)) {
+        throw std::invalid_argument("render: module_height_mm must be a positive number");
+    }
+    const bool qr = symbology == QLatin1String("QR");
+    const SymbolPtr symbol = encode_canonical(code, symbology, show_text, false);
+    return qr ? render_qr(*symbol) : render_linear(*symbol, symbology, dpi, module_height_mm, show_text);
+}
+
+QByteArray render_png_bytes(const QString& code, const QString& symbology, int dpi, double module_height_mm,
+                            bool show_text) {
+    const QImage image = render(code, symbology, dpi, module_height_mm, show_text);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) throw std::runtime_error("PNG encoding failed");
+    return bytes;
+}
+
+// ---------------------------------------------------------------------------
+// Vector symbols
+
+VectorSymbol vector_symbol(const QString& code, const QString& symbology, bool show_text) {
+    check_known(symbology);
+    const SymbolPtr symbol = encode_canonical(code, symbology, show_text, true);
+    const zint_vector& vector = *symbol->vector;
+
+    // zint's vector unit: the bars of every symbol here start and end with a
+    // dark module, so their extent spans symbol->width modules.
+    float x0 = vector.rectangles->x;
+    float x1 = x0;
+    float top = vector.rectangles->y;
+    float short_height = vector.rectangles->height;
+    for (const zint_vector_rect* r = vector.rectangles; r; r = r->next) {
+        x0 = std::min(x0, r->x);
+        x1 = std::max(x1, r->x + r->width);
+        top = std::min(top, r->y);
+        short_height = std::min(short_height, r->height);
+    }
+    const double unit = static_cast<double>(x1 - x0) / std::max(1, symbol->width);
+    if (!(unit > 0)) throw EncoderError("zint produced an empty symbol");
+
+    VectorSymbol result;
+    result.symbology = symbology;
+    result.square = symbology == QLatin1String("QR");
+    result.width = vector.width / unit;
+    result.height = vector.height / unit;
+    result.bar_height = result.square ? result.height : short_height / unit;
+    result.bars.reserve(64);
+    for (const zint_vector_rect* r = vector.rectangles; r; r = r->next) {
+        result.bars.emplace_back(r->x / unit, (r->y - top) / unit, r->width / unit, r->height / unit);
+    }
+    for (const zint_vector_string* s = vector.strings; s; s = s->next) {
+        if (s->length <= 0 || s->rotation != 0) continue;
+        result.texts.push_back({QPointF(s->x / unit, (s->y - top) / unit), s->halign, s->fsize / unit,
+                                QString::fromUtf8(reinterpret_cast<const char*>(s->text), s->length)});
+    }
+    if (result.texts.empty()) result.height = result.square ? result.height : result.bar_height;
+    return result;
+}
+
+SymbolPlacement place_symbol(const VectorSymbol& symbol, const QRectF& box, double dots_per_unit) {
+    SymbolPlacement placement;
+    const double across = symbol.square ? std::min(box.width(), box.height()) : box.width();
+    const double dots = std::floor(across * dots_per_unit / symbol.width + 1e-9);
+    placement.whole_dots = dots >= 1.0;
+    placement.module = placement.whole_dots ? dots / dots_per_unit : across / symbol.width;
+    const double w = symbol.width * placement.module;
+    if (symbol.square) {
+        placement.bar_height = symbol.height * placement.module;
+        placement.origin = QPointF(box.x() + (box.width() - w) / 2, box.y() + (box.height() - w) / 2);
+        return placement;
+    }
+    // Text under the bars keeps the module's scale while at least half the
+    // box is left for the bars; a lower box shrinks the text with it.
+    const double text_zone = (symbol.height - symbol.bar_height) * placement.module;
+    const double text_room = std::min(text_zone, box.height() / 2);
+    placement.text_scale = text_zone > 0 ? text_room / text_zone : 1.0;
+    placement.bar_height = box.height() - text_room;
+    placement.origin = QPointF(box.x() + (box.width() - w) / 2, box.y());
+    return placement;
+}
+
+double module_mm_in_box(const VectorSymbol& symbol, double width_mm, double height_mm, int dpi) {
+    return place_symbol(symbol, QRectF(0, 0, width_mm, height_mm), dpi / MM_PER_INCH).module;
+}
+
+namespace {
+
+// Moves `value` (painter units along the item's x or y axis) onto the nearest
+// device dot boundary when that axis maps onto one device axis.
+double snap_axis(const QTransform& t, double value, bool along_x) {
+    const double a = along_x ? t.m11() : t.m21();  // to device x
+    const double b = along_x ? t.m12() : t.m22();  // to device y
+    constexpr double EPS = 1e-9;
+    if (std::abs(b) < EPS && std::abs(a) > EPS) {
+        const double device = a * value + t.dx();
+        return value + (std::round(device) - device) / a;
+    }
+    if (std::abs(a) < EPS && std::abs(b) > EPS) {
+        const double device = b * value + t.dy();
+        return value + (std::round(device) - device) / b;
+    }
+    return value;  // turned by an odd angle: no dot grid to follow
+}
+
+}  // namespace
+
+void paint_symbol(QPainter& painter, const VectorSymbol& symbol, const QRectF& box, const QColor& color,
+                  int fallback_dpi) {
+    if (symbol.width <= 0 || box.isEmpty()) return;
+    // Device dots per painter unit, and whether this painter draws at the
+    // device's own resolution (output) or at some zoom (screen, thumbnails).
+    QTransform t = painter.deviceTransform();
+    // Only the translation to the box's corner matters for snapping.
+    const double scale_x = std::hypot(t.m11(), t.m12());
+    const QPaintDevice* device = painter.device();
+    const double device_dpmm = device ? device->logicalDpiX() / MM_PER_INCH : 0.0;
+    // Painter units are millimetres for every caller, so at the device's
+    // resolution one unit spans device_dpmm dots.
+    const bool at_device_size = device_dpmm > 0 && std::abs(scale_x - device_dpmm) <= 0.005 * device_dpmm;
+    const double dots_per_unit = at_device_size ? scale_x : fallback_dpi / MM_PER_INCH;
+    const SymbolPlacement place = place_symbol(symbol, box, dots_per_unit);
+
+    QPointF origin = place.origin;
+    if (at_device_size) {
+        origin.setX(snap_axis(t, origin.x(), true));
+        if (symbol.square) origin.setY(snap_axis(t, origin.y(), false));
+    }
+
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    const double m = place.module;
+    const QBrush brush(color);
+    for (const QRectF& bar : symbol.bars) {
+        QRectF r(origin.x() + bar.x() * m, origin.y() + bar.y() * m, bar.width() * m, bar.height() * m);
+        if (!symbol.square) {
+            // Ordinary bars fill the bar height; guard bars reach into the text zone as far as zint has them.
+            const double extra = std::max(0.0, bar.height() - symbol.bar_height) * m * place.text_scale;
+            r.setHeight(place.bar_height + extra);
+        }
+        painter.fillRect(r, brush);
+    }
+    if (!symbol.texts.empty()) {
+        QFont font(QStringLiteral("Helvetica"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        constexpr double REFERENCE_PX = 100.0;
+        font.setPixelSize(static_cast<int>(REFERENCE_PX));
+        const QFontMetricsF metrics(font);
+        painter.setFont(font);
+        painter.setPen(color);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const double text_top = origin.y() + place.bar_height;
+        for (const SymbolText& text : symbol.texts) {
+            // Drawn at a reference size through a scaled painter: any size, not whole pixels.
+            const double s = text.size * m * place.text_scale / REFERENCE_PX;
+            const double w = metrics.horizontalAdvance(text.text) * s;
+            double x = origin.x() + text.anchor.x() * m;
+            if (text.halign == 0) x -= w / 2;
+            if (text.halign == 2) x -= w;
+            const double baseline = text_top + (text.anchor.y() - symbol.bar_height) * m * place.text_scale;
+            painter.save();
+            painter.translate(x, baseline);
+            painter.scale(s, s);
+            painter.drawText(QPointF(0, 0), text.text);
+            painter.restore();
+        }
+    }
+    painter.restore();
+}
+
+double min_reliable_module_mm(const QString& symbology) {
+    if (is_ean_upc(symbology)) return 0.264;
+    if (symbology == QLatin1String("ITF14")) return 0.495;
+    if (symbology == QLatin1String("QR")) return 0.25;
+    return 0.19;  // Code 128, Code 39
+}

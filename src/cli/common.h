@@ -1,0 +1,95 @@
+#pragma once
+// What every command of the command line shares: its errors, output,
+// option parsing and the way it finds the store and a design.
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "catalog/price.h"
+#include "jobs/merge_job.h"
+#include "merge/fields.h"
+#include "stock/templates.h"
+#include "store/database.h"
+
+namespace cli {
+
+// Exit statuses of a command.
+inline constexpr int EXIT_DONE = 0;
+inline constexpr int EXIT_FAILED = 1;  // the reason is on standard error; no partial output is left
+inline constexpr int EXIT_USAGE = 2;   // unknown option, missing argument, conflicting options
+
+// A command that cannot be done; the message is one complete sentence.
+class Failure : public std::runtime_error {
+public:
+    explicit Failure(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
+    QString text;
+};
+
+// Wrong use of the command line; the message says what was wrong.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
+    QString text;
+};
+
+// `text` with `placeholder` replaced by `value`.
+QString fill(QString text, const QString& placeholder, const QString& value);
+
+// Standard output and standard error, in the terminal's encoding.
+void print_out(const QString& text);
+void print_err(const QString& text);
+
+bool stderr_is_terminal();
+
+// A length in millimetres as the listings write it.
+QString mm(double value);
+
+// --data-dir DIR, accepted by every command.
+QCommandLineOption data_dir_option();
+
+// The whole number of option `name`, `fallback` when not given; UsageError outside low..high.
+int int_value(const QCommandLineParser& parser, const QString& name, int low, int high, int fallback);
+
+// Parses the arguments of one command; --help prints its help and returns false.
+bool parse_command(QCommandLineParser& parser, const QString& command, const QStringList& arguments,
+                   const QString& description);
+
+// UsageError unless exactly `count` arguments follow the options.
+void expect_positionals(const QCommandLineParser& parser, int count);
+
+// The store of --data-dir, the global one, or the configured folder; Failure when it cannot be opened.
+std::unique_ptr<Database> open_store(const QCommandLineParser& parser, const QString& global_data_dir);
+
+// An exact name, or "#ID".
+DesignRow find_design(Database& db, const QString& which);
+
+// The design ready to draw; Failure when its document cannot be read.
+std::unique_ptr<MergeRenderer> prepare(const DesignRow& design);
+
+// Prices in the shop's stored format.
+merge::PriceFormatter price_formatter(Database& db);
+
+// The built-in stocks, then the catalogue of real ones.
+std::vector<Template> all_stocks();
+
+// The stored product whose code is exactly `code`.
+std::optional<Product> product_by_code(Database& db, const QString& code);
+
+// "se omite la línea N: reason" on standard error.
+void report_rejected(int line, const QString& reason);
+
+// The commands, each in a file of its own: they take the arguments after
+// the command's name and the --data-dir given before it.
+int list_designs(const QStringList& arguments, const QString& data_dir);
+int list_stocks(const QStringList& arguments, const QString& data_dir);
+int export_png(const QStringList& arguments, const QString& data_dir);
+int print(const QStringList& arguments, const QString& data_dir);
+int import_products(const QStringList& arguments, const QString& data_dir);
+
+}  // namespace cli

@@ -1,0 +1,113 @@
+#include "cli/common.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "barcode/barcodes.h"
+#include "catalog/csv.h"
+#include "catalog/import.h"
+#include "catalog/price.h"
+#include "base/config.h"
+#include "store/database.h"
+#include "scene/items.h"
+#include "base/i18n.h"
+#include "merge/fields.h"
+#include "base/paths.h"
+#include "render/stock_print.h"
+#include "stock/print_settings.h"
+#include "stock/catalogue.h"
+#include "stock/search.h"
+#include "stock/sheet_layout.h"
+#include "stock/templates.h"
+#include "jobs/merge_job.h"
+
+namespace cli {
+
+using i18n::tr;
+
+QImage render_image(MergeRenderer& renderer, int dpi) {
+    const double scale = dpi / 25.4;
+    const int width_px = static_cast<int>(std::nearbyint(renderer.width_mm() * scale));
+    const int height_px = static_cast<int>(std::nearbyint(renderer.height_mm() * scale));
+    QImage image(std::max(1, width_px), std::max(1, height_px), QImage::Format_ARGB32);
+    if (image.isNull()) throw Failure(tr(QStringLiteral("La imagen es demasiado grande para la memoria.")));
+    image.fill(Qt::white);
+    QPainter painter;
+    if (!painter.begin(&image)) throw Failure(tr(QStringLiteral("No se pudo dibujar la etiqueta.")));
+    renderer.render(&painter, QRectF(image.rect()));
+    painter.end();
+    return image;
+}
+
+int export_png(const QStringList& arguments, const QString& data_dir) {
+    QCommandLineParser parser;
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    tr(QStringLiteral("Archivo PNG que se escribe.")),
+                                    QStringLiteral("ARCHIVO"));
+    const QCommandLineOption dpi(QStringLiteral("dpi"),
+                                 tr(QStringLiteral("Resolución en puntos por pulgada (300).")),
+                                 QStringLiteral("N"));
+    const QCommandLineOption product(QStringLiteral("product"),
+                                     tr(QStringLiteral("Rellena los campos con el producto de ese código.")),
+                                     QStringLiteral("CODIGO"));
+    parser.addOptions({output, dpi, product});
+    parser.addPositionalArgument(QStringLiteral("DISEÑO"),
+                                 tr(QStringLiteral("Nombre exacto del diseño o #número.")));
+    if (!parse_command(parser, QStringLiteral("export-png"), arguments,
+                       tr(QStringLiteral("Exporta un diseño como imagen PNG."))))
+        return EXIT_DONE;
+    expect_positionals(parser, 1);
+    if (!parser.isSet(output) || parser.value(output).isEmpty())
+        throw UsageError(tr(QStringLiteral("Falta -o ARCHIVO.")));
+    const int resolution = int_value(parser, QStringLiteral("dpi"), 30, 2400, 300);
+
+    const auto db = open_store(parser, data_dir);
+    const DesignRow design = find_design(*db, parser.positionalArguments().at(0));
+    const auto renderer = prepare(design);
+    if (parser.isSet(product)) {
+        const std::optional<Product> found = product_by_code(*db, parser.value(product));
+        if (!found)
+            throw Failure(fill(tr(QStringLiteral("No hay ningún producto con el código {code}.")),
+                               QStringLiteral("{code}"), parser.value(product)));
+        merge::LabelFields fields = merge::product_fields(*found, price_formatter(*db), QDate::currentDate());
+        fields.set_number(1);
+        const QString reason = renderer->reject_reason(*found, fields);
+        if (!reason.isEmpty()) throw Failure(reason);
+        renderer->apply(*found, fields);
+    }
+    const QImage image = render_image(*renderer, resolution);
+
+    // Written beside the target and moved into place, so a failure leaves
+    // no half-written file and an older file stays as it was.
+    const QString path = parser.value(output);
+    QSaveFile file(path);
+    QImageWriter writer(&file, "png");
+    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit())
+        throw Failure(fill(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
+                           QStringLiteral("{path}"), path));
+    return EXIT_DONE;
+}
+
+}  // namespace cli

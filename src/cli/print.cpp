@@ -1,0 +1,278 @@
+#include "cli/common.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "barcode/barcodes.h"
+#include "catalog/csv.h"
+#include "catalog/import.h"
+#include "catalog/price.h"
+#include "base/config.h"
+#include "store/database.h"
+#include "scene/items.h"
+#include "base/i18n.h"
+#include "merge/fields.h"
+#include "base/paths.h"
+#include "render/stock_print.h"
+#include "stock/print_settings.h"
+#include "stock/catalogue.h"
+#include "stock/search.h"
+#include "stock/sheet_layout.h"
+#include "stock/templates.h"
+#include "jobs/merge_job.h"
+
+namespace cli {
+
+using i18n::tr;
+
+
+// The sheet of a print job by its name as "orlimba list-stocks" shows it;
+// "A4" and "Carta" / "Letter" are the automatic grids of the label's size.
+// None for a roll stock.
+std::optional<Template> sheet_for_stock(const QString& name, double label_w_mm, double label_h_mm) {
+    if (name.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0)
+        return stock::automatic_grid(name, QStringLiteral("A4"), A4_WIDTH_MM, A4_HEIGHT_MM, label_w_mm,
+                                     label_h_mm);
+    if (name.compare(QLatin1String("Carta"), Qt::CaseInsensitive) == 0 ||
+        name.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
+        return stock::automatic_grid(name, QStringLiteral("LETTER"), LETTER_WIDTH_MM, LETTER_HEIGHT_MM,
+                                     label_w_mm, label_h_mm);
+    for (const Template& one : all_stocks()) {
+        if (one.name != name) continue;
+        if (!one.is_sheet()) return std::nullopt;
+        return one;
+    }
+    throw Failure(fill(tr(QStringLiteral("No hay ningún formato llamado «{name}». «orlimba list-stocks» los "
+                                         "lista.")),
+                       QStringLiteral("{name}"), name));
+}
+
+class Progress {
+public:
+    explicit Progress(bool shown) : _shown(shown) {}
+    void operator()(int done, int total) {
+        if (!_shown) return;
+        const int percent = total > 0 ? done * 100 / total : 100;
+        if (percent == _last && done != total) return;
+        _last = percent;
+        print_err(fill(fill(tr(QStringLiteral("\rEtiquetas: {done} de {total}")), QStringLiteral("{done}"),
+                            QString::number(done)),
+                       QStringLiteral("{total}"), QString::number(total)));
+        if (done == total) print_err(QStringLiteral("\n"));
+    }
+
+private:
+    bool _shown;
+    int _last = -1;
+};
+
+
+// The rows of a CSV file through the import's reader and mapping: rows the
+// import would reject are reported and left out.
+std::vector<MergeEntry> csv_entries(const QString& path, Database& db, int copies, std::vector<int>* lines) {
+    catalog::CsvTable table;
+    catalog::PreparedImport prepared;
+    const catalog::PriceFormat format = catalog::load_price_format(db);
+    try {
+        table = catalog::read_csv_file(path);
+        prepared = catalog::prepare_import(table, catalog::guess_mapping(table.header), format);
+    } catch (const catalog::CsvError& error) {
+        throw Failure(
+            fill(fill(tr(QStringLiteral("No se pudo leer {path}: {reason}")), QStringLiteral("{path}"), path),
+                 QStringLiteral("{reason}"), error.message()));
+    }
+    for (const catalog::RejectedRow& rejected : prepared.rejected)
+        report_rejected(rejected.line, rejected.reason);
+    QHash<int, const QStringList*> cells_by_line;
+    for (const catalog::CsvRow& row : table.rows) cells_by_line.insert(row.line, &row.cells);
+    const merge::PriceFormatter price = [format](double value) {
+        return catalog::format_price(value, format);
+    };
+    const QDate today = QDate::currentDate();
+    std::vector<MergeEntry> entries;
+    entries.reserve(prepared.accepted.size());
+    for (catalog::ImportRow& row : prepared.accepted) {
+        const QStringList* cells = cells_by_line.value(row.line);
+        merge::LabelFields fields =
+            merge::row_fields(table.header, cells ? *cells : QStringList(), row.product, price, today);
+        entries.push_back({std::move(row.product), std::move(fields), copies});
+        lines->push_back(row.line);
+    }
+    return entries;
+}
+
+int print(const QStringList& arguments, const QString& data_dir) {
+    QCommandLineParser parser;
+    const QCommandLineOption products(
+        QStringLiteral("products"), tr(QStringLiteral("«all»: todos los productos.")), QStringLiteral("all"));
+    const QCommandLineOption category(QStringLiteral("category"),
+                                      tr(QStringLiteral("Los productos de esa categoría.")),
+                                      QStringLiteral("NOMBRE"));
+    const QCommandLineOption search(QStringLiteral("search"),
+                                    tr(QStringLiteral("Los productos cuyo nombre o código contiene TEXTO.")),
+                                    QStringLiteral("TEXTO"));
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 tr(QStringLiteral("Las filas de ese archivo CSV, sin importarlas.")),
+                                 QStringLiteral("ARCHIVO"));
+    const QCommandLineOption copies(QStringLiteral("copies"),
+                                    tr(QStringLiteral("Etiquetas por producto (1).")), QStringLiteral("N"));
+    const QCommandLineOption stock(
+        QStringLiteral("stock"),
+        tr(QStringLiteral("Formato de hoja («orlimba list-stocks», «A4», «Carta»); sin él, "
+                          "rollo.")),
+        QStringLiteral("NOMBRE"));
+    const QCommandLineOption start(QStringLiteral("start"),
+                                   tr(QStringLiteral("Empieza en esa etiqueta de la primera hoja (1).")),
+                                   QStringLiteral("N"));
+    const QCommandLineOption dpi(
+        QStringLiteral("dpi"), tr(QStringLiteral("Resolución de la impresora (300).")), QStringLiteral("N"));
+    const QCommandLineOption rotate(QStringLiteral("rotate"),
+                                    tr(QStringLiteral("Rollo que entra de lado: la etiqueta girada 90°.")));
+    const QCommandLineOption pdf(QStringLiteral("pdf"),
+                                 tr(QStringLiteral("Escribe el trabajo en ese archivo PDF.")),
+                                 QStringLiteral("ARCHIVO"));
+    const QCommandLineOption printer_name(QStringLiteral("printer"),
+                                          tr(QStringLiteral("Envía el trabajo a esa impresora.")),
+                                          QStringLiteral("NOMBRE"));
+    parser.addOptions(
+        {products, category, search, csv, copies, stock, start, dpi, rotate, pdf, printer_name});
+    parser.addPositionalArgument(QStringLiteral("DISEÑO"),
+                                 tr(QStringLiteral("Nombre exacto del diseño o #número.")));
+    if (!parse_command(
+            parser, QStringLiteral("print"), arguments,
+            tr(QStringLiteral("Imprime un diseño, una etiqueta por producto, en un PDF o una impresora."))))
+        return EXIT_DONE;
+    expect_positionals(parser, 1);
+    int sources = 0;
+    for (const QCommandLineOption* option : {&products, &category, &search, &csv})
+        if (parser.isSet(*option)) ++sources;
+    if (sources > 1)
+        throw UsageError(tr(QStringLiteral("Elija solo una de --products, --category, --search y --csv.")));
+    if (parser.isSet(products) && parser.value(products) != QLatin1String("all"))
+        throw UsageError(tr(QStringLiteral("--products solo admite «all».")));
+    if (parser.isSet(pdf) == parser.isSet(printer_name))
+        throw UsageError(tr(QStringLiteral("Indique --pdf ARCHIVO o --printer NOMBRE (uno de los dos).")));
+    if (parser.isSet(rotate) && parser.isSet(stock))
+        throw UsageError(tr(QStringLiteral("--rotate es para rollos; no va con --stock.")));
+    if (parser.isSet(start) && !parser.isSet(stock))
+        throw UsageError(tr(QStringLiteral("--start es para hojas; indique también --stock.")));
+    const int per_product = int_value(parser, QStringLiteral("copies"), 1, 100000, 1);
+    const int resolution = int_value(parser, QStringLiteral("dpi"), 72, 2400, 300);
+    const int start_at = int_value(parser, QStringLiteral("start"), 1, 10000, 1);
+
+    const auto db = open_store(parser, data_dir);
+    const DesignRow design = find_design(*db, parser.positionalArguments().at(0));
+    const auto renderer = prepare(design);
+    MergeLayout layout;
+    if (parser.isSet(stock))
+        layout.sheet = sheet_for_stock(parser.value(stock), renderer->width_mm(), renderer->height_mm());
+    if (layout.sheet && start_at > layout.sheet->labels_per_sheet())
+        throw UsageError(fill(tr(QStringLiteral("--start va de 1 a {max} en ese formato.")),
+                              QStringLiteral("{max}"), QString::number(layout.sheet->labels_per_sheet())));
+    layout.start_at = start_at;
+    layout.rotated = parser.isSet(rotate);
+
+    std::vector<MergeEntry> entries;
+    std::vector<int> lines;
+    if (parser.isSet(csv)) {
+        entries = csv_entries(parser.value(csv), *db, per_product, &lines);
+    } else if (sources > 0) {
+        std::vector<Product> chosen =
+            parser.isSet(category)
+                ? db->search_products(QString(), parser.value(category))
+                : db->search_products(parser.isSet(search) ? parser.value(search) : QString());
+        const merge::PriceFormatter price = price_formatter(*db);
+        const QDate today = QDate::currentDate();
+        entries.reserve(chosen.size());
+        for (Product& product : chosen) {
+            merge::LabelFields fields = merge::product_fields(product, price, today);
+            entries.push_back({std::move(product), std::move(fields), per_product});
+        }
+    } else {
+        // Without products every label is the design as it stands: no field
+        // is filled in, so "{nombre}" prints as typed.
+        entries.push_back({Product(), merge::LabelFields(), per_product, true});
+    }
+    if (sources > 0) {
+        for (const RejectedEntry& rejected :
+             drop_unprintable(*renderer, entries, parser.isSet(csv) ? &lines : nullptr)) {
+            if (parser.isSet(csv))
+                report_rejected(rejected.line, rejected.reason);
+            else
+                print_err(fill(fill(tr(QStringLiteral("orlimba: se omite el código {code}: {reason}\n")),
+                                    QStringLiteral("{code}"), rejected.code),
+                               QStringLiteral("{reason}"), rejected.reason));
+        }
+        if (entries.empty()) throw Failure(tr(QStringLiteral("Ningún producto que imprimir.")));
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(resolution);
+    std::unique_ptr<QTemporaryFile> partial;
+    QString target;
+    if (parser.isSet(pdf)) {
+        target = QFileInfo(parser.value(pdf)).absoluteFilePath();
+        // The job is written beside its target and moved into place only
+        // when complete: a failure leaves neither a half-written file nor a
+        // damaged older one.
+        partial = std::make_unique<QTemporaryFile>(QFileInfo(target).absolutePath() + QStringLiteral("/.") +
+                                                   QFileInfo(target).fileName() + QStringLiteral(".XXXXXX"));
+        if (!partial->open())
+            throw Failure(fill(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
+                               QStringLiteral("{path}"), target));
+        partial->close();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(partial->fileName());
+    } else {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(parser.value(printer_name));
+        if (info.isNull())
+            throw Failure(fill(tr(QStringLiteral("No hay ninguna impresora llamada «{name}».")),
+                               QStringLiteral("{name}"), parser.value(printer_name)));
+        printer.setPrinterName(info.printerName());
+    }
+    // The printer's calibration (set in the batch dialog) moves these labels too.
+    layout.offset_mm = stock::calibration_offset(*db, stock::printer_key(printer));
+    setup_merge_printer(printer, layout, renderer->width_mm(), renderer->height_mm());
+
+    Progress progress(stderr_is_terminal());
+    const bool ok = print_merge(printer, *renderer, entries, layout, std::ref(progress));
+    if (!ok || printer.printerState() == QPrinter::Error)
+        throw Failure(parser.isSet(pdf) ? fill(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
+                                               QStringLiteral("{path}"), target)
+                                        : tr(QStringLiteral("No se pudo iniciar la impresión.")));
+    if (partial) {
+        // rename() replaces an older file in one step.
+        if (std::rename(QFile::encodeName(partial->fileName()).constData(),
+                        QFile::encodeName(target).constData()) != 0)
+            throw Failure(fill(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
+                               QStringLiteral("{path}"), target));
+        partial->setAutoRemove(false);
+        QFile::setPermissions(target,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    return EXIT_DONE;
+}
+
+}  // namespace cli

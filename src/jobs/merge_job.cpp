@@ -1,0 +1,223 @@
+#include "jobs/merge_job.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+
+#include "barcode/barcodes.h"
+#include "scene/items.h"
+#include "base/i18n.h"
+#include "render/output.h"
+#include "stock/sheet_layout.h"
+#include "scene/label_scene.h"
+
+MergeRenderer::MergeRenderer(const QString& document, double width_mm, double height_mm)
+    : _scene(std::make_unique<LabelScene>(width_mm, height_mm)) {
+    const ReadResult read = read_document(document, *_scene);
+    if (read.error) throw DocumentError(read.error->toStdString());
+    // Only the elements that can change per label are remembered; the rest
+    // of the scene stays as read for the whole job.
+    for (ResizableItem* item : _scene->content_items()) {
+        if (auto* text = qgraphicsitem_cast<TextItem*>(item)) {
+            if (merge::has_fields(text->text())) _texts.push_back({text, text->text()});
+        } else if (auto* barcode = qgraphicsitem_cast<BarcodeItem*>(item)) {
+            if (merge::has_fields(barcode->code()))
+                _codes.push_back({barcode, barcode->code(), barcode->symbology()});
+        }
+    }
+}
+
+MergeRenderer::~MergeRenderer() = default;
+
+double MergeRenderer::width_mm() const {
+    return _scene->width_mm();
+}
+
+double MergeRenderer::height_mm() const {
+    return _scene->height_mm();
+}
+
+bool MergeRenderer::has_bound_barcode() const {
+    for (const CodeSlot& slot : _codes)
+        if (merge::is_bound_code(slot.code)) return true;
+    return false;
+}
+
+void MergeRenderer::apply(const Product& product, const merge::LabelFields& fields) {
+    for (const TextSlot& slot : _texts) {
+        const QString text = merge::substitute(slot.text, fields);
+        if (text != slot.item->text()) slot.item->set_text(text);
+    }
+    for (const CodeSlot& slot : _codes) {
+        const auto [code, symbology] = merge::barcode_for(slot.code, slot.symbology, product, fields);
+        // A symbol is encoded only when the code changes: copies of one
+        // product reuse it.
+        if (code != slot.item->code() || symbology != slot.item->symbology())
+            slot.item->set_code(code, symbology);
+    }
+}
+
+void MergeRenderer::reset() {
+    for (const TextSlot& slot : _texts)
+        if (slot.item->text() != slot.text) slot.item->set_text(slot.text);
+    for (const CodeSlot& slot : _codes)
+        if (slot.item->code() != slot.code || slot.item->symbology() != slot.symbology)
+            slot.item->set_code(slot.code, slot.symbology);
+}
+
+void MergeRenderer::render(QPainter* painter, const QRectF& target) {
+    _scene->render_label(painter, target, false);  // output carries no on-screen frame
+}
+
+QString MergeRenderer::reject_reason(const Product& product, const merge::LabelFields& fields) const {
+    for (const CodeSlot& slot : _codes) {
+        const auto [code, symbology] = merge::barcode_for(slot.code, slot.symbology, product, fields);
+        // A field the label has no value for stays as typed, and a marker is no code to print.
+        if (BarcodeItem::is_field(code))
+            return i18n::tr(QStringLiteral("El código de barras usa el campo {field}, que no tiene valor."))
+                .replace(QStringLiteral("{field}"), code.trimmed());
+        try {
+            normalize(code, symbology);
+        } catch (const BarcodeError& error) {
+            return error.message();
+        }
+    }
+    return QString();
+}
+
+namespace {
+
+// Fills the renderer for label `number` (from 1) of `entry` and draws it.
+void draw_entry(MergeRenderer& renderer, const MergeEntry& entry, int number, QPainter* painter,
+                const QRectF& target) {
+    if (entry.as_designed) {
+        renderer.reset();
+    } else {
+        merge::LabelFields fields = entry.fields;
+        fields.set_number(number);
+        renderer.apply(entry.product, fields);
+    }
+    renderer.render(painter, target);
+}
+
+}  // namespace
+
+CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
+                   const catalog::PriceFormat& format, int copies, const QDate& today) {
+    catalog::PreparedImport prepared = catalog::prepare_import(table, mapping, format);
+    CsvMerge merge;
+    for (const catalog::RejectedRow& row : prepared.rejected) {
+        const auto code_column =
+            std::find(mapping.begin(), mapping.end(), catalog::Field::Code) - mapping.begin();
+        const QString code = code_column < row.cells.size() ? row.cells[code_column] : QString();
+        merge.rejected.push_back({row.line, code, row.reason});
+    }
+    QHash<int, const QStringList*> cells_by_line;
+    for (const catalog::CsvRow& row : table.rows) cells_by_line.insert(row.line, &row.cells);
+    const merge::PriceFormatter price = [format](double value) {
+        return catalog::format_price(value, format);
+    };
+    merge.entries.reserve(prepared.accepted.size());
+    merge.lines.reserve(prepared.accepted.size());
+    for (catalog::ImportRow& row : prepared.accepted) {
+        const QStringList* cells = cells_by_line.value(row.line);
+        merge::LabelFields fields =
+            merge::row_fields(table.header, cells ? *cells : QStringList(), row.product, price, today);
+        merge.entries.push_back({std::move(row.product), std::move(fields), copies});
+        merge.lines.push_back(row.line);
+    }
+    return merge;
+}
+
+MergeJobSource::MergeJobSource(std::unique_ptr<MergeRenderer> renderer, std::vector<MergeEntry> entries)
+    : _renderer(std::move(renderer)), _entries(std::move(entries)) {
+    _first_label.reserve(_entries.size());
+    for (const MergeEntry& entry : _entries) {
+        _first_label.push_back(_count);
+        _count += std::max(0, entry.copies);
+    }
+}
+
+int MergeJobSource::count() const {
+    return _count;
+}
+
+void MergeJobSource::draw(int index, QPainter* painter, const QRectF& target) {
+    if (index < 0 || index >= _count) return;
+    // The last entry whose first label is at or before `index`; entries
+    // without copies share their first label with the next and are skipped.
+    const auto it = std::upper_bound(_first_label.begin(), _first_label.end(), index);
+    const auto entry = static_cast<std::size_t>(it - _first_label.begin() - 1);
+    draw_entry(*_renderer, _entries[entry], index + 1, painter, target);
+}
+
+int label_count(const std::vector<MergeEntry>& entries) {
+    int count = 0;
+    for (const MergeEntry& entry : entries) count += std::max(0, entry.copies);
+    return count;
+}
+
+std::vector<RejectedEntry> drop_unprintable(const MergeRenderer& renderer, std::vector<MergeEntry>& entries,
+                                            std::vector<int>* lines) {
+    std::vector<RejectedEntry> rejected;
+    std::vector<MergeEntry> kept;
+    std::vector<int> kept_lines;
+    kept.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int line = lines && i < lines->size() ? (*lines)[i] : static_cast<int>(i) + 1;
+        const QString reason = renderer.reject_reason(entries[i].product, entries[i].fields);
+        if (reason.isEmpty()) {
+            kept.push_back(std::move(entries[i]));
+            kept_lines.push_back(line);
+        } else {
+            rejected.push_back({line, entries[i].product.code, reason});
+        }
+    }
+    entries = std::move(kept);
+    if (lines) *lines = std::move(kept_lines);
+    return rejected;
+}
+
+void setup_merge_printer(QPrinter& printer, const MergeLayout& layout, double label_w_mm, double label_h_mm) {
+    if (layout.sheet)
+        output::setup_sheet_page(printer, *layout.sheet);
+    else
+        output::setup_label_page(printer, label_w_mm, label_h_mm, layout.rotated);
+}
+
+int merge_page_count(const MergeLayout& layout, int labels) {
+    if (layout.sheet) return stock::sheet_job_pages(*layout.sheet, labels, layout.start_at);
+    return labels;
+}
+
+bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<MergeEntry>& entries,
+                 const MergeLayout& layout, const MergeProgress& progress) {
+    const int total = label_count(entries);
+    size_t entry = 0;
+    int copy = 0;
+    int done = 0;
+    // The shared printing code asks for the labels one by one, in order; each
+    // call takes the next label of the job.
+    const output::RenderCallback draw_next = [&](QPainter* painter, const QRectF& target) {
+        while (entry < entries.size() && copy >= entries[entry].copies) {
+            ++entry;
+            copy = 0;
+        }
+        if (entry >= entries.size()) return;
+        draw_entry(renderer, entries[entry], done + 1, painter, target);
+        ++copy;
+        ++done;
+        if (progress) progress(done, total);
+    };
+    const double w = renderer.width_mm();
+    const double h = renderer.height_mm();
+    const output::JobResult result =
+        layout.sheet
+            ? output::print_sheets(printer, total, *layout.sheet, draw_next, layout.start_at,
+                                   layout.offset_mm)
+            : output::print_roll(printer, total, w, h, draw_next, {}, layout.rotated, layout.offset_mm);
+    const bool ok = result == output::JobResult::Done;
+    renderer.reset();
+    return ok;
+}

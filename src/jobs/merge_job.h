@@ -1,0 +1,164 @@
+#pragma once
+// A merge job: one design printed for many products. The design is read
+// into a private scene once; for each label only the texts that hold fields
+// and the barcode change, so a long job costs little more per label than
+// drawing it.
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "catalog/csv.h"
+#include "catalog/import.h"
+#include "catalog/price.h"
+#include "store/database.h"
+#include "merge/fields.h"
+#include "stock/templates.h"
+#include "jobs/label_source.h"
+
+class BarcodeItem;
+class LabelScene;
+class QPainter;
+class QPrinter;
+class TextItem;
+namespace output {
+struct SheetSize;
+}
+
+// One product of a job with its values and how many labels it gets.
+struct MergeEntry {
+    Product product;
+    merge::LabelFields fields;
+    int copies = 1;
+    // The design's texts and codes as typed ("{nombre}" stays), for a job
+    // without products.
+    bool as_designed = false;
+};
+
+// A row left out of a job, with why (one Spanish sentence from the engine).
+struct RejectedEntry {
+    int line = 0;  // the row's line in its file, or its place in the list from 1
+    QString code;
+    QString reason;
+};
+
+// The design of a job in a private scene, filled in label by label.
+class MergeRenderer {
+public:
+    // Reads the design document into a scene of its own. Throws
+    // DocumentError when the document cannot be read.
+    MergeRenderer(const QString& document, double width_mm, double height_mm);
+    ~MergeRenderer();
+    MergeRenderer(const MergeRenderer&) = delete;
+    MergeRenderer& operator=(const MergeRenderer&) = delete;
+
+    double width_mm() const;
+    double height_mm() const;
+    // True when some barcode takes each product's own code.
+    bool has_bound_barcode() const;
+
+    // Fills the scene for one label (fields numbered by the caller).
+    void apply(const Product& product, const merge::LabelFields& fields);
+    // Puts back the texts and codes as designed (the raw fields).
+    void reset();
+    // Draws the scene as it stands now into `target` (device coordinates).
+    void render(QPainter* painter, const QRectF& target);
+
+    // Why `product` cannot be printed with this design (its bound barcode's
+    // code is not valid for its symbology), or an empty text.
+    QString reject_reason(const Product& product, const merge::LabelFields& fields) const;
+
+    LabelScene& scene() { return *_scene; }
+
+private:
+    struct TextSlot {
+        TextItem* item;
+        QString text;
+    };
+    struct CodeSlot {
+        BarcodeItem* item;
+        QString code;
+        QString symbology;
+    };
+
+    std::unique_ptr<LabelScene> _scene;
+    std::vector<TextSlot> _texts;
+    std::vector<CodeSlot> _codes;
+};
+
+// The number of labels of a job: every entry's copies.
+int label_count(const std::vector<MergeEntry>& entries);
+
+// Takes out the entries the renderer cannot print (see reject_reason) and
+// returns them. `lines` gives each entry's line in its file for the report;
+// without it entries are numbered from 1.
+std::vector<RejectedEntry> drop_unprintable(const MergeRenderer& renderer, std::vector<MergeEntry>& entries,
+                                            std::vector<int>* lines = nullptr);
+
+// The rows of a CSV file as a job, through the import's reader and mapping.
+struct CsvMerge {
+    std::vector<MergeEntry> entries;  // in the file's order
+    std::vector<int> lines;           // each entry's line in the file
+    // Rows the import would reject, with their line and reason, in file order.
+    std::vector<RejectedEntry> rejected;
+};
+
+// One entry per row that the import accepts (`copies` labels each): every
+// column is a field by its header, the mapped ones fill the standard fields.
+// Throws catalog::CsvError when the mapping gives no column to the name or
+// to the code.
+CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
+                   const catalog::PriceFormat& format, int copies, const QDate& today);
+
+// A merge job as the batch dialog prints it: label i is drawn from the entry
+// it belongs to, numbered i + 1.
+class MergeJobSource : public LabelSource {
+public:
+    MergeJobSource(std::unique_ptr<MergeRenderer> renderer, std::vector<MergeEntry> entries);
+
+    int count() const override;
+    void draw(int index, QPainter* painter, const QRectF& target) override;
+
+    const std::vector<MergeEntry>& entries() const { return _entries; }
+    MergeRenderer& renderer() { return *_renderer; }
+
+private:
+    std::unique_ptr<MergeRenderer> _renderer;
+    std::vector<MergeEntry> _entries;
+    std::vector<int> _first_label;  // per entry: the index of its first label
+    int _count = 0;
+};
+
+// Called after each label drawn with the labels done and the total.
+using MergeProgress = std::function<void(int done, int total)>;
+
+// How the labels of a job sit on the pages.
+struct MergeLayout {
+    // A sheet stock (built-in, from the catalogue or an automatic grid);
+    // none: a roll, one label per label-sized page.
+    std::optional<Template> sheet;
+    // Position of the first label on the first sheet, from 1.
+    int start_at = 1;
+    // Roll fed sideways: the page is the label turned a quarter.
+    bool rotated = false;
+    // The printer's calibration, in millimetres.
+    QPointF offset_mm;
+};
+
+// Sets the printer's page for the layout: the sheet's paper, or the label's
+// (turned) size for a roll; no margins, every position is the stock's own.
+void setup_merge_printer(QPrinter& printer, const MergeLayout& layout, double label_w_mm, double label_h_mm);
+
+// Number of pages the job takes.
+int merge_page_count(const MergeLayout& layout, int labels);
+
+// Draws the job on a printer set up by setup_merge_printer: labels in entry
+// order, each entry's copies together and numbered from 1 through "{n}".
+// False when painting could not begin or a page could not be started: the
+// job is then incomplete.
+bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<MergeEntry>& entries,
+                 const MergeLayout& layout, const MergeProgress& progress = {});

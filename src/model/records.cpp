@@ -1,0 +1,221 @@
+#include "model/records.h"
+
+#include <QImage>
+#include <QSize>
+#include <QSvgRenderer>
+#include <string>
+
+#include "base/i18n.h"
+#include "base/json_writer.h"
+
+namespace {
+
+const char* const KIND_NAMES[] = {"text", "rect", "barcode", "image"};
+
+std::string to_std(const QString& s) {
+    return s.toStdString();
+}
+
+QString color_text(const QColor& c) {
+    return c.name(QColor::HexArgb);
+}
+
+// Reading helpers: a member that is missing or of the wrong JSON type takes
+// its default.
+double read_number(const nlohmann::ordered_json& rec, const char* key, double fallback) {
+    const auto it = rec.find(key);
+    return it != rec.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+std::optional<double> read_optional_number(const nlohmann::ordered_json& rec, const char* key) {
+    const auto it = rec.find(key);
+    if (it != rec.end() && it->is_number()) return it->get<double>();
+    return std::nullopt;
+}
+
+std::optional<QString> read_optional_string(const nlohmann::ordered_json& rec, const char* key) {
+    const auto it = rec.find(key);
+    if (it != rec.end() && it->is_string()) return QString::fromStdString(it->get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+QString read_string(const nlohmann::ordered_json& rec, const char* key, const QString& fallback) {
+    return read_optional_string(rec, key).value_or(fallback);
+}
+
+bool read_bool(const nlohmann::ordered_json& rec, const char* key, bool fallback) {
+    const auto it = rec.find(key);
+    return it != rec.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+// A colour name QColor rejects takes the member's default.
+QColor read_color(const nlohmann::ordered_json& rec, const char* key, const QColor& fallback) {
+    const auto name = read_optional_string(rec, key);
+    if (!name) return fallback;
+    const QColor c(*name);
+    return c.isValid() ? c : fallback;
+}
+
+QString required_string(const nlohmann::ordered_json& rec, const char* kind, const char* key) {
+    const auto value = read_optional_string(rec, key);
+    if (!value) throw DocumentError(std::string("a \"") + kind + "\" record without \"" + key + "\"");
+    return *value;
+}
+
+// Width / height of the picture the bytes hold, as the image element measures
+// it: 1.0 when it cannot be measured; 0 only for an SVG without width.
+double image_aspect(const QByteArray& data, bool svg) {
+    if (svg) {
+        const QSize size = QSvgRenderer(data).defaultSize();
+        return size.height() != 0 ? static_cast<double>(size.width()) / size.height() : 1.0;
+    }
+    const QImage image = QImage::fromData(data);
+    if (image.isNull()) return 1.0;
+    return static_cast<double>(image.width()) / std::max(1, image.height());
+}
+
+}  // namespace
+
+QString ElementRecord::kind_name() const {
+    return QString::fromLatin1(KIND_NAMES[static_cast<int>(kind)]);
+}
+
+bool ElementRecord::operator==(const ElementRecord& o) const {
+    // Only what the kind writes counts: equal records write the same text.
+    if (kind != o.kind || x != o.x || y != o.y || w != o.w || h != o.h || rot != o.rot) return false;
+    switch (kind) {
+        case Kind::Text:
+            return text == o.text && family == o.family && bold == o.bold && color == o.color &&
+                   role == o.role;
+        case Kind::Rect:
+            return fill == o.fill && border == o.border;
+        case Kind::Barcode:
+            return code == o.code && symbology == o.symbology && show_text == o.show_text;
+        case Kind::Image:
+            return (fmt == QLatin1String("svg")) == (o.fmt == QLatin1String("svg")) &&
+                   (data.constData() == o.data.constData() || data == o.data);
+    }
+    return false;
+}
+
+nlohmann::ordered_json record_to_json(const ElementRecord& r) {
+    nlohmann::ordered_json d;
+    d["kind"] = KIND_NAMES[static_cast<int>(r.kind)];
+    d["x"] = r.x;
+    d["y"] = r.y;
+    d["w"] = r.w;
+    d["h"] = r.h;
+    d["rot"] = r.rot;
+    switch (r.kind) {
+        case ElementRecord::Kind::Text:
+            d["text"] = to_std(r.text);
+            d["family"] = to_std(r.family);
+            d["bold"] = r.bold;
+            d["color"] = to_std(color_text(r.color));
+            d["role"] = to_std(r.role);
+            break;
+        case ElementRecord::Kind::Rect:
+            d["fill"] = to_std(color_text(r.fill));
+            d["border"] = to_std(color_text(r.border));
+            break;
+        case ElementRecord::Kind::Barcode:
+            d["code"] = to_std(r.code);
+            d["symbology"] = to_std(r.symbology);
+            d["show_text"] = r.show_text;
+            break;
+        case ElementRecord::Kind::Image:
+            // Any format other than "svg" is drawn as raster and written as such.
+            d["fmt"] = r.fmt == QLatin1String("svg") ? "svg" : "raster";
+            d["data"] = r.data.toBase64().toStdString();
+            break;
+    }
+    return d;
+}
+
+std::optional<ElementRecord> record_from_json(const nlohmann::ordered_json& object) {
+    if (!object.is_object()) throw DocumentError("an element record that is not an object");
+    const auto kind = read_optional_string(object, "kind");
+    if (!kind) return std::nullopt;
+
+    ElementRecord r;
+    if (*kind == QLatin1String("barcode")) {
+        r.kind = ElementRecord::Kind::Barcode;
+        r.code = required_string(object, "barcode", "code");
+        r.symbology = required_string(object, "barcode", "symbology");
+        r.w = read_number(object, "w", 35.0);
+        r.h = read_number(object, "h", 18.0);
+        r.show_text = read_bool(object, "show_text", true);
+    } else if (*kind == QLatin1String("text")) {
+        r.kind = ElementRecord::Kind::Text;
+        r.text = read_string(object, "text", r.text);
+        r.w = read_number(object, "w", 40.0);
+        r.h = read_number(object, "h", 6.0);
+        r.family = read_string(object, "family", r.family);
+        r.bold = read_bool(object, "bold", true);
+        r.color = read_color(object, "color", r.color);
+        r.role = read_string(object, "role", r.role);
+    } else if (*kind == QLatin1String("rect")) {
+        r.kind = ElementRecord::Kind::Rect;
+        r.w = read_number(object, "w", 30.0);
+        r.h = read_number(object, "h", 15.0);
+        r.fill = read_color(object, "fill", r.fill);
+        r.border = read_color(object, "border", r.border);
+    } else if (*kind == QLatin1String("image")) {
+        r.kind = ElementRecord::Kind::Image;
+        const QString data = required_string(object, "image", "data");
+        // Strict: the standard alphabet only, "=" padding optional.
+        const auto decoded =
+            QByteArray::fromBase64Encoding(data.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        // Characters outside Latin-1 become '?' in toLatin1, which the decoder rejects too.
+        if (decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
+            throw DocumentError("an \"image\" record whose \"data\" is not valid Base64");
+        r.data = decoded.decoded;
+        r.fmt = read_string(object, "fmt", r.fmt);
+        const auto w = read_optional_number(object, "w");
+        const auto h = read_optional_number(object, "h");
+        if (w && h) {
+            r.w = *w;
+            r.h = *h;
+        } else {
+            const double aspect = image_aspect(r.data, r.fmt == QLatin1String("svg"));
+            if (aspect == 0)
+                throw DocumentError(
+                    i18n::tr(QStringLiteral("La imagen no tiene un tamaño válido: su ancho es 0."))
+                        .toStdString());
+            r.w = 25.0;
+            r.h = 25.0 / aspect;
+        }
+    } else {
+        return std::nullopt;
+    }
+    r.x = read_number(object, "x", 0.0);
+    r.y = read_number(object, "y", 0.0);
+    r.rot = read_number(object, "rot", 0.0);
+    return r;
+}
+
+RecordsRead read_records(const QString& text) {
+    RecordsRead result;
+    try {
+        const auto document = nlohmann::ordered_json::parse(text.toStdString());
+        if (!document.is_object()) throw DocumentError("the document is not a JSON object");
+        const auto items = document.find("items");
+        if (items != document.end()) {
+            if (!items->is_array()) throw DocumentError("\"items\" is not an array");
+            for (const auto& object : *items) {
+                if (auto record = record_from_json(object)) result.records.push_back(std::move(*record));
+            }
+        }
+    } catch (const std::exception& e) {
+        result.error = QString::fromUtf8(e.what());
+    }
+    return result;
+}
+
+QString write_records(const std::vector<ElementRecord>& records) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const ElementRecord& record : records) array.push_back(record_to_json(record));
+    nlohmann::ordered_json document;
+    document["items"] = std::move(array);
+    return QString::fromStdString(json_writer::write_compact(document));
+}

@@ -1,0 +1,605 @@
+#include "scene/items.h"
+
+#include <QBrush>
+#include <QCursor>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QStringList>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "barcode/barcodes.h"
+#include "scene/label_scene.h"
+#include "scene/pixmap_bridge.h"
+#include "base/i18n.h"
+#include "base/json_writer.h"
+
+namespace {
+
+const QColor SELECTION_COLOR(0x1e, 0x88, 0xe5);
+constexpr double SELECTION_PEN_MM = 0.2;
+constexpr double HANDLE_PEN_PX = 1.2;
+constexpr double RECT_BORDER_MM = 0.3;
+// Share of the line height that the capital letters fill.
+constexpr double CAP_SHARE = 0.82;
+// The corner diagonally across from `corner`, in the element's own frame.
+QPointF opposite_corner(const QString& corner, double w, double h) {
+    if (corner == QLatin1String("tl")) return QPointF(w, h);
+    if (corner == QLatin1String("tr")) return QPointF(0, h);
+    if (corner == QLatin1String("bl")) return QPointF(w, 0);
+    return QPointF(0, 0);  // "br"
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+CornerHandle::CornerHandle(ResizableItem* parent, const QString& corner)
+    : QGraphicsRectItem(-SIZE_PX / 2, -SIZE_PX / 2, SIZE_PX, SIZE_PX, parent), _corner(corner) {
+    setBrush(Qt::white);
+    setPen(QPen(SELECTION_COLOR, HANDLE_PEN_PX));
+    setFlag(ItemIgnoresTransformations, true);
+    setZValue(9999);
+    const bool falling = corner == QLatin1String("tl") || corner == QLatin1String("br");
+    setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
+}
+
+void CornerHandle::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+    if (auto* owner = static_cast<ResizableItem*>(parentItem())) {
+        const auto [w, h] = owner->box_mm();
+        _fixed_scene = owner->mapToScene(opposite_corner(_corner, w, h));
+    }
+    // Accepting makes this handle the mouse grabber: the element does not
+    // start a drag and the view starts no rubber band.
+    event->accept();
+}
+
+void CornerHandle::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+    if (auto* owner = static_cast<ResizableItem*>(parentItem()))
+        owner->resize_with_fixed_corner(_corner, _fixed_scene, event->scenePos());
+    event->accept();
+}
+
+void CornerHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+    event->accept();
+}
+
+// ---------------------------------------------------------------------------
+
+ResizableItem::ResizableItem() {
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
+}
+
+// The handles are child items: QGraphicsItem's destructor destroys them.
+ResizableItem::~ResizableItem() = default;
+
+void ResizableItem::set_box_mm(double w, double h) {
+    prepareGeometryChange();
+    _w = std::max(MIN_MM, w);
+    _h = std::max(MIN_MM, h);
+    setTransformOriginPoint(_w / 2, _h / 2);
+    _reposition_handles();
+    update();
+}
+
+void ResizableItem::_set_box_unclamped(double w, double h) {
+    prepareGeometryChange();
+    _w = w;
+    _h = h;
+    _reposition_handles();
+    update();
+}
+
+void ResizableItem::rotate_by(double degrees) {
+    setTransformOriginPoint(_w / 2, _h / 2);
+    double r = std::fmod(rotation() + degrees, 360.0);
+    if (r < 0) r += 360.0;
+    // A tiny negative remainder plus 360 can round to 360 itself; + 0.0 turns -0 into 0.
+    if (r >= 360.0) r = 0.0;
+    setRotation(r + 0.0);
+}
+
+void ResizableItem::resize_from_handle(const QString& corner, const QPointF& scene_pos) {
+    resize_with_fixed_corner(corner, mapToScene(opposite_corner(corner, _w, _h)), scene_pos);
+}
+
+void ResizableItem::resize_with_fixed_corner(const QString& corner, const QPointF& fixed_scene,
+                                             const QPointF& scene_pos) {
+    // Measured in the element's own (rotated) frame, so width stays width at every angle.
+    const QPointF fixed = mapFromScene(fixed_scene);
+    const QPointF delta = mapFromScene(scene_pos) - fixed;
+    // Which way the box grows from the fixed corner: toward the pointer, or
+    // the handle's own side while the pointer is level with the corner.
+    const bool handle_right = corner == QLatin1String("tr") || corner == QLatin1String("br");
+    const bool handle_below = corner == QLatin1String("bl") || corner == QLatin1String("br");
+    const double dir_x = delta.x() > 0 ? 1.0 : delta.x() < 0 ? -1.0 : (handle_right ? 1.0 : -1.0);
+    const double dir_y = delta.y() > 0 ? 1.0 : delta.y() < 0 ? -1.0 : (handle_below ? 1.0 : -1.0);
+    const double w = std::max(MIN_MM, std::abs(delta.x()));
+    const double h = std::max(MIN_MM, std::abs(delta.y()));
+    // The fixed corner's place in the new box.
+    const QPointF fixed_in_box(dir_x > 0 ? 0.0 : w, dir_y > 0 ? 0.0 : h);
+    set_box_mm(w, h);
+    // The new box turns about its own centre; move it so that corner lands back where it was.
+    setPos(pos() + fixed_scene - mapToScene(fixed_in_box));
+}
+
+void ResizableItem::_set_handles(bool show) {
+    const QList<CornerHandle*> old = std::exchange(_handles, {});
+    for (CornerHandle* handle : old) {
+        if (handle->scene()) handle->scene()->removeItem(handle);
+        std::unique_ptr<CornerHandle> owned(handle);
+    }
+    if (!show) return;
+    for (const char* corner : {"tl", "tr", "bl", "br"})
+        _handles.append(new CornerHandle(this, QString::fromLatin1(corner)));  // child item: owned by this
+    _reposition_handles();
+}
+
+void ResizableItem::_reposition_handles() {
+    for (CornerHandle* handle : std::as_const(_handles)) {
+        const QString& c = handle->corner();
+        const double x = (c == QLatin1String("tr") || c == QLatin1String("br")) ? _w : 0.0;
+        const double y = (c == QLatin1String("bl") || c == QLatin1String("br")) ? _h : 0.0;
+        handle->setPos(x, y);
+    }
+}
+
+QRectF ResizableItem::boundingRect() const {
+    return QRectF(0, 0, _w, _h);
+}
+
+QVariant ResizableItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemSelectedHasChanged) _set_handles(value.toBool());
+    return QGraphicsItem::itemChange(change, value);
+}
+
+void ResizableItem::apply_record(const ElementRecord& r) {
+    // A rotated element turns about its box centre, as reading and rotate_by set it.
+    if (r.w != _w || r.h != _h) {
+        _set_box_unclamped(r.w, r.h);
+        if (r.rot != 0) setTransformOriginPoint(_w / 2, _h / 2);
+    }
+    if (rotation() != r.rot) {
+        setTransformOriginPoint(_w / 2, _h / 2);
+        setRotation(r.rot);
+    }
+    // Exact comparison: QPointF's == is fuzzy and would keep a tiny difference.
+    if (pos().x() != r.x || pos().y() != r.y) setPos(r.x, r.y);
+}
+
+ElementRecord ResizableItem::_base_record(ElementRecord::Kind kind) const {
+    ElementRecord r;
+    r.kind = kind;
+    r.x = pos().x();
+    r.y = pos().y();
+    r.w = _w;
+    r.h = _h;
+    r.rot = rotation();
+    return r;
+}
+
+void ResizableItem::_paint_selection(QPainter* painter) const {
+    if (!isSelected()) return;
+    painter->setPen(QPen(SELECTION_COLOR, SELECTION_PEN_MM, Qt::DashLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(0, 0, _w, _h));
+}
+
+ResizableItem* as_resizable(QGraphicsItem* item) {
+    if (!item) return nullptr;
+    switch (item->type()) {
+        case TextItem::Type:
+            return static_cast<TextItem*>(item);
+        case RectItem::Type:
+            return static_cast<RectItem*>(item);
+        case BarcodeItem::Type:
+            return static_cast<BarcodeItem*>(item);
+        case ImageItem::Type:
+            return static_cast<ImageItem*>(item);
+        default:
+            return nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+TextItem::TextItem(const QString& text, double w, double h, const QString& family, bool bold,
+                   const QColor& color, const QString& role)
+    : _text(text), _family(family), _bold(bold), _color(color), _role(role) {
+    _set_box_unclamped(w, h);
+}
+
+void TextItem::set_text(const QString& text) {
+    _text = text;
+    update();
+}
+
+void TextItem::set_family(const QString& family) {
+    _family = family;
+    update();
+}
+
+void TextItem::set_bold(bool bold) {
+    _bold = bold;
+    update();
+}
+
+void TextItem::set_color(const QColor& color) {
+    _color = color;
+    update();
+}
+
+void TextItem::set_role(const QString& role) {
+    _role = role;
+}
+
+const TextItem::Layout& TextItem::layout() const {
+    auto key = std::make_tuple(_text, _family, _bold, w(), h());
+    if (_layout && key == _layout_key) return *_layout;
+
+    Layout layout;
+    layout.font = QFont(_family);
+    layout.font.setBold(_bold);
+    // Unhinted outlines at a large size: the proportions are the font's own,
+    // the same on every machine and at every zoom.
+    layout.font.setHintingPreference(QFont::PreferNoHinting);
+    layout.font.setPixelSize(static_cast<int>(REFERENCE_PX));
+    const QFontMetricsF metrics(layout.font);
+    double cap = metrics.capHeight();
+    if (!(cap > 0)) cap = metrics.ascent();
+    if (!(cap > 0)) cap = REFERENCE_PX * 0.7;
+    const double pitch = std::max(metrics.lineSpacing(), cap);
+
+    // QString::split keeps empty parts: "" is one empty line, a trailing
+    // "\n" adds an empty last line.
+    layout.lines = _text.split(QLatin1Char('\n'));
+    const auto count = std::max<qsizetype>(1, layout.lines.size());
+    // Ink of every line at the reference size, lines `pitch` apart. A line's
+    // top is never taken below the capitals, so lower-case text sits like text with capitals.
+    double block_top = 0, block_bottom = 0, widest = 0;
+    QList<double> ink_left;
+    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
+        const QString& line = layout.lines[i];
+        QPainterPath path;
+        path.addText(0, 0, layout.font, line);
+        const QRectF ink = path.boundingRect();
+        const double baseline = i * pitch;
+        const double top = baseline - std::max(cap, line.isEmpty() ? 0.0 : -ink.top());
+        const double bottom = baseline + (line.isEmpty() ? 0.0 : std::max(0.0, ink.bottom()));
+        if (i == 0 || top < block_top) block_top = top;
+        if (i == 0 || bottom > block_bottom) block_bottom = bottom;
+        const double left = line.isEmpty() ? 0.0 : std::min(0.0, ink.left());
+        const double right = line.isEmpty() ? 0.0 : std::max(metrics.horizontalAdvance(line), ink.right());
+        ink_left.append(left);
+        widest = std::max(widest, right - left);
+    }
+    const double block_height = std::max(block_bottom - block_top, 1e-9);
+
+    // The largest scale that keeps the capitals within their share of the
+    // line, the whole block within the height and the widest line within the width.
+    double scale = CAP_SHARE * h() / count / cap;
+    scale = std::min(scale, h() / block_height);
+    if (widest > 0) scale = std::min(scale, w() / widest);
+    if (!(scale > 0) || !std::isfinite(scale)) scale = 1e-6;
+    layout.scale = scale;
+    layout.cap_height_mm = cap * scale;
+
+    // The block is centred vertically; each line starts at the left edge with its ink.
+    const double top_mm = (h() - block_height * scale) / 2.0;
+    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
+        layout.baselines.append(QPointF(-ink_left[i] * scale, top_mm + (i * pitch - block_top) * scale));
+    }
+    _layout = std::move(layout);
+    _layout_key = std::move(key);
+    return *_layout;
+}
+
+void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const Layout& text = layout();
+    painter->save();
+    painter->setPen(_color);
+    painter->setFont(text.font);
+    for (qsizetype i = 0; i < text.lines.size(); ++i) {
+        if (text.lines[i].isEmpty()) continue;
+        painter->save();
+        painter->translate(text.baselines[i]);
+        painter->scale(text.scale, text.scale);
+        painter->drawText(QPointF(0, 0), text.lines[i]);
+        painter->restore();
+    }
+    painter->restore();
+    _paint_selection(painter);
+}
+
+ElementRecord TextItem::to_record() const {
+    ElementRecord r = _base_record(ElementRecord::Kind::Text);
+    r.text = _text;
+    r.family = _family;
+    r.bold = _bold;
+    r.color = _color;
+    r.role = _role;
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+
+RectItem::RectItem(double w, double h, const QColor& fill, const QColor& border)
+    : _fill(fill), _border(border) {
+    _set_box_unclamped(w, h);
+}
+
+void RectItem::set_fill(const QColor& fill) {
+    _fill = fill;
+    update();
+}
+
+void RectItem::set_border(const QColor& border) {
+    _border = border;
+    update();
+}
+
+void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    painter->setBrush(QBrush(_fill));
+    if (_border.alpha() == 0)
+        painter->setPen(Qt::NoPen);
+    else
+        painter->setPen(QPen(_border, RECT_BORDER_MM));
+    painter->drawRect(boundingRect());
+    _paint_selection(painter);
+}
+
+void TextItem::apply_record(const ElementRecord& r) {
+    ResizableItem::apply_record(r);
+    if (_text != r.text) set_text(r.text);
+    if (_family != r.family) set_family(r.family);
+    if (_bold != r.bold) set_bold(r.bold);
+    if (_color != r.color) set_color(r.color);
+    if (_role != r.role) set_role(r.role);
+}
+
+ElementRecord RectItem::to_record() const {
+    ElementRecord r = _base_record(ElementRecord::Kind::Rect);
+    r.fill = _fill;
+    r.border = _border;
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+
+BarcodeItem::BarcodeItem(const QString& code, const QString& symbology, double w, double h, bool show_text)
+    : _code(code), _symbology(symbology), _show_text(show_text) {
+    _set_box_unclamped(w, h);
+    rerender();
+}
+
+void BarcodeItem::set_code(const QString& code, const QString& symbology) {
+    _code = code;
+    _symbology = symbology;
+    rerender();
+}
+
+bool BarcodeItem::is_field(const QString& data) {
+    const QString t = data.trimmed();
+    if (t.size() < 3 || !t.startsWith(QLatin1Char('{')) || !t.endsWith(QLatin1Char('}'))) return false;
+    const QStringView inner = QStringView(t).mid(1, t.size() - 2);
+    return !inner.contains(QLatin1Char('{')) && !inner.contains(QLatin1Char('}'));
+}
+
+void BarcodeItem::rerender() {
+    try {
+        // A field is filled in per label; encoding its marker ("{code}" is
+        // valid Code 128) would draw a barcode no product has.
+        if (is_field(_code)) throw BarcodeError(QStringLiteral("field"));
+        const QString canonical = normalize(_code, _symbology);
+        const bool text = _show_text && _symbology != QLatin1String("QR");
+        const QImage image = render(canonical, _symbology, RENDER_DPI, 12.0, text);
+        QPixmap pixmap = image_to_qpixmap(image);
+        if (pixmap.isNull()) throw EncoderError("empty symbol image");
+        VectorSymbol symbol = vector_symbol(canonical, _symbology, text);
+        _pixmap = std::move(pixmap);
+        _symbol = std::move(symbol);
+        _placeholder = false;
+    } catch (...) {
+        // Any failure (invalid code, refused symbology, encoder error) shows
+        // the placeholder; the designer reports the validation message itself.
+        QPixmap placeholder(PLACEHOLDER_W_PX, PLACEHOLDER_H_PX);
+        placeholder.fill(QColor(245, 245, 245));
+        _pixmap = std::move(placeholder);
+        _symbol.reset();
+        _placeholder = true;
+    }
+    update();
+}
+
+void BarcodeItem::_paint_placeholder(QPainter* painter) const {
+    const QRectF box = boundingRect();
+    painter->fillRect(box, QColor(245, 245, 245));
+    // Data that is a field ("{codigo}") is filled in per label when printing
+    // from products; the box names the field so the label reads as designed.
+    if (!is_field(_code)) return;
+    const QString data = _code.trimmed();
+    // As an outline scaled into the box, so it reads the same on screen, in
+    // thumbnails and on paper whatever the device's resolution.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(100);
+    QPainterPath path;
+    path.addText(0, 0, font, data);
+    const QRectF ink = path.boundingRect();
+    if (ink.width() <= 0 || ink.height() <= 0) return;
+    const double scale = std::min(box.width() * 0.8 / ink.width(), box.height() * 0.35 / ink.height());
+    painter->save();
+    painter->translate(box.center());
+    painter->scale(scale, scale);
+    painter->translate(-ink.center());
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->fillPath(path, QColor(120, 120, 120));
+    painter->restore();
+}
+
+double BarcodeItem::natural_aspect() const {
+    if (_pixmap.height() == 0) return 2.5;
+    return static_cast<double>(_pixmap.width()) / _pixmap.height();
+}
+
+void BarcodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (_symbol)
+        paint_symbol(*painter, *_symbol, boundingRect(), Qt::black, RENDER_DPI);
+    else
+        _paint_placeholder(painter);
+    _paint_selection(painter);
+}
+
+void RectItem::apply_record(const ElementRecord& r) {
+    ResizableItem::apply_record(r);
+    if (_fill != r.fill) set_fill(r.fill);
+    if (_border != r.border) set_border(r.border);
+}
+
+ElementRecord BarcodeItem::to_record() const {
+    ElementRecord r = _base_record(ElementRecord::Kind::Barcode);
+    r.code = _code;
+    r.symbology = _symbology;
+    r.show_text = _show_text;
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+
+ImageItem::ImageItem(const QByteArray& raw, const QString& fmt, std::optional<double> w,
+                     std::optional<double> h)
+    : _raw(raw), _fmt(fmt) {
+    if (is_svg()) {
+        _svg = std::make_unique<QSvgRenderer>(_raw);
+    } else {
+        const QImage image = QImage::fromData(_raw);
+        if (!image.isNull()) _pixmap = QPixmap::fromImage(image);
+    }
+    if (!w || !h) {
+        const double aspect = natural_aspect();
+        if (aspect == 0)
+            throw ImageError(i18n::tr(QStringLiteral("La imagen no tiene un tamaño válido: su ancho es 0."))
+                                 .toStdString());
+        w = 25.0;
+        h = 25.0 / aspect;
+    }
+    _set_box_unclamped(*w, *h);
+}
+
+ImageItem::~ImageItem() = default;
+
+std::unique_ptr<ImageItem> ImageItem::from_file(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ImageError(i18n::tr(QStringLiteral("No se pudo leer el archivo {path}."))
+                             .replace(QLatin1String("{path}"), path)
+                             .toStdString());
+    const QByteArray raw = file.readAll();
+    const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+    return std::make_unique<ImageItem>(raw, svg ? QStringLiteral("svg") : QStringLiteral("raster"));
+}
+
+double ImageItem::natural_aspect() const {
+    if (_svg) {
+        const QSize size = _svg->defaultSize();
+        return size.height() != 0 ? static_cast<double>(size.width()) / size.height() : 1.0;
+    }
+    if (!_pixmap.isNull()) return static_cast<double>(_pixmap.width()) / std::max(1, _pixmap.height());
+    return 1.0;
+}
+
+void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const QRectF target = boundingRect();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (_svg)
+        _svg->render(painter, target);  // vector: sharp at every zoom and on the printer
+    else if (!_pixmap.isNull())
+        painter->drawPixmap(target, _pixmap, QRectF(_pixmap.rect()));
+    _paint_selection(painter);
+}
+
+void BarcodeItem::apply_record(const ElementRecord& r) {
+    ResizableItem::apply_record(r);
+    if (_code != r.code || _symbology != r.symbology || _show_text != r.show_text) {
+        _show_text = r.show_text;
+        set_code(r.code, r.symbology);
+    }
+}
+
+ElementRecord ImageItem::to_record() const {
+    ElementRecord r = _base_record(ElementRecord::Kind::Image);
+    r.fmt = _fmt;
+    r.data = _raw;
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+
+std::unique_ptr<ResizableItem> item_from_record(const ElementRecord& r) {
+    std::unique_ptr<ResizableItem> item;
+    switch (r.kind) {
+        case ElementRecord::Kind::Barcode:
+            item = std::make_unique<BarcodeItem>(r.code, r.symbology, r.w, r.h, r.show_text);
+            break;
+        case ElementRecord::Kind::Text:
+            item = std::make_unique<TextItem>(r.text, r.w, r.h, r.family, r.bold, r.color, r.role);
+            break;
+        case ElementRecord::Kind::Rect:
+            item = std::make_unique<RectItem>(r.w, r.h, r.fill, r.border);
+            break;
+        case ElementRecord::Kind::Image:
+            item = std::make_unique<ImageItem>(r.data, r.fmt, r.w, r.h);
+            break;
+    }
+    item->setPos(r.x, r.y);
+    // A rotation of 0 leaves the transform origin where it is.
+    if (r.rot != 0) {
+        item->setTransformOriginPoint(r.w / 2, r.h / 2);
+        item->setRotation(r.rot);
+    }
+    return item;
+}
+
+std::unique_ptr<ResizableItem> item_from_dict(const nlohmann::ordered_json& record) {
+    const std::optional<ElementRecord> read = record_from_json(record);
+    return read ? item_from_record(*read) : nullptr;
+}
+
+std::vector<ElementRecord> records_of(const QList<ResizableItem*>& items) {
+    std::vector<ElementRecord> records;
+    records.reserve(static_cast<size_t>(items.size()));
+    for (const ResizableItem* item : items) records.push_back(item->to_record());
+    return records;
+}
+
+QString write_document(const QList<ResizableItem*>& items) {
+    return write_records(records_of(items));
+}
+
+QList<ResizableItem*> add_records(const std::vector<ElementRecord>& records, LabelScene& scene) {
+    std::vector<std::unique_ptr<ResizableItem>> built;
+    built.reserve(records.size());
+    for (const ElementRecord& record : records) built.push_back(item_from_record(record));
+    // Records list the topmost element first; adding them bottom first with
+    // equal stacking values rebuilds the saved stacking exactly.
+    QList<ResizableItem*> added;
+    for (auto it = built.rbegin(); it != built.rend(); ++it) {
+        (*it)->setZValue(0);
+        scene.addItem(it->get());
+    }
+    for (auto& item : built) added.append(item.release());  // the scene owns them now
+    return added;
+}
+
+ReadResult read_document(const QString& text, LabelScene& scene) {
+    RecordsRead read = read_records(text);
+    return ReadResult{add_records(read.records, scene), std::move(read.error)};
+}

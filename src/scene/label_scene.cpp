@@ -1,0 +1,70 @@
+#include "scene/label_scene.h"
+
+#include <QBrush>
+#include <QGraphicsRectItem>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+
+#include "scene/items.h"
+
+namespace {
+
+constexpr double LABEL_Z = -1000.0;
+constexpr double LABEL_PEN_MM = 0.2;
+
+}  // namespace
+
+LabelScene::LabelScene(double width_mm, double height_mm, QObject* parent)
+    : QGraphicsScene(parent), _width_mm(width_mm), _height_mm(height_mm) {
+    // An ordinary (non-cosmetic) pen: the outline is 0.2 mm at every zoom.
+    _label_rect = addRect(QRectF(0, 0, width_mm, height_mm), QPen(QColor(120, 120, 120), LABEL_PEN_MM),
+                          QBrush(Qt::white));
+    _label_rect->setZValue(LABEL_Z);
+    set_label_size(width_mm, height_mm);
+}
+
+void LabelScene::set_label_size(double width_mm, double height_mm) {
+    _width_mm = width_mm;
+    _height_mm = height_mm;
+    _label_rect->setRect(QRectF(0, 0, width_mm, height_mm));
+    const double margin = std::max(width_mm, height_mm) * 0.15 + 3.0;
+    setSceneRect(QRectF(-margin, -margin, width_mm + 2 * margin, height_mm + 2 * margin));
+}
+
+QList<ResizableItem*> LabelScene::content_items() const {
+    QList<ResizableItem*> result;
+    // items() is in descending stacking order: topmost first, and among equal
+    // stacking values the later-added item first.
+    const QList<QGraphicsItem*> all = items();
+    for (QGraphicsItem* item : all) {
+        if (item->parentItem()) continue;
+        if (ResizableItem* element = as_resizable(item)) result.append(element);
+    }
+    return result;
+}
+
+bool LabelScene::on_label(const QRectF& scene_rect) const {
+    // Sizes computed from scaled positions come back with rounding dust.
+    constexpr double TOLERANCE_MM = 1e-3;
+    return scene_rect.left() >= -TOLERANCE_MM && scene_rect.top() >= -TOLERANCE_MM &&
+           scene_rect.right() <= _width_mm + TOLERANCE_MM && scene_rect.bottom() <= _height_mm + TOLERANCE_MM;
+}
+
+QList<ResizableItem*> LabelScene::elements_off_label() const {
+    QList<ResizableItem*> off;
+    const QList<ResizableItem*> elements = content_items();
+    for (ResizableItem* item : elements)
+        if (!on_label(item->sceneBoundingRect())) off.append(item);
+    return off;
+}
+
+void LabelScene::render_label(QPainter* painter, const QRectF& target, bool frame) {
+    clearSelection();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QPen pen = _label_rect->pen();
+    if (!frame) _label_rect->setPen(Qt::NoPen);
+    render(painter, target, QRectF(0, 0, _width_mm, _height_mm), Qt::KeepAspectRatio);
+    if (!frame) _label_rect->setPen(pen);
+}

@@ -1,0 +1,177 @@
+#pragma once
+// The label store: one SQLite file ("orlimba.db") holding the saved designs,
+// a product catalogue, templates, label layouts and settings. Every write is
+// committed before it returns; every SQLite error reaches the caller as a
+// DatabaseError carrying SQLite's message.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+inline constexpr int SCHEMA_VERSION = 2;
+
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// All seven columns of a designs row. Times are whole seconds since the epoch.
+struct DesignRow {
+    qint64 id = 0;
+    QString name;
+    double width_mm = 0;
+    double height_mm = 0;
+    QString data;
+    qint64 created_at = 0;
+    qint64 updated_at = 0;
+};
+
+// A listing row: the design without its document.
+struct DesignListing {
+    qint64 id = 0;
+    QString name;
+    double width_mm = 0;
+    double height_mm = 0;
+    qint64 updated_at = 0;
+};
+
+// A product record. Required texts given as null QStrings are stored as
+// empty text; nullopt in the optional fields is SQL NULL.
+struct Product {
+    std::optional<qint64> id;
+    QString name;
+    QString code;
+    QString symbology;
+    std::optional<double> price;
+    std::optional<QString> category;
+    std::optional<QString> notes;
+};
+
+// What a batch of products does with a code the store already holds.
+enum class ExistingCode { Update, Skip };
+
+// What one batch wrote: new rows, rows updated in place, and products left
+// out because their code was stored already.
+struct ProductBatchResult {
+    int inserted = 0;
+    int updated = 0;
+    int skipped = 0;
+};
+
+// Columns a product listing can be ordered by, in the products table's order.
+enum class ProductColumn { Name, Code, Symbology, Price, Category, Notes };
+
+// Which products a listing shows: `query` matches name or code (LIKE,
+// verbatim, as search_products; the products window matches in memory
+// instead, ignoring case and accents); an empty category keeps every category.
+struct ProductFilter {
+    QString query;
+    QString category;
+    ProductColumn sort = ProductColumn::Name;
+    bool descending = false;
+};
+
+// A product's place in a listing: its id, name and code, nothing else.
+struct ProductListing {
+    qint64 id = 0;
+    QString name;
+    QString code;
+};
+
+class QSqlQuery;
+
+class Database {
+public:
+    // Opens (creating when missing) the file and its parent folder and
+    // migrates it to SCHEMA_VERSION. Throws DatabaseError.
+    explicit Database(const QString& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Closes the connection; later operations throw DatabaseError. Safe to repeat.
+    void close();
+    const QString& path() const { return _path; }
+
+    // Most recently saved first, the higher id first within one second. A
+    // non-empty `query` keeps the names that search_text::matches (case and
+    // accents ignored, "%" and "_" as in LIKE); it is used verbatim, not trimmed.
+    std::vector<DesignListing> list_designs(const QString& query = QString());
+    std::optional<DesignRow> get_design(qint64 design_id);
+    // Inserts without an id, updates with one; returns the design's id.
+    qint64 save_design(const QString& name, double width_mm, double height_mm, const QString& data_json,
+                       std::optional<qint64> design_id = std::nullopt);
+    void delete_design(qint64 design_id);
+    // A new design named `name` with the size and document of `design_id`,
+    // created and changed now; its id, or nullopt when `design_id` is gone.
+    std::optional<qint64> duplicate_design(qint64 design_id, const QString& name);
+    // Renames the design and dates the change now; false when it is gone.
+    bool rename_design(qint64 design_id, const QString& name);
+    // The id of a design other than `except_id` whose name is `name`, both
+    // trimmed and compared without regard to case or accents; nullopt when
+    // no other design has that name.
+    std::optional<qint64> other_design_named(const QString& name,
+                                             std::optional<qint64> except_id = std::nullopt);
+
+    Product add_product(Product product);
+    // Throws std::invalid_argument("El producto no tiene id") without an id.
+    void update_product(const Product& product);
+    void delete_product(qint64 product_id);
+    std::optional<Product> get_product(qint64 product_id);
+    std::vector<Product> search_products(const QString& query = QString(),
+                                         const std::optional<QString>& category = std::nullopt);
+    QStringList categories();
+
+    // Stores every product of `products` in ONE transaction: on any failure
+    // (a lock held too long, a full disk, the process killed) nothing of the
+    // batch is stored. A product whose code is already stored (or came
+    // earlier in the batch) updates the first product with that code, or is
+    // skipped, as `existing` says.
+    ProductBatchResult store_products(const std::vector<Product>& products, ExistingCode existing);
+    // Deletes all of them in one transaction; unknown ids are ignored.
+    void delete_products(const std::vector<qint64>& ids);
+    // How many products `filter` shows, and one page of them (its order is
+    // total: equal sort values are ordered by id).
+    qint64 count_products(const ProductFilter& filter);
+    std::vector<Product> product_page(const ProductFilter& filter, int limit, qint64 offset);
+    // Every product of `filter`'s category in `filter`'s order (total, as
+    // product_page), as ids, names and codes; `filter.query` is not applied.
+    std::vector<ProductListing> product_listing(const ProductFilter& filter);
+    // The products with these ids, in the order given; ids not stored are left out.
+    std::vector<Product> products_by_ids(const std::vector<qint64>& ids);
+
+    // The codes typed into the stored designs' barcodes of `symbology`, as
+    // typed, in the order of the designs; entries that are not barcodes or
+    // documents that are not JSON are passed over.
+    QStringList barcode_codes_in_designs(const QString& symbology);
+
+    // A null QString (isNull()) stands for SQL NULL / none.
+    QString get_setting(const QString& key, const QString& default_value = QString());
+    void set_setting(const QString& key, const QString& value);
+    // Several settings in one transaction: all of them are stored, or none.
+    void set_settings(const std::vector<std::pair<QString, QString>>& pairs);
+
+private:
+    friend struct DatabaseTestAccess;  // tests/store_test_access.h
+    // The open connection (throws DatabaseError after close). Let every copy
+    // go before close(), or Qt warns that the connection is still in use.
+    QSqlDatabase conn() const;
+    void _migrate();
+    // Runs `write` in one transaction, committed before returning; rolled
+    // back and rethrown on failure.
+    template <typename Write>
+    auto _in_transaction(Write&& write);
+
+    QString _path;
+    QString _connection_name;  // Qt's per-connection registry key
+    bool _open = false;
+    // get_design runs once per listed design on every library reload, so its
+    // statement is prepared once per connection.
+    std::unique_ptr<QSqlQuery> _get_design_query;
+};

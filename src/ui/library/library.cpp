@@ -1,0 +1,324 @@
+#include "ui/library/library.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "store/database.h"
+#include "base/i18n.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/lang_menu.h"
+#include "ui/common/qt_helpers.h"
+
+namespace {
+
+const QSize ICON_SIZE(200, 150);
+constexpr int LIST_SPACING_PX = 14;
+
+QString with_name(QString text, const QString& name) {
+    return text.replace(QStringLiteral("{name}"), name);
+}
+
+// With ORLIMBA_TRACE_START set, the first showing of the library writes these
+// lines to standard error, each with the wall clock in milliseconds since the
+// Unix epoch, so a script can time the real program's start from outside:
+//   orlimba-trace library-painted <ms>      the list (or the empty store's
+//                                           text) was first painted
+//   orlimba-trace library-thumbnails <ms>   every thumbnail then on screen is drawn
+class StartTrace : public QObject {
+public:
+    StartTrace(QListView* list, QLabel* empty, LibraryModel* model) : QObject(list) {
+        list->viewport()->installEventFilter(this);
+        empty->installEventFilter(this);
+        connect(model, &LibraryModel::thumbnails_drawn, this, [this] {
+            if (!_painted || _thumbnails_told) return;
+            _thumbnails_told = true;
+            write(QByteArrayLiteral("library-thumbnails"));
+        });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !_painted) {
+            _painted = true;
+            // Told once this paint and its flush to the screen are done.
+            QTimer::singleShot(0, this, [] { write(QByteArrayLiteral("library-painted")); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void write(const QByteArray& what) {
+        std::fprintf(stderr, "orlimba-trace %s %lld\n", what.constData(),
+                     static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+        std::fflush(stderr);
+    }
+
+    bool _painted = false;
+    bool _thumbnails_told = false;
+};
+
+}  // namespace
+
+LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callback,
+                             NewDesignCallback new_design_callback, QWidget* parent,
+                             const QString& thumbnail_folder)
+    : QMainWindow(parent),
+      open_design_callback(std::move(open_design_callback)),
+      new_design_callback(std::move(new_design_callback)),
+      _db(db),
+      _thumbnails(std::make_unique<ThumbnailCache>(thumbnail_folder)),
+      _model(std::make_unique<LibraryModel>(db, *_thumbnails)) {
+    using i18n::tr;
+    setWindowTitle(tr(QStringLiteral("Orlimba — Mis etiquetas")));
+    resize(860, 600);
+    lang_menu::add_language_menu(this);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+
+    auto* top = new QHBoxLayout();
+    auto* title = new QLabel(
+        QStringLiteral("<b>%1</b>").arg(tr(QStringLiteral("Mis etiquetas guardadas")).toHtmlEscaped()),
+        central);
+    top->addWidget(title);
+    top->addStretch(1);
+    _search = new QLineEdit(central);
+    _search->setPlaceholderText(tr(QStringLiteral("Buscar etiqueta por nombre…")));
+    top->addWidget(_search, 2);
+    _products_button = new QPushButton(tr(QStringLiteral("Productos…")), central);
+    top->addWidget(_products_button);
+    _new_button = new QPushButton(tr(QStringLiteral("＋ Nueva etiqueta")), central);
+    top->addWidget(_new_button);
+    layout->addLayout(top);
+
+    _list = new QListView(central);
+    _list->setViewMode(QListView::IconMode);
+    _list->setIconSize(ICON_SIZE);
+    _list->setResizeMode(QListView::Adjust);
+    _list->setSpacing(LIST_SPACING_PX);
+    // After the view mode: IconMode switches movement to Free.
+    _list->setMovement(QListView::Static);
+    _list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every entry is 220 × 210: the view lays out thousands without asking each.
+    _list->setUniformItemSizes(true);
+    _list->setModel(_model.get());
+    layout->addWidget(_list, 1);
+    _model->row_visible = [this](int row) {
+        return _list->visualRect(_model->index(row)).intersects(_list->viewport()->rect());
+    };
+
+    _empty = new QLabel(central);
+    // The search text is the user's: never read as markup.
+    _empty->setTextFormat(Qt::PlainText);
+    _empty->setAlignment(Qt::AlignCenter);
+    _empty->setStyleSheet(QStringLiteral("color:#888; font-size:14px;"));
+    layout->addWidget(_empty);
+
+    auto* actions = new QHBoxLayout();
+    actions->addStretch();
+    _open_button = new QPushButton(tr(QStringLiteral("Abrir")), central);
+    _duplicate_button = new QPushButton(tr(QStringLiteral("Duplicar")), central);
+    _rename_button = new QPushButton(tr(QStringLiteral("Renombrar")), central);
+    _delete_button = new QPushButton(tr(QStringLiteral("Eliminar")), central);
+    actions->addWidget(_open_button);
+    actions->addWidget(_duplicate_button);
+    actions->addWidget(_rename_button);
+    actions->addWidget(_delete_button);
+    layout->addLayout(actions);
+
+    setCentralWidget(central);
+
+    auto* rename_action = new QAction(this);
+    rename_action->setShortcut(QKeySequence(Qt::Key_F2));
+    addAction(rename_action);
+
+    connect(_search, &QLineEdit::textChanged, this,
+            [this](const QString& text) { guarded([this, &text] { _model->set_filter(text); }); });
+    connect(_model.get(), &QAbstractItemModel::modelReset, this,
+            [this] { guarded([this] { _show_state(); }); });
+    connect(_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { guarded([this] { _update_buttons(); }); });
+    connect(_new_button, &QPushButton::clicked, this, [this] { guarded([this] { _create_new(); }); });
+    connect(_products_button, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            if (products_callback) products_callback();
+        });
+    });
+    connect(_list, &QListView::doubleClicked, this, [this] { guarded([this] { _open_selected(); }); });
+    connect(_open_button, &QPushButton::clicked, this, [this] { guarded([this] { _open_selected(); }); });
+    connect(_duplicate_button, &QPushButton::clicked, this,
+            [this] { guarded([this] { _duplicate_selected(); }); });
+    connect(_rename_button, &QPushButton::clicked, this, [this] { guarded([this] { _rename_selected(); }); });
+    connect(rename_action, &QAction::triggered, this, [this] { guarded([this] { _rename_selected(); }); });
+    connect(_delete_button, &QPushButton::clicked, this, [this] { guarded([this] { _delete_selected(); }); });
+
+    _reload();
+    if (qEnvironmentVariableIsSet("ORLIMBA_TRACE_START")) new StartTrace(_list, _empty, _model.get());
+}
+
+LibraryWindow::~LibraryWindow() {
+    // The view must not reach the model or its thumbnails while they go.
+    _list->setModel(nullptr);
+}
+
+void LibraryWindow::refresh() {
+    _reload();
+}
+
+void LibraryWindow::_reload() {
+    _model->reload();
+    // Only a listing of every design tells which thumbnails belong to designs that are gone.
+    _thumbnails->keep_only(_model->stored_ids());
+}
+
+void LibraryWindow::_show_state() {
+    const bool empty = _model->rowCount() == 0;
+    if (_model->stored_count() == 0) {
+        _empty->setText(i18n::tr(QStringLiteral(
+            "Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera.")));
+    } else {
+        _empty->setText(i18n::tr(QStringLiteral("Ninguna etiqueta coincide con “{text}”."))
+                            .replace(QStringLiteral("{text}"), _model->filter()));
+    }
+    _empty->setVisible(empty);
+    _list->setVisible(!empty);
+    _update_buttons();
+}
+
+void LibraryWindow::_update_buttons() {
+    const bool selected = selected_id().has_value();
+    for (QPushButton* button : {_open_button, _duplicate_button, _rename_button, _delete_button})
+        button->setEnabled(selected);
+}
+
+std::optional<qint64> LibraryWindow::selected_id() const {
+    const QModelIndexList selected = _list->selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) return std::nullopt;
+    return selected.first().data(LibraryModel::IdRole).value<qint64>();
+}
+
+bool LibraryWindow::select_design(qint64 id) {
+    if (!_model->is_stored(id)) return false;
+    if (_model->row_of(id) < 0) _search->clear();
+    const int row = _model->row_of(id);
+    if (row < 0) return false;
+    const QModelIndex index = _model->index(row);
+    _list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    _list->scrollTo(index);
+    return true;
+}
+
+void LibraryWindow::_open_selected() {
+    const std::optional<qint64> id = selected_id();
+    if (id && open_design_callback) open_design_callback(*id);
+}
+
+void LibraryWindow::_create_new() {
+    if (new_design_callback) new_design_callback();
+}
+
+std::optional<QString> LibraryWindow::_ask_name(const QString& title, const QString& label,
+                                                const QString& proposed, std::optional<qint64> except_id) {
+    using i18n::tr;
+    QString text = proposed;
+    for (;;) {
+        const std::optional<QString> answer = dialogs().text_input(this, title, label, text);
+        if (!answer) return std::nullopt;
+        const QString name = answer->trimmed();
+        if (name.isEmpty()) return std::nullopt;
+        if (!_db.other_design_named(name, except_id)) return name;
+        const QMessageBox::StandardButton keep = dialogs().question(
+            this, title,
+            with_name(
+                tr(QStringLiteral("Ya hay otra etiqueta llamada “{name}”. ¿Usar este nombre igualmente?")),
+                name),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (keep == QMessageBox::Yes) return name;
+        text = name;
+    }
+}
+
+void LibraryWindow::_warn(const QString& title, const QString& sentence, const std::exception& reason) {
+    dialogs().warning(this, title, sentence + QStringLiteral("\n\n") + QString::fromUtf8(reason.what()));
+}
+
+void LibraryWindow::_duplicate_selected() {
+    using i18n::tr;
+    const std::optional<qint64> id = selected_id();
+    if (!id) return;
+    const QString title = tr(QStringLiteral("Duplicar"));
+    const QString sentence = tr(QStringLiteral("No se pudo duplicar la etiqueta."));
+    std::optional<qint64> copy;
+    try {
+        const std::optional<DesignRow> design = _db.get_design(*id);
+        if (!design) return;
+        const std::optional<QString> name =
+            _ask_name(title, tr(QStringLiteral("Nombre de la copia:")),
+                      design->name + tr(QStringLiteral(" (copia)")), std::nullopt);
+        if (!name) return;
+        copy = _db.duplicate_design(*id, *name);
+    } catch (const DatabaseError& error) {
+        _warn(title, sentence, error);
+        return;
+    }
+    _reload();
+    if (copy) select_design(*copy);
+}
+
+void LibraryWindow::_rename_selected() {
+    using i18n::tr;
+    const std::optional<qint64> id = selected_id();
+    if (!id) return;
+    const QString title = tr(QStringLiteral("Renombrar"));
+    try {
+        const std::optional<DesignRow> design = _db.get_design(*id);
+        if (!design) return;
+        const std::optional<QString> name =
+            _ask_name(title, tr(QStringLiteral("Nuevo nombre:")), design->name, *id);
+        if (!name || *name == design->name) return;
+        _db.rename_design(*id, *name);
+    } catch (const DatabaseError& error) {
+        _warn(title, tr(QStringLiteral("No se pudo cambiar el nombre de la etiqueta.")), error);
+        return;
+    }
+    _reload();
+    select_design(*id);
+}
+
+void LibraryWindow::_delete_selected() {
+    using i18n::tr;
+    const std::optional<qint64> id = selected_id();
+    if (!id) return;
+    const QString title = tr(QStringLiteral("Eliminar"));
+    try {
+        const std::optional<DesignRow> design = _db.get_design(*id);
+        if (!design) return;
+        const QMessageBox::StandardButton answer = dialogs().question(
+            this, title, with_name(tr(QStringLiteral("¿Eliminar la etiqueta “{name}”?")), design->name),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) return;
+        _db.delete_design(*id);
+    } catch (const DatabaseError& error) {
+        _warn(title, tr(QStringLiteral("No se pudo eliminar la etiqueta.")), error);
+        return;
+    }
+    _thumbnails->forget(*id);
+    _reload();
+}
+
+void LibraryWindow::closeEvent(QCloseEvent* event) {
+    QCoreApplication::quit();
+    event->accept();
+}

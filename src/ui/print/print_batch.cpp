@@ -1,0 +1,402 @@
+#include "ui/print/print_batch.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "catalog/price.h"
+#include "store/database.h"
+#include "base/i18n.h"
+#include "ui/common/csv_mapping.h"
+#include "ui/common/dialogs.h"
+#include "jobs/merge_job.h"
+#include "ui/common/qt_helpers.h"
+
+namespace {
+
+// Jobs shorter than this finish without a progress dialog.
+constexpr int PROGRESS_AFTER_MS = 500;
+
+QString pdf_path(QString path) {
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    return path;
+}
+
+}  // namespace
+
+PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double height_mm, RenderCallback render,
+                                   Database* settings)
+    : QDialog(parent),
+      render_source(std::move(render)),
+      label_w(width_mm),
+      label_h(height_mm),
+      _settings(settings) {
+    setWindowTitle(i18n::tr("Imprimir varias etiquetas"));
+    setMinimumWidth(420);
+
+    qty = new QSpinBox(this);
+    qty->setRange(BATCH_MIN_COPIES, BATCH_MAX_COPIES);
+    qty->setValue(BATCH_DEFAULT_COPIES);
+
+    mode_roll = new QRadioButton(i18n::tr("Una por página (impresora térmica / rollo)"), this);
+    mode_sheet = new QRadioButton(i18n::tr("Llenar hoja (carta / A4, impresora normal)"), this);
+    mode_roll->setChecked(true);
+    _mode_group = new QButtonGroup(this);
+    _mode_group->setExclusive(true);
+    _mode_group->addButton(mode_roll);
+    _mode_group->addButton(mode_sheet);
+
+    // The sheet selector lists real stocks cut for this label, then the automatic grids.
+    _stock_job = std::make_unique<StockJobControls>(this, label_w, label_h);
+    sheet_combo = _stock_job->stock_combo;
+    _stock_job->set_sheet_mode(false);
+    if (_settings) _stock_job->use_store(_settings, std::nullopt);
+
+    cut_lines_check = new QCheckBox(i18n::tr(QStringLiteral("Imprimir líneas de corte")), this);
+    cut_lines_check->setEnabled(false);
+
+    dpi_combo = new QComboBox(this);
+    for (int dpi : output::PDF_RESOLUTIONS) dpi_combo->addItem(QStringLiteral("%1 dpi").arg(dpi), dpi);
+    int remembered = output::DEFAULT_PDF_DPI;
+    if (_settings) {
+        try {
+            remembered = _settings->get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)).toInt();
+        } catch (const std::exception& e) {
+            // An unreadable setting keeps the default resolution.
+            qWarning("PDF resolution setting not read: %s", e.what());
+        }
+    }
+    const int dpi_index = dpi_combo->findData(remembered);
+    dpi_combo->setCurrentIndex(dpi_index >= 0 ? dpi_index : dpi_combo->findData(output::DEFAULT_PDF_DPI));
+
+    // A job of different labels (products, a CSV file) says what it prints.
+    source_label = new QLabel(this);
+    source_label->setWordWrap(true);
+    source_label->hide();
+    csv_btn = new QPushButton(i18n::tr(QStringLiteral("Desde CSV…")), this);
+    csv_btn->setToolTip(i18n::tr(QStringLiteral("Una etiqueta por fila de un archivo CSV, sin importarlo")));
+    csv_btn->hide();
+    skipped_table = new QTableWidget(0, 2, this);
+    skipped_table->setHorizontalHeaderLabels(
+        {i18n::tr(QStringLiteral("Línea")), i18n::tr(QStringLiteral("Motivo"))});
+    skipped_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    skipped_table->verticalHeader()->hide();
+    skipped_table->horizontalHeader()->setStretchLastSection(true);
+    skipped_table->setMaximumHeight(140);
+    skipped_table->hide();
+
+    auto* form = new QFormLayout;
+    form->addRow(i18n::tr("Cantidad de copias:"), qty);
+    form->addRow(new QLabel(i18n::tr("Cómo imprimir:"), this));
+    form->addRow(mode_roll);
+    form->addRow(QString(), _stock_job->rotate_check);
+    form->addRow(mode_sheet);
+    form->addRow(i18n::tr(QStringLiteral("Hoja:")), sheet_combo);
+    form->addRow(i18n::tr(QStringLiteral("Empezar en la etiqueta:")), _stock_job->start_spin);
+    form->addRow(cut_lines_check);
+    form->addRow(QString(), _stock_job->calibrate_btn);
+    form->addRow(i18n::tr(QStringLiteral("Resolución de la impresora:")), dpi_combo);
+
+    buttons = new QDialogButtonBox(this);
+    preview_btn = buttons->addButton(i18n::tr(QStringLiteral("Vista previa…")), QDialogButtonBox::ActionRole);
+    save_pdf_btn = buttons->addButton(i18n::tr(QStringLiteral("Guardar PDF…")), QDialogButtonBox::ActionRole);
+    buttons->addButton(i18n::tr("Imprimir"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(i18n::tr("Cancelar"), QDialogButtonBox::RejectRole);
+
+    auto* layout = new QVBoxLayout(this);
+    // What the job prints, above the form: the source, the rows it leaves out.
+    auto* source_row = new QHBoxLayout;
+    source_row->addWidget(source_label, 1);
+    source_row->addWidget(csv_btn, 0, Qt::AlignTop);
+    layout->addLayout(source_row);
+    layout->addWidget(skipped_table);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    // Connected after the initial values, so building the dialog runs no handler.
+    connect(mode_sheet, &QRadioButton::toggled, this,
+            [this](bool sheets) { guarded([this, sheets] { _stock_job->set_sheet_mode(sheets); }); });
+    connect(mode_sheet, &QRadioButton::toggled, cut_lines_check, &QWidget::setEnabled);
+    connect(dpi_combo, &QComboBox::currentIndexChanged, this, [this] {
+        guarded([this] {
+            if (_settings)
+                _settings->set_setting(QString::fromLatin1(output::PDF_DPI_SETTING),
+                                       QString::number(pdf_dpi()));
+        });
+    });
+    // "Imprimir" prints; only a drawn job closes the dialog.
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { _print(); }); });
+    connect(preview_btn, &QPushButton::clicked, this, [this] { guarded([this] { _preview(); }); });
+    connect(save_pdf_btn, &QPushButton::clicked, this, [this] { guarded([this] { _save_pdf(); }); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(csv_btn, &QPushButton::clicked, this, [this] { guarded([this] { _choose_csv(); }); });
+}
+
+PrintBatchDialog::PrintBatchDialog(QWidget* parent, RenderCallback render, double width_mm, double height_mm)
+    : PrintBatchDialog(parent, width_mm, height_mm, std::move(render)) {}
+
+const Template& PrintBatchDialog::current_stock() const {
+    return _stock_job->current_stock();
+}
+
+void PrintBatchDialog::use_store(Database* db, std::optional<qint64> design_id) {
+    _stock_job->use_store(db, design_id);
+}
+
+int PrintBatchDialog::pdf_dpi() const {
+    return dpi_combo->currentData().toInt();
+}
+
+void PrintBatchDialog::_setup_page(QPrinter& printer) const {
+    if (mode_sheet->isChecked())
+        _stock_job->setup_sheet_printer(printer);
+    else
+        _stock_job->setup_roll_printer(printer);
+}
+
+void PrintBatchDialog::set_source(std::unique_ptr<LabelSource> source, const QString& description) {
+    _source = std::move(source);
+    const int labels = _source ? _source->count() : BATCH_DEFAULT_COPIES;
+    // The field shows the job's size; its range must not clip a long job.
+    qty->setMaximum(std::max(BATCH_MAX_COPIES, labels));
+    qty->setValue(std::max(BATCH_MIN_COPIES, labels));
+    qty->setEnabled(!_source);
+    source_label->setText(description);
+    source_label->setVisible(_source != nullptr);
+}
+
+void PrintBatchDialog::enable_csv(const QString& document) {
+    _csv_document = document;
+    csv_btn->show();
+}
+
+void PrintBatchDialog::_choose_csv() {
+    using i18n::tr;
+    if (_csv_dialog) {
+        _csv_dialog->raise();
+        return;
+    }
+    const QString title = tr(QStringLiteral("Desde CSV"));
+    const QString path = dialogs().open_file_name(
+        this, title, QString(), tr(QStringLiteral("Archivos CSV (*.csv *.txt);;Todos los archivos (*)")));
+    if (path.isEmpty()) return;
+    catalog::CsvTable table;
+    try {
+        table = catalog::read_csv_file(path);
+    } catch (const catalog::CsvError& error) {
+        dialogs().warning(this, title, error.message());
+        return;
+    }
+    const QString file_name = QFileInfo(path).fileName();
+    auto* dialog = new CsvMergeDialog(
+        table, file_name,
+        [this, table, file_name](const std::vector<catalog::Field>& mapping) {
+            return _use_csv(table, mapping, file_name);
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    _csv_dialog = dialog;
+    dialog->open();
+}
+
+QString PrintBatchDialog::_use_csv(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
+                                   const QString& file_name) {
+    using i18n::tr;
+    const catalog::PriceFormat format =
+        _settings ? catalog::load_price_format(*_settings) : catalog::price_format_from_locale(QLocale());
+    CsvMerge merge;
+    try {
+        merge = csv_merge(table, mapping, format, 1, QDate::currentDate());
+    } catch (const catalog::CsvError& error) {
+        return error.message();
+    }
+    auto renderer = std::make_unique<MergeRenderer>(_csv_document, label_w, label_h);
+    // Rows whose code the design cannot print are left out like the rows
+    // the import rejects: never printed as a wrong barcode.
+    std::vector<RejectedEntry> skipped = merge.rejected;
+    for (RejectedEntry& entry : drop_unprintable(*renderer, merge.entries, &merge.lines))
+        skipped.push_back(std::move(entry));
+    if (merge.entries.empty()) return tr(QStringLiteral("Ninguna fila del archivo se puede imprimir."));
+    std::stable_sort(skipped.begin(), skipped.end(),
+                     [](const RejectedEntry& a, const RejectedEntry& b) { return a.line < b.line; });
+    const int rows = static_cast<int>(merge.entries.size());
+    QString description = tr(QStringLiteral("{file}: {rows} filas, una etiqueta por fila."))
+                              .replace(QStringLiteral("{file}"), file_name)
+                              .replace(QStringLiteral("{rows}"), QString::number(rows));
+    if (!skipped.empty())
+        description +=
+            QLatin1Char(' ') + tr(QStringLiteral("Se omiten {n} filas:"))
+                                   .replace(QStringLiteral("{n}"), QString::number(skipped.size()));
+    set_source(std::make_unique<MergeJobSource>(std::move(renderer), std::move(merge.entries)), description);
+    skipped_table->setRowCount(static_cast<int>(skipped.size()));
+    for (int r = 0; r < static_cast<int>(skipped.size()); ++r) {
+        const RejectedEntry& entry = skipped[static_cast<std::size_t>(r)];
+        skipped_table->setItem(r, 0, new QTableWidgetItem(QString::number(entry.line)));
+        skipped_table->setItem(r, 1, new QTableWidgetItem(entry.reason));
+    }
+    skipped_table->setVisible(!skipped.empty());
+    return QString();
+}
+
+CsvMergeDialog::CsvMergeDialog(const catalog::CsvTable& table, const QString& file_name,
+                               std::function<QString(const std::vector<catalog::Field>&)> use,
+                               QWidget* parent)
+    : QDialog(parent), _use_mapping(std::move(use)) {
+    using i18n::tr;
+    setWindowTitle(tr(QStringLiteral("Desde CSV")));
+    resize(820, 520);
+    auto* layout = new QVBoxLayout(this);
+    auto* info =
+        new QLabel(tr(QStringLiteral("{file}: {rows} filas. Elige qué guarda cada columna; cada columna "
+                                     "es también un campo con el nombre de su encabezado."))
+                       .replace(QStringLiteral("{file}"), file_name)
+                       .replace(QStringLiteral("{rows}"), QString::number(table.rows.size())),
+                   this);
+    info->setWordWrap(true);
+    layout->addWidget(info);
+    _mapping = new CsvMappingTable(table, this);
+    layout->addWidget(_mapping, 1);
+    _message = new QLabel(this);
+    _message->setWordWrap(true);
+    _message->setStyleSheet(QStringLiteral("color:#b00020;"));
+    _message->hide();
+    layout->addWidget(_message);
+    auto* buttons = new QDialogButtonBox(this);
+    _use_button = buttons->addButton(tr(QStringLiteral("Usar estas filas")), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr(QStringLiteral("Cancelar")), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { _use(); }); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void CsvMergeDialog::_use() {
+    QString problem = _mapping->problem();
+    if (problem.isEmpty()) problem = _use_mapping(_mapping->mapping());
+    if (!problem.isEmpty()) {
+        _message->setText(problem);
+        _message->show();
+        return;
+    }
+    accept();
+}
+
+output::JobResult PrintBatchDialog::_run(QPrinter& printer, bool with_progress) {
+    const int quantity = _source ? _source->count() : qty->value();
+    RenderCallback render = render_source;
+    if (_source) {
+        // The printing functions ask for the labels in order: each call draws the next.
+        LabelSource* source = _source.get();
+        // The count is shared by every copy of the callback, restarting with each run.
+        auto next = std::make_shared<int>(0);
+        render = [source, next](QPainter* painter, const QRectF& target) {
+            const int index = (*next)++;
+            guarded([source, index, painter, &target] { source->draw(index, painter, target); });
+        };
+    }
+    std::unique_ptr<QProgressDialog> progress_dialog;
+    output::Progress progress;
+    if (with_progress) {
+        progress_dialog = std::make_unique<QProgressDialog>(this);
+        progress_dialog->setWindowTitle(windowTitle());
+        progress_dialog->setCancelButtonText(i18n::tr(QStringLiteral("Cancelar")));
+        progress_dialog->setWindowModality(Qt::WindowModal);
+        progress_dialog->setMinimumDuration(PROGRESS_AFTER_MS);
+        progress_dialog->setAutoClose(false);
+        progress_dialog->setAutoReset(false);
+        progress_dialog->setRange(0, 1);
+        progress_dialog->setValue(0);  // starts the clock that decides whether it shows
+        QProgressDialog* shown = progress_dialog.get();
+        progress = [shown](int done, int total) {
+            shown->setMaximum(total);
+            shown->setLabelText(i18n::tr(QStringLiteral("Página {page} de {total}"))
+                                    .replace(QStringLiteral("{page}"), QString::number(done))
+                                    .replace(QStringLiteral("{total}"), QString::number(total)));
+            shown->setValue(done);  // a modal progress dialog handles events here: Cancel works
+            return !shown->wasCanceled();
+        };
+    }
+    // Every label at its stock position, moved by the printer's calibration.
+    if (mode_sheet->isChecked())
+        return _stock_job->print_sheets(printer, quantity, render, cut_lines_check->isChecked(), progress);
+    return _stock_job->print_roll(printer, quantity, render, progress);
+}
+
+void PrintBatchDialog::_print() {
+    QPrinter printer(QPrinter::HighResolution);
+    _setup_page(printer);
+    // Cancelled: nothing printed, the dialog stays open with its settings.
+    if (!dialogs().print(&printer, this)) return;
+    // Choosing a printer or a file in the dialog resets the page: the label's
+    // (or the sheet's) paper is set again, so nothing is scaled to another page.
+    _setup_page(printer);
+    switch (_run(printer, true)) {
+        case output::JobResult::Done:
+            accept();
+            return;
+        case output::JobResult::NotStarted:
+            dialogs().warning(this, windowTitle(),
+                              i18n::tr(QStringLiteral("No se pudo iniciar la impresión.")));
+            return;
+        case output::JobResult::Failed:
+            dialogs().warning(this, windowTitle(),
+                              i18n::tr(QStringLiteral("No se pudo terminar la impresión.")));
+            return;
+        case output::JobResult::Cancelled:
+            return;  // aborted at the user's request; the dialog stays open
+    }
+}
+
+void PrintBatchDialog::_save_pdf() {
+    using i18n::tr;
+    const QString title = tr(QStringLiteral("Guardar PDF"));
+    QString path = dialogs().save_file_name(this, title, QStringLiteral("etiquetas.pdf"),
+                                            tr(QStringLiteral("Documento PDF (*.pdf)")));
+    if (path.isEmpty()) return;
+    path = pdf_path(path);
+    const output::JobResult result = output::write_pdf(
+        path, pdf_dpi(), [this](QPrinter& printer) { _setup_page(printer); },
+        [this](QPrinter& printer) { return _run(printer, true); });
+    switch (result) {
+        case output::JobResult::Done:
+            accept();
+            return;
+        case output::JobResult::Cancelled:
+            return;
+        case output::JobResult::NotStarted:
+        case output::JobResult::Failed:
+            dialogs().warning(this, title,
+                              tr(QStringLiteral("No se pudo escribir el archivo {path}."))
+                                  .replace(QStringLiteral("{path}"), path));
+            return;
+    }
+}
+
+void PrintBatchDialog::_preview() {
+    QPrinter printer(QPrinter::HighResolution);
+    _setup_page(printer);
+    dialogs().print_preview(&printer, this, [this](QPrinter* target) {
+        // The preview may change the page while it shows it; the job's paper comes back.
+        _setup_page(*target);
+        _run(*target, false);
+    });
+}

@@ -1,0 +1,153 @@
+#pragma once
+// Batch printing: many copies of one label, one per label-sized page on a
+// roll printer, or in a grid on Letter / A4 sheets, printed, previewed or
+// saved as a PDF file. The dialog knows nothing of the label's contents; it
+// draws every copy through a render callback (render/output.h does the jobs).
+
+#include <QDialog>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "catalog/csv.h"
+#include "catalog/import.h"
+#include "jobs/label_source.h"
+#include "render/output.h"
+#include "ui/print/stock_job.h"
+
+class CsvMappingTable;
+class CsvMergeDialog;
+class Database;
+class QLabel;
+class QTableWidget;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QPainter;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+using RenderCallback = output::RenderCallback;
+using output::GAP_MM;
+using output::SHEET_MARGIN_MM;
+using output::SHEET_SIZES;
+using output::SheetSize;
+
+inline constexpr int BATCH_MIN_COPIES = 1;
+inline constexpr int BATCH_MAX_COPIES = 5000;
+inline constexpr int BATCH_DEFAULT_COPIES = 10;
+
+
+class PrintBatchDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // The label's size is fixed for the dialog's life. `settings` (may be
+    // null) remembers the PDF resolution. The caller runs it modally and may
+    // ignore the result; it ends accepted only after a job has been printed
+    // or saved.
+    PrintBatchDialog(QWidget* parent, double width_mm, double height_mm, RenderCallback render,
+                     Database* settings = nullptr);
+    PrintBatchDialog(QWidget* parent, RenderCallback render, double width_mm, double height_mm);
+
+    RenderCallback render_source;
+    const double label_w;
+    const double label_h;
+
+    // Widgets, owned by the dialog (Qt parents); public so callers and tests
+    // can read and drive them.
+    QSpinBox* qty = nullptr;
+    QRadioButton* mode_roll = nullptr;
+    QRadioButton* mode_sheet = nullptr;
+    QComboBox* sheet_combo = nullptr;      // the stock selector of stock_job()
+    QCheckBox* cut_lines_check = nullptr;  // sheet jobs only
+    QComboBox* dpi_combo = nullptr;        // resolution a saved PDF is made for
+    QPushButton* preview_btn = nullptr;
+    QPushButton* save_pdf_btn = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+
+    // The sheet stock currently chosen in the selector.
+    const Template& current_stock() const;
+    // Real stock: the sheet selector, the start position, calibration and
+    // the sideways roll.
+    StockJobControls& stock_job() { return *_stock_job; }
+    // The store that remembers the stock per design and the printers'
+    // calibration and feed (and the PDF resolution); without it nothing is
+    // remembered.
+    void use_store(Database* db, std::optional<qint64> design_id);
+    // The chosen PDF resolution in dots per inch.
+    int pdf_dpi() const;
+
+    // Prints the labels of `source` instead of copies of one label; the
+    // copies field then shows their number and `description` says what they are.
+    void set_source(std::unique_ptr<LabelSource> source, const QString& description);
+    LabelSource* source() const { return _source.get(); }
+    // Offers "Desde CSV…": the rows of a CSV file printed with the design
+    // `document` (the design document's text), without importing them.
+    void enable_csv(const QString& document);
+
+    QLabel* source_label = nullptr;         // what a source prints; hidden without one
+    QPushButton* csv_btn = nullptr;         // "Desde CSV…"; hidden until enable_csv
+    QTableWidget* skipped_table = nullptr;  // CSV rows left out: line and reason
+    // The mapping step of the CSV file being chosen, while it is open.
+    CsvMergeDialog* csv_dialog() const { return _csv_dialog; }
+
+private:
+    // "Imprimir": the system print dialog, then the job on the chosen
+    // printer; the dialog stays open when the user cancels or printing fails.
+    void _print();
+    // "Guardar PDF…": the whole job into a PDF file, without the print dialog.
+    void _save_pdf();
+    // "Vista previa…": the job's pages in Qt's print preview.
+    void _preview();
+    // Page set-up of the chosen mode.
+    void _setup_page(QPrinter& printer) const;
+    // Draws the job on `printer`, with a progress dialog for long jobs.
+    output::JobResult _run(QPrinter& printer, bool with_progress);
+
+    // "Desde CSV…": asks for the file and opens its mapping step.
+    void _choose_csv();
+    // The mapping step was accepted: the file's rows become the job. Returns
+    // why they cannot (no name or code column, no printable row), or an empty text.
+    QString _use_csv(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
+                     const QString& file_name);
+
+    Database* _settings = nullptr;
+    QButtonGroup* _mode_group = nullptr;
+    std::unique_ptr<StockJobControls> _stock_job;
+    std::unique_ptr<LabelSource> _source;
+    QString _csv_document;
+    QPointer<CsvMergeDialog> _csv_dialog;
+};
+
+// The mapping step of printing from a CSV file: the import's mapping table
+// and "Imprimir"/"Cancelar"; a mapping that cannot be used keeps it open
+// with the reason.
+class CsvMergeDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // `use` takes the mapping and returns false (after showing why through
+    // message()) when it cannot be used.
+    CsvMergeDialog(const catalog::CsvTable& table, const QString& file_name,
+                   std::function<QString(const std::vector<catalog::Field>&)> use, QWidget* parent);
+
+    CsvMappingTable* mapping_table() const { return _mapping; }
+    QPushButton* use_button() const { return _use_button; }
+    QLabel* message_label() const { return _message; }
+
+private:
+    void _use();
+
+    std::function<QString(const std::vector<catalog::Field>&)> _use_mapping;
+    CsvMappingTable* _mapping = nullptr;
+    QPushButton* _use_button = nullptr;
+    QLabel* _message = nullptr;
+};

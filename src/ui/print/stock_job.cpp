@@ -1,0 +1,148 @@
+#include "ui/print/stock_job.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "store/database.h"
+#include "base/i18n.h"
+#include "stock/catalogue.h"
+#include "stock/print_settings.h"
+#include "render/stock_print.h"
+#include "stock/sheet_layout.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/qt_helpers.h"
+
+namespace {
+
+const QString AUTO_A4 = QStringLiteral("auto:A4");
+const QString AUTO_LETTER = QStringLiteral("auto:LETTER");
+
+bool is_auto_grid(const Template& stock) {
+    return stock.name == AUTO_A4 || stock.name == AUTO_LETTER;
+}
+
+QString choice_text(const Template& stock) {
+    if (stock.name == AUTO_A4) return i18n::tr(QStringLiteral("A4 — rejilla automática"));
+    if (stock.name == AUTO_LETTER) return i18n::tr(QStringLiteral("Carta — rejilla automática"));
+    if (stock.description.isEmpty()) return stock.name;
+    return stock.name + QStringLiteral(" — ") + stock.description;
+}
+
+
+}  // namespace
+
+QString stock_key(const Template& stock) {
+    return stock.name;
+}
+
+StockJobControls::StockJobControls(QWidget* dialog, double label_w_mm, double label_h_mm)
+    : _dialog(dialog), _label_w_mm(label_w_mm), _label_h_mm(label_h_mm) {
+    // The catalogue is read here, the first time a batch is printed, not at start-up.
+    _choices = stock::matching_sheets(stock::installed_catalogue(), label_w_mm, label_h_mm);
+    const bool matched = !_choices.empty();
+    _choices.push_back(stock::automatic_grid(AUTO_A4, QStringLiteral("A4"), A4_WIDTH_MM, A4_HEIGHT_MM,
+                                             label_w_mm, label_h_mm, output::SHEET_MARGIN_MM, output::GAP_MM));
+    _choices.push_back(stock::automatic_grid(AUTO_LETTER, QStringLiteral("LETTER"), LETTER_WIDTH_MM,
+                                             LETTER_HEIGHT_MM, label_w_mm, label_h_mm, output::SHEET_MARGIN_MM,
+                                             output::GAP_MM));
+
+    stock_combo = new QComboBox(dialog);
+    for (const Template& choice : _choices) stock_combo->addItem(choice_text(choice), stock_key(choice));
+    // A stock cut for this label first; otherwise the Letter grid, as before stocks existed.
+    stock_combo->setCurrentIndex(matched ? 0 : stock_combo->count() - 1);
+    start_spin = new QSpinBox(dialog);
+    calibrate_btn = new QPushButton(i18n::tr(QStringLiteral("Calibrar…")), dialog);
+    calibrate_btn->setEnabled(false);  // until there is a store to keep the offsets in
+    rotate_check = new QCheckBox(i18n::tr(QStringLiteral("Girar 90°")), dialog);
+    _stock_changed();
+
+    QObject::connect(stock_combo, &QComboBox::currentIndexChanged, dialog,
+                     [this] { guarded([this] { _stock_changed(); }); });
+    QObject::connect(calibrate_btn, &QPushButton::clicked, dialog,
+                     [this] { guarded([this] { _calibrate(); }); });
+}
+
+void StockJobControls::use_store(Database* db, std::optional<qint64> design_id) {
+    _db = db;
+    _design_id = design_id;
+    calibrate_btn->setEnabled(_db != nullptr);
+    if (!_db) return;
+    if (_design_id) {
+        const int remembered = stock_combo->findData(stock::design_stock(*_db, *_design_id));
+        if (remembered >= 0) stock_combo->setCurrentIndex(remembered);
+    }
+    rotate_check->setChecked(stock::roll_rotated(*_db, stock::last_printer(*_db)));
+}
+
+void StockJobControls::set_sheet_mode(bool sheets) {
+    stock_combo->setEnabled(sheets);
+    start_spin->setEnabled(sheets);
+    rotate_check->setEnabled(!sheets);
+}
+
+const Template& StockJobControls::current_stock() const {
+    const int index = std::clamp(stock_combo->currentIndex(), 0, static_cast<int>(_choices.size()) - 1);
+    return _choices[static_cast<size_t>(index)];
+}
+
+QPointF StockJobControls::offset_for(const QPrinter& printer) const {
+    if (!_db) return {};
+    return stock::calibration_offset(*_db, stock::printer_key(printer));
+}
+
+void StockJobControls::setup_sheet_printer(QPrinter& printer) const {
+    output::setup_sheet_page(printer, current_stock());
+}
+
+void StockJobControls::setup_roll_printer(QPrinter& printer) const {
+    output::setup_label_page(printer, _label_w_mm, _label_h_mm, rotate_check->isChecked());
+}
+
+output::JobResult StockJobControls::print_sheets(QPrinter& printer, int quantity,
+                                                 const output::RenderCallback& render, bool cut_lines,
+                                                 const output::Progress& progress) {
+    const Template& stock = current_stock();
+    const output::JobResult result = output::print_sheets(printer, quantity, stock, render, start_spin->value(),
+                                                          offset_for(printer), cut_lines, progress);
+    if (result == output::JobResult::Done && _db) {
+        if (_design_id) stock::set_design_stock(*_db, *_design_id, stock_key(stock));
+        stock::set_last_printer(*_db, stock::printer_key(printer));
+    }
+    return result;
+}
+
+output::JobResult StockJobControls::print_roll(QPrinter& printer, int quantity,
+                                               const output::RenderCallback& render,
+                                               const output::Progress& progress) {
+    const bool rotated = rotate_check->isChecked();
+    const output::JobResult result = output::print_roll(printer, quantity, _label_w_mm, _label_h_mm, render,
+                                                        progress, rotated, offset_for(printer));
+    if (result == output::JobResult::Done && _db) {
+        stock::set_roll_rotated(*_db, stock::printer_key(printer), rotated);
+        stock::set_last_printer(*_db, stock::printer_key(printer));
+    }
+    return result;
+}
+
+void StockJobControls::_stock_changed() {
+    const int per_sheet = current_stock().labels_per_sheet();
+    start_spin->setRange(1, per_sheet);
+}
+
+void StockJobControls::_calibrate() {
+    if (!_db) return;
+    const Template stock = stock_combo->isEnabled()
+                               ? current_stock()
+                               : Template(QStringLiteral("roll"), _label_w_mm, _label_h_mm);
+    dialogs().calibrate(_dialog, *_db, stock, stock::last_printer(*_db));
+}

@@ -1,0 +1,185 @@
+#include "ui/products/import_dialog.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "store/database.h"
+#include "base/i18n.h"
+#include "ui/common/csv_mapping.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/qt_helpers.h"
+
+ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString& file_name,
+                           const catalog::PriceFormat& format, QWidget* parent)
+    : QDialog(parent), _db(db), _table(std::move(table)), _file_name(file_name), _format(format) {
+    setWindowTitle(i18n::tr(QStringLiteral("Importar CSV")));
+    resize(820, 560);
+    auto* layout = new QVBoxLayout(this);
+    _pages = new QStackedWidget(this);
+    layout->addWidget(_pages);
+
+    // Page 1: the mapping.
+    auto* mapping_page = new QWidget(_pages);
+    auto* mapping_layout = new QVBoxLayout(mapping_page);
+    const QString separator = _table.separator == QLatin1Char('\t')
+                                  ? i18n::tr(QStringLiteral("tabulador"))
+                                  : QStringLiteral("“%1”").arg(_table.separator);
+    auto* info =
+        new QLabel(i18n::tr(QStringLiteral("{file}: {rows} filas, {encoding}, separador {separator}."))
+                       .replace(QStringLiteral("{file}"), _file_name)
+                       .replace(QStringLiteral("{rows}"), QString::number(_table.rows.size()))
+                       .replace(QStringLiteral("{encoding}"), _table.encoding)
+                       .replace(QStringLiteral("{separator}"), separator),
+                   mapping_page);
+    info->setWordWrap(true);
+    mapping_layout->addWidget(info);
+    mapping_layout->addWidget(new QLabel(
+        i18n::tr(QStringLiteral("Elige qué guarda cada columna (las columnas ignoradas no se importan):")),
+        mapping_page));
+
+    _preview = new CsvMappingTable(_table, mapping_page);
+    mapping_layout->addWidget(_preview, 1);
+
+    mapping_layout->addWidget(
+        new QLabel(i18n::tr(QStringLiteral("Si el código ya está en el catálogo:")), mapping_page));
+    _update = new QRadioButton(i18n::tr(QStringLiteral("Actualizar ese producto")), mapping_page);
+    _skip = new QRadioButton(i18n::tr(QStringLiteral("Saltar la fila")), mapping_page);
+    _update->setChecked(true);
+    auto* choice = new QHBoxLayout();
+    choice->addWidget(_update);
+    choice->addWidget(_skip);
+    choice->addStretch();
+    mapping_layout->addLayout(choice);
+    _message = new QLabel(mapping_page);
+    _message->setWordWrap(true);
+    _message->setStyleSheet(QStringLiteral("color:#b00020;"));
+    _message->hide();
+    mapping_layout->addWidget(_message);
+    auto* mapping_buttons = new QHBoxLayout();
+    mapping_buttons->addStretch();
+    _import_button = new QPushButton(i18n::tr(QStringLiteral("Importar")), mapping_page);
+    _import_button->setDefault(true);
+    auto* cancel = new QPushButton(i18n::tr(QStringLiteral("Cancelar")), mapping_page);
+    mapping_buttons->addWidget(_import_button);
+    mapping_buttons->addWidget(cancel);
+    mapping_layout->addLayout(mapping_buttons);
+    _pages->addWidget(mapping_page);
+
+    // Page 2: the report.
+    auto* report_page = new QWidget(_pages);
+    auto* report_layout = new QVBoxLayout(report_page);
+    _report_label = new QLabel(report_page);
+    _report_label->setWordWrap(true);
+    report_layout->addWidget(_report_label);
+    _rejected = new QTableWidget(0, 2, report_page);
+    _rejected->setHorizontalHeaderLabels(
+        {i18n::tr(QStringLiteral("Línea")), i18n::tr(QStringLiteral("Motivo"))});
+    _rejected->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _rejected->verticalHeader()->hide();
+    _rejected->horizontalHeader()->setStretchLastSection(true);
+    report_layout->addWidget(_rejected, 1);
+    auto* report_buttons = new QHBoxLayout();
+    _save_rejected_button =
+        new QPushButton(i18n::tr(QStringLiteral("Guardar filas rechazadas…")), report_page);
+    _close_button = new QPushButton(i18n::tr(QStringLiteral("Cerrar")), report_page);
+    report_buttons->addWidget(_save_rejected_button);
+    report_buttons->addStretch();
+    report_buttons->addWidget(_close_button);
+    report_layout->addLayout(report_buttons);
+    _pages->addWidget(report_page);
+
+    connect(_import_button, &QPushButton::clicked, this, [this] { guarded([this] { run_import(); }); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_save_rejected_button, &QPushButton::clicked, this,
+            [this] { guarded([this] { save_rejected(); }); });
+    connect(_close_button, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+std::vector<catalog::Field> ImportDialog::mapping() const {
+    return _preview->mapping();
+}
+
+QComboBox* ImportDialog::mapping_box(int column) const {
+    return _preview->box(column);
+}
+
+void ImportDialog::run_import() {
+    _message->hide();
+    const std::vector<catalog::Field> fields = mapping();
+    if (const QString problem = _preview->problem(); !problem.isEmpty()) {
+        _message->setText(problem);
+        _message->show();
+        return;
+    }
+    catalog::PreparedImport prepared;
+    try {
+        prepared = catalog::prepare_import(_table, fields, _format);
+    } catch (const catalog::CsvError& error) {
+        _message->setText(error.message());
+        _message->show();
+        return;
+    }
+    const ExistingCode existing = _skip->isChecked() ? ExistingCode::Skip : ExistingCode::Update;
+    try {
+        _report = catalog::run_import(_db, prepared, existing);
+    } catch (const DatabaseError& error) {
+        // One transaction: nothing of this import is in the store.
+        const QString text =
+            i18n::tr(QStringLiteral(
+                         "No se pudo importar: {reason}\nNo se ha guardado ningún producto del archivo."))
+                .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what()));
+        _message->setText(text);
+        _message->show();
+        dialogs().warning(this, i18n::tr(QStringLiteral("Importar CSV")), text);
+        return;
+    }
+    emit imported();
+    _show_report();
+}
+
+void ImportDialog::_show_report() {
+    const catalog::ImportReport& report = *_report;
+    _report_label->setText(
+        i18n::tr(QStringLiteral("Importados: {imported}\nActualizados: {updated}\nSaltados (código ya "
+                                "existente): {skipped}\nRechazados: {rejected}"))
+            .replace(QStringLiteral("{imported}"), QString::number(report.imported))
+            .replace(QStringLiteral("{updated}"), QString::number(report.updated))
+            .replace(QStringLiteral("{skipped}"), QString::number(report.skipped))
+            .replace(QStringLiteral("{rejected}"), QString::number(report.rejected.size())));
+    _rejected->setRowCount(static_cast<int>(report.rejected.size()));
+    for (int r = 0; r < static_cast<int>(report.rejected.size()); ++r) {
+        const catalog::RejectedRow& row = report.rejected[static_cast<std::size_t>(r)];
+        _rejected->setItem(r, 0, new QTableWidgetItem(QString::number(row.line)));
+        _rejected->setItem(r, 1, new QTableWidgetItem(row.reason));
+    }
+    _rejected->setVisible(!report.rejected.empty());
+    _save_rejected_button->setEnabled(!report.rejected.empty());
+    _pages->setCurrentIndex(1);
+    _close_button->setDefault(true);
+}
+
+void ImportDialog::save_rejected() {
+    if (!_report || _report->rejected.empty()) return;
+    const QString proposed =
+        QFileInfo(_file_name).completeBaseName() + i18n::tr(QStringLiteral("-rechazadas.csv"));
+    const QString path = dialogs().save_file_name(this, i18n::tr(QStringLiteral("Guardar filas rechazadas")),
+                                                  proposed, i18n::tr(QStringLiteral("Archivos CSV (*.csv)")));
+    if (path.isEmpty()) return;
+    QSaveFile file(path);
+    const QByteArray bytes = catalog::rejected_csv(_table.header, _report->rejected, _table.separator);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        dialogs().warning(this, i18n::tr(QStringLiteral("Guardar filas rechazadas")),
+                          i18n::tr(QStringLiteral("No se pudo escribir el archivo {path}."))
+                                  .replace(QStringLiteral("{path}"), path) +
+                              QLatin1Char('\n') + file.errorString());
+    }
+}

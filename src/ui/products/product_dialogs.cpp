@@ -1,0 +1,271 @@
+#include "ui/products/product_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "barcode/barcodes.h"
+#include "catalog/import.h"
+#include "base/i18n.h"
+#include "ui/common/qt_helpers.h"
+
+namespace {
+
+QLabel* make_error_label(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color:#b00020;"));
+    label->hide();
+    return label;
+}
+
+void show_error(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+// The price as the user edits it: the format's decimals when that keeps the
+// value, otherwise every digit; no symbol and no grouping.
+QString editable_price(double value, const catalog::PriceFormat& format) {
+    catalog::PriceFormat plain = format;
+    plain.symbol.clear();
+    plain.thousands_separator.clear();
+    const double scale = std::pow(10.0, format.decimals);
+    if (std::abs(std::round(value * scale) / scale - value) < 1e-9)
+        return catalog::format_price(value, plain);
+    return catalog::plain_price(value, format);
+}
+
+}  // namespace
+
+ProductDialog::ProductDialog(const std::optional<Product>& product, const QStringList& categories,
+                             const catalog::PriceFormat& format, SaveFunction save, QWidget* parent)
+    : QDialog(parent), _format(format), _save(std::move(save)) {
+    setWindowTitle(product ? i18n::tr(QStringLiteral("Editar producto"))
+                           : i18n::tr(QStringLiteral("Nuevo producto")));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout();
+    _name = new QLineEdit(this);
+    _code = new QLineEdit(this);
+    _symbology = new QComboBox(this);
+    _symbology->addItem(i18n::tr(QStringLiteral("Automático (según el código)")), QString());
+    for (const auto& [key, label] : SYMBOLOGIES) _symbology->addItem(i18n::tr(label), key);
+    _price = new QLineEdit(this);
+    _price->setPlaceholderText(catalog::format_price(1234.5, format));
+    _category = new QComboBox(this);
+    _category->setEditable(true);
+    _category->addItem(QString());
+    _category->addItems(categories);
+    _notes = new QPlainTextEdit(this);
+    _notes->setTabChangesFocus(true);
+    _notes->setFixedHeight(70);
+    form->addRow(i18n::tr(QStringLiteral("Nombre")), _name);
+    form->addRow(i18n::tr(QStringLiteral("Código")), _code);
+    form->addRow(i18n::tr(QStringLiteral("Tipo")), _symbology);
+    form->addRow(i18n::tr(QStringLiteral("Precio")), _price);
+    form->addRow(i18n::tr(QStringLiteral("Categoría")), _category);
+    form->addRow(i18n::tr(QStringLiteral("Notas")), _notes);
+    layout->addLayout(form);
+    _error = make_error_label(this);
+    layout->addWidget(_error);
+    auto* buttons = new QDialogButtonBox(this);
+    _save_button = buttons->addButton(i18n::tr(QStringLiteral("Guardar")), QDialogButtonBox::AcceptRole);
+    buttons->addButton(i18n::tr(QStringLiteral("Cancelar")), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { accept(); }); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    if (product) {
+        _id = product->id;
+        _name->setText(product->name);
+        _code->setText(product->code);
+        const int index = _symbology->findData(product->symbology);
+        _symbology->setCurrentIndex(index < 0 ? 0 : index);
+        if (product->price) _price->setText(editable_price(*product->price, format));
+        _category->setCurrentText(product->category.value_or(QString()));
+        _notes->setPlainText(product->notes.value_or(QString()));
+    }
+    resize(420, sizeHint().height());
+}
+
+void ProductDialog::accept() {
+    Product product;
+    product.id = _id;
+    product.name = _name->text().trimmed();
+    if (product.name.isEmpty()) {
+        show_error(_error, i18n::tr(QStringLiteral("Falta el nombre.")));
+        _name->setFocus();
+        return;
+    }
+    try {
+        // Nothing invalid is stored: the engine's canonical code or nothing.
+        const catalog::ResolvedCode code =
+            catalog::resolve_code(_code->text(), _symbology->currentData().toString());
+        product.code = code.code;
+        product.symbology = code.symbology;
+    } catch (const BarcodeError& error) {
+        show_error(_error, error.message());
+        _code->setFocus();
+        return;
+    }
+    try {
+        product.price = catalog::parse_price(_price->text(), _format);
+    } catch (const catalog::PriceError& error) {
+        show_error(_error, error.message());
+        _price->setFocus();
+        return;
+    }
+    const QString category = _category->currentText().trimmed();
+    if (!category.isEmpty()) product.category = category;
+    const QString notes = _notes->toPlainText().trimmed();
+    if (!notes.isEmpty()) product.notes = notes;
+    try {
+        _save(product);
+    } catch (const DatabaseError& error) {
+        show_error(_error, i18n::tr(QStringLiteral("No se pudo guardar el producto: {reason}"))
+                               .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    }
+    show_error(_error, QString());
+    QDialog::accept();
+}
+
+PriceFormatDialog::PriceFormatDialog(const catalog::PriceFormat& format, SaveFunction save, QWidget* parent)
+    : QDialog(parent), _save(std::move(save)) {
+    setWindowTitle(i18n::tr(QStringLiteral("Formato de precio")));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout();
+    _symbol = new QLineEdit(format.symbol, this);
+    _position = new QComboBox(this);
+    _position->addItem(i18n::tr(QStringLiteral("Antes del número")), true);
+    _position->addItem(i18n::tr(QStringLiteral("Después del número")), false);
+    _position->setCurrentIndex(format.symbol_before ? 0 : 1);
+    _space = new QCheckBox(i18n::tr(QStringLiteral("Espacio entre el símbolo y el número")), this);
+    _space->setChecked(format.symbol_space);
+    _decimals = new QSpinBox(this);
+    _decimals->setRange(0, catalog::MAX_PRICE_DECIMALS);
+    _decimals->setValue(format.decimals);
+    _decimal = new QComboBox(this);
+    _decimal->addItem(i18n::tr(QStringLiteral("Coma (,)")), QStringLiteral(","));
+    _decimal->addItem(i18n::tr(QStringLiteral("Punto (.)")), QStringLiteral("."));
+    _thousands = new QComboBox(this);
+    _thousands->addItem(i18n::tr(QStringLiteral("Punto (.)")), QStringLiteral("."));
+    _thousands->addItem(i18n::tr(QStringLiteral("Coma (,)")), QStringLiteral(","));
+    _thousands->addItem(i18n::tr(QStringLiteral("Espacio")), QStringLiteral(" "));
+    _thousands->addItem(i18n::tr(QStringLiteral("Apóstrofo (')")), QStringLiteral("'"));
+    _thousands->addItem(i18n::tr(QStringLiteral("Ninguno")), QStringLiteral(""));
+    const auto select = [](QComboBox* box, const QString& value) {
+        int index = box->findData(value);
+        // A locale's own separator (a narrow no-break space…) joins the list.
+        if (index < 0) {
+            box->addItem(value, value);
+            index = box->count() - 1;
+        }
+        box->setCurrentIndex(index);
+    };
+    select(_decimal, format.decimal_separator);
+    select(_thousands, format.thousands_separator);
+    form->addRow(i18n::tr(QStringLiteral("Símbolo de moneda")), _symbol);
+    form->addRow(i18n::tr(QStringLiteral("Posición del símbolo")), _position);
+    form->addRow(QString(), _space);
+    form->addRow(i18n::tr(QStringLiteral("Decimales")), _decimals);
+    form->addRow(i18n::tr(QStringLiteral("Separador decimal")), _decimal);
+    form->addRow(i18n::tr(QStringLiteral("Separador de miles")), _thousands);
+    layout->addLayout(form);
+    _sample = new QLabel(this);
+    layout->addWidget(_sample);
+    _error = make_error_label(this);
+    layout->addWidget(_error);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(i18n::tr(QStringLiteral("Guardar")), QDialogButtonBox::AcceptRole);
+    buttons->addButton(i18n::tr(QStringLiteral("Cancelar")), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { accept(); }); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const auto update = [this] { guarded([this] { _update_sample(); }); };
+    connect(_symbol, &QLineEdit::textChanged, this, update);
+    connect(_position, &QComboBox::currentIndexChanged, this, update);
+    connect(_space, &QCheckBox::toggled, this, update);
+    connect(_decimals, &QSpinBox::valueChanged, this, update);
+    connect(_decimal, &QComboBox::currentIndexChanged, this, update);
+    connect(_thousands, &QComboBox::currentIndexChanged, this, update);
+    _update_sample();
+}
+
+catalog::PriceFormat PriceFormatDialog::format() const {
+    catalog::PriceFormat format;
+    format.symbol = _symbol->text().trimmed();
+    format.symbol_before = _position->currentData().toBool();
+    format.symbol_space = _space->isChecked();
+    format.decimals = _decimals->value();
+    format.decimal_separator = _decimal->currentData().toString();
+    format.thousands_separator = _thousands->currentData().toString();
+    return format;
+}
+
+void PriceFormatDialog::_update_sample() {
+    const catalog::PriceFormat f = format();
+    const QString problem = catalog::price_format_problem(f);
+    show_error(_error, problem);
+    _sample->setText(problem.isEmpty()
+                         ? i18n::tr(QStringLiteral("Ejemplo: {price}"))
+                               .replace(QStringLiteral("{price}"), catalog::format_price(1234567.891, f))
+                         : QString());
+}
+
+void PriceFormatDialog::accept() {
+    const catalog::PriceFormat f = format();
+    const QString problem = catalog::price_format_problem(f);
+    if (!problem.isEmpty()) {
+        show_error(_error, problem);
+        return;
+    }
+    try {
+        _save(f);
+    } catch (const DatabaseError& error) {
+        show_error(_error, i18n::tr(QStringLiteral("No se pudo guardar el formato: {reason}"))
+                               .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    }
+    QDialog::accept();
+}
+
+ExportDialog::ExportDialog(qint64 all_rows, qint64 shown_rows, ExportFunction run, QWidget* parent)
+    : QDialog(parent), _run(std::move(run)) {
+    setWindowTitle(i18n::tr(QStringLiteral("Exportar CSV")));
+    auto* layout = new QVBoxLayout(this);
+    _all = new QRadioButton(i18n::tr(QStringLiteral("Todo el catálogo ({n} productos)"))
+                                .replace(QStringLiteral("{n}"), QString::number(all_rows)),
+                            this);
+    _shown = new QRadioButton(i18n::tr(QStringLiteral("Solo las filas mostradas ({n})"))
+                                  .replace(QStringLiteral("{n}"), QString::number(shown_rows)),
+                              this);
+    _all->setChecked(true);
+    layout->addWidget(_all);
+    layout->addWidget(_shown);
+    auto* form = new QFormLayout();
+    _separator = new QComboBox(this);
+    _separator->addItem(i18n::tr(QStringLiteral("Punto y coma (;)")), QStringLiteral(";"));
+    _separator->addItem(i18n::tr(QStringLiteral("Coma (,)")), QStringLiteral(","));
+    form->addRow(i18n::tr(QStringLiteral("Separador")), _separator);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(i18n::tr(QStringLiteral("Exportar…")), QDialogButtonBox::AcceptRole);
+    buttons->addButton(i18n::tr(QStringLiteral("Cancelar")), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { accept(); }); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void ExportDialog::accept() {
+    if (_run(_shown->isChecked(), _separator->currentData().toString().at(0))) QDialog::accept();
+}

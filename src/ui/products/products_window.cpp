@@ -1,0 +1,344 @@
+#include "ui/products/products_window.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "barcode/barcodes.h"
+#include "catalog/csv.h"
+#include "catalog/import.h"
+#include "base/i18n.h"
+#include "base/search_text.h"
+#include "ui/common/dialogs.h"
+#include "ui/products/import_dialog.h"
+#include "ui/common/lang_menu.h"
+#include "ui/products/print_labels_dialog.h"
+#include "ui/products/product_dialogs.h"
+#include "ui/common/qt_helpers.h"
+
+
+ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
+    : QMainWindow(parent), _db(db), _format(catalog::load_price_format(db)) {
+    setWindowTitle(i18n::tr(QStringLiteral("Orlimba — Productos")));
+    setWindowIcon(app_icon());
+    resize(980, 620);
+    lang_menu::add_language_menu(this);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+
+    auto* top = new QHBoxLayout();
+    _search = new QLineEdit(central);
+    _search->setPlaceholderText(i18n::tr(QStringLiteral("Buscar por nombre o código…")));
+    _search->setClearButtonEnabled(true);
+    top->addWidget(_search, 2);
+    _category = new QComboBox(central);
+    _category->setMinimumContentsLength(16);
+    top->addWidget(_category, 1);
+    _new_button = new QPushButton(i18n::tr(QStringLiteral("Nuevo")), central);
+    _edit_button = new QPushButton(i18n::tr(QStringLiteral("Editar")), central);
+    _delete_button = new QPushButton(i18n::tr(QStringLiteral("Eliminar")), central);
+    top->addWidget(_new_button);
+    top->addWidget(_edit_button);
+    top->addWidget(_delete_button);
+    _print_labels_button = new QPushButton(i18n::tr(QStringLiteral("Imprimir etiquetas…")), central);
+    top->addWidget(_print_labels_button);
+    layout->addLayout(top);
+
+    _model = new ProductTableModel(_db, _format, this);
+    _table = new QTableView(central);
+    _table->setModel(_model);
+    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    _table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _table->setAlternatingRowColors(true);
+    _table->setWordWrap(false);
+    _table->verticalHeader()->setDefaultSectionSize(_table->fontMetrics().height() + 8);
+    _table->horizontalHeader()->setStretchLastSection(true);
+    _table->horizontalHeader()->setSortIndicator(int(ProductColumn::Name), Qt::AscendingOrder);
+    _table->setSortingEnabled(true);
+    const int widths[ProductTableModel::COLUMNS] = {260, 140, 110, 90, 140, 160};
+    for (int c = 0; c < ProductTableModel::COLUMNS; ++c) _table->setColumnWidth(c, widths[c]);
+    layout->addWidget(_table, 1);
+
+    auto* bottom = new QHBoxLayout();
+    _count = new QLabel(central);
+    bottom->addWidget(_count);
+    bottom->addStretch();
+    _price_format_button = new QPushButton(i18n::tr(QStringLiteral("Formato de precio…")), central);
+    _import_button = new QPushButton(i18n::tr(QStringLiteral("Importar CSV…")), central);
+    _export_button = new QPushButton(i18n::tr(QStringLiteral("Exportar CSV…")), central);
+    bottom->addWidget(_price_format_button);
+    bottom->addWidget(_import_button);
+    bottom->addWidget(_export_button);
+    layout->addLayout(bottom);
+    setCentralWidget(central);
+
+    _fill_categories();
+    _update_count();
+
+    connect(_search, &QLineEdit::textChanged, this, [this] { guarded([this] { _apply_filter(); }); });
+    connect(_category, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([this] { _apply_filter(); }); });
+    connect(_new_button, &QPushButton::clicked, this, [this] { guarded([this] { _new_product(); }); });
+    connect(_edit_button, &QPushButton::clicked, this, [this] { guarded([this] { _edit_current(); }); });
+    connect(_table, &QTableView::doubleClicked, this, [this] { guarded([this] { _edit_current(); }); });
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), _table);
+    f2->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f2, &QShortcut::activated, this, [this] { guarded([this] { _edit_current(); }); });
+    auto* del = new QShortcut(QKeySequence::Delete, _table);
+    del->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(del, &QShortcut::activated, this, [this] { guarded([this] { _delete_selected(); }); });
+    connect(_delete_button, &QPushButton::clicked, this, [this] { guarded([this] { _delete_selected(); }); });
+    connect(_price_format_button, &QPushButton::clicked, this,
+            [this] { guarded([this] { _edit_price_format(); }); });
+    connect(_import_button, &QPushButton::clicked, this, [this] { guarded([this] { _import_csv(); }); });
+    connect(_export_button, &QPushButton::clicked, this, [this] { guarded([this] { _export_csv(); }); });
+    connect(_model, &QAbstractItemModel::modelReset, this, [this] { _update_count(); });
+    connect(_print_labels_button, &QPushButton::clicked, this,
+            [this] { guarded([this] { _print_labels(); }); });
+}
+
+ProductsWindow::~ProductsWindow() = default;
+
+ProductDialog* ProductsWindow::product_dialog() const {
+    return _product_dialog;
+}
+PriceFormatDialog* ProductsWindow::price_format_dialog() const {
+    return _price_format_dialog;
+}
+ImportDialog* ProductsWindow::import_dialog() const {
+    return _import_dialog;
+}
+ExportDialog* ProductsWindow::export_dialog() const {
+    return _export_dialog;
+}
+
+void ProductsWindow::refresh() {
+    _format = catalog::load_price_format(_db);
+    _model->set_price_format(_format);
+    _fill_categories();  // may reset the filter, and so the model
+    _model->refresh();
+}
+
+void ProductsWindow::_warn(const QString& title, const QString& text) {
+    dialogs().warning(this, title, text);
+}
+
+void ProductsWindow::_apply_filter() {
+    try {
+        _model->set_filter(_search->text().trimmed(), _category->currentData().toString());
+    } catch (const DatabaseError& error) {
+        _warn(i18n::tr(QStringLiteral("Productos")),
+              i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                  .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+    }
+}
+
+void ProductsWindow::_fill_categories() {
+    const QString current = _category->currentData().toString();
+    const QStringList names = _db.categories();
+    const QSignalBlocker block(_category);
+    _category->clear();
+    _category->addItem(i18n::tr(QStringLiteral("Todas las categorías")), QString());
+    for (const QString& name : names) _category->addItem(name, name);
+    const int index = _category->findData(current);
+    _category->setCurrentIndex(index < 0 ? 0 : index);
+    // The category shown may be gone: the filter follows the box.
+    if (_model && _model->filter().category != _category->currentData().toString()) _apply_filter();
+}
+
+void ProductsWindow::_update_count() {
+    const int shown = _model->rowCount();
+    _count->setText(shown == 1 ? i18n::tr(QStringLiteral("1 producto"))
+                               : i18n::tr(QStringLiteral("{n} productos"))
+                                     .replace(QStringLiteral("{n}"), QString::number(shown)));
+}
+
+std::vector<int> ProductsWindow::_selected_rows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : _table->selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void ProductsWindow::_new_product() {
+    if (_product_dialog) {
+        _product_dialog->raise();
+        return;
+    }
+    auto* dialog = new ProductDialog(
+        std::nullopt, _db.categories(), _format, [this](const Product& product) { _db.add_product(product); },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this] { guarded([this] { refresh(); }); });
+    _product_dialog = dialog;
+    dialog->open();
+}
+
+void ProductsWindow::_edit_current() {
+    if (_product_dialog) {
+        _product_dialog->raise();
+        return;
+    }
+    const QModelIndex current = _table->currentIndex();
+    const std::vector<int> rows = _selected_rows();
+    const int row = current.isValid() ? current.row() : (rows.empty() ? -1 : rows.front());
+    if (row < 0) return;
+    const std::optional<Product> product = _model->product_at(row);
+    if (!product) return;
+    auto* dialog = new ProductDialog(
+        product, _db.categories(), _format, [this](const Product& edited) { _db.update_product(edited); },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this] { guarded([this] { refresh(); }); });
+    _product_dialog = dialog;
+    dialog->open();
+}
+
+void ProductsWindow::_delete_selected() {
+    std::vector<qint64> ids;
+    QString first_name;
+    for (int row : _selected_rows()) {
+        const std::optional<Product> product = _model->product_at(row);
+        if (!product || !product->id) continue;
+        if (ids.empty()) first_name = product->name;
+        ids.push_back(*product->id);
+    }
+    if (ids.empty()) return;
+    const QString text = ids.size() == 1 ? i18n::tr(QStringLiteral("¿Eliminar el producto “{name}”?"))
+                                               .replace(QStringLiteral("{name}"), first_name)
+                                         : i18n::tr(QStringLiteral("¿Eliminar {n} productos?"))
+                                               .replace(QStringLiteral("{n}"), QString::number(ids.size()));
+    const QMessageBox::StandardButton answer =
+        dialogs().question(this, i18n::tr(QStringLiteral("Eliminar")), text,
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return;
+    try {
+        _db.delete_products(ids);
+    } catch (const DatabaseError& error) {
+        _warn(i18n::tr(QStringLiteral("Eliminar")),
+              i18n::tr(QStringLiteral("No se pudo eliminar: {reason}"))
+                  .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    }
+    _table->clearSelection();
+    refresh();
+}
+
+void ProductsWindow::_edit_price_format() {
+    if (_price_format_dialog) {
+        _price_format_dialog->raise();
+        return;
+    }
+    auto* dialog = new PriceFormatDialog(
+        _format, [this](const catalog::PriceFormat& format) { catalog::save_price_format(_db, format); },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this] { guarded([this] { refresh(); }); });
+    _price_format_dialog = dialog;
+    dialog->open();
+}
+
+void ProductsWindow::_import_csv() {
+    if (_import_dialog) {
+        _import_dialog->raise();
+        return;
+    }
+    const QString path = dialogs().open_file_name(
+        this, i18n::tr(QStringLiteral("Importar CSV")), QString(),
+        i18n::tr(QStringLiteral("Archivos CSV (*.csv *.txt);;Todos los archivos (*)")));
+    if (path.isEmpty()) return;
+    catalog::CsvTable table;
+    try {
+        table = catalog::read_csv_file(path);
+    } catch (const catalog::CsvError& error) {
+        _warn(i18n::tr(QStringLiteral("Importar CSV")),
+              error.message() + QLatin1Char('\n') + i18n::tr(QStringLiteral("No se ha importado nada.")));
+        return;
+    }
+    auto* dialog = new ImportDialog(_db, std::move(table), QFileInfo(path).fileName(), _format, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &ImportDialog::imported, this, [this] { guarded([this] { refresh(); }); });
+    _import_dialog = dialog;
+    dialog->open();
+}
+
+void ProductsWindow::_export_csv() {
+    if (_export_dialog) {
+        _export_dialog->raise();
+        return;
+    }
+    const qint64 all = _db.count_products({});
+    auto* dialog = new ExportDialog(
+        all, _model->rowCount(),
+        [this](bool shown_only, QChar separator) {
+            const QString path = dialogs().save_file_name(this, i18n::tr(QStringLiteral("Exportar CSV")),
+                                                          i18n::tr(QStringLiteral("productos.csv")),
+                                                          i18n::tr(QStringLiteral("Archivos CSV (*.csv)")));
+            if (path.isEmpty()) return false;
+            try {
+                const ProductFilter& filter = _model->filter();
+                const std::vector<Product> products =
+                    shown_only
+                        ? _model->shown_products()
+                        : _db.product_page({QString(), QString(), filter.sort, filter.descending}, -1, 0);
+                const QByteArray bytes = catalog::export_csv(products, separator, _format);
+                QSaveFile file(path);
+                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+                    _warn(i18n::tr(QStringLiteral("Exportar CSV")),
+                          i18n::tr(QStringLiteral("No se pudo escribir el archivo {path}."))
+                                  .replace(QStringLiteral("{path}"), path) +
+                              QLatin1Char('\n') + file.errorString());
+                    return false;
+                }
+            } catch (const DatabaseError& error) {
+                _warn(i18n::tr(QStringLiteral("Exportar CSV")),
+                      i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                          .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+                return false;
+            }
+            return true;
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    _export_dialog = dialog;
+    dialog->open();
+}
+
+PrintLabelsDialog* ProductsWindow::print_labels_dialog() const {
+    return _print_labels_dialog;
+}
+
+void ProductsWindow::_print_labels() {
+    if (_print_labels_dialog) {
+        _print_labels_dialog->raise();
+        return;
+    }
+    const QString title = i18n::tr(QStringLiteral("Imprimir etiquetas"));
+    std::vector<Product> products;
+    try {
+        products = products_to_print(_db, *_model, _selected_rows());
+    } catch (const DatabaseError& error) {
+        _warn(title, i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    }
+    if (products.empty()) {
+        _warn(title, i18n::tr(QStringLiteral("No hay productos que imprimir.")));
+        return;
+    }
+    auto* dialog = new PrintLabelsDialog(_db, std::move(products), _format, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    _print_labels_dialog = dialog;
+    dialog->open();
+}

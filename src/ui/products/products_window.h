@@ -1,0 +1,97 @@
+#pragma once
+// The products window: the store's product catalogue in a table that reads
+// only the rows on screen, with search, a category filter, editing, the price
+// format, and CSV import and export.
+
+#include <QAbstractTableModel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "catalog/price.h"
+#include "store/database.h"
+#include "jobs/product_table_model.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class ProductDialog;
+class PriceFormatDialog;
+class ImportDialog;
+class ExportDialog;
+class PrintLabelsDialog;
+
+
+class ProductsWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `db` must outlive the window, which never closes it. Store errors while
+    // building propagate.
+    explicit ProductsWindow(Database& db, QWidget* parent = nullptr);
+    ~ProductsWindow() override;
+
+    // Reads the products, categories and price format again.
+    void refresh();
+
+    QTableView* table() const { return _table; }
+    ProductTableModel* model() const { return _model; }
+    QLineEdit* search_field() const { return _search; }
+    QComboBox* category_filter() const { return _category; }
+    QLabel* count_label() const { return _count; }
+    QPushButton* new_button() const { return _new_button; }
+    QPushButton* edit_button() const { return _edit_button; }
+    QPushButton* delete_button() const { return _delete_button; }
+    QPushButton* import_button() const { return _import_button; }
+    QPushButton* export_button() const { return _export_button; }
+    QPushButton* price_format_button() const { return _price_format_button; }
+    // "Imprimir etiquetas…": the selected rows (or every row shown) on a design.
+    QPushButton* print_labels_button() const { return _print_labels_button; }
+    PrintLabelsDialog* print_labels_dialog() const;
+    // The dialogs this window has open, or nullptr.
+    ProductDialog* product_dialog() const;
+    PriceFormatDialog* price_format_dialog() const;
+    ImportDialog* import_dialog() const;
+    ExportDialog* export_dialog() const;
+    const catalog::PriceFormat& price_format() const { return _format; }
+
+private:
+    void _apply_filter();
+    void _fill_categories();
+    void _update_count();
+    std::vector<int> _selected_rows() const;
+    void _new_product();
+    void _edit_current();
+    void _delete_selected();
+    void _edit_price_format();
+    void _import_csv();
+    void _export_csv();
+    void _print_labels();
+    // Shows `text` in a warning box titled `title`.
+    void _warn(const QString& title, const QString& text);
+
+    Database& _db;
+    catalog::PriceFormat _format;
+    ProductTableModel* _model = nullptr;
+    QTableView* _table = nullptr;
+    QLineEdit* _search = nullptr;
+    QComboBox* _category = nullptr;
+    QLabel* _count = nullptr;
+    QPushButton* _new_button = nullptr;
+    QPushButton* _edit_button = nullptr;
+    QPushButton* _delete_button = nullptr;
+    QPushButton* _import_button = nullptr;
+    QPushButton* _export_button = nullptr;
+    QPushButton* _price_format_button = nullptr;
+    QPushButton* _print_labels_button = nullptr;
+    QPointer<PrintLabelsDialog> _print_labels_dialog;
+    QPointer<ProductDialog> _product_dialog;
+    QPointer<PriceFormatDialog> _price_format_dialog;
+    QPointer<ImportDialog> _import_dialog;
+    QPointer<ExportDialog> _export_dialog;
+};
