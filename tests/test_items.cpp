@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include "barcode/barcodes.h"
 #include "base/i18n.h"
 #include "ui/designer/label_view.h"
+#include "model/picture.h"
 #include "scene/items.h"
 
 Q_DECLARE_METATYPE(QList<double>)
@@ -120,7 +123,52 @@ private slots:
     void image_aspect_zero_is_an_error();
     void svg_is_drawn_sharp_when_zoomed();
     void undecodable_image_draws_nothing();
+    void large_photo_is_read_scaled();
+    void unreadable_picture_is_refused();
+    void photo_orientation_is_applied_data();
+    void photo_orientation_is_applied();
+    void copies_share_one_decoded_picture();
+    void svg_is_drawn_once_per_zoom_on_screen();
+    void image_corner_drag_keeps_proportions_data();
+    void image_corner_drag_keeps_proportions();
 };
+
+
+// A JPEG of `width` × `height` whose left half is red and right half blue,
+// with an Exif orientation tag when `orientation` is not 0.
+QByteArray two_colour_jpeg(int width, int height, int orientation = 0) {
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(Qt::blue);
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, 0, width / 2, height), Qt::red);
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    if (orientation == 0) return jpeg;
+    // APP1 "Exif": a big-endian TIFF header and one IFD entry, Orientation (0x0112).
+    QByteArray exif("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
+    exif.append(char(0));
+    exif.append(char(orientation));
+    exif.append(QByteArray(2, '\0'));  // the value's padding
+    exif.append(QByteArray(4, '\0'));  // no next IFD
+    QByteArray segment("\xff\xe1", 2);
+    const int length = static_cast<int>(exif.size()) + 2;
+    segment.append(char(length >> 8));
+    segment.append(char(length & 0xff));
+    segment.append(exif);
+    return jpeg.left(2) + segment + jpeg.mid(2);  // right after SOI
+}
+
+bool reddish(QRgb c) { return qRed(c) > 180 && qBlue(c) < 80; }
+bool bluish(QRgb c) { return qBlue(c) > 180 && qRed(c) < 80; }
+
+QString write_file(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return QString();
+    return file.fileName();
+}
 
 // ---------------------------------------------------------------------------
 
@@ -954,6 +1002,179 @@ void TestItems::undecodable_image_draws_nothing() {
     const QImage image = render_scene(scene, 5.0);
     for (int y = 10; y < 190; y += 7)
         for (int x = 10; x < 190; x += 7) QCOMPARE(image.pixel(x, y), qRgb(255, 255, 255));
+}
+
+// A photo whose decoded size passes the decoder's 128 MB limit (6000 × 6000
+// colour pixels) used to become an element without a picture, printed blank.
+void TestItems::large_photo_is_read_scaled() {
+    QTemporaryDir dir;
+    const QString path = write_file(dir, QStringLiteral("big.jpg"), two_colour_jpeg(6000, 6000));
+    QVERIFY(!path.isEmpty());
+    const auto item = ImageItem::from_file(path);
+    QVERIFY(!item->pixmap().isNull());
+    QVERIFY(item->pixmap().width() <= picture::MAX_DECODED_SIDE_PX);
+    QCOMPARE(item->natural_aspect(), 1.0);
+    QCOMPARE(item->raw().size(), QFileInfo(path).size());  // the original bytes are kept
+    // It prints: the left of the label is red, the right blue.
+    LabelScene scene(40, 40);
+    ImageItem* placed = item.get();
+    scene.addItem(placed);
+    placed->set_box_mm(40, 40);
+    QImage out(400, 400, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    scene.render_label(&painter, QRectF(out.rect()));
+    painter.end();
+    scene.removeItem(placed);
+    QVERIFY(reddish(out.pixel(100, 200)));
+    QVERIFY(bluish(out.pixel(300, 200)));
+}
+
+void TestItems::unreadable_picture_is_refused() {
+    QTemporaryDir dir;
+    QByteArray broken = two_colour_jpeg(40, 20);
+    broken.truncate(30);
+    for (const auto& [name, bytes] : {std::make_pair(QStringLiteral("broken.jpg"), broken),
+                                      std::make_pair(QStringLiteral("notes.png"), QByteArray("just text")),
+                                      std::make_pair(QStringLiteral("broken.svg"), QByteArray("<svg"))}) {
+        const QString path = write_file(dir, name, bytes);
+        try {
+            ImageItem::from_file(path);
+            QFAIL(qPrintable(QStringLiteral("%1 was accepted").arg(name)));
+        } catch (const ImageError& error) {
+            QVERIFY2(!QString::fromUtf8(error.what()).isEmpty(), qPrintable(name));
+        }
+    }
+}
+
+void TestItems::photo_orientation_is_applied_data() {
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<double>("aspect");
+    QTest::addColumn<QPoint>("red_at");   // where the red half lands, in a 100 × 100 drawing
+    QTest::addColumn<QPoint>("blue_at");
+    QTest::newRow("as stored") << 1 << 2.0 << QPoint(25, 50) << QPoint(75, 50);
+    QTest::newRow("upside down (3)") << 3 << 2.0 << QPoint(75, 50) << QPoint(25, 50);
+    QTest::newRow("on its side (6)") << 6 << 0.5 << QPoint(50, 25) << QPoint(50, 75);
+}
+
+// A phone photo taken upright carries an orientation tag instead of turned
+// pixels: the canvas, the document reader and every output turn it.
+void TestItems::photo_orientation_is_applied() {
+    QFETCH(int, orientation);
+    QFETCH(double, aspect);
+    QFETCH(QPoint, red_at);
+    QFETCH(QPoint, blue_at);
+    QTemporaryDir dir;
+    const QByteArray jpeg = two_colour_jpeg(80, 40, orientation);
+    const auto item = ImageItem::from_file(write_file(dir, QStringLiteral("phone.jpg"), jpeg));
+    QVERIFY(std::abs(item->natural_aspect() - aspect) < 0.01);
+
+    // The document reader sizes a record without a box the same way.
+    nlohmann::ordered_json record = record_to_json(item->to_record());
+    record.erase("w");
+    record.erase("h");
+    const auto read = item_from_dict(record);
+    const auto [w, h] = read->box_mm();
+    QVERIFY2(std::abs(w / h - aspect) < 0.01, qPrintable(QString::number(w / h)));
+
+    read->set_box_mm(100, 100);
+    QImage out(100, 100, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    read->paint(&painter, nullptr, nullptr);
+    painter.end();
+    QVERIFY(reddish(out.pixel(red_at)));
+    QVERIFY(bluish(out.pixel(blue_at)));
+}
+
+// Duplicates, undo steps and outputs of one big picture share one decoding.
+void TestItems::copies_share_one_decoded_picture() {
+    const QByteArray jpeg = two_colour_jpeg(600, 400);
+    ImageItem first(jpeg, QStringLiteral("raster"));
+    const auto copy = item_from_record(first.to_record());
+    const auto* image_copy = qgraphicsitem_cast<const ImageItem*>(copy.get());
+    QVERIFY(image_copy);
+    QVERIFY(!first.pixmap().isNull());
+    QCOMPARE(image_copy->pixmap().cacheKey(), first.pixmap().cacheKey());
+    // Different bytes are a different picture.
+    ImageItem other(two_colour_jpeg(600, 400, 3), QStringLiteral("raster"));
+    QVERIFY(other.pixmap().cacheKey() != first.pixmap().cacheKey());
+}
+
+// A heavy SVG is drawn once per zoom on screen; output always gets the vector.
+void TestItems::svg_is_drawn_once_per_zoom_on_screen() {
+    LabelScene scene(60, 40);
+    auto* item = new ImageItem(svg_doc(QStringLiteral("width=\"40\" height=\"20\"")), QStringLiteral("svg"), 40, 20);
+    scene.addItem(item);
+    LabelView view(&scene);
+    view.resize(600, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.viewport()->repaint();
+    const int after_first = item->svg_draws();
+    QVERIFY(after_first >= 1);
+    for (int i = 0; i < 5; ++i) {
+        item->update();
+        view.viewport()->repaint();
+    }
+    QCOMPARE(item->svg_draws(), after_first);
+    view.zoom_in();
+    view.viewport()->repaint();
+    QCOMPARE(item->svg_draws(), after_first + 1);
+    // Drawing into an image (export, print) does not use the screen drawing.
+    QImage out(300, 200, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    scene.render_label(&painter, QRectF(out.rect()));
+    painter.end();
+    QCOMPARE(item->svg_draws(), after_first + 1);
+}
+
+void TestItems::image_corner_drag_keeps_proportions_data() {
+    QTest::addColumn<bool>("image");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QSizeF>("expect_box");
+    // The bottom-right handle of a 20 × 10 element at (10, 10) dragged to (40, 50).
+    QTest::newRow("image keeps its shape") << true << false << QSizeF(80, 40);
+    QTest::newRow("image with Shift stretches") << true << true << QSizeF(30, 40);
+    QTest::newRow("box stretches") << false << false << QSizeF(30, 40);
+}
+
+void TestItems::image_corner_drag_keeps_proportions() {
+    QFETCH(bool, image);
+    QFETCH(bool, shift);
+    QFETCH(QSizeF, expect_box);
+    LabelScene scene(100, 100);
+    LabelView view(&scene);
+    view.resize(900, 900);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.fit_label();
+    ResizableItem* item = image ? static_cast<ResizableItem*>(new ImageItem(png_4x2(), QStringLiteral("raster"), 20, 10))
+                                : static_cast<ResizableItem*>(new RectItem(20, 10));
+    scene.addItem(item);
+    item->setPos(10, 10);
+    item->setSelected(true);
+    CornerHandle* handle = nullptr;
+    for (CornerHandle* h : item->handles())
+        if (h->corner() == QLatin1String("br")) handle = h;
+    QVERIFY(handle);
+    QWidget* port = view.viewport();
+    const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    const QPoint press_px = view.mapFromScene(handle->scenePos());
+    const QPoint target_px = view.mapFromScene(QPointF(40, 50));
+    QTest::mousePress(port, Qt::LeftButton, modifiers, press_px);
+    // QTest's moves carry no modifiers: send them as a held Shift would.
+    for (const QPoint& at : {(press_px + target_px) / 2, target_px}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(port->mapToGlobal(at)), Qt::NoButton,
+                         Qt::LeftButton, modifiers);
+        QApplication::sendEvent(port, &move);
+    }
+    QTest::mouseRelease(port, Qt::LeftButton, modifiers, target_px);
+    const auto [w, h] = item->box_mm();
+    QVERIFY2(std::abs(w - expect_box.width()) < 0.5 && std::abs(h - expect_box.height()) < 0.5,
+             qPrintable(QStringLiteral("box %1 x %2").arg(w).arg(h)));
+    QCOMPARE(item->pos(), QPointF(10, 10));  // the opposite corner stays
 }
 
 QTEST_MAIN(TestItems)

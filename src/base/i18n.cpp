@@ -442,6 +442,9 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Estos productos se omiten: su código no se puede imprimir con este diseño."), QStringLiteral("These products are left out: their code cannot be printed with this design.")},
     {QStringLiteral("«{design}»: {products} productos, {labels} etiquetas."), QStringLiteral("“{design}”: {products} products, {labels} labels.")},
     {QStringLiteral("No hay productos que imprimir."), QStringLiteral("There are no products to print.")},
+    // Pictures of image elements.
+    {QStringLiteral("No se pudo leer la imagen: {reason}"), QStringLiteral("The image could not be read: {reason}")},
+    {QStringLiteral("El archivo {path} no es un SVG que se pueda dibujar."), QStringLiteral("The file {path} is not an SVG that can be drawn.")},
 };
 
 namespace {

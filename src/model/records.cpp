@@ -5,6 +5,7 @@
 #include <QSvgRenderer>
 #include <string>
 
+#include "model/picture.h"
 #include "base/i18n.h"
 #include "base/json_writer.h"
 
@@ -69,9 +70,10 @@ double image_aspect(const QByteArray& data, bool svg) {
         const QSize size = QSvgRenderer(data).defaultSize();
         return size.height() != 0 ? static_cast<double>(size.width()) / size.height() : 1.0;
     }
-    const QImage image = QImage::fromData(data);
-    if (image.isNull()) return 1.0;
-    return static_cast<double>(image.width()) / std::max(1, image.height());
+    // Measured from the header, turned as the picture is shown: no decoding.
+    const QSize size = picture::oriented_size(data);
+    if (size.isEmpty()) return 1.0;
+    return static_cast<double>(size.width()) / std::max(1, size.height());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "scene/items.h"
 
 #include <QBrush>
+#include <QCache>
+#include <QCryptographicHash>
 #include <QCursor>
 #include <QFile>
 #include <QFontMetricsF>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "barcode/barcodes.h"
+#include "model/picture.h"
 #include "scene/label_scene.h"
 #include "scene/pixmap_bridge.h"
 #include "base/i18n.h"
@@ -31,6 +34,31 @@ constexpr double HANDLE_PEN_PX = 1.2;
 constexpr double RECT_BORDER_MM = 0.3;
 // Share of the line height that the capital letters fill.
 constexpr double CAP_SHARE = 0.82;
+// Decoded pictures, shared by every element, undo step and output that
+// holds the same bytes: a big photo is decoded once per process instead of
+// once per copy. Items keep their own (implicitly shared) pixmap, so one
+// evicted here stays alive as long as an element uses it.
+constexpr int PICTURE_CACHE_KB = 256 * 1024;
+
+QPixmap shared_picture(const QByteArray& raw, QString* error) {
+    static QCache<QByteArray, QPixmap> cache(PICTURE_CACHE_KB);
+    const QByteArray key = QCryptographicHash::hash(raw, QCryptographicHash::Sha1);
+    if (const QPixmap* cached = cache.object(key)) return *cached;
+    picture::Decoded decoded = picture::decode(raw);
+    if (decoded.image.isNull()) {
+        if (error) *error = decoded.error;
+        return QPixmap();
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(decoded.image));
+    const qint64 kb = std::max<qint64>(1, static_cast<qint64>(pixmap.width()) * pixmap.height() * 4 / 1024);
+    cache.insert(key, new QPixmap(pixmap), static_cast<int>(std::min<qint64>(kb, PICTURE_CACHE_KB)));
+    return pixmap;
+}
+
+// The largest cached drawing of an SVG on screen; beyond it the vector is
+// drawn directly (a deep zoom shows only part of it anyway).
+constexpr int SVG_CACHE_MAX_SIDE_PX = 4096;
+
 // The corner diagonally across from `corner`, in the element's own frame.
 QPointF opposite_corner(const QString& corner, double w, double h) {
     if (corner == QLatin1String("tl")) return QPointF(w, h);
@@ -57,6 +85,7 @@ void CornerHandle::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     if (auto* owner = static_cast<ResizableItem*>(parentItem())) {
         const auto [w, h] = owner->box_mm();
         _fixed_scene = owner->mapToScene(opposite_corner(_corner, w, h));
+        _aspect = h > 0 ? w / h : 0.0;
     }
     // Accepting makes this handle the mouse grabber: the element does not
     // start a drag and the view starts no rubber band.
@@ -64,8 +93,11 @@ void CornerHandle::mousePressEvent(QGraphicsSceneMouseEvent* event) {
 }
 
 void CornerHandle::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
-    if (auto* owner = static_cast<ResizableItem*>(parentItem()))
-        owner->resize_with_fixed_corner(_corner, _fixed_scene, event->scenePos());
+    if (auto* owner = static_cast<ResizableItem*>(parentItem())) {
+        // A picture keeps its shape unless Shift frees it; texts and boxes stretch freely.
+        const bool keep = qgraphicsitem_cast<ImageItem*>(owner) && !(event->modifiers() & Qt::ShiftModifier);
+        owner->resize_with_fixed_corner(_corner, _fixed_scene, event->scenePos(), keep ? _aspect : 0.0);
+    }
     event->accept();
 }
 
@@ -113,7 +145,7 @@ void ResizableItem::resize_from_handle(const QString& corner, const QPointF& sce
 }
 
 void ResizableItem::resize_with_fixed_corner(const QString& corner, const QPointF& fixed_scene,
-                                             const QPointF& scene_pos) {
+                                             const QPointF& scene_pos, double keep_aspect) {
     // Measured in the element's own (rotated) frame, so width stays width at every angle.
     const QPointF fixed = mapFromScene(fixed_scene);
     const QPointF delta = mapFromScene(scene_pos) - fixed;
@@ -123,8 +155,18 @@ void ResizableItem::resize_with_fixed_corner(const QString& corner, const QPoint
     const bool handle_below = corner == QLatin1String("bl") || corner == QLatin1String("br");
     const double dir_x = delta.x() > 0 ? 1.0 : delta.x() < 0 ? -1.0 : (handle_right ? 1.0 : -1.0);
     const double dir_y = delta.y() > 0 ? 1.0 : delta.y() < 0 ? -1.0 : (handle_below ? 1.0 : -1.0);
-    const double w = std::max(MIN_MM, std::abs(delta.x()));
-    const double h = std::max(MIN_MM, std::abs(delta.y()));
+    double w = std::max(MIN_MM, std::abs(delta.x()));
+    double h = std::max(MIN_MM, std::abs(delta.y()));
+    if (keep_aspect > 0) {
+        // The side the pointer pulled further decides; the other follows.
+        if (w / keep_aspect >= h)
+            h = w / keep_aspect;
+        else
+            w = h * keep_aspect;
+        const double grow = std::max({1.0, MIN_MM / w, MIN_MM / h});
+        w *= grow;
+        h *= grow;
+    }
     // The fixed corner's place in the new box.
     const QPointF fixed_in_box(dir_x > 0 ? 0.0 : w, dir_y > 0 ? 0.0 : h);
     set_box_mm(w, h);
@@ -480,8 +522,7 @@ ImageItem::ImageItem(const QByteArray& raw, const QString& fmt, std::optional<do
     if (is_svg()) {
         _svg = std::make_unique<QSvgRenderer>(_raw);
     } else {
-        const QImage image = QImage::fromData(_raw);
-        if (!image.isNull()) _pixmap = QPixmap::fromImage(image);
+        _pixmap = shared_picture(_raw, &_read_error);
     }
     if (!w || !h) {
         const double aspect = natural_aspect();
@@ -504,7 +545,14 @@ std::unique_ptr<ImageItem> ImageItem::from_file(const QString& path) {
                              .toStdString());
     const QByteArray raw = file.readAll();
     const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-    return std::make_unique<ImageItem>(raw, svg ? QStringLiteral("svg") : QStringLiteral("raster"));
+    auto item = std::make_unique<ImageItem>(raw, svg ? QStringLiteral("svg") : QStringLiteral("raster"));
+    // An element without a picture would print blank: refuse it with the reason.
+    if (svg && !item->_svg->isValid())
+        throw ImageError(i18n::tr(QStringLiteral("El archivo {path} no es un SVG que se pueda dibujar."))
+                             .replace(QLatin1String("{path}"), path)
+                             .toStdString());
+    if (!svg && item->_pixmap.isNull()) throw ImageError(item->_read_error.toStdString());
+    return item;
 }
 
 double ImageItem::natural_aspect() const {
@@ -520,7 +568,7 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     const QRectF target = boundingRect();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (_svg)
-        _svg->render(painter, target);  // vector: sharp at every zoom and on the printer
+        _paint_svg(painter, target);
     else if (!_pixmap.isNull())
         painter->drawPixmap(target, _pixmap, QRectF(_pixmap.rect()));
     _paint_selection(painter);
@@ -532,6 +580,39 @@ void BarcodeItem::apply_record(const ElementRecord& r) {
         _show_text = r.show_text;
         set_code(r.code, r.symbology);
     }
+}
+
+void ImageItem::_paint_svg(QPainter* painter, const QRectF& target) {
+    // Output (printers, PDF, images) always gets the vector. On screen a
+    // heavy drawing is drawn once per zoom into a pixmap, so moving other
+    // elements near it does not redraw every path of it.
+    const QPaintDevice* device = painter->device();
+    const bool on_screen = device && device->devType() == QInternal::Widget;
+    const QTransform& t = painter->worldTransform();
+    const double sx = std::hypot(t.m11(), t.m12());
+    const double sy = std::hypot(t.m21(), t.m22());
+    const double dpr = device ? device->devicePixelRatioF() : 1.0;
+    const QSize size(static_cast<int>(std::ceil(target.width() * sx * dpr)),
+                     static_cast<int>(std::ceil(target.height() * sy * dpr)));
+    if (!on_screen || size.isEmpty() || std::max(size.width(), size.height()) > SVG_CACHE_MAX_SIDE_PX) {
+        _svg->render(painter, target);
+        return;
+    }
+    if (_svg_cache.size() != size) {
+        QPixmap drawn(size);
+        drawn.fill(Qt::transparent);
+        QPainter p;
+        if (!p.begin(&drawn)) {
+            _svg->render(painter, target);
+            return;
+        }
+        p.setRenderHint(QPainter::Antialiasing, true);
+        _svg->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        p.end();
+        _svg_cache = std::move(drawn);
+        ++_svg_draws;
+    }
+    painter->drawPixmap(target, _svg_cache, QRectF(_svg_cache.rect()));
 }
 
 ElementRecord ImageItem::to_record() const {

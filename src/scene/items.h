@@ -63,6 +63,7 @@ private:
     QString _corner;
     // The opposite corner's scene position when the drag started.
     QPointF _fixed_scene;
+    double _aspect = 0.0;  // width / height of the box when the drag began
 };
 
 // Base of every element kind: a millimetre box, dragging, selection with
@@ -91,8 +92,9 @@ public:
     void resize_from_handle(const QString& corner, const QPointF& scene_pos);
     // The same with the fixed corner given as a scene point: a handle drag
     // keeps the corner it started from for the whole drag, also after a flip.
+    // A positive `keep_aspect` (width / height) keeps that proportion.
     void resize_with_fixed_corner(const QString& corner, const QPointF& fixed_scene,
-                                  const QPointF& scene_pos);
+                                  const QPointF& scene_pos, double keep_aspect = 0.0);
 
     // Empty while unselected, four handles (tl, tr, bl, br) while selected.
     const QList<CornerHandle*>& handles() const { return _handles; }
@@ -304,11 +306,20 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     ElementRecord to_record() const override;
 
+    // How often the on-screen drawing of an SVG was made again (each zoom
+    // change draws it once; other repaints reuse it).
+    int svg_draws() const { return _svg_draws; }
+
 private:
+    void _paint_svg(QPainter* painter, const QRectF& target);
+
     QByteArray _raw;
     QString _fmt;
     std::unique_ptr<QSvgRenderer> _svg;
     QPixmap _pixmap;
+    QString _read_error;  // why the raster picture could not be read
+    QPixmap _svg_cache;   // the SVG as last drawn on screen
+    int _svg_draws = 0;
 };
 
 // The ResizableItem behind a scene item, or nullptr (label rectangle, handles).
