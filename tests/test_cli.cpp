@@ -436,13 +436,15 @@ private slots:
 
     void folder_without_a_store_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("folder");  // under the temporary folder
+        QTest::addColumn<QString>("folder");   // under the temporary folder
         QTest::addColumn<bool>("configured");  // the configured folder instead of --data-dir
         QTest::newRow("import into a mistyped folder")
             << QStringList{"import-products", "lista.csv"} << "Orlimbaa" << false;
         QTest::newRow("print from a mistyped folder")
-            << QStringList{"print", "Precio góndola", "--products", "all", "--pdf", "x.pdf"} << "typo2" << false;
-        QTest::newRow("list designs of a mistyped folder") << QStringList{"list-designs"} << "datoss" << false;
+            << QStringList{"print", "Precio góndola", "--products", "all", "--pdf", "x.pdf"} << "typo2"
+            << false;
+        QTest::newRow("list designs of a mistyped folder")
+            << QStringList{"list-designs"} << "datoss" << false;
         QTest::newRow("configured folder without a store")
             << QStringList{"import-products", "lista.csv"} << "configurada" << true;
     }
@@ -551,8 +553,9 @@ private slots:
         }
         for (QString& argument : arguments) argument.replace(QStringLiteral("{id}"), id);
         const QString png = QDir(out_dir()).filePath(QStringLiteral("cual.png"));
-        const Run r = run(QStringList{QStringLiteral("export-png")} + arguments +
-                          QStringList{QStringLiteral("-o"), png, QStringLiteral("--dpi"), QStringLiteral("100")});
+        const Run r =
+            run(QStringList{QStringLiteral("export-png")} + arguments +
+                QStringList{QStringLiteral("-o"), png, QStringLiteral("--dpi"), QStringLiteral("100")});
         QCOMPARE(r.status, status);
         if (status != 0) {
             QVERIFY2(r.err.startsWith(QLatin1String("orlimba: ")), qPrintable(r.err));
@@ -573,18 +576,22 @@ private slots:
     void product_without_check_digit_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("found");  // empty: no product
-        QTest::newRow("as stored") << "7801234567894" << "7801234567894";
-        QTest::newRow("EAN-13 without its check digit") << "780123456789" << "7801234567894";
-        QTest::newRow("another check digit") << "7801234567890" << "";
-        QTest::newRow("a part of the code") << "78012345" << "";
+        QTest::newRow("as stored") << "7801234567894"
+                                   << "7801234567894";
+        QTest::newRow("EAN-13 without its check digit") << "780123456789"
+                                                        << "7801234567894";
+        QTest::newRow("another check digit") << "7801234567890"
+                                             << "";
+        QTest::newRow("a part of the code") << "78012345"
+                                            << "";
     }
 
     void product_without_check_digit() {
         QFETCH(QString, typed);
         QFETCH(QString, found);
         const QString png = QDir(out_dir()).filePath(QStringLiteral("codigo.png"));
-        const Run r = run({QStringLiteral("export-png"), QStringLiteral("Precio góndola"), QStringLiteral("-o"), png,
-                           QStringLiteral("--product"), typed});
+        const Run r = run({QStringLiteral("export-png"), QStringLiteral("Precio góndola"),
+                           QStringLiteral("-o"), png, QStringLiteral("--product"), typed});
         if (found.isEmpty()) {
             QCOMPARE(r.status, 1);
             QVERIFY2(r.err.contains(typed), qPrintable(r.err));
@@ -602,19 +609,19 @@ private slots:
         QTest::addColumn<QStringList>("absent");
         const QStringList spanish_names{"ARCHIVO", "DISEÑO", "TEXTO", "NOMBRE"};
         QTest::newRow("Spanish help") << "es" << QStringList{"print", "--help"} << 0
-                                      << QStringList{"Uso: orlimba print [opciones] DISEÑO", "Opciones:", "Argumentos:",
-                                                     "--pdf <ARCHIVO>", "DISEÑO"}
+                                      << QStringList{"Uso: orlimba print [opciones] DISEÑO",
+                                                     "Opciones:", "Argumentos:", "--pdf <ARCHIVO>", "DISEÑO"}
                                       << QStringList{"Usage:", "Options:", "Arguments:"};
         QTest::newRow("Spanish unknown option")
-            << "es" << QStringList{"list-designs", "--bogus"} << 2 << QStringList{"Opción desconocida «bogus»"}
-            << QStringList{"Unknown option"};
+            << "es" << QStringList{"list-designs", "--bogus"} << 2
+            << QStringList{"Opción desconocida «bogus»"} << QStringList{"Unknown option"};
         QTest::newRow("Spanish missing value")
-            << "es" << QStringList{"list-stocks", "--search"} << 2 << QStringList{"Falta valor tras «--search»"}
-            << QStringList{"Missing value"};
-        QTest::newRow("English help") << "en" << QStringList{"print", "--help"} << 0
-                                      << QStringList{"Usage: orlimba print", "Options:", "--pdf <FILE>",
-                                                     "--printer <NAME>", "DESIGN"}
-                                      << spanish_names;
+            << "es" << QStringList{"list-stocks", "--search"} << 2
+            << QStringList{"Falta valor tras «--search»"} << QStringList{"Missing value"};
+        QTest::newRow("English help")
+            << "en" << QStringList{"print", "--help"} << 0
+            << QStringList{"Usage: orlimba print", "Options:", "--pdf <FILE>", "--printer <NAME>", "DESIGN"}
+            << spanish_names;
         QTest::newRow("English list-stocks help") << "en" << QStringList{"list-stocks", "--help"} << 0
                                                   << QStringList{"--search <TEXT>"} << spanish_names;
         QTest::newRow("English import help") << "en" << QStringList{"import-products", "--help"} << 0
@@ -635,8 +642,10 @@ private slots:
         QVERIFY(QFile::remove(config::config_file()));
         QCOMPARE(r.status, status);
         const QString written = r.out + r.err;
-        for (const QString& text : present) QVERIFY2(written.contains(text), qPrintable(text + "\n" + written));
-        for (const QString& text : absent) QVERIFY2(!written.contains(text), qPrintable(text + "\n" + written));
+        for (const QString& text : present)
+            QVERIFY2(written.contains(text), qPrintable(text + "\n" + written));
+        for (const QString& text : absent)
+            QVERIFY2(!written.contains(text), qPrintable(text + "\n" + written));
         // Translated names keep the descriptions in one column.
         if (status == 0) {
             QList<qsizetype> columns;
@@ -658,7 +667,8 @@ private slots:
         QTest::newRow("list-designs") << QStringList{"list-designs"};
         QTest::newRow("list-stocks") << QStringList{"list-stocks", "--search", "a4"};
         QTest::newRow("export-png") << QStringList{"export-png", "Precio góndola", "-o", "q.png"};
-        QTest::newRow("print") << QStringList{"print", "Precio góndola", "--products", "all", "--pdf", "q.pdf"};
+        QTest::newRow("print") << QStringList{"print", "Precio góndola", "--products",
+                                              "all",   "--pdf",          "q.pdf"};
     }
 
     void quiet_when_all_is_well() {

@@ -199,8 +199,8 @@ private slots:
             QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
             checked << button->text();
         }
-        for (const char* text : {"Nuevo", "Imprimir etiquetas…", "Formato de precio…", "Importar CSV…",
-                                 "Exportar CSV…"})
+        for (const char* text :
+             {"Nuevo", "Imprimir etiquetas…", "Formato de precio…", "Importar CSV…", "Exportar CSV…"})
             QVERIFY2(checked.contains(i18n::tr(QString::fromUtf8(text))), text);
     }
 };

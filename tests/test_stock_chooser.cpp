@@ -189,8 +189,12 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("es") << "es" << "1 de 1 plantilla" << "Hoja A4, 1 etiqueta";
-        QTest::newRow("en") << "en" << "1 of 1 template" << "A4 sheet, 1 label";
+        QTest::newRow("es") << "es"
+                            << "1 de 1 plantilla"
+                            << "Hoja A4, 1 etiqueta";
+        QTest::newRow("en") << "en"
+                            << "1 of 1 template"
+                            << "A4 sheet, 1 label";
     }
     void counts_of_one() {
         QFETCH(QString, language);
@@ -239,8 +243,8 @@ private slots:
         chooser.search_edit->setText(part);
         const QAbstractItemModel* model = chooser.view->model();
         int row = 0;
-        while (row < model->rowCount() &&
-               model->index(row, 0).data().toString() != QStringLiteral("Hoja carta — 30 etiquetas (66.7×25.4)"))
+        while (row < model->rowCount() && model->index(row, 0).data().toString() !=
+                                              QStringLiteral("Hoja carta — 30 etiquetas (66.7×25.4)"))
             ++row;
         QVERIFY2(row < model->rowCount(), qPrintable(visible_parts(chooser)));
         QVERIFY(model->index(row, 1).data().toString().contains(part));
@@ -255,7 +259,8 @@ private slots:
         StockJobControls controls(&dialog, 66.7, 25.4);
         const QString first = controls.stock_combo->itemText(0);
         QVERIFY2(first.startsWith(QStringLiteral("Hoja carta — 30 etiquetas")), qPrintable(first));
-        QVERIFY2(first.contains(QStringLiteral("5160")) && first.contains(QStringLiteral("8160")), qPrintable(first));
+        QVERIFY2(first.contains(QStringLiteral("5160")) && first.contains(QStringLiteral("8160")),
+                 qPrintable(first));
     }
 
     void designer_more_templates() {

@@ -112,7 +112,8 @@ QString command_help(const QCommandLineParser& parser, const QString& command) {
         const QString english = tr(spanish);
         if (english == spanish) continue;
         const QString padding(std::max<qsizetype>(0, spanish.size() - english.size()), QLatin1Char(' '));
-        text.replace(QLatin1Char('<') + spanish + QLatin1Char('>'), QLatin1Char('<') + english + QLatin1Char('>') + padding);
+        text.replace(QLatin1Char('<') + spanish + QLatin1Char('>'),
+                     QLatin1Char('<') + english + QLatin1Char('>') + padding);
         const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(spanish),
                                       QRegularExpression::UseUnicodePropertiesOption);
         text.replace(word, english + padding);
@@ -156,6 +157,13 @@ void expect_positionals(const QCommandLineParser& parser, int count) {
 // --- The store and its designs ---------------------------------------------------
 
 namespace {
+
+// Digits 0-9 only, at least one: no sign, blank or other script's digits.
+bool is_number_text(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}
 
 // The store this run opened, for messages about it after the opening.
 QString& opened_store_path() {
@@ -210,10 +218,8 @@ void expect_design(const QCommandLineParser& parser, int count) {
 namespace {
 
 DesignRow design_by_id(Database& db, const QString& text) {
-    bool digits = !text.isEmpty();
-    for (const QChar c : text) digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     bool ok = false;
-    const qint64 id = digits ? text.toLongLong(&ok) : 0;
+    const qint64 id = is_number_text(text) ? text.toLongLong(&ok) : 0;
     if (!ok)
         throw UsageError(fill(tr(QStringLiteral("--design-id debe ser un número de diseño, no «{text}».")),
                               QStringLiteral("{text}"), text));
@@ -236,12 +242,8 @@ DesignRow find_design(Database& db, const QString& which) {
         if (listing.name == which) ids.push_back(listing.id);
     // "#ID", as list-designs writes it, only where no design has that name:
     // a name is always a name. Digits alone follow "#" ("# 1" and "#+1" are names).
-    if (ids.empty() && which.size() > 1 && which.startsWith(QLatin1Char('#'))) {
-        const QString number = which.mid(1);
-        if (std::all_of(number.begin(), number.end(),
-                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
-            return design_by_id(db, number);
-    }
+    if (ids.empty() && which.startsWith(QLatin1Char('#')) && is_number_text(which.mid(1)))
+        return design_by_id(db, which.mid(1));
     if (ids.empty())
         throw Failure(fill(tr(QStringLiteral("No hay ningún diseño llamado «{name}».")),
                            QStringLiteral("{name}"), which));
@@ -281,11 +283,9 @@ std::optional<Product> product_by_code(Database& db, const QString& code) {
     // Codes are stored with their check digit (the windows complete it); a
     // GS1 code typed without it is found too. The code as typed wins.
     std::optional<Product> completed;
-    const bool digits = !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
-    const bool gs1_body = digits && (code.size() == 7 || code.size() == 11 || code.size() == 12 ||
-                                     code.size() == 13);
+    // Bodies of EAN-8, UPC-A, EAN-13 and ITF-14.
+    const bool gs1_body = is_number_text(code) &&
+                          (code.size() == 7 || code.size() == 11 || code.size() == 12 || code.size() == 13);
     const QString with_check = gs1_body ? code + QString::number(gs1_check_digit(code)) : QString();
     for (const Product& product : db.search_products(code)) {
         if (product.code == code) return product;

@@ -89,7 +89,7 @@ std::unique_ptr<MergeRenderer> prepare(const DesignRow& design);
 // Prices in the shop's stored format.
 merge::PriceFormatter price_formatter(Database& db);
 
-// The built-in stocks, then the catalogue of real ones.
+// The built-in stocks, then the catalogue of real ones (stock::all_stocks).
 const std::vector<Template>& all_stocks();
 
 // The stored product whose code is `code`, or `code` with its GS1 check digit added.

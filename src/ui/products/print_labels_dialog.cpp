@@ -153,11 +153,12 @@ PrintLabelsDialog::PrintLabelsDialog(Database& db, std::vector<Product> products
 
     // The products and their copies.
     auto* copies_column = new QVBoxLayout();
-    copies_column->addWidget(new QLabel(i18n::tr_count(static_cast<qint64>(products.size()),
-                                                       QStringLiteral("2. Copias de cada producto ({n} producto):"),
-                                                       QStringLiteral("2. Copias de cada producto ({n} productos):"))
-                                            .replace(QStringLiteral("{n}"), QString::number(products.size())),
-                                        this));
+    copies_column->addWidget(
+        new QLabel(i18n::tr_count(static_cast<qint64>(products.size()),
+                                  QStringLiteral("2. Copias de cada producto ({n} producto):"),
+                                  QStringLiteral("2. Copias de cada producto ({n} productos):"))
+                       .replace(QStringLiteral("{n}"), QString::number(products.size())),
+                   this));
     _copies = new CopiesModel(std::move(products), _format, this);
     _copies_table = new QTableView(this);
     _copies_table->setModel(_copies);
@@ -265,7 +266,8 @@ void PrintLabelsDialog::open_batch() {
                      i18n::tr_count(products, QStringLiteral("{n} producto"), QStringLiteral("{n} productos"))
                          .replace(QStringLiteral("{n}"), QString::number(products)))
             .replace(QStringLiteral("{labels}"),
-                     i18n::tr_count(source->count(), QStringLiteral("{n} etiqueta"), QStringLiteral("{n} etiquetas"))
+                     i18n::tr_count(source->count(), QStringLiteral("{n} etiqueta"),
+                                    QStringLiteral("{n} etiquetas"))
                          .replace(QStringLiteral("{n}"), QString::number(source->count())));
     auto* batch = new PrintBatchDialog(this, design->width_mm, design->height_mm, RenderCallback(), &_db);
     batch->setAttribute(Qt::WA_DeleteOnClose);
