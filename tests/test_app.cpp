@@ -384,11 +384,11 @@ void TestApp::language_change_reopens_the_design() {
         QTest::mouseClick(designer->add_text_btn(), Qt::LeftButton);
         _dialogs->answers = {QMessageBox::Yes, QMessageBox::StandardButton(answer)};
         _dialogs->name = QStringLiteral("Queso");
-        QAction* english = language_action(*designer, QStringLiteral("Inglés"));
+        QAction* english = language_action(*designer, QStringLiteral("English"));
         QVERIFY(english);
         english->trigger();
         QCOMPARE(_dialogs->questions.size(), 2);
-        QCOMPARE(_dialogs->questions[0], QStringLiteral("Change the language now? The app will restart."));
+        QCOMPARE(_dialogs->questions[0], QStringLiteral("¿Cambiar el idioma ahora? La app se reiniciará."));
         QCOMPARE(_dialogs->questions[1],
                  QStringLiteral("¿Guardar los cambios de “%1”?")
                      .arg(stored ? QStringLiteral("Pan") : QStringLiteral("Etiqueta sin título")));

@@ -615,6 +615,30 @@ private slots:
                               QString::fromUtf8("La fila tiene 2 columnas y el encabezado 6.")}));
     }
 
+    // A count agrees with its noun: one column is "columna", in both languages.
+    void ragged_row_counts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("one column") << "es" << QByteArray("name,code,price\nSolo\n")
+                                    << QString::fromUtf8("La fila tiene 1 columna y el encabezado 3.");
+        QTest::newRow("two columns") << "es" << QByteArray("name,code,price\nPan,QX1\n")
+                                     << QString::fromUtf8("La fila tiene 2 columnas y el encabezado 3.");
+        QTest::newRow("one column, English") << "en" << QByteArray("name,code,price\nSolo\n")
+                                             << QStringLiteral("The row has 1 column and the header 3.");
+        QTest::newRow("four columns, English") << "en" << QByteArray("name,code,price\nPan,QX1,1,2\n")
+                                               << QStringLiteral("The row has 4 columns and the header 3.");
+    }
+    void ragged_row_counts() {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, reason);
+        i18n::set_language(language);
+        const PreparedImport prepared = prepare(csv);
+        QCOMPARE(prepared.rejected.size(), std::size_t(1));
+        QCOMPARE(prepared.rejected[0].reason, reason);
+    }
+
     void duplicate_codes_inside_one_file() {
         QTemporaryDir dir;
         Database db(dir.filePath(QStringLiteral("orlimba.db")));

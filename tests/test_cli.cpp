@@ -3,15 +3,18 @@
 // 2), failures (status 1, nothing left behind) and the help.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
 #include <memory>
 
+#include "base/config.h"
 #include "store/database.h"
 #include "output_support.h"
 #include "test_support.h"
@@ -67,6 +70,36 @@ private:
         result.out = QString::fromUtf8(child.readAllStandardOutput());
         result.err = QString::fromUtf8(child.readAllStandardError());
         return result;
+    }
+
+    // As run(), with exactly `environment`, and no --data-dir added.
+    Run run_in(const QProcessEnvironment& environment, const QStringList& arguments) {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral(ORLIMBA_BINARY), arguments);
+        Run result;
+        if (!child.waitForStarted(30000) || !child.waitForFinished(120000)) {
+            child.kill();
+            child.waitForFinished();
+            return result;
+        }
+        result.status = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+        result.out = QString::fromUtf8(child.readAllStandardOutput());
+        result.err = QString::fromUtf8(child.readAllStandardError());
+        return result;
+    }
+
+    // A store of its own with one product, for the cases that lock it.
+    QString own_store(const QString& folder) {
+        const QString path = QDir(_tmp->filePath(folder)).filePath(QStringLiteral("orlimba.db"));
+        Database db(path);
+        Product product;
+        product.name = QStringLiteral("Sal de mar");
+        product.code = QStringLiteral("7807000000015");
+        product.symbology = QStringLiteral("EAN13");
+        db.add_product(product);
+        db.close();
+        return path;
     }
 
     QStringList out_files() const {
@@ -375,6 +408,8 @@ private slots:
 
     void import_products() {
         const QString other = _tmp->filePath(QStringLiteral("otra"));
+        // The command line fills a store; creating one is the first run's job.
+        Database(QDir(other).filePath(QStringLiteral("orlimba.db"))).close();
         Run r =
             run({QStringLiteral("import-products"), csv_path(), QStringLiteral("--data-dir"), other}, false);
         QCOMPARE(r.status, 0);
@@ -397,6 +432,258 @@ private slots:
         Database db(QDir(other).filePath(QStringLiteral("orlimba.db")));
         QCOMPARE(db.search_products().size(), size_t(2));
         db.close();
+    }
+
+    void folder_without_a_store_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("folder");   // under the temporary folder
+        QTest::addColumn<bool>("configured");  // the configured folder instead of --data-dir
+        QTest::newRow("import into a mistyped folder")
+            << QStringList{"import-products", "lista.csv"} << "Orlimbaa" << false;
+        QTest::newRow("print from a mistyped folder")
+            << QStringList{"print", "Precio góndola", "--products", "all", "--pdf", "x.pdf"} << "typo2"
+            << false;
+        QTest::newRow("list designs of a mistyped folder")
+            << QStringList{"list-designs"} << "datoss" << false;
+        QTest::newRow("configured folder without a store")
+            << QStringList{"import-products", "lista.csv"} << "configurada" << true;
+    }
+
+    void folder_without_a_store() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, folder);
+        QFETCH(bool, configured);
+        const QString dir = _tmp->filePath(folder);
+        for (QString& argument : arguments) {
+            if (argument.endsWith(QLatin1String(".pdf"))) argument = QDir(out_dir()).filePath(argument);
+            if (argument.endsWith(QLatin1String(".csv"))) argument = csv_path();
+        }
+        if (configured) QCOMPARE(config::set_data_dir(dir), dir);  // creates the folder, not the store
+        const Run r = configured ? run(arguments, false)
+                                 : run(arguments + QStringList{QStringLiteral("--data-dir"), dir}, false);
+        if (configured) QVERIFY(QFile::remove(config::config_file()));
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, QStringLiteral("orlimba: No hay ningún almacén de Orlimba en «%1».\n").arg(dir));
+        QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+        QVERIFY(!QFileInfo::exists(QDir(dir).filePath(QStringLiteral("orlimba.db"))));
+        QCOMPARE(QFileInfo::exists(dir), configured);
+        QCOMPARE(out_files(), QStringList());
+    }
+
+    void locked_store_data() {
+        QTest::addColumn<bool>("released");  // the other program lets go a second after taking the lock
+        QTest::newRow("held throughout") << false;
+        QTest::newRow("released while waiting") << true;
+    }
+
+    void locked_store() {
+        QFETCH(bool, released);
+        const QString folder = released ? QStringLiteral("suelta") : QStringLiteral("bloqueada");
+        const QString store = own_store(folder);
+        // Another program in the middle of a write: sqlite3 holding the write
+        // lock. Its own output waits in a buffer; the shell's echo does not.
+        QProcess other;
+        const QString take = QStringLiteral("BEGIN IMMEDIATE;\n.shell echo held\n");
+        if (released)
+            other.start(QStringLiteral("sh"),
+                        {QStringLiteral("-c"),
+                         QStringLiteral("{ printf 'BEGIN IMMEDIATE;\\n.shell echo held\\n'; sleep 1; "
+                                        "printf 'COMMIT;\\n'; } | sqlite3 \"$0\""),
+                         store});
+        else
+            other.start(QStringLiteral("sqlite3"), {store});
+        QVERIFY(other.waitForStarted());
+        if (!released) other.write(take.toUtf8());
+        QVERIFY(other.waitForReadyRead(10000));
+        QCOMPARE(other.readAllStandardOutput(), QByteArray("held\n"));
+
+        QElapsedTimer clock;
+        clock.start();
+        const Run r = run({QStringLiteral("import-products"), csv_path(), QStringLiteral("--data-dir"),
+                           _tmp->filePath(folder)},
+                          false);
+        const qint64 waited_ms = clock.elapsed();
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(10000));
+        if (released) {
+            QCOMPARE(r.status, 0);
+            Database db(store);
+            QCOMPARE(db.search_products().size(), size_t(3));
+            db.close();
+            return;
+        }
+        QCOMPARE(r.status, 1);
+        // As long as the windows wait for a store in use, then why, naming it.
+        QVERIFY2(waited_ms >= 4500, qPrintable(QString::number(waited_ms)));
+        QCOMPARE(r.err, QStringLiteral("orlimba: El almacén %1 está ocupado por otro programa; vuelva a "
+                                       "intentarlo cuando termine.\n")
+                            .arg(store));
+        Database db(store);
+        QCOMPARE(db.search_products().size(), size_t(1));
+        db.close();
+    }
+
+    void designs_by_name_or_number_data() {
+        QTest::addColumn<QStringList>("arguments");  // "{id}" stands for the price label's number
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QSize>("size");  // of the PNG at 100 dpi; empty when none
+        const QSize price_label(197, 118), hash_named(157, 79);
+        QTest::newRow("a name that looks like a number is a name") << QStringList{"#{id}"} << 0 << hash_named;
+        QTest::newRow("the number by --design-id") << QStringList{"--design-id", "{id}"} << 0 << price_label;
+        QTest::newRow("by its name") << QStringList{"Precio góndola"} << 0 << price_label;
+        QTest::newRow("a space is no number") << QStringList{"# {id}"} << 1 << QSize();
+        QTest::newRow("a sign is no number") << QStringList{"#+{id}"} << 1 << QSize();
+        QTest::newRow("--design-id of a name") << QStringList{"--design-id", "Precio"} << 2 << QSize();
+        QTest::newRow("--design-id of a sign") << QStringList{"--design-id", "+{id}"} << 2 << QSize();
+        QTest::newRow("--design-id with a name too")
+            << QStringList{"--design-id", "{id}", "Precio góndola"} << 2 << QSize();
+        QTest::newRow("--design-id of no design") << QStringList{"--design-id", "99999"} << 1 << QSize();
+    }
+
+    void designs_by_name_or_number() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QSize, size);
+        const QString id = QString::number(_price_id);
+        {
+            Database db(QDir(data_dir()).filePath(QStringLiteral("orlimba.db")));
+            if (!db.other_design_named(QStringLiteral("#") + id))
+                db.save_design(QStringLiteral("#") + id, 40, 20, QString::fromUtf8(PLAIN_LABEL));
+            db.close();
+        }
+        for (QString& argument : arguments) argument.replace(QStringLiteral("{id}"), id);
+        const QString png = QDir(out_dir()).filePath(QStringLiteral("cual.png"));
+        const Run r =
+            run(QStringList{QStringLiteral("export-png")} + arguments +
+                QStringList{QStringLiteral("-o"), png, QStringLiteral("--dpi"), QStringLiteral("100")});
+        QCOMPARE(r.status, status);
+        if (status != 0) {
+            QVERIFY2(r.err.startsWith(QLatin1String("orlimba: ")), qPrintable(r.err));
+            QCOMPARE(out_files(), QStringList());
+            return;
+        }
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        QCOMPARE(QImage(png).size(), size);
+    }
+
+    void twins_point_to_the_number_option() {
+        const Run r = run({QStringLiteral("print"), QStringLiteral("Gemela"), QStringLiteral("--pdf"),
+                           QDir(out_dir()).filePath(QStringLiteral("x.pdf"))});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("--design-id %1").arg(_twin_ids[0])), qPrintable(r.err));
+    }
+
+    void product_without_check_digit_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("found");  // empty: no product
+        QTest::newRow("as stored") << "7801234567894"
+                                   << "7801234567894";
+        QTest::newRow("EAN-13 without its check digit") << "780123456789"
+                                                        << "7801234567894";
+        QTest::newRow("another check digit") << "7801234567890"
+                                             << "";
+        QTest::newRow("a part of the code") << "78012345"
+                                            << "";
+    }
+
+    void product_without_check_digit() {
+        QFETCH(QString, typed);
+        QFETCH(QString, found);
+        const QString png = QDir(out_dir()).filePath(QStringLiteral("codigo.png"));
+        const Run r = run({QStringLiteral("export-png"), QStringLiteral("Precio góndola"),
+                           QStringLiteral("-o"), png, QStringLiteral("--product"), typed});
+        if (found.isEmpty()) {
+            QCOMPARE(r.status, 1);
+            QVERIFY2(r.err.contains(typed), qPrintable(r.err));
+            return;
+        }
+        QCOMPARE(r.status, 0);
+        QCOMPARE(decode(QImage(png)), found);
+    }
+
+    void interface_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("present");  // in what the run wrote
+        QTest::addColumn<QStringList>("absent");
+        const QStringList spanish_names{"ARCHIVO", "DISEÑO", "TEXTO", "NOMBRE"};
+        QTest::newRow("Spanish help") << "es" << QStringList{"print", "--help"} << 0
+                                      << QStringList{"Uso: orlimba print [opciones] DISEÑO",
+                                                     "Opciones:", "Argumentos:", "--pdf <ARCHIVO>", "DISEÑO"}
+                                      << QStringList{"Usage:", "Options:", "Arguments:"};
+        QTest::newRow("Spanish unknown option")
+            << "es" << QStringList{"list-designs", "--bogus"} << 2
+            << QStringList{"Opción desconocida «bogus»"} << QStringList{"Unknown option"};
+        QTest::newRow("Spanish missing value")
+            << "es" << QStringList{"list-stocks", "--search"} << 2
+            << QStringList{"Falta valor tras «--search»"} << QStringList{"Missing value"};
+        QTest::newRow("English help")
+            << "en" << QStringList{"print", "--help"} << 0
+            << QStringList{"Usage: orlimba print", "Options:", "--pdf <FILE>", "--printer <NAME>", "DESIGN"}
+            << spanish_names;
+        QTest::newRow("English list-stocks help") << "en" << QStringList{"list-stocks", "--help"} << 0
+                                                  << QStringList{"--search <TEXT>"} << spanish_names;
+        QTest::newRow("English import help") << "en" << QStringList{"import-products", "--help"} << 0
+                                             << QStringList{"[options] FILE\n", "  FILE "} << spanish_names;
+        QTest::newRow("English unknown option") << "en" << QStringList{"list-designs", "--bogus"} << 2
+                                                << QStringList{"Unknown option 'bogus'"} << QStringList{};
+    }
+
+    void interface_language() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        config::set_language(language);
+        // The folder goes first: after the command it could be taken for a missing value.
+        const Run r = run(QStringList{QStringLiteral("--data-dir"), data_dir()} + arguments, false);
+        QVERIFY(QFile::remove(config::config_file()));
+        QCOMPARE(r.status, status);
+        const QString written = r.out + r.err;
+        for (const QString& text : present)
+            QVERIFY2(written.contains(text), qPrintable(text + "\n" + written));
+        for (const QString& text : absent)
+            QVERIFY2(!written.contains(text), qPrintable(text + "\n" + written));
+        // Translated names keep the descriptions in one column.
+        if (status == 0) {
+            QList<qsizetype> columns;
+            for (const QString& line : r.out.split(QLatin1Char('\n'))) {
+                if (!line.startsWith(QLatin1String("  -"))) continue;
+                const qsizetype gap = line.indexOf(QLatin1String("  "), 2);
+                if (gap < 0) continue;
+                qsizetype column = gap;
+                while (column < line.size() && line.at(column) == QLatin1Char(' ')) ++column;
+                columns << column;
+            }
+            QVERIFY(columns.size() >= 2);
+            for (qsizetype column : columns) QCOMPARE(column, columns.first());
+        }
+    }
+
+    void quiet_when_all_is_well_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("list-designs") << QStringList{"list-designs"};
+        QTest::newRow("list-stocks") << QStringList{"list-stocks", "--search", "a4"};
+        QTest::newRow("export-png") << QStringList{"export-png", "Precio góndola", "-o", "q.png"};
+        QTest::newRow("print") << QStringList{"print", "Precio góndola", "--products",
+                                              "all",   "--pdf",          "q.pdf"};
+    }
+
+    void quiet_when_all_is_well() {
+        QFETCH(QStringList, arguments);
+        for (QString& argument : arguments)
+            if (argument.startsWith(QLatin1String("q."))) argument = QDir(out_dir()).filePath(argument);
+        // As cron runs it: no runtime folder, no display.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        const Run r = run_in(environment, arguments + QStringList{QStringLiteral("--data-dir"), data_dir()});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
     }
 };
 

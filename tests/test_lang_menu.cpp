@@ -129,23 +129,23 @@ private slots:
         QTest::newRow("nothing stored") << ""
                                         << "Idioma"
                                         << "Español"
-                                        << "Inglés" << true << false;
+                                        << "English" << true << false;
         QTest::newRow("es") << "es"
                             << "Idioma"
                             << "Español"
-                            << "Inglés" << true << false;
+                            << "English" << true << false;
         QTest::newRow("en") << "en"
                             << "Language"
-                            << "Spanish"
+                            << "Español"
                             << "English" << false << true;
         QTest::newRow("fr: no mark") << "fr"
                                      << "Idioma"
                                      << "Español"
-                                     << "Inglés" << false << false;
+                                     << "English" << false << false;
         QTest::newRow("EN by hand: no mark") << "EN"
                                              << "Idioma"
                                              << "Español"
-                                             << "Inglés" << false << false;
+                                             << "English" << false << false;
     }
 
     void menu_entries() {
@@ -183,23 +183,24 @@ private slots:
 
     void change_data() {
         QTest::addColumn<QString>("stored");  // "" = no configuration file
-        QTest::addColumn<int>("entry");       // 0 Español, 1 Inglés
+        QTest::addColumn<int>("entry");       // 0 Español, 1 English
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("question");  // "" = nothing asked
         QTest::addColumn<QString>("stored_after");
         QTest::addColumn<bool>("restarts");
         const int yes = QMessageBox::Yes, no = QMessageBox::No, closed = QMessageBox::NoButton;
-        QTest::newRow("es to en, yes") << "" << 1 << yes << ASK_EN << "en" << true;
-        QTest::newRow("es to en, no") << "es" << 1 << no << ASK_EN << "es" << false;
-        QTest::newRow("es to en, box closed") << "" << 1 << closed << ASK_EN << "" << false;
-        QTest::newRow("en to es, yes") << "en" << 0 << yes << ASK_ES << "es" << true;
-        QTest::newRow("en to es, no") << "en" << 0 << no << ASK_ES << "en" << false;
+        // Asked in the language being left: the one the user reads now.
+        QTest::newRow("es to en, yes") << "" << 1 << yes << ASK_ES << "en" << true;
+        QTest::newRow("es to en, no") << "es" << 1 << no << ASK_ES << "es" << false;
+        QTest::newRow("es to en, box closed") << "" << 1 << closed << ASK_ES << "" << false;
+        QTest::newRow("en to es, yes") << "en" << 0 << yes << ASK_EN << "es" << true;
+        QTest::newRow("en to es, no") << "en" << 0 << no << ASK_EN << "en" << false;
         QTest::newRow("same language, nothing stored") << "" << 0 << yes << ""
                                                        << "" << false;
         QTest::newRow("same language en") << "en" << 1 << yes << ""
                                           << "en" << false;
         QTest::newRow("fr to es, yes") << "fr" << 0 << yes << ASK_ES << "es" << true;
-        QTest::newRow("fr to en, no") << "fr" << 1 << no << ASK_EN << "fr" << false;
+        QTest::newRow("fr to en, no") << "fr" << 1 << no << ASK_ES << "fr" << false;
     }
 
     void change() {

@@ -1,6 +1,6 @@
-// The designer on a netbook screen of 1024 × 600 pixels: the offscreen
-// platform is given that one screen (see main), and every control must be
-// reachable inside its free area.
+// The designer and the products window on a netbook screen of 1024 × 600
+// pixels: the offscreen platform is given that one screen (see main), and
+// every control must be reachable inside its free area.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,6 +30,7 @@
 #include "base/i18n.h"
 #include "ui/designer/label_view.h"
 #include "ui/designer/designer_window.h"
+#include "ui/products/products_window.h"
 
 namespace {
 
@@ -170,6 +171,37 @@ private slots:
         QVERIFY(global_rect(status).height() > 0);
         // The label view keeps a usable area between the toolbar and the status bar.
         QVERIFY(window->view()->viewport()->height() >= 250);
+    }
+
+    void products_window_fits_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("es") << "es";
+        QTest::newRow("en") << "en";
+    }
+    void products_window_fits() {
+        QFETCH(QString, language);
+        i18n::set_language(language);
+        ProductsWindow window(*_db);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect free = window.screen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        QVERIFY2(free.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
+        // Every button whole on the screen, its text not cut short.
+        QStringList checked;
+        for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(&window)) continue;
+            QVERIFY2(free.contains(global_rect(button)), qPrintable(button->text()));
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+            checked << button->text();
+        }
+        for (const char* text :
+             {"Nuevo", "Imprimir etiquetas…", "Formato de precio…", "Importar CSV…", "Exportar CSV…"})
+            QVERIFY2(checked.contains(i18n::tr(QString::fromUtf8(text))), text);
     }
 };
 

@@ -20,6 +20,7 @@
 #include "ui/designer/designer_window.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/stock_chooser.h"
+#include "ui/print/stock_job.h"
 
 namespace {
 
@@ -77,9 +78,11 @@ public:
     std::optional<Template> answer;
     int calls = 0;
     size_t offered = 0;
+    std::vector<Template> offered_list;
     std::optional<Template> choose_stock(QWidget*, const std::vector<Template>& list) override {
         ++calls;
         offered = list.size();
+        offered_list = list;
         return answer;
     }
 };
@@ -181,6 +184,31 @@ private slots:
         QCOMPARE(ok_button(chooser)->text(), QStringLiteral("OK"));
     }
 
+    // Counts agree with their nouns: one template, one label a sheet.
+    void counts_of_one_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("es") << "es"
+                            << "1 de 1 plantilla"
+                            << "Hoja A4, 1 etiqueta";
+        QTest::newRow("en") << "en"
+                            << "1 of 1 template"
+                            << "A4 sheet, 1 label";
+    }
+    void counts_of_one() {
+        QFETCH(QString, language);
+        QFETCH(QString, count);
+        QFETCH(QString, kind);
+        i18n::set_language(language);
+        Template whole_page = sheet("Herma", "4828", "Etiketten", 210, 297, "A4");
+        whole_page.layouts = {SheetLayout{1, 1, 0, 0, 210, 297}};
+        const std::vector<Template> one{whole_page};
+        StockChooser chooser(nullptr, one);
+        QCOMPARE(chooser.count_label->text(), count);
+        QCOMPARE(chooser.view->model()->index(0, 4).data().toString(), kind);
+    }
+
     void installed_catalogue_is_searchable() {
         if (stock::installed_catalogue().empty()) QSKIP("glabels-data is not installed");
         StockChooser chooser(nullptr, stock::installed_catalogue());
@@ -190,6 +218,49 @@ private slots:
         QCOMPARE(chooser.current()->name, QStringLiteral("Avery 5160"));
         QCOMPARE(chooser.view->model()->index(0, 3).data().toString(),
                  QStringLiteral("66.7") + QChar(0x00D7) + QStringLiteral("25.4 mm"));
+    }
+
+    // The built-in Letter sheet of 30 follows the published die cuts of these
+    // parts; searching "Más plantillas…" for either finds it, its parts shown.
+    void letter_sheet_found_by_its_parts_data() {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("5160") << "5160";
+        QTest::newRow("8160") << "8160";
+    }
+    void letter_sheet_found_by_its_parts() {
+        QFETCH(QString, part);
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        auto fake = std::make_unique<ChooserDialogs>();
+        ChooserDialogs* script = fake.get();
+        set_dialogs(std::move(fake));
+        DesignerWindow window(db);
+        QComboBox* combo = window.template_combo();
+        combo->setCurrentIndex(combo->count() - 1);  // "Más plantillas…"
+        QCOMPARE(script->calls, 1);
+
+        StockChooser chooser(nullptr, script->offered_list);
+        chooser.search_edit->setText(part);
+        const QAbstractItemModel* model = chooser.view->model();
+        int row = 0;
+        while (row < model->rowCount() && model->index(row, 0).data().toString() !=
+                                              QStringLiteral("Hoja carta — 30 etiquetas (66.7×25.4)"))
+            ++row;
+        QVERIFY2(row < model->rowCount(), qPrintable(visible_parts(chooser)));
+        QVERIFY(model->index(row, 1).data().toString().contains(part));
+        QVERIFY(model->index(row, 2).data().toString().contains(part));
+        QCOMPARE(model->index(row, 3).data().toString(),
+                 QStringLiteral("66.7") + QChar(0x00D7) + QStringLiteral("25.4 mm"));
+    }
+
+    // The batch dialog offers it first for a label of its size, naming the parts.
+    void letter_sheet_names_its_parts_in_the_batch() {
+        QWidget dialog;
+        StockJobControls controls(&dialog, 66.7, 25.4);
+        const QString first = controls.stock_combo->itemText(0);
+        QVERIFY2(first.startsWith(QStringLiteral("Hoja carta — 30 etiquetas")), qPrintable(first));
+        QVERIFY2(first.contains(QStringLiteral("5160")) && first.contains(QStringLiteral("8160")),
+                 qPrintable(first));
     }
 
     void designer_more_templates() {
@@ -206,7 +277,7 @@ private slots:
         // Cancelled: back on "Personalizado", the size unchanged.
         combo->setCurrentIndex(more);
         QCOMPARE(script->calls, 1);
-        QCOMPARE(script->offered, stock::installed_catalogue().size());
+        QCOMPARE(script->offered, stock::all_stocks().size());
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(window.scene()->width_mm(), 50.0);
         QCOMPARE(window.scene()->height_mm(), 30.0);

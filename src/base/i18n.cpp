@@ -445,6 +445,30 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     // Pictures of image elements.
     {QStringLiteral("No se pudo leer la imagen: {reason}"), QStringLiteral("The image could not be read: {reason}")},
     {QStringLiteral("El archivo {path} no es un SVG que se pueda dibujar."), QStringLiteral("The file {path} is not an SVG that can be drawn.")},
+    {QStringLiteral("¿Cambiar el idioma ahora? La app se reiniciará."), QStringLiteral("Change the language now? The app will restart.")},
+    {QStringLiteral("No hay ningún almacén de Orlimba en «{dir}»."), QStringLiteral("There is no Orlimba store in “{dir}”.")},
+    {QStringLiteral("El almacén {path} está ocupado por otro programa; vuelva a intentarlo cuando termine."), QStringLiteral("The store {path} is busy in another program; try again when it is done.")},
+    {QStringLiteral("El diseño de número N, en lugar de DISEÑO."), QStringLiteral("The design numbered N, instead of DESIGN.")},
+    {QStringLiteral("--design-id debe ser un número de diseño, no «{text}»."), QStringLiteral("--design-id must be a design number, not “{text}”.")},
+    {QStringLiteral("Hay varios diseños llamados «{name}»: {ids}. Indique uno con --design-id, por ejemplo --design-id {first}."), QStringLiteral("There are several designs named “{name}”: {ids}. Give one with --design-id, for example --design-id {first}.")},
+    {QStringLiteral("ARCHIVO"), QStringLiteral("FILE")},
+    {QStringLiteral("DISEÑO"), QStringLiteral("DESIGN")},
+    {QStringLiteral("TEXTO"), QStringLiteral("TEXT")},
+    {QStringLiteral("NOMBRE"), QStringLiteral("NAME")},
+    {QStringLiteral("CODIGO"), QStringLiteral("CODE")},
+    {QStringLiteral("La fila tiene {n} columna y el encabezado {m}."), QStringLiteral("The row has {n} column and the header {m}.")},
+    {QStringLiteral("Hoja {page}, {count} etiqueta"), QStringLiteral("{page} sheet, {count} label")},
+    {QStringLiteral("{shown} de {total} plantilla"), QStringLiteral("{shown} of {total} template")},
+    {QStringLiteral("{file}: {rows} fila, {encoding}, separador {separator}."), QStringLiteral("{file}: {rows} row, {encoding}, separator {separator}.")},
+    {QStringLiteral("2. Copias de cada producto ({n} producto):"), QStringLiteral("2. Copies of each product ({n} product):")},
+    {QStringLiteral("«{design}»: {products}, {labels}."), QStringLiteral("“{design}”: {products}, {labels}.")},
+    {QStringLiteral("{n} producto"), QStringLiteral("{n} product")},
+    {QStringLiteral("{n} etiqueta"), QStringLiteral("{n} label")},
+    {QStringLiteral("{n} etiquetas"), QStringLiteral("{n} labels")},
+    {QStringLiteral("Todo el catálogo ({n} producto)"), QStringLiteral("The whole catalogue ({n} product)")},
+    {QStringLiteral("{file}: {rows} fila, una etiqueta por fila."), QStringLiteral("{file}: {rows} row, one label per row.")},
+    {QStringLiteral("Se omite {n} fila:"), QStringLiteral("{n} row is left out:")},
+    {QStringLiteral("{file}: {rows} fila. Elige qué guarda cada columna; cada columna es también un campo con el nombre de su encabezado."), QStringLiteral("{file}: {rows} row. Choose what each column holds; every column is also a field named by its header.")},
 };
 
 namespace {
@@ -464,6 +488,10 @@ const QHash<QString, QString>& english_index() {
 QString tr(const QString& text) {
     if (active_language() != QLatin1String("en")) return text;
     return english_index().value(text, text);
+}
+
+QString tr_count(qint64 count, const QString& one, const QString& many) {
+    return tr(count == 1 ? one : many);
 }
 
 void set_language(const QString& lang) {

@@ -4,6 +4,7 @@
 // QObject subclasses a bare tr() would find QObject::tr instead.
 
 #include <QString>
+#include <QtGlobal>
 
 #include <utility>
 #include <vector>
@@ -15,6 +16,10 @@ extern const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS;
 
 // The text in the active language ("en": its table row, or itself when it has none).
 QString tr(const QString& text);
+
+// tr(one) when `count` is exactly 1, otherwise tr(many): both languages use
+// the singular for one alone. Placeholders are left for the caller to fill.
+QString tr_count(qint64 count, const QString& one, const QString& many);
 
 // Makes "en" active when lang is exactly "en", otherwise "es".
 void set_language(const QString& lang);

@@ -187,9 +187,12 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
         // Spreadsheets often end rows with empty cells past the header.
         while (cells.size() > width && cells.back().trimmed().isEmpty()) cells.removeLast();
         if (cells.size() != width) {
-            reject(with_count(with_count(tr("La fila tiene {n} columnas y el encabezado {m}."),
-                                         QStringLiteral("{n}"), cells.size()),
-                              QStringLiteral("{m}"), width));
+            reject(with_count(
+                with_count(i18n::tr_count(cells.size(),
+                                          QStringLiteral("La fila tiene {n} columna y el encabezado {m}."),
+                                          QStringLiteral("La fila tiene {n} columnas y el encabezado {m}.")),
+                           QStringLiteral("{n}"), cells.size()),
+                QStringLiteral("{m}"), width));
             continue;
         }
         const bool too_long = std::any_of(cells.cbegin(), cells.cend(),

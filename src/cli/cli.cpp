@@ -96,6 +96,18 @@ int dispatch(const QStringList& arguments) {
         fill(tr(QStringLiteral("Orden desconocida: {command}")), QStringLiteral("{command}"), command));
 }
 
+QtMessageHandler g_previous_handler = nullptr;
+
+// Creating the application looks for a runtime folder, and Qt warns when
+// XDG_RUNTIME_DIR is unset (as under cron) before falling back to one of its
+// own. Nothing is wrong then, and a scheduled job would mail the line every
+// night; every other message passes on.
+void without_runtime_dir_notice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (g_previous_handler) g_previous_handler(type, context, message);
+}
+
 }  // namespace
 
 int run(int argc, char* argv[]) {
@@ -108,10 +120,16 @@ int run(int argc, char* argv[]) {
         print_err(QStringLiteral("orlimba: %1\n").arg(QString::fromUtf8(error.what())));
         return EXIT_FAILED;
     }
+    g_previous_handler = qInstallMessageHandler(without_runtime_dir_notice);
     QApplication app(argc, argv);
+    qInstallMessageHandler(g_previous_handler);
     QApplication::setApplicationName(QStringLiteral("Orlimba"));
     QApplication::setOrganizationName(QStringLiteral("Ventrisk LLC"));
     i18n::set_language(config::get_language());
+    // Qt's own words in the help and the errors ("Usage:", "Unknown option")
+    // in the same language. Without the file they stay English; a nightly
+    // job would mail any line written about it, so nothing is said.
+    i18n::load_qt_translations(i18n::get_language());
     try {
         return dispatch(QApplication::arguments());
     } catch (const UsageError& error) {
@@ -120,6 +138,10 @@ int run(int argc, char* argv[]) {
         return EXIT_USAGE;
     } catch (const Failure& error) {
         print_err(QStringLiteral("orlimba: %1\n").arg(error.text));
+        return EXIT_FAILED;
+    } catch (const DatabaseBusy&) {
+        // SQLite's own words are English and do not say which file.
+        print_err(QStringLiteral("orlimba: %1\n").arg(opened_store_busy_text()));
         return EXIT_FAILED;
     } catch (const BarcodeError& error) {
         print_err(QStringLiteral("orlimba: %1\n").arg(error.message()));

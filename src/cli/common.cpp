@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -90,6 +91,44 @@ int int_value(const QCommandLineParser& parser, const QString& name, int low, in
     return value;
 }
 
+namespace {
+
+// The help of one command as Qt writes it, told in the command's own words:
+// the usage line names "orlimba COMMAND" (Qt would name the executable's
+// path), and the values the commands name in Spanish ("--pdf ARCHIVO") are
+// translated. Each English name is padded to the Spanish one's width, after
+// any closing ">", so Qt's columns stay aligned; padding left at a line's end
+// is trimmed.
+QString command_help(const QCommandLineParser& parser, const QString& command) {
+    QString text = parser.helpText();
+    const QString program = QCoreApplication::arguments().value(0);
+    const qsizetype first_line_end = text.indexOf(QLatin1Char('\n'));
+    const qsizetype at = program.isEmpty() ? -1 : text.indexOf(program);
+    if (at >= 0 && at < first_line_end)
+        text.replace(at, program.size(), QStringLiteral("orlimba ") + command);
+    static const char* const NAMES[] = {"ARCHIVO", "DISEÑO", "TEXTO", "NOMBRE", "CODIGO"};
+    for (const char* name : NAMES) {
+        const QString spanish = QString::fromUtf8(name);
+        const QString english = tr(spanish);
+        if (english == spanish) continue;
+        const QString padding(std::max<qsizetype>(0, spanish.size() - english.size()), QLatin1Char(' '));
+        text.replace(QLatin1Char('<') + spanish + QLatin1Char('>'),
+                     QLatin1Char('<') + english + QLatin1Char('>') + padding);
+        const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(spanish),
+                                      QRegularExpression::UseUnicodePropertiesOption);
+        text.replace(word, english + padding);
+    }
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        qsizetype end = line.size();
+        while (end > 0 && line.at(end - 1) == QLatin1Char(' ')) --end;
+        line.truncate(end);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
 // Parses the arguments of one command; --help prints its help and returns false.
 bool parse_command(QCommandLineParser& parser, const QString& command, const QStringList& arguments,
                    const QString& description) {
@@ -101,7 +140,7 @@ bool parse_command(QCommandLineParser& parser, const QString& command, const QSt
     if (!parser.parse(QStringList{QStringLiteral("orlimba ") + command} + arguments))
         throw UsageError(parser.errorText());
     if (parser.isSet(help)) {
-        print_out(parser.helpText());
+        print_out(command_help(parser, command));
         return false;
     }
     return true;
@@ -117,12 +156,48 @@ void expect_positionals(const QCommandLineParser& parser, int count) {
 
 // --- The store and its designs ---------------------------------------------------
 
+namespace {
+
+// Digits 0-9 only, at least one: no sign, blank or other script's digits.
+bool is_number_text(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}
+
+// The store this run opened, for messages about it after the opening.
+QString& opened_store_path() {
+    static QString path;
+    return path;
+}
+
+}  // namespace
+
+QString store_busy_text(const QString& path) {
+    return fill(tr(QStringLiteral("El almacén {path} está ocupado por otro programa; vuelva a intentarlo "
+                                  "cuando termine.")),
+                QStringLiteral("{path}"), path);
+}
+
+QString opened_store_busy_text() {
+    return store_busy_text(opened_store_path());
+}
+
 std::unique_ptr<Database> open_store(const QCommandLineParser& parser, const QString& global_data_dir) {
     QString dir =
         parser.isSet(QStringLiteral("data-dir")) ? parser.value(QStringLiteral("data-dir")) : global_data_dir;
     if (dir.isEmpty()) dir = config::get_data_dir().value_or(config::default_data_dir());
+    const QString path = paths::database_path_for(dir);
+    opened_store_path() = path;
     try {
-        return std::make_unique<Database>(paths::database_path_for(dir));
+        // A mistyped folder must not become a new, empty store: creating one
+        // is the first-run dialog's job.
+        return std::make_unique<Database>(path, StoreOpening::ExistingOnly);
+    } catch (const StoreMissing&) {
+        throw Failure(fill(tr(QStringLiteral("No hay ningún almacén de Orlimba en «{dir}».")),
+                           QStringLiteral("{dir}"), dir));
+    } catch (const DatabaseBusy&) {
+        throw Failure(store_busy_text(path));
     } catch (const DatabaseError& error) {
         throw Failure(fill(tr(QStringLiteral("No se pudo abrir el almacén de {dir}: {reason}")),
                            QStringLiteral("{dir}"), dir)
@@ -130,20 +205,45 @@ std::unique_ptr<Database> open_store(const QCommandLineParser& parser, const QSt
     }
 }
 
-// An exact name, or "#ID".
+QCommandLineOption design_id_option() {
+    return QCommandLineOption(QStringLiteral("design-id"),
+                              tr(QStringLiteral("El diseño de número N, en lugar de DISEÑO.")),
+                              QStringLiteral("N"));
+}
+
+void expect_design(const QCommandLineParser& parser, int count) {
+    expect_positionals(parser, parser.isSet(QStringLiteral("design-id")) ? count - 1 : count);
+}
+
+namespace {
+
+DesignRow design_by_id(Database& db, const QString& text) {
+    bool ok = false;
+    const qint64 id = is_number_text(text) ? text.toLongLong(&ok) : 0;
+    if (!ok)
+        throw UsageError(fill(tr(QStringLiteral("--design-id debe ser un número de diseño, no «{text}».")),
+                              QStringLiteral("{text}"), text));
+    if (std::optional<DesignRow> row = db.get_design(id)) return *row;
+    throw Failure(fill(tr(QStringLiteral("No hay ningún diseño {id}.")), QStringLiteral("{id}"),
+                       QStringLiteral("#%1").arg(id)));
+}
+
+}  // namespace
+
+DesignRow find_design(Database& db, const QCommandLineParser& parser) {
+    if (parser.isSet(QStringLiteral("design-id")))
+        return design_by_id(db, parser.value(QStringLiteral("design-id")));
+    return find_design(db, parser.positionalArguments().at(0));
+}
+
 DesignRow find_design(Database& db, const QString& which) {
-    if (which.startsWith(QLatin1Char('#'))) {
-        bool ok = false;
-        const qint64 id = which.mid(1).toLongLong(&ok);
-        if (ok) {
-            if (std::optional<DesignRow> row = db.get_design(id)) return *row;
-            throw Failure(
-                fill(tr(QStringLiteral("No hay ningún diseño {id}.")), QStringLiteral("{id}"), which));
-        }
-    }
     std::vector<qint64> ids;
     for (const DesignListing& listing : db.list_designs())
         if (listing.name == which) ids.push_back(listing.id);
+    // "#ID", as list-designs writes it, only where no design has that name:
+    // a name is always a name. Digits alone follow "#" ("# 1" and "#+1" are names).
+    if (ids.empty() && which.startsWith(QLatin1Char('#')) && is_number_text(which.mid(1)))
+        return design_by_id(db, which.mid(1));
     if (ids.empty())
         throw Failure(fill(tr(QStringLiteral("No hay ningún diseño llamado «{name}».")),
                            QStringLiteral("{name}"), which));
@@ -152,10 +252,10 @@ DesignRow find_design(Database& db, const QString& which) {
         QStringList numbers;
         for (qint64 id : ids) numbers << QStringLiteral("#%1").arg(id);
         throw Failure(fill(fill(tr(QStringLiteral("Hay varios diseños llamados «{name}»: {ids}. Indique uno "
-                                                  "por su número, por ejemplo {first}.")),
+                                                  "con --design-id, por ejemplo --design-id {first}.")),
                                 QStringLiteral("{name}"), which),
                            QStringLiteral("{ids}"), numbers.join(QStringLiteral(", ")))
-                          .replace(QStringLiteral("{first}"), numbers.first()));
+                          .replace(QStringLiteral("{first}"), QString::number(ids.front())));
     }
     return *db.get_design(ids.front());
 }
@@ -175,20 +275,24 @@ merge::PriceFormatter price_formatter(Database& db) {
     return [format](double price) { return catalog::format_price(price, format); };
 }
 
-// The built-in stocks, then the catalogue of real ones.
-std::vector<Template> all_stocks() {
-    std::vector<Template> stocks = BUILTIN_TEMPLATES;
-    const std::vector<Template>& catalogue = stock::installed_catalogue();
-    stocks.insert(stocks.end(), catalogue.begin(), catalogue.end());
-    return stocks;
+const std::vector<Template>& all_stocks() {
+    return stock::all_stocks();
 }
 
 std::optional<Product> product_by_code(Database& db, const QString& code) {
-    for (const Product& product : db.search_products(code))
+    // Codes are stored with their check digit (the windows complete it); a
+    // GS1 code typed without it is found too. The code as typed wins.
+    std::optional<Product> completed;
+    // Bodies of EAN-8, UPC-A, EAN-13 and ITF-14.
+    const bool gs1_body = is_number_text(code) &&
+                          (code.size() == 7 || code.size() == 11 || code.size() == 12 || code.size() == 13);
+    const QString with_check = gs1_body ? code + QString::number(gs1_check_digit(code)) : QString();
+    for (const Product& product : db.search_products(code)) {
         if (product.code == code) return product;
-    return std::nullopt;
+        if (gs1_body && !completed && product.code == with_check) completed = product;
+    }
+    return completed;
 }
-
 
 void report_rejected(int line, const QString& reason) {
     print_err(fill(fill(tr(QStringLiteral("orlimba: se omite la línea {line}: {reason}\n")),

@@ -63,10 +63,24 @@ bool parse_command(QCommandLineParser& parser, const QString& command, const QSt
 // UsageError unless exactly `count` arguments follow the options.
 void expect_positionals(const QCommandLineParser& parser, int count);
 
-// The store of --data-dir, the global one, or the configured folder; Failure when it cannot be opened.
+// The store of --data-dir, the global one, or the configured folder; Failure
+// when it cannot be opened, and when the folder holds no store (none is created).
 std::unique_ptr<Database> open_store(const QCommandLineParser& parser, const QString& global_data_dir);
 
-// An exact name, or "#ID".
+// "The store PATH is busy in another program", in the interface language;
+// the second names the store open_store opened last.
+QString store_busy_text(const QString& path);
+QString opened_store_busy_text();
+
+// --design-id N, for the commands that take a DISEÑO.
+QCommandLineOption design_id_option();
+// expect_positionals, where --design-id stands for the first argument.
+void expect_design(const QCommandLineParser& parser, int count);
+
+// The design of --design-id, otherwise the first argument taken by find_design(db, which).
+DesignRow find_design(Database& db, const QCommandLineParser& parser);
+// An exact name; "#ID" only when no design has that name. Failure when none
+// or several designs match; UsageError for a malformed id.
 DesignRow find_design(Database& db, const QString& which);
 
 // The design ready to draw; Failure when its document cannot be read.
@@ -75,10 +89,10 @@ std::unique_ptr<MergeRenderer> prepare(const DesignRow& design);
 // Prices in the shop's stored format.
 merge::PriceFormatter price_formatter(Database& db);
 
-// The built-in stocks, then the catalogue of real ones.
-std::vector<Template> all_stocks();
+// The built-in stocks, then the catalogue of real ones (stock::all_stocks).
+const std::vector<Template>& all_stocks();
 
-// The stored product whose code is exactly `code`.
+// The stored product whose code is `code`, or `code` with its GS1 check digit added.
 std::optional<Product> product_by_code(Database& db, const QString& code);
 
 // "se omite la línea N: reason" on standard error.

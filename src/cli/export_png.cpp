@@ -75,16 +75,17 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
     parser.addOptions({output, dpi, product});
     parser.addPositionalArgument(QStringLiteral("DISEÑO"),
                                  tr(QStringLiteral("Nombre exacto del diseño o #número.")));
+    parser.addOption(design_id_option());
     if (!parse_command(parser, QStringLiteral("export-png"), arguments,
                        tr(QStringLiteral("Exporta un diseño como imagen PNG."))))
         return EXIT_DONE;
-    expect_positionals(parser, 1);
+    expect_design(parser, 1);
     if (!parser.isSet(output) || parser.value(output).isEmpty())
         throw UsageError(tr(QStringLiteral("Falta -o ARCHIVO.")));
     const int resolution = int_value(parser, QStringLiteral("dpi"), 30, 2400, 300);
 
     const auto db = open_store(parser, data_dir);
-    const DesignRow design = find_design(*db, parser.positionalArguments().at(0));
+    const DesignRow design = find_design(*db, parser);
     const auto renderer = prepare(design);
     if (parser.isSet(product)) {
         const std::optional<Product> found = product_by_code(*db, parser.value(product));

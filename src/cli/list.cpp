@@ -72,7 +72,7 @@ int list_stocks(const QStringList& arguments, const QString& data_dir) {
         return EXIT_DONE;
     expect_positionals(parser, 0);
     Q_UNUSED(data_dir);
-    const std::vector<Template> stocks = all_stocks();
+    const std::vector<Template>& stocks = all_stocks();
     const stock::StockSearch index(stocks);
     stock::StockFilter filter;
     filter.text = parser.value(search);

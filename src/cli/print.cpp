@@ -160,11 +160,12 @@ int print(const QStringList& arguments, const QString& data_dir) {
         {products, category, search, csv, copies, stock, start, dpi, rotate, pdf, printer_name});
     parser.addPositionalArgument(QStringLiteral("DISEÑO"),
                                  tr(QStringLiteral("Nombre exacto del diseño o #número.")));
+    parser.addOption(design_id_option());
     if (!parse_command(
             parser, QStringLiteral("print"), arguments,
             tr(QStringLiteral("Imprime un diseño, una etiqueta por producto, en un PDF o una impresora."))))
         return EXIT_DONE;
-    expect_positionals(parser, 1);
+    expect_design(parser, 1);
     int sources = 0;
     for (const QCommandLineOption* option : {&products, &category, &search, &csv})
         if (parser.isSet(*option)) ++sources;
@@ -183,7 +184,7 @@ int print(const QStringList& arguments, const QString& data_dir) {
     const int start_at = int_value(parser, QStringLiteral("start"), 1, 10000, 1);
 
     const auto db = open_store(parser, data_dir);
-    const DesignRow design = find_design(*db, parser.positionalArguments().at(0));
+    const DesignRow design = find_design(*db, parser);
     const auto renderer = prepare(design);
     MergeLayout layout;
     if (parser.isSet(stock))

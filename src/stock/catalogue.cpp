@@ -440,4 +440,14 @@ const std::vector<Template>& installed_catalogue() {
     return stocks;
 }
 
+const std::vector<Template>& all_stocks() {
+    static const std::vector<Template> stocks = [] {
+        std::vector<Template> all = BUILTIN_TEMPLATES;
+        const std::vector<Template>& installed = installed_catalogue();
+        all.insert(all.end(), installed.begin(), installed.end());
+        return all;
+    }();
+    return stocks;
+}
+
 }  // namespace stock

@@ -58,4 +58,8 @@ std::vector<Template> read_catalogue(const QStringList& folders);
 // at start-up); safe to call from any thread.
 const std::vector<Template>& installed_catalogue();
 
+// Every stock a shop can pick by name or part number: the built-ins, then
+// installed_catalogue(); read once, like it.
+const std::vector<Template>& all_stocks();
+
 }  // namespace stock

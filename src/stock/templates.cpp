@@ -49,6 +49,14 @@ Template builtin_sheet(const char* name, double width_mm, double height_mm, int 
     return sheet;
 }
 
+// A built-in sheet cut like these parts: found by their numbers, and named
+// beside it so the match is seen where the sheet is chosen.
+Template matching_parts(Template sheet, const char* parts) {
+    sheet.part = QString::fromLatin1(parts);
+    sheet.description = QStringLiteral("Avery ") + sheet.part;
+    return sheet;
+}
+
 }  // namespace
 
 const std::vector<Template> BUILTIN_TEMPLATES = {
@@ -62,8 +70,9 @@ const std::vector<Template> BUILTIN_TEMPLATES = {
     {QStringLiteral("DYMO 99010 (89×28 mm)"), 89, 28, QStringLiteral("dymo")},
     {QStringLiteral("DYMO 99012 (89×36 mm)"), 89, 36, QStringLiteral("dymo")},
     // The common 30-up address sheet: 3/16 in side margins, 1/2 in top margin.
-    builtin_sheet("Hoja carta — 30 etiquetas (66.7×25.4)", 66.7, 25.4, 3, 10, 4.0, "LETTER", 4.76, 12.7,
-                  69.85, 25.4),
+    matching_parts(builtin_sheet("Hoja carta — 30 etiquetas (66.7×25.4)", 66.7, 25.4, 3, 10, 4.0, "LETTER",
+                                 4.76, 12.7, 69.85, 25.4),
+                   "5160, 8160"),
     builtin_sheet("Hoja carta — 24 etiquetas (66.7×33.9)", 66.7, 33.9, 3, 8, 4.0, "LETTER", 4.76, 4.1, 69.85,
                   33.9),
     builtin_sheet("Hoja A4 — 24 etiquetas (70×37)", 70, 37, 3, 8, 3.0, "A4", 0, 0.5, 70, 37),

@@ -44,7 +44,8 @@ struct Template {
     double corner_radius_mm = 0.0;
     std::vector<SheetLayout> layouts;  // empty for rolls
 
-    // Where a stock read from a file came from; empty for the built-ins.
+    // Where a stock read from a file came from. A built-in has no brand; its
+    // part and description name the parts whose published die cuts it follows.
     QString brand;
     QString part;
     QString description;

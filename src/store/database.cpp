@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 
 #include <algorithm>
@@ -70,16 +71,23 @@ const char* const SCHEMA[] = {
     ))",
 };
 
-// How long a statement waits for another process's lock before failing.
-constexpr int BUSY_TIMEOUT_MS = 5000;
-
 std::atomic<int> g_connection_counter{0};
 
 [[noreturn]] void fail(const QSqlError& error) {
     // SQLite's own message ("database is locked", "file is not a database"...).
     QString message = error.databaseText();
     if (message.isEmpty()) message = error.text();
+    // SQLITE_BUSY and SQLITE_LOCKED, with or without an extended code.
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric);
+    if (numeric && ((code & 0xff) == 5 || (code & 0xff) == 6)) throw DatabaseBusy(message.toStdString());
     throw DatabaseError(message.toStdString());
+}
+
+// An SQLite URI that opens `path` only when it is there: a plain name would
+// create the file.
+QString existing_file_uri(const QString& path) {
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
 }
 
 qint64 now_seconds() { return QDateTime::currentSecsSinceEpoch(); }
@@ -146,17 +154,26 @@ Product row_to_product(const QSqlQuery& q) {
 
 }  // namespace
 
-Database::Database(const QString& path)
+Database::Database(const QString& path, StoreOpening opening)
     : _path(config::normalize_path(path)),
       _connection_name(QStringLiteral("orlimba-db-%1").arg(++g_connection_counter)) {
-    const QString parent = QFileInfo(_path).absolutePath();
-    if (!QDir().mkpath(parent)) {
-        throw DatabaseError("No se pudo crear la carpeta " + parent.toStdString());
+    const bool existing_only = opening == StoreOpening::ExistingOnly;
+    if (existing_only) {
+        if (!QFileInfo(_path).isFile()) throw StoreMissing("No such store: " + _path.toStdString());
+    } else {
+        const QString parent = QFileInfo(_path).absolutePath();
+        if (!QDir().mkpath(parent)) {
+            throw DatabaseError("No se pudo crear la carpeta " + parent.toStdString());
+        }
     }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), _connection_name);
-        db.setDatabaseName(_path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BUSY_TIMEOUT_MS));
+        // The check above and the opening are not one step: the URI keeps a
+        // store removed in between from being created again.
+        db.setDatabaseName(existing_only ? existing_file_uri(_path) : _path);
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BUSY_TIMEOUT_MS);
+        if (existing_only) options += QStringLiteral(";QSQLITE_OPEN_URI");
+        db.setConnectOptions(options);
         _open = true;
         if (!db.open()) {
             const QSqlError error = db.lastError();
@@ -211,19 +228,23 @@ void Database::_migrate() {
 
 template <typename Write>
 auto Database::_in_transaction(Write&& write) {
-    QSqlDatabase db = conn();
-    if (!db.transaction()) fail(db.lastError());
+    // IMMEDIATE takes the write lock at the start, waiting for it as long as
+    // the busy timeout allows. A deferred BEGIN would read first and then
+    // find the lock taken, and SQLite fails such an upgrade at once rather
+    // than wait (waiting could deadlock).
+    Statement(conn(), QStringLiteral("BEGIN IMMEDIATE")).run();
     try {
         if constexpr (std::is_void_v<decltype(write())>) {
             write();
-            if (!db.commit()) fail(db.lastError());
+            Statement(conn(), QStringLiteral("COMMIT")).run();
         } else {
             auto result = write();
-            if (!db.commit()) fail(db.lastError());
+            Statement(conn(), QStringLiteral("COMMIT")).run();
             return result;
         }
     } catch (...) {
-        db.rollback();
+        QSqlQuery rollback(conn());
+        rollback.exec(QStringLiteral("ROLLBACK"));  // the first failure is the one reported
         throw;
     }
 }

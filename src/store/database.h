@@ -21,6 +21,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Another program held the store's lock for longer than the wait
+// (BUSY_TIMEOUT_MS); SQLite's message as the text.
+class DatabaseBusy : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// The file to open as it stands is not there; nothing was created.
+class StoreMissing : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// Whether opening a store may create its file and folder.
+enum class StoreOpening { CreateWhenMissing, ExistingOnly };
+
+// How long a statement waits for another program's lock before failing.
+inline constexpr int BUSY_TIMEOUT_MS = 5000;
+
 // All seven columns of a designs row. Times are whole seconds since the epoch.
 struct DesignRow {
     qint64 id = 0;
@@ -88,9 +107,10 @@ class QSqlQuery;
 
 class Database {
 public:
-    // Opens (creating when missing) the file and its parent folder and
+    // Opens the file (creating it and its parent folder when missing, unless
+    // `opening` is ExistingOnly: then StoreMissing and nothing created) and
     // migrates it to SCHEMA_VERSION. Throws DatabaseError.
-    explicit Database(const QString& path);
+    explicit Database(const QString& path, StoreOpening opening = StoreOpening::CreateWhenMissing);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

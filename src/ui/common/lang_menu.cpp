@@ -71,10 +71,10 @@ std::optional<std::optional<qint64>> take_reopen_request() {
 void _change(QMainWindow* window, const QString& code, const std::function<bool()>& before_restart) {
     if (config::get_language() == code) return;
 
-    // Asked in the language being chosen, so the reader of the new language understands it.
-    const QString text = code == QLatin1String("es")
-                             ? QStringLiteral("¿Cambiar el idioma ahora? La app se reiniciará.")
-                             : QStringLiteral("Change the language now? The app will restart.");
+    // Asked in the language being left, like the rest of this run's window
+    // and the box's own buttons (Qt's translations of the active language):
+    // the one who chose it reads this language now.
+    const QString text = i18n::tr(QStringLiteral("¿Cambiar el idioma ahora? La app se reiniciará."));
     const auto answer = dialogs().question(window, QStringLiteral("Orlimba"), text,
                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes) return;
@@ -98,10 +98,11 @@ QMenu* add_language_menu(QMainWindow* window, std::function<bool()> before_resta
     const struct {
         const char* text;
         const char* code;
-    } entries[] = {{"Español", "es"}, {"Inglés", "en"}};
+    } entries[] = {{"Español", "es"}, {"English", "en"}};
     for (const auto& entry : entries) {
         const QString code = QString::fromLatin1(entry.code);
-        auto* action = new QAction(i18n::tr(QString::fromUtf8(entry.text)), window);
+        // Each language named in itself, so it is found whatever the current one.
+        auto* action = new QAction(QString::fromUtf8(entry.text), window);
         action->setCheckable(true);
         action->setChecked(stored == code);
         QObject::connect(action, &QAction::triggered, window, [window, code, before_restart](bool) {

@@ -14,15 +14,15 @@ class QMenu;
 
 namespace lang_menu {
 
-// Adds tr("Idioma") with the checkable actions tr("Español") ("es") and
-// tr("Inglés") ("en") to the window's menu bar; the action of the stored
+// Adds tr("Idioma") with the checkable actions "Español" ("es") and
+// "English" ("en"), each named in itself, to the window's menu bar; the action of the stored
 // language carries the check mark. The menu and actions belong to the window.
 // `before_restart`, when given, runs once the user has agreed to the change
 // and before anything is stored: the window's last word (its unsaved-changes
 // question, what to reopen); false abandons the change.
 QMenu* add_language_menu(QMainWindow* window, std::function<bool()> before_restart = {});
 
-// The change procedure behind both actions: asks (in the target language)
+// The change procedure behind both actions: asks (in the language being left)
 // whether to restart, then stores and activates `code` and calls restart_app.
 // Does nothing when `code` is already the stored language. Errors (a
 // configuration that cannot be written) propagate to the caller; the menu's

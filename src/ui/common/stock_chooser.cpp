@@ -78,7 +78,8 @@ public:
             page = i18n::tr(QStringLiteral("Carta"));
         else if (page.isEmpty())
             page = stock::size_text(s.page_width_mm, s.page_height_mm);
-        return i18n::tr(QStringLiteral("Hoja {page}, {count} etiquetas"))
+        return i18n::tr_count(s.labels_per_sheet(), QStringLiteral("Hoja {page}, {count} etiqueta"),
+                              QStringLiteral("Hoja {page}, {count} etiquetas"))
             .replace(QStringLiteral("{page}"), page)
             .replace(QStringLiteral("{count}"), QString::number(s.labels_per_sheet()));
     }
@@ -204,7 +205,9 @@ void StockChooser::_refilter() {
     _filter->set_visible(std::move(visible));
     if (!view->currentIndex().isValid() && _filter->rowCount() > 0)
         view->setCurrentIndex(_filter->index(0, 0));
-    count_label->setText(i18n::tr(QStringLiteral("{shown} de {total} plantillas"))
+    count_label->setText(i18n::tr_count(static_cast<qint64>(_stocks.size()),
+                                        QStringLiteral("{shown} de {total} plantilla"),
+                                        QStringLiteral("{shown} de {total} plantillas"))
                              .replace(QStringLiteral("{shown}"), QString::number(_filter->rowCount()))
                              .replace(QStringLiteral("{total}"), QString::number(_stocks.size())));
     _update_buttons();
@@ -231,7 +234,7 @@ bool is_more_templates_entry(const QComboBox* combo) {
 }
 
 std::optional<Template> choose_more_templates(QComboBox* combo, QWidget* parent) {
-    const std::optional<Template> chosen = dialogs().choose_stock(parent, stock::installed_catalogue());
+    const std::optional<Template> chosen = dialogs().choose_stock(parent, stock::all_stocks());
     const QSignalBlocker block(combo);
     if (!chosen) {
         combo->setCurrentIndex(0);  // "Personalizado": the size stays as it is

@@ -240,12 +240,15 @@ QString PrintBatchDialog::_use_csv(const catalog::CsvTable& table, const std::ve
     std::stable_sort(skipped.begin(), skipped.end(),
                      [](const RejectedEntry& a, const RejectedEntry& b) { return a.line < b.line; });
     const int rows = static_cast<int>(merge.entries.size());
-    QString description = tr(QStringLiteral("{file}: {rows} filas, una etiqueta por fila."))
+    QString description = i18n::tr_count(rows, QStringLiteral("{file}: {rows} fila, una etiqueta por fila."),
+                                         QStringLiteral("{file}: {rows} filas, una etiqueta por fila."))
                               .replace(QStringLiteral("{file}"), file_name)
                               .replace(QStringLiteral("{rows}"), QString::number(rows));
     if (!skipped.empty())
         description +=
-            QLatin1Char(' ') + tr(QStringLiteral("Se omiten {n} filas:"))
+            QLatin1Char(' ') + i18n::tr_count(static_cast<qint64>(skipped.size()),
+                                              QStringLiteral("Se omite {n} fila:"),
+                                              QStringLiteral("Se omiten {n} filas:"))
                                    .replace(QStringLiteral("{n}"), QString::number(skipped.size()));
     set_source(std::make_unique<MergeJobSource>(std::move(renderer), std::move(merge.entries)), description);
     skipped_table->setRowCount(static_cast<int>(skipped.size()));
@@ -266,12 +269,15 @@ CsvMergeDialog::CsvMergeDialog(const catalog::CsvTable& table, const QString& fi
     setWindowTitle(tr(QStringLiteral("Desde CSV")));
     resize(820, 520);
     auto* layout = new QVBoxLayout(this);
-    auto* info =
-        new QLabel(tr(QStringLiteral("{file}: {rows} filas. Elige qué guarda cada columna; cada columna "
-                                     "es también un campo con el nombre de su encabezado."))
-                       .replace(QStringLiteral("{file}"), file_name)
-                       .replace(QStringLiteral("{rows}"), QString::number(table.rows.size())),
-                   this);
+    auto* info = new QLabel(
+        i18n::tr_count(static_cast<qint64>(table.rows.size()),
+                       QStringLiteral("{file}: {rows} fila. Elige qué guarda cada columna; cada "
+                                      "columna es también un campo con el nombre de su encabezado."),
+                       QStringLiteral("{file}: {rows} filas. Elige qué guarda cada columna; cada "
+                                      "columna es también un campo con el nombre de su encabezado."))
+            .replace(QStringLiteral("{file}"), file_name)
+            .replace(QStringLiteral("{rows}"), QString::number(table.rows.size())),
+        this);
     info->setWordWrap(true);
     layout->addWidget(info);
     _mapping = new CsvMappingTable(table, this);

@@ -34,7 +34,9 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
                                   ? i18n::tr(QStringLiteral("tabulador"))
                                   : QStringLiteral("“%1”").arg(_table.separator);
     auto* info =
-        new QLabel(i18n::tr(QStringLiteral("{file}: {rows} filas, {encoding}, separador {separator}."))
+        new QLabel(i18n::tr_count(static_cast<qint64>(_table.rows.size()),
+                                  QStringLiteral("{file}: {rows} fila, {encoding}, separador {separator}."),
+                                  QStringLiteral("{file}: {rows} filas, {encoding}, separador {separator}."))
                        .replace(QStringLiteral("{file}"), _file_name)
                        .replace(QStringLiteral("{rows}"), QString::number(_table.rows.size()))
                        .replace(QStringLiteral("{encoding}"), _table.encoding)

@@ -153,9 +153,12 @@ PrintLabelsDialog::PrintLabelsDialog(Database& db, std::vector<Product> products
 
     // The products and their copies.
     auto* copies_column = new QVBoxLayout();
-    copies_column->addWidget(new QLabel(tr(QStringLiteral("2. Copias de cada producto ({n} productos):"))
-                                            .replace(QStringLiteral("{n}"), QString::number(products.size())),
-                                        this));
+    copies_column->addWidget(
+        new QLabel(i18n::tr_count(static_cast<qint64>(products.size()),
+                                  QStringLiteral("2. Copias de cada producto ({n} producto):"),
+                                  QStringLiteral("2. Copias de cada producto ({n} productos):"))
+                       .replace(QStringLiteral("{n}"), QString::number(products.size())),
+                   this));
     _copies = new CopiesModel(std::move(products), _format, this);
     _copies_table = new QTableView(this);
     _copies_table->setModel(_copies);
@@ -256,10 +259,16 @@ void PrintLabelsDialog::open_batch() {
     }
     const int products = static_cast<int>(entries.size());
     auto source = std::make_unique<MergeJobSource>(std::move(renderer), std::move(entries));
-    const QString description = tr(QStringLiteral("«{design}»: {products} productos, {labels} etiquetas."))
-                                    .replace(QStringLiteral("{design}"), design->name)
-                                    .replace(QStringLiteral("{products}"), QString::number(products))
-                                    .replace(QStringLiteral("{labels}"), QString::number(source->count()));
+    const QString description =
+        tr(QStringLiteral("«{design}»: {products}, {labels}."))
+            .replace(QStringLiteral("{design}"), design->name)
+            .replace(QStringLiteral("{products}"),
+                     i18n::tr_count(products, QStringLiteral("{n} producto"), QStringLiteral("{n} productos"))
+                         .replace(QStringLiteral("{n}"), QString::number(products)))
+            .replace(QStringLiteral("{labels}"),
+                     i18n::tr_count(source->count(), QStringLiteral("{n} etiqueta"),
+                                    QStringLiteral("{n} etiquetas"))
+                         .replace(QStringLiteral("{n}"), QString::number(source->count())));
     auto* batch = new PrintBatchDialog(this, design->width_mm, design->height_mm, RenderCallback(), &_db);
     batch->setAttribute(Qt::WA_DeleteOnClose);
     batch->use_store(&_db, design->id);

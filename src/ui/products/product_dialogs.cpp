@@ -243,7 +243,8 @@ ExportDialog::ExportDialog(qint64 all_rows, qint64 shown_rows, ExportFunction ru
     : QDialog(parent), _run(std::move(run)) {
     setWindowTitle(i18n::tr(QStringLiteral("Exportar CSV")));
     auto* layout = new QVBoxLayout(this);
-    _all = new QRadioButton(i18n::tr(QStringLiteral("Todo el catálogo ({n} productos)"))
+    _all = new QRadioButton(i18n::tr_count(all_rows, QStringLiteral("Todo el catálogo ({n} producto)"),
+                                           QStringLiteral("Todo el catálogo ({n} productos)"))
                                 .replace(QStringLiteral("{n}"), QString::number(all_rows)),
                             this);
     _shown = new QRadioButton(i18n::tr(QStringLiteral("Solo las filas mostradas ({n})"))

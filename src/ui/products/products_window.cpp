@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QSaveFile>
 #include <QShortcut>
 #include <QTableView>
@@ -30,7 +32,14 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     : QMainWindow(parent), _db(db), _format(catalog::load_price_format(db)) {
     setWindowTitle(i18n::tr(QStringLiteral("Orlimba — Productos")));
     setWindowIcon(app_icon());
-    resize(980, 620);
+    // On a netbook (1024 × 600) the window takes the screen's free area
+    // instead, or the buttons at its foot fall off the screen's edge. The
+    // window manager's title bar and borders are not known before showing.
+    const QSize wanted(980, 620);
+    const QScreen* shown_on = screen();
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize frame(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    resize(shown_on ? wanted.boundedTo(shown_on->availableGeometry().size() - frame) : wanted);
     lang_menu::add_language_menu(this);
 
     auto* central = new QWidget(this);
