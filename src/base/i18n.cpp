@@ -442,6 +442,16 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Estos productos se omiten: su código no se puede imprimir con este diseño."), QStringLiteral("These products are left out: their code cannot be printed with this design.")},
     {QStringLiteral("«{design}»: {products} productos, {labels} etiquetas."), QStringLiteral("“{design}”: {products} products, {labels} labels.")},
     {QStringLiteral("No hay productos que imprimir."), QStringLiteral("There are no products to print.")},
+    {QStringLiteral("{path} no termina en .png, .jpg u otro formato de imagen."), QStringLiteral("{path} does not end in .png, .jpg or another image format.")},
+    {QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee."), QStringLiteral("{path} is not written: it is a file this job reads.")},
+    {QStringLiteral("El trabajo tiene {n} etiquetas; el máximo es {max}."), QStringLiteral("The job has {n} labels; the most is {max}.")},
+    {QStringLiteral("Empezar en otra etiqueta es para hojas; un rollo empieza en la primera."), QStringLiteral("Starting at another label is for sheets; a roll starts at the first.")},
+    {QStringLiteral("La primera etiqueta va de 1 a {max} en ese formato."), QStringLiteral("The first label goes from 1 to {max} on that stock.")},
+    {QStringLiteral("El diseño mide {w} × {h} mm y las etiquetas de «{stock}» {sw} × {sh} mm."), QStringLiteral("The design measures {w} × {h} mm and the labels of “{stock}” {sw} × {sh} mm.")},
+    {QStringLiteral("El diseño de {w} × {h} mm se ajusta a las etiquetas de «{stock}», {sw} × {sh} mm, sin deformarlo."), QStringLiteral("The {w} × {h} mm design is fitted to the labels of “{stock}”, {sw} × {sh} mm, keeping its proportions.")},
+    {QStringLiteral("Nada que imprimir."), QStringLiteral("Nothing to print.")},
+    {QStringLiteral("Etiquetas de otro tamaño: el diseño se ajusta a ellas sin deformarlo."), QStringLiteral("Labels of another size: the design is fitted to them keeping its proportions.")},
+    {QStringLiteral("--start es para hojas; «{name}» es un rollo."), QStringLiteral("--start is for sheets; “{name}” is a roll.")},
 };
 
 namespace {
