@@ -8,6 +8,7 @@
 #include "ui/designer/label_view.h"
 #include "scene/design_renderer.h"
 #include "ui/designer/designer_window.h"
+#include "ui/designer/output_actions.h"
 #include "ui/common/dialogs.h"
 #include "scene/items.h"
 #include "ui/print/print_batch.h"
@@ -676,7 +677,7 @@ void TestPrintBatch::printed_sheet_decodes_in_every_cell() {
     Database db(path(QStringLiteral("orlimba.db")));
     DesignerWindow window(db);
     PrintBatchDialog dialog(&window, window.scene()->width_mm(), window.scene()->height_mm(),
-                            [&window](QPainter* p, const QRectF& r) { window._render_label(p, r); });
+                            [&window](QPainter* p, const QRectF& r) { window.output_actions().render_label(p, r); });
     set_mode(dialog, QStringLiteral("A4"));
     dialog.qty->setValue(31);
     press_print(dialog);
@@ -720,7 +721,7 @@ void TestPrintBatch::no_image_in_the_pdf() {
     Database db(path(QStringLiteral("orlimba.db")));
     DesignerWindow window(db);
     PrintBatchDialog dialog(&window, window.scene()->width_mm(), window.scene()->height_mm(),
-                            [&window](QPainter* p, const QRectF& r) { window._render_label(p, r); });
+                            [&window](QPainter* p, const QRectF& r) { window.output_actions().render_label(p, r); });
     set_mode(dialog, sheet);
     dialog.qty->setValue(5);
     press_print(dialog);
