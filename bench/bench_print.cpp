@@ -25,6 +25,7 @@
 #include "ui/designer/label_view.h"
 #include "scene/design_renderer.h"
 #include "ui/designer/designer_window.h"
+#include "ui/designer/output_actions.h"
 #include "ui/common/dialogs.h"
 #include "ui/print/print_batch.h"
 
@@ -69,7 +70,7 @@ void run_job(int copies, bool sheets) {
     Fixture& f = fixture();
     DesignerWindow* window = f.window.get();
     // As the designer does: one private scene drawn for every copy.
-    DesignRenderer renderer(window->_design());
+    DesignRenderer renderer(window->output_actions().design());
     PrintBatchDialog dialog(
         window, renderer.width_mm(), renderer.height_mm(),
         [&renderer](QPainter* painter, const QRectF& target) { renderer.render(painter, target); });

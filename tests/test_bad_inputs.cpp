@@ -52,6 +52,7 @@
 #include "base/i18n.h"
 #include "ui/designer/label_view.h"
 #include "ui/designer/designer_window.h"
+#include "ui/designer/output_actions.h"
 #include "ui/common/dialogs.h"
 #include "scene/items.h"
 #include "library_support.h"
@@ -439,7 +440,7 @@ private slots:
         QTest::mouseClick(app.library->new_button(), Qt::LeftButton);
         DesignerWindow* window = app.designer();
         QVERIFY(window);
-        const QImage before = window->_render_image(300);
+        const QImage before = window->output_actions().render_image(300);
         const int elements_before = window->scene()->content_items().size();
         _fake->open_names.push_back(path);
         QTest::mouseClick(window->add_image_btn(), Qt::LeftButton);
@@ -461,7 +462,7 @@ private slots:
             QCOMPARE(image->raw(), bytes);
             QCOMPARE(image->natural_aspect(), 1.0);
             QCOMPARE(image->box_mm(), std::make_pair(50.0 / 3, 50.0 / 3));
-            QVERIFY(window->_render_image(300) == before);
+            QVERIFY(window->output_actions().render_image(300) == before);
         }
         QVERIFY(status_text(*window).isEmpty());
         QCOMPARE(app.designer(), window);  // the program goes on
@@ -838,7 +839,7 @@ private slots:
         QCOMPARE(reopened->code_edit()->text(), code);
         settle_barcode(*reopened);
         QCOMPARE(reopened->code_error()->text(), message);
-        QCOMPARE(reopened->_render_image(300).size(), QSize(591, 354));
+        QCOMPARE(reopened->output_actions().render_image(300).size(), QSize(591, 354));
         check_nothing_lost();
     }
 
@@ -914,7 +915,7 @@ private slots:
         QVERIFY(name->layout().cap_height_mm > 0);
 
         // Drawn into the export like any label; the box, not the text, bounds the ink.
-        const QImage image = window->_render_image(300);
+        const QImage image = window->output_actions().render_image(300);
         QCOMPARE(image.size(), QSize(591, 354));
 
         auto reopened = save_and_reopen(*window, QStringLiteral("Texto largo"));
@@ -923,7 +924,7 @@ private slots:
         for (ResizableItem* item : reopened->scene()->content_items())
             if (auto* t = qgraphicsitem_cast<TextItem*>(item); t && t->text() == text) ++found;
         QCOMPARE(found, 1);
-        QCOMPARE(reopened->_render_image(300), image);
+        QCOMPARE(reopened->output_actions().render_image(300), image);
         const QPixmap thumbnail = make_thumbnail(50, 30, _db->get_design(*reopened->design_id())->data);
         QCOMPARE(thumbnail.size(), QSize(220, 132));
         check_nothing_lost();

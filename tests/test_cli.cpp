@@ -322,15 +322,16 @@ private slots:
         // 50 × 30 mm labels on A4 with the automatic grid: 3 × 8 a sheet.
         QTest::newRow("A4 sheets") << QStringList{"--products", "all", "--copies", "20", "--stock", "A4"} << 3
                                    << QStringList{"Queso fresco", "Leche entera", "Pan amasado"};
+        // 52.5 × 29.7 mm labels for a 50 × 30 mm design: printed only when asked to fit.
         QTest::newRow("40-label A4 stock")
             << QStringList{"--products", "all",     "--copies",
-                           "20",         "--stock", "Hoja A4 — 40 etiquetas (52.5×29.7)"}
+                           "20",         "--stock", "Hoja A4 — 40 etiquetas (52.5×29.7)", "--fit"}
             << 2 << QStringList{"Queso fresco", "Leche entera", "Pan amasado"};
         // From position 31 the first sheet holds 10 labels, the second 40, the third 10.
         QTest::newRow("start position")
             << QStringList{"--products", "all",     "--copies",
                            "20",         "--stock", "Hoja A4 — 40 etiquetas (52.5×29.7)",
-                           "--start",    "31"}
+                           "--start",    "31",      "--fit"}
             << 3 << QStringList{"Queso fresco", "Pan amasado"};
         QTest::newRow("design alone") << QStringList{"--copies", "5"} << 5 << QStringList{"{nombre}"};
     }
@@ -343,8 +344,13 @@ private slots:
         const Run r = run(QStringList{QStringLiteral("print"), QStringLiteral("Precio góndola")} + options +
                           QStringList{QStringLiteral("--pdf"), pdf});
         QCOMPARE(r.status, 0);
-        // Standard error is no terminal here: no progress lines.
-        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        // Standard error is no terminal here: no progress lines; a fitted job says so in one line.
+        if (options.contains(QStringLiteral("--fit")))
+            QVERIFY2(r.err.startsWith(QStringLiteral("orlimba: El diseño de 50 × 30 mm se ajusta")) &&
+                         r.err.count(QLatin1Char('\n')) == 1,
+                     qPrintable(r.err));
+        else
+            QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         QCOMPARE(read_pdf(pdf).pages, pages);
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});

@@ -44,6 +44,7 @@
 #include "base/i18n.h"
 #include "ui/designer/label_view.h"
 #include "ui/designer/designer_window.h"
+#include "ui/designer/output_actions.h"
 #include "ui/common/dialogs.h"
 #include "ui/print/print_batch.h"
 
@@ -690,7 +691,7 @@ private slots:
         QTRY_COMPARE(window->hint_label()->text(), hint);
         QTRY_VERIFY(red_pixels(window->view()->viewport()->grab().toImage()) > 50);
         // Output never carries the marks.
-        const QImage output = window->_render_image(100);
+        const QImage output = window->output_actions().render_image(100);
         QCOMPARE(red_pixels(output), 0);
 
         // Back on the label: the usual hint, no marks.
@@ -1603,13 +1604,13 @@ private slots:
 
     void render_image_has_no_selection_marks() {
         auto window = open();
-        const QImage plain = window->_render_image(300);
+        const QImage plain = window->output_actions().render_image(300);
         select_only(*window, {name_text(*window), window->barcode_item()});
-        const QImage marked = window->_render_image(300);
+        const QImage marked = window->output_actions().render_image(300);
         QCOMPARE(window->scene()->selectedItems().size(), 2);  // output draws a scene of its own
         QVERIFY(marked == plain);
         QCOMPARE(marked.format(), QImage::Format_ARGB32);
-        QCOMPARE(window->_render_image(25.4).size(), QSize(50, 30));
+        QCOMPARE(window->output_actions().render_image(25.4).size(), QSize(50, 30));
     }
 
     void render_image_refuses_absurd_sizes_data() {
@@ -1628,10 +1629,10 @@ private slots:
         QFETCH(double, dpi);
         auto window = open();
         window->scene()->set_label_size(w, 30);
-        QVERIFY_THROWS_EXCEPTION(std::range_error, window->_render_image(dpi));
+        QVERIFY_THROWS_EXCEPTION(std::range_error, window->output_actions().render_image(dpi));
         // The widest image that fits is still drawn (1 mm high keeps it small in memory).
         window->scene()->set_label_size(50, 1);
-        QCOMPARE(window->_render_image(16600).width(), 32677);
+        QCOMPARE(window->output_actions().render_image(16600).width(), 32677);
     }
 
     void export_failures_data() {

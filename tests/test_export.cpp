@@ -8,6 +8,7 @@
 #include "base/i18n.h"
 #include "ui/designer/label_view.h"
 #include "ui/designer/designer_window.h"
+#include "ui/designer/output_actions.h"
 #include "ui/common/dialogs.h"
 #include "scene/items.h"
 
@@ -96,6 +97,7 @@ private slots:
     void failed_export_warns_instead_of_success_data();
     void failed_export_warns_instead_of_success();
     void export_texts_in_english();
+    void export_never_writes_over_the_store();
 
     void print_puts_the_label_on_its_own_page();
     void print_keeps_the_label_paper();
@@ -156,7 +158,7 @@ void TestExport::image_size_rounds_half_to_even() {
     QCOMPARE(_window->scene()->width_mm(), w_mm);
     QCOMPARE(_window->scene()->height_mm(), h_mm);
 
-    const QImage image = _window->_render_image();
+    const QImage image = _window->output_actions().render_image();
     QCOMPARE(image.size(), size_px);
     QCOMPARE(image.format(), QImage::Format_ARGB32);
     // The image records its resolution, so a saved PNG says 300 dpi.
@@ -164,7 +166,7 @@ void TestExport::image_size_rounds_half_to_even() {
     QCOMPARE(image.dotsPerMeterY(), 11811);
 
     // Half the resolution gives half the pixels, rounded the same way.
-    const QImage half = _window->_render_image(150);
+    const QImage half = _window->output_actions().render_image(150);
     QCOMPARE(half.width(), int(std::nearbyint(w_mm * 150 / 25.4)));
 }
 
@@ -172,7 +174,7 @@ void TestExport::output_has_no_on_screen_frame() {
     // Default 50 x 30 label: nothing lies right of x = 47 mm or below y = 25.2 mm.
     // The grey outline that marks the label's edge on screen never reaches
     // an image; the canvas keeps it.
-    const QImage image = _window->_render_image();
+    const QImage image = _window->output_actions().render_image();
     QCOMPARE(image.size(), QSize(591, 354));
     const int w = image.width(), h = image.height();
     const int mid_y = 335;  // 28.4 mm: below every element
@@ -194,7 +196,7 @@ void TestExport::selection_marks_never_reach_the_output() {
         if (item->flags() & QGraphicsItem::ItemIsSelectable) item->setSelected(true);
     QVERIFY(scene->selectedItems().size() >= 2);
 
-    const QImage image = _window->_render_image();
+    const QImage image = _window->output_actions().render_image();
     QCOMPARE(selection_blue_pixels(image), 0);
     QVERIFY(scene->selectedItems().size() >= 2);  // output draws a scene of its own
 
@@ -203,7 +205,7 @@ void TestExport::selection_marks_never_reach_the_output() {
     QImage page(400, 240, QImage::Format_ARGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
-    _window->_render_label(&painter, QRectF(page.rect()));
+    _window->output_actions().render_label(&painter, QRectF(page.rect()));
     painter.end();
     QCOMPARE(selection_blue_pixels(page), 0);
     QVERIFY(scene->selectedItems().size() >= 2);  // output draws a scene of its own
@@ -219,7 +221,7 @@ void TestExport::elements_outside_the_label_are_cut_off() {
     outside->setPos(0, 40);
     _window->scene()->addItem(outside);
 
-    const QImage image = _window->_render_image();
+    const QImage image = _window->output_actions().render_image();
     QCOMPARE(image.size(), QSize(591, 354));
     // The inside part is drawn up to the edge; nothing moved or shrank.
     QCOMPARE(qRed(image.pixel(int(46 * 300 / 25.4), int(4 * 300 / 25.4))), 0);
@@ -495,4 +497,27 @@ void TestExport::print_that_cannot_begin_warns() {
 }
 
 QTEST_MAIN(TestExport)
+void TestExport::export_never_writes_over_the_store() {
+    // A name that reaches the store (here through a link) is refused with a
+    // warning naming it; written in place, the image would replace the store.
+    const QString store = path(QStringLiteral("data/orlimba.db"));
+    _db->set_setting(QStringLiteral("probe"), QStringLiteral("1"));
+    QFile file(store);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const QString link = path(QStringLiteral("tienda.png"));
+    QVERIFY(QFile::link(store, link));
+    _script.save_answer = link;
+
+    _window->export_action()->trigger();
+
+    QCOMPARE(_script.warnings.size(), 1);
+    QVERIFY2(_script.warnings[0].contains(link), qPrintable(_script.warnings[0]));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY2(!status().startsWith(QStringLiteral("Exportado")), qPrintable(status()));
+}
+
 #include "test_export.moc"

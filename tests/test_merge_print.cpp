@@ -4,6 +4,7 @@
 // whose code cannot be printed are reported and left out.
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include "output_support.h"
 #include "stock/templates.h"
 #include "jobs/merge_job.h"
+#include "jobs/print_job.h"
 
 namespace {
 
@@ -171,6 +173,27 @@ private slots:
         const QString all = page_texts(pdf).join(QLatin1Char('\n'));
         QVERIFY(!all.contains(QLatin1String("Malo")));
         for (int i = 0; i < 10; ++i) QVERIFY(all.contains(name_of(i)));
+    }
+
+    void huge_jobs_are_counted_and_refused() {
+        // 50 000 products × 42 950 copies is 2 147 500 000 labels: more than an int holds.
+        std::vector<MergeEntry> entries(50000);
+        for (MergeEntry& entry : entries) entry.copies = 42950;
+        QCOMPARE(label_count(entries), qint64(2147500000));
+        auto renderer = std::make_unique<MergeRenderer>(QString::fromUtf8(PRICE_LABEL), 50, 30);
+        MergeJobSource source(std::move(renderer), std::move(entries));
+        QCOMPARE(source.count(), qint64(2147500000));
+        PrintJob job;
+        job.labels = &source;
+        job.label_w_mm = 50;
+        job.label_h_mm = 30;
+        PrintTarget target;
+        target.kind = PrintTarget::Kind::Pdf;
+        target.pdf_path = _tmp.filePath(QStringLiteral("huge.pdf"));
+        const PrintResult result = run_print_job(job, target);
+        QCOMPARE(result.status, output::JobResult::Refused);
+        QVERIFY2(result.message.contains(QStringLiteral("2147500000")), qPrintable(result.message));
+        QVERIFY(!QFile::exists(target.pdf_path));
     }
 };
 

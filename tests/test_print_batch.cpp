@@ -8,6 +8,7 @@
 #include "ui/designer/label_view.h"
 #include "scene/design_renderer.h"
 #include "ui/designer/designer_window.h"
+#include "ui/designer/output_actions.h"
 #include "ui/common/dialogs.h"
 #include "scene/items.h"
 #include "ui/print/print_batch.h"
@@ -141,6 +142,9 @@ private slots:
     void save_pdf_writes_the_whole_job();
     void cancel_in_the_progress_dialog_leaves_no_file();
     void preview_draws_the_job_without_printing();
+    void save_pdf_says_where_and_remembers_the_folder();
+    void save_pdf_never_goes_over_the_store();
+    void job_too_large_is_refused_with_its_count();
 
 private:
     PrintScript _script;
@@ -673,7 +677,7 @@ void TestPrintBatch::printed_sheet_decodes_in_every_cell() {
     Database db(path(QStringLiteral("orlimba.db")));
     DesignerWindow window(db);
     PrintBatchDialog dialog(&window, window.scene()->width_mm(), window.scene()->height_mm(),
-                            [&window](QPainter* p, const QRectF& r) { window._render_label(p, r); });
+                            [&window](QPainter* p, const QRectF& r) { window.output_actions().render_label(p, r); });
     set_mode(dialog, QStringLiteral("A4"));
     dialog.qty->setValue(31);
     press_print(dialog);
@@ -717,7 +721,7 @@ void TestPrintBatch::no_image_in_the_pdf() {
     Database db(path(QStringLiteral("orlimba.db")));
     DesignerWindow window(db);
     PrintBatchDialog dialog(&window, window.scene()->width_mm(), window.scene()->height_mm(),
-                            [&window](QPainter* p, const QRectF& r) { window._render_label(p, r); });
+                            [&window](QPainter* p, const QRectF& r) { window.output_actions().render_label(p, r); });
     set_mode(dialog, sheet);
     dialog.qty->setValue(5);
     press_print(dialog);
@@ -851,4 +855,85 @@ void TestPrintBatch::preview_draws_the_job_without_printing() {
 }
 
 QTEST_MAIN(TestPrintBatch)
+void TestPrintBatch::save_pdf_says_where_and_remembers_the_folder() {
+    // "Guardar PDF…" tells where the file went (for the window's status line,
+    // as the exports do) and proposes that folder the next time.
+    Database db(path(QStringLiteral("store.db")));
+    RenderLog log;
+    const QString folder = path(QStringLiteral("salida"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("lote.pdf"));
+    {
+        PrintBatchDialog dialog(nullptr, 50, 30, log.callback(), &db);
+        QVERIFY(dialog.outcome().isEmpty());
+        dialog.qty->setValue(2);
+        _script.save_name = file;
+        dialog.save_pdf_btn->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.outcome(), QStringLiteral("Exportado: ") + file);
+        QCOMPARE(read_pdf(file).pages, 2);
+    }
+    PrintBatchDialog again(nullptr, 50, 30, log.callback(), &db);
+    _script.save_name = QString();  // cancels
+    again.save_pdf_btn->click();
+    QCOMPARE(_script.proposed_name, QDir(folder).filePath(QStringLiteral("etiquetas.pdf")));
+    QVERIFY(again.outcome().isEmpty());
+}
+
+void TestPrintBatch::save_pdf_never_goes_over_the_store() {
+    // A name that is the store under another spelling (here a link to it) is
+    // refused with a warning naming it; the store and the link stay as they were.
+    Database db(path(QStringLiteral("store.db")));
+    db.set_setting(QStringLiteral("probe"), QStringLiteral("1"));
+    QFile store(path(QStringLiteral("store.db")));
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    const QByteArray before = store.readAll();
+    store.close();
+    QVERIFY(QFile::link(path(QStringLiteral("store.db")), path(QStringLiteral("enlace.pdf"))));
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, 50, 30, log.callback(), &db);
+    dialog.qty->setValue(2);
+    _script.save_name = path(QStringLiteral("enlace.pdf"));
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.save_pdf_btn->click();
+    QCOMPARE(accepted.count(), 0);
+    QCOMPARE(_script.warnings.size(), 1);
+    QVERIFY2(_script.warnings[0].contains(QStringLiteral("enlace.pdf")), qPrintable(_script.warnings[0]));
+    QVERIFY(QFileInfo(path(QStringLiteral("enlace.pdf"))).isSymLink());
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    QCOMPARE(store.readAll(), before);
+    QVERIFY(log.targets.isEmpty());
+}
+
+namespace {
+
+// A job of `count` labels that draws nothing.
+class CountedSource : public LabelSource {
+public:
+    explicit CountedSource(qint64 count) : _count(count) {}
+    qint64 count() const override { return _count; }
+    void draw(qint64, QPainter*, const QRectF&) override { ++drawn; }
+    int drawn = 0;
+
+private:
+    qint64 _count;
+};
+
+}  // namespace
+
+void TestPrintBatch::job_too_large_is_refused_with_its_count() {
+    // More than a million labels (many products times many copies) is refused
+    // before the system dialog opens, with the count in the message.
+    PrintBatchDialog dialog(nullptr, 50, 30, RenderCallback());
+    auto source = std::make_unique<CountedSource>(qint64(50000) * 42950);
+    CountedSource* counted = source.get();
+    dialog.set_source(std::move(source), QStringLiteral("muchos"));
+    press_print(dialog);
+    QCOMPARE(_script.print_calls, 0);
+    QCOMPARE(counted->drawn, 0);
+    QCOMPARE(_script.warnings.size(), 1);
+    QVERIFY2(_script.warnings[0].contains(QStringLiteral("2147500000")), qPrintable(_script.warnings[0]));
+    QVERIFY(dialog.result() != QDialog::Accepted);
+}
+
 #include "test_print_batch.moc"

@@ -26,6 +26,7 @@
 #include "stock/sheet_layout.h"
 #include "ui/designer/label_view.h"
 #include "ui/designer/designer_window.h"
+#include "ui/designer/output_actions.h"
 #include "scene/items.h"
 #include "ui/print/print_batch.h"
 #include "ui/common/calibration_dialog.h"
@@ -374,11 +375,11 @@ private slots:
             Database other(_dir->filePath(QStringLiteral("other.db")));  // never calibrated
             DesignerWindow uncalibrated(other, other.save_design(QStringLiteral("box"), 50, 30, box_only));
             _script.output = plain;
-            uncalibrated._print();
+            uncalibrated.output_actions().print();
         }
         DesignerWindow window(db, db.save_design(QStringLiteral("box"), 50, 30, box_only));
         _script.output = _dir->filePath(QStringLiteral("single.pdf"));
-        window._print();
+        window.output_actions().print();
         const QImage before = gray_page(plain, 1, _dir->path());
         const QImage after = gray_page(_script.output, 1, _dir->path());
         QVERIFY(std::abs(measure(before, true, 5, 12, false) - 5) < 0.05);

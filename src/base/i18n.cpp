@@ -469,6 +469,16 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("{file}: {rows} fila, una etiqueta por fila."), QStringLiteral("{file}: {rows} row, one label per row.")},
     {QStringLiteral("Se omite {n} fila:"), QStringLiteral("{n} row is left out:")},
     {QStringLiteral("{file}: {rows} fila. Elige qué guarda cada columna; cada columna es también un campo con el nombre de su encabezado."), QStringLiteral("{file}: {rows} row. Choose what each column holds; every column is also a field named by its header.")},
+    {QStringLiteral("{path} no termina en .png, .jpg u otro formato de imagen."), QStringLiteral("{path} does not end in .png, .jpg or another image format.")},
+    {QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee."), QStringLiteral("{path} is not written: it is a file this job reads.")},
+    {QStringLiteral("El trabajo tiene {n} etiquetas; el máximo es {max}."), QStringLiteral("The job has {n} labels; the most is {max}.")},
+    {QStringLiteral("Empezar en otra etiqueta es para hojas; un rollo empieza en la primera."), QStringLiteral("Starting at another label is for sheets; a roll starts at the first.")},
+    {QStringLiteral("La primera etiqueta va de 1 a {max} en ese formato."), QStringLiteral("The first label goes from 1 to {max} on that stock.")},
+    {QStringLiteral("El diseño mide {w} × {h} mm y las etiquetas de «{stock}» {sw} × {sh} mm."), QStringLiteral("The design measures {w} × {h} mm and the labels of “{stock}” {sw} × {sh} mm.")},
+    {QStringLiteral("El diseño de {w} × {h} mm se ajusta a las etiquetas de «{stock}», {sw} × {sh} mm, sin deformarlo."), QStringLiteral("The {w} × {h} mm design is fitted to the labels of “{stock}”, {sw} × {sh} mm, keeping its proportions.")},
+    {QStringLiteral("Nada que imprimir."), QStringLiteral("Nothing to print.")},
+    {QStringLiteral("Etiquetas de otro tamaño: el diseño se ajusta a ellas sin deformarlo."), QStringLiteral("Labels of another size: the design is fitted to them keeping its proportions.")},
+    {QStringLiteral("--start es para hojas; «{name}» es un rollo."), QStringLiteral("--start is for sheets; “{name}” is a roll.")},
 };
 
 namespace {

@@ -136,6 +136,9 @@ int run(int argc, char* argv[]) {
         print_err(QStringLiteral("orlimba: %1\n").arg(error.text));
         print_err(tr(QStringLiteral("«orlimba --help» muestra el uso.\n")));
         return EXIT_USAGE;
+    } catch (const Refusal& error) {
+        print_err(QStringLiteral("orlimba: %1\n").arg(error.text));
+        return EXIT_USAGE;
     } catch (const Failure& error) {
         print_err(QStringLiteral("orlimba: %1\n").arg(error.text));
         return EXIT_FAILED;

@@ -38,6 +38,15 @@ public:
     QString text;
 };
 
+// A job the command line will not run as asked (a file it reads named as
+// its output, a stock of another size, too many labels): status 2 like a
+// usage error, but the message alone says why, with no pointer to the help.
+class Refusal : public std::runtime_error {
+public:
+    explicit Refusal(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
+    QString text;
+};
+
 // `text` with `placeholder` replaced by `value`.
 QString fill(QString text, const QString& placeholder, const QString& value);
 

@@ -42,28 +42,15 @@
 #include "stock/sheet_layout.h"
 #include "stock/templates.h"
 #include "jobs/merge_job.h"
+#include "render/output.h"
 
 namespace cli {
 
 using i18n::tr;
 
-QImage render_image(MergeRenderer& renderer, int dpi) {
-    const double scale = dpi / 25.4;
-    const int width_px = static_cast<int>(std::nearbyint(renderer.width_mm() * scale));
-    const int height_px = static_cast<int>(std::nearbyint(renderer.height_mm() * scale));
-    QImage image(std::max(1, width_px), std::max(1, height_px), QImage::Format_ARGB32);
-    if (image.isNull()) throw Failure(tr(QStringLiteral("La imagen es demasiado grande para la memoria.")));
-    image.fill(Qt::white);
-    QPainter painter;
-    if (!painter.begin(&image)) throw Failure(tr(QStringLiteral("No se pudo dibujar la etiqueta.")));
-    renderer.render(&painter, QRectF(image.rect()));
-    painter.end();
-    return image;
-}
-
 int export_png(const QStringList& arguments, const QString& data_dir) {
     QCommandLineParser parser;
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+    const QCommandLineOption output_file({QStringLiteral("o"), QStringLiteral("output")},
                                     tr(QStringLiteral("Archivo PNG que se escribe.")),
                                     QStringLiteral("ARCHIVO"));
     const QCommandLineOption dpi(QStringLiteral("dpi"),
@@ -72,7 +59,7 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
     const QCommandLineOption product(QStringLiteral("product"),
                                      tr(QStringLiteral("Rellena los campos con el producto de ese código.")),
                                      QStringLiteral("CODIGO"));
-    parser.addOptions({output, dpi, product});
+    parser.addOptions({output_file, dpi, product});
     parser.addPositionalArgument(QStringLiteral("DISEÑO"),
                                  tr(QStringLiteral("Nombre exacto del diseño o #número.")));
     parser.addOption(design_id_option());
@@ -80,9 +67,14 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
                        tr(QStringLiteral("Exporta un diseño como imagen PNG."))))
         return EXIT_DONE;
     expect_design(parser, 1);
-    if (!parser.isSet(output) || parser.value(output).isEmpty())
+    if (!parser.isSet(output_file) || parser.value(output_file).isEmpty())
         throw UsageError(tr(QStringLiteral("Falta -o ARCHIVO.")));
     const int resolution = int_value(parser, QStringLiteral("dpi"), 30, 2400, 300);
+    const QString path = parser.value(output_file);
+    // The suffix names the format (.png, .jpg, …); a name Qt cannot write as an image is refused.
+    if (output::image_format(path).isEmpty())
+        throw UsageError(fill(tr(QStringLiteral("{path} no termina en .png, .jpg u otro formato de imagen.")),
+                              QStringLiteral("{path}"), path));
 
     const auto db = open_store(parser, data_dir);
     const DesignRow design = find_design(*db, parser);
@@ -98,16 +90,30 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
         if (!reason.isEmpty()) throw Failure(reason);
         renderer->apply(*found, fields);
     }
-    const QImage image = render_image(*renderer, resolution);
+    QImage image;
+    try {
+        image = output::render_image(renderer->width_mm(), renderer->height_mm(), resolution,
+                                     [&renderer](QPainter* painter, const QRectF& target) {
+                                         renderer->render(painter, target);
+                                     });
+    } catch (const std::range_error&) {
+        image = QImage();
+    }
+    if (image.isNull()) throw Failure(tr(QStringLiteral("La imagen es demasiado grande para la memoria.")));
 
     // Written beside the target and moved into place, so a failure leaves
     // no half-written file and an older file stays as it was.
-    const QString path = parser.value(output);
-    QSaveFile file(path);
-    QImageWriter writer(&file, "png");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit())
-        throw Failure(fill(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
-                           QStringLiteral("{path}"), path));
+    switch (output::write_image(path, image, {db->path()})) {
+        case user_file::Written::Done:
+            break;
+        case user_file::Written::IsInput:
+            throw Refusal(fill(tr(QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee.")),
+                                  QStringLiteral("{path}"), path));
+        case user_file::Written::Failed:
+        case user_file::Written::Cancelled:
+            throw Failure(fill(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
+                               QStringLiteral("{path}"), path));
+    }
     return EXIT_DONE;
 }
 

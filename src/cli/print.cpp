@@ -42,6 +42,8 @@
 #include "stock/sheet_layout.h"
 #include "stock/templates.h"
 #include "jobs/merge_job.h"
+#include "jobs/print_job.h"
+#include "render/output.h"
 
 namespace cli {
 
@@ -52,13 +54,8 @@ using i18n::tr;
 // "A4" and "Carta" / "Letter" are the automatic grids of the label's size.
 // None for a roll stock.
 std::optional<Template> sheet_for_stock(const QString& name, double label_w_mm, double label_h_mm) {
-    if (name.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0)
-        return stock::automatic_grid(name, QStringLiteral("A4"), A4_WIDTH_MM, A4_HEIGHT_MM, label_w_mm,
-                                     label_h_mm);
-    if (name.compare(QLatin1String("Carta"), Qt::CaseInsensitive) == 0 ||
-        name.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
-        return stock::automatic_grid(name, QStringLiteral("LETTER"), LETTER_WIDTH_MM, LETTER_HEIGHT_MM,
-                                     label_w_mm, label_h_mm);
+    if (const output::SheetSize* size = output::sheet_size_named(name))
+        return output::automatic_sheet(*size, label_w_mm, label_h_mm, name);
     for (const Template& one : all_stocks()) {
         if (one.name != name) continue;
         if (!one.is_sheet()) return std::nullopt;
@@ -72,9 +69,9 @@ std::optional<Template> sheet_for_stock(const QString& name, double label_w_mm, 
 class Progress {
 public:
     explicit Progress(bool shown) : _shown(shown) {}
-    void operator()(int done, int total) {
+    void operator()(qint64 done, qint64 total) {
         if (!_shown) return;
-        const int percent = total > 0 ? done * 100 / total : 100;
+        const int percent = total > 0 ? static_cast<int>(done * 100 / total) : 100;
         if (percent == _last && done != total) return;
         _last = percent;
         print_err(fill(fill(tr(QStringLiteral("\rEtiquetas: {done} de {total}")), QStringLiteral("{done}"),
@@ -148,6 +145,9 @@ int print(const QStringList& arguments, const QString& data_dir) {
                                    QStringLiteral("N"));
     const QCommandLineOption dpi(
         QStringLiteral("dpi"), tr(QStringLiteral("Resolución de la impresora (300).")), QStringLiteral("N"));
+    const QCommandLineOption fit(
+        QStringLiteral("fit"),
+        tr(QStringLiteral("Etiquetas de otro tamaño: el diseño se ajusta a ellas sin deformarlo.")));
     const QCommandLineOption rotate(QStringLiteral("rotate"),
                                     tr(QStringLiteral("Rollo que entra de lado: la etiqueta girada 90°.")));
     const QCommandLineOption pdf(QStringLiteral("pdf"),
@@ -157,7 +157,7 @@ int print(const QStringList& arguments, const QString& data_dir) {
                                           tr(QStringLiteral("Envía el trabajo a esa impresora.")),
                                           QStringLiteral("NOMBRE"));
     parser.addOptions(
-        {products, category, search, csv, copies, stock, start, dpi, rotate, pdf, printer_name});
+        {products, category, search, csv, copies, stock, start, dpi, rotate, fit, pdf, printer_name});
     parser.addPositionalArgument(QStringLiteral("DISEÑO"),
                                  tr(QStringLiteral("Nombre exacto del diseño o #número.")));
     parser.addOption(design_id_option());
@@ -185,10 +185,14 @@ int print(const QStringList& arguments, const QString& data_dir) {
 
     const auto db = open_store(parser, data_dir);
     const DesignRow design = find_design(*db, parser);
-    const auto renderer = prepare(design);
-    MergeLayout layout;
+    auto renderer = prepare(design);
+    PrintLayout layout;
     if (parser.isSet(stock))
         layout.sheet = sheet_for_stock(parser.value(stock), renderer->width_mm(), renderer->height_mm());
+    if (parser.isSet(start) && !layout.sheet)
+        throw UsageError(fill(tr(QStringLiteral("--start es para hojas; «{name}» es un rollo.")),
+                              QStringLiteral("{name}"), parser.value(stock)));
+    layout.fit = parser.isSet(fit);
     if (layout.sheet && start_at > layout.sheet->labels_per_sheet())
         throw UsageError(fill(tr(QStringLiteral("--start va de 1 a {max} en ese formato.")),
                               QStringLiteral("{max}"), QString::number(layout.sheet->labels_per_sheet())));
@@ -229,49 +233,40 @@ int print(const QStringList& arguments, const QString& data_dir) {
         if (entries.empty()) throw Failure(tr(QStringLiteral("Ningún producto que imprimir.")));
     }
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(resolution);
-    std::unique_ptr<QTemporaryFile> partial;
-    QString target;
-    if (parser.isSet(pdf)) {
-        target = QFileInfo(parser.value(pdf)).absoluteFilePath();
-        // The job is written beside its target and moved into place only
-        // when complete: a failure leaves neither a half-written file nor a
-        // damaged older one.
-        partial = std::make_unique<QTemporaryFile>(QFileInfo(target).absolutePath() + QStringLiteral("/.") +
-                                                   QFileInfo(target).fileName() + QStringLiteral(".XXXXXX"));
-        if (!partial->open())
-            throw Failure(fill(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
-                               QStringLiteral("{path}"), target));
-        partial->close();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(partial->fileName());
-    } else {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(parser.value(printer_name));
-        if (info.isNull())
-            throw Failure(fill(tr(QStringLiteral("No hay ninguna impresora llamada «{name}».")),
-                               QStringLiteral("{name}"), parser.value(printer_name)));
-        printer.setPrinterName(info.printerName());
-    }
-    // The printer's calibration (set in the batch dialog) moves these labels too.
-    layout.offset_mm = stock::calibration_offset(*db, stock::printer_key(printer));
-    setup_merge_printer(printer, layout, renderer->width_mm(), renderer->height_mm());
-
+    const double label_w = renderer->width_mm();
+    const double label_h = renderer->height_mm();
+    MergeJobSource labels(std::move(renderer), std::move(entries));
     Progress progress(stderr_is_terminal());
-    const bool ok = print_merge(printer, *renderer, entries, layout, std::ref(progress));
-    if (!ok || printer.printerState() == QPrinter::Error)
-        throw Failure(parser.isSet(pdf) ? fill(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
-                                               QStringLiteral("{path}"), target)
-                                        : tr(QStringLiteral("No se pudo iniciar la impresión.")));
-    if (partial) {
-        // rename() replaces an older file in one step.
-        if (std::rename(QFile::encodeName(partial->fileName()).constData(),
-                        QFile::encodeName(target).constData()) != 0)
-            throw Failure(fill(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
-                               QStringLiteral("{path}"), target));
-        partial->setAutoRemove(false);
-        QFile::setPermissions(target,
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    PrintJob job;
+    job.labels = &labels;
+    job.label_w_mm = label_w;
+    job.label_h_mm = label_h;
+    job.layout = layout;
+    // The printer's calibration (set in the batch dialog) moves these labels too.
+    job.store = db.get();
+    job.on_label = std::ref(progress);
+    PrintTarget target;
+    target.dpi = resolution;
+    if (parser.isSet(pdf)) {
+        target.kind = PrintTarget::Kind::Pdf;
+        target.pdf_path = QFileInfo(parser.value(pdf)).absoluteFilePath();
+        // Never over a file this job reads.
+        target.inputs << db->path();
+        if (parser.isSet(csv)) target.inputs << parser.value(csv);
+    } else {
+        target.printer_name = parser.value(printer_name);
+    }
+    const PrintResult result = run_print_job(job, target);
+    switch (result.status) {
+        case output::JobResult::Done:
+            if (result.fitted) print_err(QStringLiteral("orlimba: ") + fit_notice(job) + QLatin1Char('\n'));
+            break;
+        case output::JobResult::Refused:
+            throw Refusal(result.message);
+        case output::JobResult::NotStarted:
+        case output::JobResult::Failed:
+        case output::JobResult::Cancelled:
+            throw Failure(result.message);
     }
     return EXIT_DONE;
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <limits>
 
 #include "barcode/barcodes.h"
 #include "scene/items.h"
@@ -139,21 +140,21 @@ MergeJobSource::MergeJobSource(std::unique_ptr<MergeRenderer> renderer, std::vec
     }
 }
 
-int MergeJobSource::count() const {
+qint64 MergeJobSource::count() const {
     return _count;
 }
 
-void MergeJobSource::draw(int index, QPainter* painter, const QRectF& target) {
+void MergeJobSource::draw(qint64 index, QPainter* painter, const QRectF& target) {
     if (index < 0 || index >= _count) return;
     // The last entry whose first label is at or before `index`; entries
     // without copies share their first label with the next and are skipped.
     const auto it = std::upper_bound(_first_label.begin(), _first_label.end(), index);
     const auto entry = static_cast<std::size_t>(it - _first_label.begin() - 1);
-    draw_entry(*_renderer, _entries[entry], index + 1, painter, target);
+    draw_entry(*_renderer, _entries[entry], static_cast<int>(index + 1), painter, target);
 }
 
-int label_count(const std::vector<MergeEntry>& entries) {
-    int count = 0;
+qint64 label_count(const std::vector<MergeEntry>& entries) {
+    qint64 count = 0;
     for (const MergeEntry& entry : entries) count += std::max(0, entry.copies);
     return count;
 }
@@ -193,10 +194,12 @@ int merge_page_count(const MergeLayout& layout, int labels) {
 
 bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<MergeEntry>& entries,
                  const MergeLayout& layout, const MergeProgress& progress) {
-    const int total = label_count(entries);
+    const qint64 total = label_count(entries);
+    // Beyond an int no page grid is counted; print jobs refuse such a job before this.
+    if (total > std::numeric_limits<int>::max()) return false;
     size_t entry = 0;
     int copy = 0;
-    int done = 0;
+    qint64 done = 0;
     // The shared printing code asks for the labels one by one, in order; each
     // call takes the next label of the job.
     const output::RenderCallback draw_next = [&](QPainter* painter, const QRectF& target) {
@@ -205,7 +208,7 @@ bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<M
             copy = 0;
         }
         if (entry >= entries.size()) return;
-        draw_entry(renderer, entries[entry], done + 1, painter, target);
+        draw_entry(renderer, entries[entry], static_cast<int>(done + 1), painter, target);
         ++copy;
         ++done;
         if (progress) progress(done, total);
@@ -214,9 +217,10 @@ bool print_merge(QPrinter& printer, MergeRenderer& renderer, const std::vector<M
     const double h = renderer.height_mm();
     const output::JobResult result =
         layout.sheet
-            ? output::print_sheets(printer, total, *layout.sheet, draw_next, layout.start_at,
+            ? output::print_sheets(printer, static_cast<int>(total), *layout.sheet, draw_next, layout.start_at,
                                    layout.offset_mm)
-            : output::print_roll(printer, total, w, h, draw_next, {}, layout.rotated, layout.offset_mm);
+            : output::print_roll(printer, static_cast<int>(total), w, h, draw_next, {}, layout.rotated,
+                                 layout.offset_mm);
     const bool ok = result == output::JobResult::Done;
     renderer.reset();
     return ok;

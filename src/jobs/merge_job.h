@@ -90,8 +90,9 @@ private:
     std::vector<CodeSlot> _codes;
 };
 
-// The number of labels of a job: every entry's copies.
-int label_count(const std::vector<MergeEntry>& entries);
+// The number of labels of a job: every entry's copies, in 64 bits (many
+// products times many copies is more than an int holds).
+qint64 label_count(const std::vector<MergeEntry>& entries);
 
 // Takes out the entries the renderer cannot print (see reject_reason) and
 // returns them. `lines` gives each entry's line in its file for the report;
@@ -120,8 +121,8 @@ class MergeJobSource : public LabelSource {
 public:
     MergeJobSource(std::unique_ptr<MergeRenderer> renderer, std::vector<MergeEntry> entries);
 
-    int count() const override;
-    void draw(int index, QPainter* painter, const QRectF& target) override;
+    qint64 count() const override;
+    void draw(qint64 index, QPainter* painter, const QRectF& target) override;
 
     const std::vector<MergeEntry>& entries() const { return _entries; }
     MergeRenderer& renderer() { return *_renderer; }
@@ -129,12 +130,12 @@ public:
 private:
     std::unique_ptr<MergeRenderer> _renderer;
     std::vector<MergeEntry> _entries;
-    std::vector<int> _first_label;  // per entry: the index of its first label
-    int _count = 0;
+    std::vector<qint64> _first_label;  // per entry: the index of its first label
+    qint64 _count = 0;
 };
 
 // Called after each label drawn with the labels done and the total.
-using MergeProgress = std::function<void(int done, int total)>;
+using MergeProgress = std::function<void(qint64 done, qint64 total)>;
 
 // How the labels of a job sit on the pages.
 struct MergeLayout {

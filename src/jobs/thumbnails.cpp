@@ -12,9 +12,11 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <unordered_set>
 #include <utility>
 
+#include "render/output.h"
 #include "scene/design_renderer.h"
 #include "model/records.h"
 
@@ -72,7 +74,15 @@ QSize thumbnail_size(double width_mm, double height_mm, int max_px) {
 QImage make_thumbnail_image(double width_mm, double height_mm, const QString& data_json, int max_px) {
     // A damaged document stops the reading; what was read before is drawn.
     const LabelDesign design{width_mm, height_mm, read_records(data_json).records};
-    return DesignRenderer(design).image(thumbnail_size(width_mm, height_mm, max_px));
+    DesignRenderer renderer(design);
+    const QSize size = thumbnail_size(width_mm, height_mm, max_px);
+    // The resolution the thumbnail is drawn at, recorded like any label image's.
+    const double dpi = size.width() / std::max(width_mm, 1.0) * 25.4;
+    QImage image = output::render_image(size, dpi, [&renderer](QPainter* painter, const QRectF& target) {
+        renderer.render(painter, target);
+    });
+    if (image.isNull()) throw std::bad_alloc();
+    return image;
 }
 
 QPixmap make_thumbnail(double width_mm, double height_mm, const QString& data_json, int max_px) {

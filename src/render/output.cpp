@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scene/design_renderer.h"
 #include "stock/sheet_layout.h"
 
 namespace output {
@@ -55,11 +56,19 @@ JobResult finish(QPrinter& printer, QPainter& painter) {
 
 }  // namespace
 
-Template automatic_sheet(const SheetSize& sheet, double label_w_mm, double label_h_mm) {
+Template automatic_sheet(const SheetSize& sheet, double label_w_mm, double label_h_mm, const QString& name) {
     const bool letter = QString::fromUtf8(sheet.name).startsWith(QStringLiteral("Carta"));
-    return stock::automatic_grid(QString::fromUtf8(sheet.name),
+    return stock::automatic_grid(name.isEmpty() ? QString::fromUtf8(sheet.name) : name,
                                  letter ? QStringLiteral("LETTER") : QStringLiteral("A4"), sheet.width_mm,
                                  sheet.height_mm, label_w_mm, label_h_mm, SHEET_MARGIN_MM, GAP_MM);
+}
+
+const SheetSize* sheet_size_named(const QString& name) {
+    if (name.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0) return &SHEET_SIZES[1];
+    if (name.compare(QLatin1String("Carta"), Qt::CaseInsensitive) == 0 ||
+        name.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
+        return &SHEET_SIZES[0];
+    return nullptr;
 }
 
 SheetLayout sheet_layout(const SheetSize& sheet, double label_w_mm, double label_h_mm) {
@@ -197,50 +206,78 @@ void setup_pdf_printer(QPrinter& printer, const QString& path, int dpi) {
 }
 
 JobResult write_pdf(const QString& path, int dpi, const std::function<void(QPrinter&)>& page_setup,
-                    const std::function<JobResult(QPrinter&)>& job) {
+                    const std::function<JobResult(QPrinter&)>& job, const QStringList& inputs) {
     // Written beside the target and renamed when complete, so a cancelled or
     // failed job never leaves a half-written file under the chosen name.
-    const QString partial = path + QStringLiteral(".part");
     JobResult result = JobResult::Failed;
-    {
+    const user_file::Written written = user_file::write(path, inputs, [&](const QString& partial) {
         QPrinter printer(QPrinter::HighResolution);
         setup_pdf_printer(printer, partial, dpi);
         page_setup(printer);
         result = job(printer);
+        switch (result) {
+            case JobResult::Done:
+                return user_file::Written::Done;
+            case JobResult::Cancelled:
+                return user_file::Written::Cancelled;
+            default:
+                return user_file::Written::Failed;
+        }
+    });
+    switch (written) {
+        case user_file::Written::Done:
+            return JobResult::Done;
+        case user_file::Written::IsInput:
+            return JobResult::Refused;
+        case user_file::Written::Cancelled:
+            return JobResult::Cancelled;
+        case user_file::Written::Failed:
+            break;
     }
-    if (result == JobResult::Done) {
-        if (QFile::exists(path) && !QFile::remove(path))
-            result = JobResult::Failed;
-        else if (!QFile::rename(partial, path))
-            result = JobResult::Failed;
-    }
-    if (result != JobResult::Done) QFile::remove(partial);
-    return result;
+    // The job itself may have gone through and only the rename failed.
+    return result == JobResult::Done ? JobResult::Failed : result;
 }
 
-QImage render_image(double label_w_mm, double label_h_mm, double dpi, const RenderCallback& render) {
-    const double scale = dpi / MM_PER_INCH;
-    // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    const int width_px = static_cast<int>(std::nearbyint(label_w_mm * scale));
-    const int height_px = static_cast<int>(std::nearbyint(label_h_mm * scale));
-    QImage image(std::max(1, width_px), std::max(1, height_px), QImage::Format_ARGB32);
+QImage render_image(const QSize& size_px, double dpi, const RenderCallback& render) {
+    QImage image(size_px.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
     if (image.isNull()) return image;
     image.fill(Qt::white);
-    const int dots_per_metre = static_cast<int>(std::lround(dpi / MM_PER_INCH * 1000.0));
+    // 1 inch = 0.0254 m.
+    const int dots_per_metre = static_cast<int>(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dots_per_metre);
     image.setDotsPerMeterY(dots_per_metre);
     QPainter painter;
     if (!painter.begin(&image)) return QImage();
     set_hints(painter);
     render(&painter, QRectF(image.rect()));
-    painter.end();
+    if (!painter.end()) return QImage();
     return image;
 }
 
+QImage render_image(double label_w_mm, double label_h_mm, double dpi, const RenderCallback& render) {
+    return render_image(label_size_px(label_w_mm, label_h_mm, dpi), dpi, render);
+}
+
+QByteArray image_format(const QString& path) {
+    QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    if (suffix == "jpg") suffix = "jpeg";
+    if (suffix == "tif") suffix = "tiff";
+    if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix)) return {};
+    return suffix;
+}
+
 QString with_image_suffix(const QString& path) {
-    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    if (!suffix.isEmpty() && QImageWriter::supportedImageFormats().contains(suffix)) return path;
+    if (!image_format(path).isEmpty()) return path;
     return path + QStringLiteral(".png");
+}
+
+user_file::Written write_image(const QString& path, const QImage& image, const QStringList& inputs) {
+    const QByteArray format = image_format(path);
+    if (image.isNull() || format.isEmpty()) return user_file::Written::Failed;
+    return user_file::write_device(path, inputs, [&image, &format](QIODevice& device) {
+        QImageWriter writer(&device, format);
+        return writer.write(image);
+    });
 }
 
 void tune_allocator_for_print_jobs() {

@@ -11,6 +11,8 @@
 #include <array>
 #include <functional>
 
+#include "base/user_file.h"
+#include "stock/sheet_layout.h"
 #include "stock/templates.h"
 
 class QPainter;
@@ -31,6 +33,7 @@ enum class JobResult {
     NotStarted,  // painting could not begin on the device
     Failed,      // a page could not be started or the job could not be finished
     Cancelled,   // stopped through Progress; printer jobs are aborted
+    Refused,     // not started: the job cannot be done as asked (its message says why)
 };
 
 struct SheetSize {
@@ -45,8 +48,9 @@ inline constexpr std::array<SheetSize, 2> SHEET_SIZES{{
     {"A4", 210.0, 297.0},
 }};
 
-inline constexpr double SHEET_MARGIN_MM = 8.0;  // on all four sides of a sheet
-inline constexpr double GAP_MM = 2.0;           // between neighbouring labels, across and down
+// The automatic grid's spacing, as stock/sheet_layout.h defines it.
+inline constexpr double SHEET_MARGIN_MM = stock::AUTO_GRID_MARGIN_MM;  // on all four sides of a sheet
+inline constexpr double GAP_MM = stock::AUTO_GRID_GAP_MM;  // between neighbouring labels, across and down
 
 // Where labels go on one sheet: the label rectangles in sheet millimetres
 // (from the paper's top-left corner), in printing order.
@@ -60,8 +64,12 @@ struct SheetLayout {
 // The automatic grid of a plain sheet for labels of `label_w` × `label_h`:
 // as many as fit inside SHEET_MARGIN_MM, GAP_MM apart, never fewer than one
 // column and one row (a label larger than the usable area overhangs). It is
-// a stock like any other (stock/sheet_layout.h works it out).
-Template automatic_sheet(const SheetSize& sheet, double label_w_mm, double label_h_mm);
+// a stock like any other (stock/sheet_layout.h works it out), named `name`
+// (the sheet's own name when empty).
+Template automatic_sheet(const SheetSize& sheet, double label_w_mm, double label_h_mm,
+                         const QString& name = QString());
+// The sheet size that "A4", "Carta" or "Letter" (any letter case) names, or null.
+const SheetSize* sheet_size_named(const QString& name);
 // That grid's label rectangles in sheet millimetres, in printing order.
 SheetLayout sheet_layout(const SheetSize& sheet, double label_w_mm, double label_h_mm);
 
@@ -112,15 +120,26 @@ void setup_pdf_printer(QPrinter& printer, const QString& path, int dpi);
 // Runs `job` on a PDF printer for `path` at `dpi` (set up by `page_setup`
 // first). The file appears only when the job is Done: it is written beside
 // `path` and renamed at the end, and removed when the job fails or is cancelled.
+// The file is written through user_file::write: Refused, and nothing
+// written, when `path` is one of `inputs` (the job's CSV, the store).
 JobResult write_pdf(const QString& path, int dpi, const std::function<void(QPrinter&)>& page_setup,
-                    const std::function<JobResult(QPrinter&)>& job);
+                    const std::function<JobResult(QPrinter&)>& job, const QStringList& inputs = {});
 
-// The label as an image at `dpi`: white background, the physical resolution
-// recorded (so a saved PNG says it is `dpi`).
+// The label as an image: `size_px` on a white background, with `dpi`
+// recorded as its physical resolution (dots per metre = round(dpi / 0.0254)),
+// so a saved image says it is `dpi`. A null image when memory runs out.
+QImage render_image(const QSize& size_px, double dpi, const RenderCallback& render);
+// The label at `dpi`: label_size_px() pixels. Throws std::range_error for a
+// size no image can have (absurd label size or dpi).
 QImage render_image(double label_w_mm, double label_h_mm, double dpi, const RenderCallback& render);
 
+// The image format the suffix of `path` names ("png", "jpeg", …), or an empty
+// array when Qt cannot write images of that kind (or there is no suffix).
+QByteArray image_format(const QString& path);
 // `path` with ".png" appended unless it already ends in a suffix Qt can write as an image.
 QString with_image_suffix(const QString& path);
+// Writes `image` in the format its suffix names through user_file::write.
+user_file::Written write_image(const QString& path, const QImage& image, const QStringList& inputs = {});
 
 // Process-wide allocator settings for print jobs, made once at start-up by
 // the program (and by benchmarks that run its jobs): Qt's PDF engine (also

@@ -34,12 +34,18 @@ std::vector<Placement> sheet_job(const Template& stock, int quantity, int start_
 // Number of sheets that job needs.
 int sheet_job_pages(const Template& stock, int quantity, int start_at = 1);
 
+// The automatic grid's margin on every side of the sheet and gap between
+// neighbouring labels, across and down.
+inline constexpr double AUTO_GRID_MARGIN_MM = 8.0;
+inline constexpr double AUTO_GRID_GAP_MM = 2.0;
+
 // The grid worked out from the label size alone for a page of
 // `page_w_mm` × `page_h_mm`: as many labels as fit inside `margin_mm` on
 // every side with `gap_mm` between neighbours, at least one. Used when no
 // real stock matches the design.
 Template automatic_grid(const QString& name, const QString& page, double page_w_mm, double page_h_mm,
-                        double label_w_mm, double label_h_mm, double margin_mm = 8.0, double gap_mm = 2.0);
+                        double label_w_mm, double label_h_mm, double margin_mm = AUTO_GRID_MARGIN_MM,
+                        double gap_mm = AUTO_GRID_GAP_MM);
 
 // One label on a roll page. Fed straight, the page is the label's size;
 // fed sideways (`rotated`), the page is the label's size turned and the

@@ -54,6 +54,7 @@
 #include "stock/print_settings.h"
 #include "stock/templates.h"
 #include "ui/designer/label_view.h"
+#include "ui/designer/output_actions.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/lang_menu.h"
 #include "ui/print/print_batch.h"
@@ -149,6 +150,9 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
     _document->set_name(i18n::tr(QStringLiteral("Etiqueta sin título")));
     _update_title();
     _view = new LabelView(_document->scene());
+    _output = std::make_unique<OutputActions>(
+        this, _db, [this] { return _document; }, [this] { _flush_barcode(); },
+        [this](const QString& message, int timeout_ms) { _show_status(message, timeout_ms); }, SAMPLE_CODE);
 
     // The unsaved-changes question comes before a language restart, and the
     // restarted program opens this design again.
@@ -303,12 +307,12 @@ void DesignerWindow::_build_toolbar() {
     _zoom_out_action = add(QStringLiteral("Alejar −"), [](DesignerWindow* w) { w->_view->zoom_out(); });
     _fit_action = add(QStringLiteral("Ajustar"), [](DesignerWindow* w) { w->_view->fit_label(); });
     _toolbar->addSeparator();
-    _print_action = add(QStringLiteral("Imprimir…"), [](DesignerWindow* w) { w->_print(); });
+    _print_action = add(QStringLiteral("Imprimir…"), [](DesignerWindow* w) { w->_output->print(); });
     _print_action->setShortcut(QKeySequence::Print);
     _print_batch_action =
-        add(QStringLiteral("Imprimir varias…"), [](DesignerWindow* w) { w->_print_batch(); });
-    _export_action = add(QStringLiteral("Exportar PNG…"), [](DesignerWindow* w) { w->_export_png(); });
-    _export_pdf_action = add(QStringLiteral("Exportar PDF…"), [](DesignerWindow* w) { w->_export_pdf(); });
+        add(QStringLiteral("Imprimir varias…"), [](DesignerWindow* w) { w->_output->print_batch(); });
+    _export_action = add(QStringLiteral("Exportar PNG…"), [](DesignerWindow* w) { w->_output->export_png(); });
+    _export_pdf_action = add(QStringLiteral("Exportar PDF…"), [](DesignerWindow* w) { w->_output->export_pdf(); });
 }
 
 void DesignerWindow::_build_actions() {
@@ -1098,175 +1102,7 @@ void DesignerWindow::_load_design(qint64 design_id) {
 }
 
 // --- Output --------------------------------------------------------------------
-
-LabelDesign DesignerWindow::_design() {
-    // What is drawn is what the fields show.
-    _flush_barcode();
-    return _document->design();
-}
-
-QImage DesignerWindow::_render_image(double dpi) {
-    const double w = _document->width_mm();
-    const double h = _document->height_mm();
-    // Refuses absurd sizes (std::range_error) before any pixel count reaches an int.
-    label_size_px(w, h, dpi);
-    return output::render_image(w, h, dpi,
-                                [this](QPainter* painter, const QRectF& target) { _render_label(painter, target); });
-}
-
-bool DesignerWindow::_confirm_sample_code(const QString& title) {
-    using i18n::tr;
-    BarcodeItem* barcode = _document->barcode();
-    if (!barcode || barcode->code().trimmed() != SAMPLE_CODE) return true;
-    if (!_document->scene()->content_items().contains(static_cast<ResizableItem*>(barcode))) return true;
-    // Asked once per design and session: saved designs by store and id, a new one by its window.
-    static QSet<QString> confirmed_designs;
-    const std::optional<qint64> id = _document->id();
-    const QString key = id ? _db.path() + QLatin1Char('#') + QString::number(*id) : QString();
-    if (_sample_code_confirmed || (!key.isEmpty() && confirmed_designs.contains(key))) return true;
-    const QMessageBox::StandardButton answer = dialogs().question(
-        this, title,
-        tr(QStringLiteral("La etiqueta todavía tiene el código de ejemplo 4006381333931. ¿Imprimir igualmente?")),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) return false;
-    _sample_code_confirmed = true;
-    if (!key.isEmpty()) confirmed_designs.insert(key);
-    return true;
-}
-
-QString DesignerWindow::_proposed_output_path(const QString& suffix) const {
-    QString name = _document->name();
-    // Characters that folders cannot hold in a file name become "_".
-    for (QChar& c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) c = QLatin1Char('_');
-    QString folder;
-    try {
-        folder = _db.get_setting(QStringLiteral("last_export_dir"));
-    } catch (const std::exception& e) {
-        qWarning("last export folder not read: %s", e.what());
-    }
-    const QString file = name.trimmed().isEmpty() ? QStringLiteral("etiqueta") + suffix : name.trimmed() + suffix;
-    return folder.isEmpty() || !QDir(folder).exists() ? file : QDir(folder).filePath(file);
-}
-
-void DesignerWindow::_remember_output_folder(const QString& path) {
-    try {
-        _db.set_setting(QStringLiteral("last_export_dir"), QFileInfo(path).absolutePath());
-    } catch (const std::exception& e) {
-        qWarning("last export folder not stored: %s", e.what());
-    }
-}
-
-void DesignerWindow::_report_export(const QString& title, const QString& path, bool written) {
-    using i18n::tr;
-    if (!written) {
-        dialogs().warning(this, title,
-                          with_placeholder(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
-                                           QStringLiteral("{path}"), path));
-        return;
-    }
-    _remember_output_folder(path);
-    _show_status(with_placeholder(tr(QStringLiteral("Exportado: {path}")), QStringLiteral("{path}"), path),
-                 4000);
-}
-
-void DesignerWindow::_export_png() {
-    using i18n::tr;
-    _flush_barcode();
-    const QString title = tr(QStringLiteral("Exportar etiqueta"));
-    if (!_confirm_sample_code(title)) return;
-    QString path = dialogs().save_file_name(this, title, _proposed_output_path(QStringLiteral(".png")),
-                                            tr(QStringLiteral("Imagen PNG (*.png)")));
-    if (path.isEmpty()) return;
-    // A name without an image suffix becomes a PNG file.
-    path = output::with_image_suffix(path);
-    const QImage image = _render_image(300);
-    // The suffix picks the format. A failed write is reported, never shown as success.
-    _report_export(title, path, !image.isNull() && image.save(path));
-}
-
-void DesignerWindow::_export_pdf() {
-    using i18n::tr;
-    _flush_barcode();
-    const QString title = tr(QStringLiteral("Exportar PDF"));
-    if (!_confirm_sample_code(title)) return;
-    QString path = dialogs().save_file_name(this, title, _proposed_output_path(QStringLiteral(".pdf")),
-                                            tr(QStringLiteral("Documento PDF (*.pdf)")));
-    if (path.isEmpty()) return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-    int dpi = output::DEFAULT_PDF_DPI;
-    try {
-        const int stored = _db.get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)).toInt();
-        if (std::find(output::PDF_RESOLUTIONS.begin(), output::PDF_RESOLUTIONS.end(), stored) !=
-            output::PDF_RESOLUTIONS.end())
-            dpi = stored;
-    } catch (const std::exception& e) {
-        qWarning("PDF resolution setting not read: %s", e.what());
-    }
-    const double w = _document->width_mm();
-    const double h = _document->height_mm();
-    // One private scene for the page: the design as it is now.
-    auto renderer = std::make_shared<DesignRenderer>(_design());
-    const output::JobResult result = output::write_pdf(
-        path, dpi, [w, h](QPrinter& printer) { output::setup_label_page(printer, w, h); },
-        [renderer, w, h](QPrinter& printer) {
-            return output::print_roll(printer, 1, w, h, [renderer](QPainter* painter, const QRectF& target) {
-                renderer->render(painter, target, false);
-            });
-        });
-    _report_export(title, path, result == output::JobResult::Done);
-}
-
-void DesignerWindow::_print() {
-    using i18n::tr;
-    _flush_barcode();
-    const QString title = tr(QStringLiteral("Imprimir"));
-    if (!_confirm_sample_code(title)) return;
-    const double w = _document->width_mm();
-    const double h = _document->height_mm();
-    QPrinter printer(QPrinter::HighResolution);
-    output::setup_label_page(printer, w, h);
-    if (!dialogs().print(&printer, this)) return;
-    // Choosing a printer or a file in the dialog resets the page; the label's paper comes back.
-    output::setup_label_page(printer, w, h);
-    // The printer's calibration moves single labels as it moves batches.
-    const QPointF offset = stock::calibration_offset(_db, stock::printer_key(printer));
-    const output::JobResult result = output::print_roll(
-        printer, 1, w, h, [this](QPainter* painter, const QRectF& target) { _render_label(painter, target); }, {},
-        false, offset);
-    if (result == output::JobResult::NotStarted) {
-        dialogs().warning(this, title, tr(QStringLiteral("No se pudo iniciar la impresión.")));
-        return;
-    }
-    if (result != output::JobResult::Done) {
-        dialogs().warning(this, title, tr(QStringLiteral("No se pudo terminar la impresión.")));
-        return;
-    }
-    _show_status(tr(QStringLiteral("Enviado a la impresora")), 3000);
-}
-
-void DesignerWindow::_print_batch() {
-    _flush_barcode();
-    if (!_confirm_sample_code(i18n::tr(QStringLiteral("Imprimir varias etiquetas")))) return;
-    // One private scene for every copy: the design as it was when the dialog opened.
-    auto renderer = std::make_shared<DesignRenderer>(_design());
-    PrintBatchDialog dialog(
-        this, _document->width_mm(), _document->height_mm(),
-        [renderer](QPainter* painter, const QRectF& target) {
-            guarded([&renderer, painter, &target] { renderer->render(painter, target, false); });
-        },
-        &_db);
-    dialog.use_store(&_db, _document->id());
-    dialog.enable_csv(_document->document_text());
-    dialog.exec();
-}
-
-void DesignerWindow::_render_label(QPainter* painter, const QRectF& target) {
-    // Drawn from the design's records on a scene of its own, so the user's
-    // selection and the live scene stay untouched; output carries no
-    // on-screen frame.
-    DesignRenderer(_design()).render(painter, target, false);
-}
+// In ui/designer/output_actions.cpp.
 
 // --- Closing -----------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "model/records.h"
@@ -39,6 +40,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class ProductPreview;
+class OutputActions;
 
 class DesignerWindow : public QMainWindow {
     Q_OBJECT
@@ -142,28 +144,9 @@ public:
     void _update_hint();
 
     // --- Output ------------------------------------------------------------
-    // The label at `dpi`, white background, drawn on a private scene.
-    QImage _render_image(double dpi = 300);
-    void _export_png();
-    // "Exportar PDF…": one vector page of the label's size, made for the
-    // remembered PDF resolution.
-    void _export_pdf();
-    // Asks before output while the code is still the sample code (once per
-    // design and session); false when the user declines.
-    bool _confirm_sample_code(const QString& title);
-    // The design's name with `suffix`, in the folder of the last export.
-    QString _proposed_output_path(const QString& suffix) const;
-    void _remember_output_folder(const QString& path);
-    // After an export: the warning when the file was not written, otherwise
-    // the remembered folder and "Exportado: …".
-    void _report_export(const QString& title, const QString& path, bool written);
-    void _print();
-    void _print_batch();
-    // Draws the label into `target` (device coordinates) on an already active
-    // painter, from the design's records on a private scene.
-    void _render_label(QPainter* painter, const QRectF& target);
-    // The label's size and the records of its elements, topmost first.
-    LabelDesign _design();
+    // Printing and export of the design being edited ("Imprimir…",
+    // "Imprimir varias…", "Exportar PNG…", "Exportar PDF…").
+    OutputActions& output_actions() const { return *_output; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -303,6 +286,6 @@ private:
     QPushButton* _border_color_btn = nullptr;
     QLabel* _hint_label = nullptr;
     QTimer* _debounce = nullptr;
-    bool _sample_code_confirmed = false;
+    std::unique_ptr<OutputActions> _output;
     bool _scan_warning_shown = false;  // _code_error holds the scan warning
 };

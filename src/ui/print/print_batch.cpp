@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -167,19 +168,14 @@ int PrintBatchDialog::pdf_dpi() const {
     return dpi_combo->currentData().toInt();
 }
 
-void PrintBatchDialog::_setup_page(QPrinter& printer) const {
-    if (mode_sheet->isChecked())
-        _stock_job->setup_sheet_printer(printer);
-    else
-        _stock_job->setup_roll_printer(printer);
-}
-
 void PrintBatchDialog::set_source(std::unique_ptr<LabelSource> source, const QString& description) {
     _source = std::move(source);
-    const int labels = _source ? _source->count() : BATCH_DEFAULT_COPIES;
-    // The field shows the job's size; its range must not clip a long job.
-    qty->setMaximum(std::max(BATCH_MAX_COPIES, labels));
-    qty->setValue(std::max(BATCH_MIN_COPIES, labels));
+    const qint64 labels = _source ? _source->count() : BATCH_DEFAULT_COPIES;
+    // The field shows the job's size; its range must not clip a long job
+    // (one too large to print is refused when it runs, with its count).
+    const int shown = static_cast<int>(std::min<qint64>(labels, std::numeric_limits<int>::max()));
+    qty->setMaximum(std::max(BATCH_MAX_COPIES, shown));
+    qty->setValue(std::max(BATCH_MIN_COPIES, shown));
     qty->setEnabled(!_source);
     source_label->setText(description);
     source_label->setVisible(_source != nullptr);
@@ -210,8 +206,10 @@ void PrintBatchDialog::_choose_csv() {
     const QString file_name = QFileInfo(path).fileName();
     auto* dialog = new CsvMergeDialog(
         table, file_name,
-        [this, table, file_name](const std::vector<catalog::Field>& mapping) {
-            return _use_csv(table, mapping, file_name);
+        [this, table, file_name, path](const std::vector<catalog::Field>& mapping) {
+            const QString problem = _use_csv(table, mapping, file_name);
+            if (problem.isEmpty()) _csv_path = path;
+            return problem;
         },
         this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -306,21 +304,18 @@ void CsvMergeDialog::_use() {
     accept();
 }
 
-output::JobResult PrintBatchDialog::_run(QPrinter& printer, bool with_progress) {
-    const int quantity = _source ? _source->count() : qty->value();
-    RenderCallback render = render_source;
-    if (_source) {
-        // The printing functions ask for the labels in order: each call draws the next.
-        LabelSource* source = _source.get();
-        // The count is shared by every copy of the callback, restarting with each run.
-        auto next = std::make_shared<int>(0);
-        render = [source, next](QPainter* painter, const QRectF& target) {
-            const int index = (*next)++;
-            guarded([source, index, painter, &target] { source->draw(index, painter, target); });
-        };
-    }
+PrintResult PrintBatchDialog::_run(const PrintTarget& target, bool with_progress) {
+    const bool sheets = mode_sheet->isChecked();
+    // Without a source the job is copies of the one label.
+    RepeatedLabel copies(render_source, qty->value());
+    PrintJob job;
+    job.labels = _source ? _source.get() : &copies;
+    job.label_w_mm = label_w;
+    job.label_h_mm = label_h;
+    job.layout = _stock_job->layout(sheets);
+    job.layout.cut_lines = sheets && cut_lines_check->isChecked();
+    job.store = _stock_job->store();
     std::unique_ptr<QProgressDialog> progress_dialog;
-    output::Progress progress;
     if (with_progress) {
         progress_dialog = std::make_unique<QProgressDialog>(this);
         progress_dialog->setWindowTitle(windowTitle());
@@ -332,7 +327,7 @@ output::JobResult PrintBatchDialog::_run(QPrinter& printer, bool with_progress) 
         progress_dialog->setRange(0, 1);
         progress_dialog->setValue(0);  // starts the clock that decides whether it shows
         QProgressDialog* shown = progress_dialog.get();
-        progress = [shown](int done, int total) {
+        job.progress = [shown](int done, int total) {
             shown->setMaximum(total);
             shown->setLabelText(i18n::tr(QStringLiteral("Página {page} de {total}"))
                                     .replace(QStringLiteral("{page}"), QString::number(done))
@@ -341,68 +336,60 @@ output::JobResult PrintBatchDialog::_run(QPrinter& printer, bool with_progress) 
             return !shown->wasCanceled();
         };
     }
-    // Every label at its stock position, moved by the printer's calibration.
-    if (mode_sheet->isChecked())
-        return _stock_job->print_sheets(printer, quantity, render, cut_lines_check->isChecked(), progress);
-    return _stock_job->print_roll(printer, quantity, render, progress);
+    const PrintResult result = run_print_job(job, target);
+    // A finished job remembers its choices (stock for the design, printer, sideways feed).
+    if (result.status == output::JobResult::Done && target.kind != PrintTarget::Kind::Preview)
+        _stock_job->remember(result.printer_key, sheets);
+    return result;
+}
+
+void PrintBatchDialog::_finish(const QString& title, const PrintResult& result) {
+    switch (result.status) {
+        case output::JobResult::Done:
+            _outcome = result.message;
+            accept();
+            return;
+        case output::JobResult::Cancelled:
+            return;  // at the user's request; the dialog stays open with its settings
+        case output::JobResult::NotStarted:
+        case output::JobResult::Failed:
+        case output::JobResult::Refused:
+            dialogs().warning(this, title, result.message);
+            return;
+    }
 }
 
 void PrintBatchDialog::_print() {
-    QPrinter printer(QPrinter::HighResolution);
-    _setup_page(printer);
-    // Cancelled: nothing printed, the dialog stays open with its settings.
-    if (!dialogs().print(&printer, this)) return;
-    // Choosing a printer or a file in the dialog resets the page: the label's
-    // (or the sheet's) paper is set again, so nothing is scaled to another page.
-    _setup_page(printer);
-    switch (_run(printer, true)) {
-        case output::JobResult::Done:
-            accept();
-            return;
-        case output::JobResult::NotStarted:
-            dialogs().warning(this, windowTitle(),
-                              i18n::tr(QStringLiteral("No se pudo iniciar la impresión.")));
-            return;
-        case output::JobResult::Failed:
-            dialogs().warning(this, windowTitle(),
-                              i18n::tr(QStringLiteral("No se pudo terminar la impresión.")));
-            return;
-        case output::JobResult::Cancelled:
-            return;  // aborted at the user's request; the dialog stays open
-    }
+    PrintTarget target;
+    target.ask = [this](QPrinter& printer) { return dialogs().print(&printer, this); };
+    _finish(windowTitle(), _run(target, true));
 }
 
 void PrintBatchDialog::_save_pdf() {
     using i18n::tr;
     const QString title = tr(QStringLiteral("Guardar PDF"));
-    QString path = dialogs().save_file_name(this, title, QStringLiteral("etiquetas.pdf"),
-                                            tr(QStringLiteral("Documento PDF (*.pdf)")));
+    const QString path = dialogs().save_file_name(this, title, proposed_output_path(_settings, QStringLiteral("etiquetas.pdf")),
+                                                  tr(QStringLiteral("Documento PDF (*.pdf)")));
     if (path.isEmpty()) return;
-    path = pdf_path(path);
-    const output::JobResult result = output::write_pdf(
-        path, pdf_dpi(), [this](QPrinter& printer) { _setup_page(printer); },
-        [this](QPrinter& printer) { return _run(printer, true); });
-    switch (result) {
-        case output::JobResult::Done:
-            accept();
-            return;
-        case output::JobResult::Cancelled:
-            return;
-        case output::JobResult::NotStarted:
-        case output::JobResult::Failed:
-            dialogs().warning(this, title,
-                              tr(QStringLiteral("No se pudo escribir el archivo {path}."))
-                                  .replace(QStringLiteral("{path}"), path));
-            return;
-    }
+    PrintTarget target;
+    target.kind = PrintTarget::Kind::Pdf;
+    target.pdf_path = pdf_path(path);
+    target.dpi = pdf_dpi();
+    // The file never goes over what the job reads.
+    if (_settings) target.inputs << _settings->path();
+    if (!_csv_path.isEmpty()) target.inputs << _csv_path;
+    const PrintResult result = _run(target, true);
+    if (result.status == output::JobResult::Done) remember_output_folder(_settings, target.pdf_path);
+    _finish(title, result);
 }
 
 void PrintBatchDialog::_preview() {
     QPrinter printer(QPrinter::HighResolution);
-    _setup_page(printer);
-    dialogs().print_preview(&printer, this, [this](QPrinter* target) {
-        // The preview may change the page while it shows it; the job's paper comes back.
-        _setup_page(*target);
-        _run(*target, false);
+    setup_job_page(printer, _stock_job->layout(mode_sheet->isChecked()), label_w, label_h);
+    dialogs().print_preview(&printer, this, [this](QPrinter* preview) {
+        PrintTarget target;
+        target.kind = PrintTarget::Kind::Preview;
+        target.preview = preview;
+        _run(target, false);
     });
 }

@@ -16,6 +16,7 @@
 #include "catalog/csv.h"
 #include "catalog/import.h"
 #include "jobs/label_source.h"
+#include "jobs/print_job.h"
 #include "render/output.h"
 #include "ui/print/stock_job.h"
 
@@ -84,6 +85,9 @@ public:
     void use_store(Database* db, std::optional<qint64> design_id);
     // The chosen PDF resolution in dots per inch.
     int pdf_dpi() const;
+    // What the last finished job did, for the window's status line ("Exportado:
+    // /ruta/etiquetas.pdf", "Enviado a la impresora"); empty until one finished.
+    const QString& outcome() const { return _outcome; }
 
     // Prints the labels of `source` instead of copies of one label; the
     // copies field then shows their number and `description` says what they are.
@@ -107,10 +111,10 @@ private:
     void _save_pdf();
     // "Vista previa…": the job's pages in Qt's print preview.
     void _preview();
-    // Page set-up of the chosen mode.
-    void _setup_page(QPrinter& printer) const;
-    // Draws the job on `printer`, with a progress dialog for long jobs.
-    output::JobResult _run(QPrinter& printer, bool with_progress);
+    // Runs the job as the dialog is set on `target`, with a progress dialog for long jobs.
+    PrintResult _run(const PrintTarget& target, bool with_progress);
+    // A finished job closes the dialog; a failed one says why and leaves it open.
+    void _finish(const QString& title, const PrintResult& result);
 
     // "Desde CSV…": asks for the file and opens its mapping step.
     void _choose_csv();
@@ -124,6 +128,8 @@ private:
     std::unique_ptr<StockJobControls> _stock_job;
     std::unique_ptr<LabelSource> _source;
     QString _csv_document;
+    QString _csv_path;  // the CSV file the job prints, an input a PDF must not replace
+    QString _outcome;
     QPointer<CsvMergeDialog> _csv_dialog;
 };
 

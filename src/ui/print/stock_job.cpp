@@ -50,11 +50,10 @@ StockJobControls::StockJobControls(QWidget* dialog, double label_w_mm, double la
     // The catalogue is read here, the first time a batch is printed, not at start-up.
     _choices = stock::matching_sheets(stock::installed_catalogue(), label_w_mm, label_h_mm);
     const bool matched = !_choices.empty();
-    _choices.push_back(stock::automatic_grid(AUTO_A4, QStringLiteral("A4"), A4_WIDTH_MM, A4_HEIGHT_MM,
-                                             label_w_mm, label_h_mm, output::SHEET_MARGIN_MM, output::GAP_MM));
-    _choices.push_back(stock::automatic_grid(AUTO_LETTER, QStringLiteral("LETTER"), LETTER_WIDTH_MM,
-                                             LETTER_HEIGHT_MM, label_w_mm, label_h_mm, output::SHEET_MARGIN_MM,
-                                             output::GAP_MM));
+    _choices.push_back(output::automatic_sheet(*output::sheet_size_named(QStringLiteral("A4")), label_w_mm,
+                                               label_h_mm, AUTO_A4));
+    _choices.push_back(output::automatic_sheet(*output::sheet_size_named(QStringLiteral("Carta")), label_w_mm,
+                                               label_h_mm, AUTO_LETTER));
 
     stock_combo = new QComboBox(dialog);
     for (const Template& choice : _choices) stock_combo->addItem(choice_text(choice), stock_key(choice));
@@ -95,43 +94,22 @@ const Template& StockJobControls::current_stock() const {
     return _choices[static_cast<size_t>(index)];
 }
 
-QPointF StockJobControls::offset_for(const QPrinter& printer) const {
-    if (!_db) return {};
-    return stock::calibration_offset(*_db, stock::printer_key(printer));
-}
-
-void StockJobControls::setup_sheet_printer(QPrinter& printer) const {
-    output::setup_sheet_page(printer, current_stock());
-}
-
-void StockJobControls::setup_roll_printer(QPrinter& printer) const {
-    output::setup_label_page(printer, _label_w_mm, _label_h_mm, rotate_check->isChecked());
-}
-
-output::JobResult StockJobControls::print_sheets(QPrinter& printer, int quantity,
-                                                 const output::RenderCallback& render, bool cut_lines,
-                                                 const output::Progress& progress) {
-    const Template& stock = current_stock();
-    const output::JobResult result = output::print_sheets(printer, quantity, stock, render, start_spin->value(),
-                                                          offset_for(printer), cut_lines, progress);
-    if (result == output::JobResult::Done && _db) {
-        if (_design_id) stock::set_design_stock(*_db, *_design_id, stock_key(stock));
-        stock::set_last_printer(*_db, stock::printer_key(printer));
+PrintLayout StockJobControls::layout(bool sheets) const {
+    PrintLayout layout;
+    if (sheets) {
+        layout.sheet = current_stock();
+        layout.start_at = start_spin->value();
+    } else {
+        layout.rotated = rotate_check->isChecked();
     }
-    return result;
+    return layout;
 }
 
-output::JobResult StockJobControls::print_roll(QPrinter& printer, int quantity,
-                                               const output::RenderCallback& render,
-                                               const output::Progress& progress) {
-    const bool rotated = rotate_check->isChecked();
-    const output::JobResult result = output::print_roll(printer, quantity, _label_w_mm, _label_h_mm, render,
-                                                        progress, rotated, offset_for(printer));
-    if (result == output::JobResult::Done && _db) {
-        stock::set_roll_rotated(*_db, stock::printer_key(printer), rotated);
-        stock::set_last_printer(*_db, stock::printer_key(printer));
-    }
-    return result;
+void StockJobControls::remember(const QString& printer_key, bool sheets) {
+    if (!_db) return;
+    if (sheets && _design_id) stock::set_design_stock(*_db, *_design_id, stock_key(current_stock()));
+    if (!sheets) stock::set_roll_rotated(*_db, printer_key, rotate_check->isChecked());
+    stock::set_last_printer(*_db, printer_key);
 }
 
 void StockJobControls::_stock_changed() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "stock/templates.h"
+#include "jobs/print_job.h"
 #include "render/output.h"
 
 class Database;
@@ -38,18 +39,14 @@ public:
     void set_sheet_mode(bool sheets);
 
     const Template& current_stock() const;
-    // The calibration stored for the printer a job goes to.
-    QPointF offset_for(const QPrinter& printer) const;
-
-    void setup_sheet_printer(QPrinter& printer) const;
-    void setup_roll_printer(QPrinter& printer) const;
-    // Draw a job on a printer the user accepted, at the chosen stock's
-    // positions and the printer's calibration. A finished job remembers its
-    // choices (stock for the design, printer, sideways feed).
-    output::JobResult print_sheets(QPrinter& printer, int quantity, const output::RenderCallback& render,
-                                   bool cut_lines, const output::Progress& progress = {});
-    output::JobResult print_roll(QPrinter& printer, int quantity, const output::RenderCallback& render,
-                                 const output::Progress& progress = {});
+    // The store given to use_store (may be null): the printers' calibration.
+    Database* store() const { return _db; }
+    // The chosen layout: the stock and start position for sheets, the
+    // sideways feed for a roll.
+    PrintLayout layout(bool sheets) const;
+    // After a finished job on the printer `printer_key`: remembers the stock
+    // for the design (sheets), the sideways feed (roll) and the printer.
+    void remember(const QString& printer_key, bool sheets);
 
     QComboBox* stock_combo = nullptr;  // matching stocks first, then the automatic grids
     QSpinBox* start_spin = nullptr;    // "Empezar en la etiqueta"

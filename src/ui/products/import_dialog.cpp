@@ -14,6 +14,7 @@
 
 #include "store/database.h"
 #include "base/i18n.h"
+#include "base/user_file.h"
 #include "ui/common/csv_mapping.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/qt_helpers.h"
@@ -176,12 +177,14 @@ void ImportDialog::save_rejected() {
     const QString path = dialogs().save_file_name(this, i18n::tr(QStringLiteral("Guardar filas rechazadas")),
                                                   proposed, i18n::tr(QStringLiteral("Archivos CSV (*.csv)")));
     if (path.isEmpty()) return;
-    QSaveFile file(path);
     const QByteArray bytes = catalog::rejected_csv(_table.header, _report->rejected, _table.separator);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Beside, then renamed; never over the store.
+    const user_file::Written written = user_file::write_bytes(path, {_db.path()}, bytes);
+    if (written != user_file::Written::Done) {
         dialogs().warning(this, i18n::tr(QStringLiteral("Guardar filas rechazadas")),
-                          i18n::tr(QStringLiteral("No se pudo escribir el archivo {path}."))
-                                  .replace(QStringLiteral("{path}"), path) +
-                              QLatin1Char('\n') + file.errorString());
+                          i18n::tr(written == user_file::Written::IsInput
+                                       ? QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee.")
+                                       : QStringLiteral("No se pudo escribir el archivo {path}."))
+                              .replace(QStringLiteral("{path}"), path));
     }
 }

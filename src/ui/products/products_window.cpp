@@ -19,6 +19,7 @@
 #include "catalog/csv.h"
 #include "catalog/import.h"
 #include "base/i18n.h"
+#include "base/user_file.h"
 #include "base/search_text.h"
 #include "ui/common/dialogs.h"
 #include "ui/products/import_dialog.h"
@@ -302,12 +303,14 @@ void ProductsWindow::_export_csv() {
                         ? _model->shown_products()
                         : _db.product_page({QString(), QString(), filter.sort, filter.descending}, -1, 0);
                 const QByteArray bytes = catalog::export_csv(products, separator, _format);
-                QSaveFile file(path);
-                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+                // Beside, then renamed; never over the store the products come from.
+                const user_file::Written written = user_file::write_bytes(path, {_db.path()}, bytes);
+                if (written != user_file::Written::Done) {
                     _warn(i18n::tr(QStringLiteral("Exportar CSV")),
-                          i18n::tr(QStringLiteral("No se pudo escribir el archivo {path}."))
-                                  .replace(QStringLiteral("{path}"), path) +
-                              QLatin1Char('\n') + file.errorString());
+                          i18n::tr(written == user_file::Written::IsInput
+                                       ? QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee.")
+                                       : QStringLiteral("No se pudo escribir el archivo {path}."))
+                              .replace(QStringLiteral("{path}"), path));
                     return false;
                 }
             } catch (const DatabaseError& error) {

@@ -1,0 +1,205 @@
+#include "ui/designer/output_actions.h"
+
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QSet>
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include "base/i18n.h"
+#include "base/user_file.h"
+#include "jobs/label_source.h"
+#include "jobs/print_job.h"
+#include "render/output.h"
+#include "scene/design_renderer.h"
+#include "scene/items.h"
+#include "scene/label_document.h"
+#include "store/database.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/qt_helpers.h"
+#include "ui/print/print_batch.h"
+
+namespace {
+
+using i18n::tr;
+
+QString with_path(const QString& text, const QString& path) {
+    return tr(text).replace(QStringLiteral("{path}"), path);
+}
+
+}  // namespace
+
+OutputActions::OutputActions(QWidget* window, Database& db, std::function<LabelDocument*()> document,
+                             std::function<void()> flush_edits,
+                             std::function<void(const QString&, int)> show_status, QString sample_code)
+    : _window(window),
+      _db(db),
+      _get_document(std::move(document)),
+      _flush_edits(std::move(flush_edits)),
+      _show_status(std::move(show_status)),
+      _sample_code(std::move(sample_code)) {}
+
+LabelDesign OutputActions::design() {
+    // What is drawn is what the fields show.
+    _flush_edits();
+    return _document().design();
+}
+
+QImage OutputActions::render_image(double dpi) {
+    return output::render_image(_document().width_mm(), _document().height_mm(), dpi,
+                                [this](QPainter* painter, const QRectF& target) { render_label(painter, target); });
+}
+
+bool OutputActions::confirm_sample_code(const QString& title) {
+    BarcodeItem* barcode = _document().barcode();
+    if (!barcode || barcode->code().trimmed() != _sample_code) return true;
+    if (!_document().scene()->content_items().contains(static_cast<ResizableItem*>(barcode))) return true;
+    // Asked once per design and session: saved designs by store and id, a new one by its window.
+    static QSet<QString> confirmed_designs;
+    const std::optional<qint64> id = _document().id();
+    const QString key = id ? _db.path() + QLatin1Char('#') + QString::number(*id) : QString();
+    if (_sample_code_confirmed || (!key.isEmpty() && confirmed_designs.contains(key))) return true;
+    const QMessageBox::StandardButton answer = dialogs().question(
+        _window, title,
+        tr(QStringLiteral("La etiqueta todavía tiene el código de ejemplo 4006381333931. ¿Imprimir igualmente?")),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return false;
+    _sample_code_confirmed = true;
+    if (!key.isEmpty()) confirmed_designs.insert(key);
+    return true;
+}
+
+QString OutputActions::proposed_output_path(const QString& suffix) const {
+    QString name = _document().name();
+    // Characters that folders cannot hold in a file name become "_".
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) c = QLatin1Char('_');
+    const QString file = name.trimmed().isEmpty() ? QStringLiteral("etiqueta") + suffix : name.trimmed() + suffix;
+    return ::proposed_output_path(&_db, file);
+}
+
+void OutputActions::remember_output_folder(const QString& path) {
+    ::remember_output_folder(&_db, path);
+}
+
+void OutputActions::report_export(const QString& title, const QString& path, const QString& failure) {
+    if (!failure.isEmpty()) {
+        dialogs().warning(_window, title, failure);
+        return;
+    }
+    remember_output_folder(path);
+    _show_status(with_path(QStringLiteral("Exportado: {path}"), path), 4000);
+}
+
+void OutputActions::export_png() {
+    _flush_edits();
+    const QString title = tr(QStringLiteral("Exportar etiqueta"));
+    if (!confirm_sample_code(title)) return;
+    QString path = dialogs().save_file_name(_window, title, proposed_output_path(QStringLiteral(".png")),
+                                            tr(QStringLiteral("Imagen PNG (*.png)")));
+    if (path.isEmpty()) return;
+    // A name without an image suffix becomes a PNG file; the suffix picks the format.
+    path = output::with_image_suffix(path);
+    const QImage image = render_image(300);
+    // Never over the store this design lives in.
+    const user_file::Written written =
+        image.isNull() ? user_file::Written::Failed : output::write_image(path, image, {_db.path()});
+    QString failure;
+    if (written == user_file::Written::IsInput)
+        failure = with_path(QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee."), path);
+    else if (written != user_file::Written::Done)
+        failure = with_path(QStringLiteral("No se pudo escribir el archivo {path}."), path);
+    report_export(title, path, failure);
+}
+
+void OutputActions::export_pdf() {
+    _flush_edits();
+    const QString title = tr(QStringLiteral("Exportar PDF"));
+    if (!confirm_sample_code(title)) return;
+    QString path = dialogs().save_file_name(_window, title, proposed_output_path(QStringLiteral(".pdf")),
+                                            tr(QStringLiteral("Documento PDF (*.pdf)")));
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    int dpi = output::DEFAULT_PDF_DPI;
+    try {
+        const int stored = _db.get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)).toInt();
+        if (std::find(output::PDF_RESOLUTIONS.begin(), output::PDF_RESOLUTIONS.end(), stored) !=
+            output::PDF_RESOLUTIONS.end())
+            dpi = stored;
+    } catch (const std::exception& e) {
+        qWarning("PDF resolution setting not read: %s", e.what());
+    }
+    // One private scene for the page: the design as it is now.
+    DesignRenderer renderer(design());
+    RepeatedLabel label([&renderer](QPainter* painter, const QRectF& target) { renderer.render(painter, target, false); },
+                        1);
+    PrintJob job;
+    job.labels = &label;
+    job.label_w_mm = renderer.width_mm();
+    job.label_h_mm = renderer.height_mm();
+    PrintTarget target;
+    target.kind = PrintTarget::Kind::Pdf;
+    target.pdf_path = path;
+    target.dpi = dpi;
+    target.inputs << _db.path();
+    const PrintResult result = run_print_job(job, target);
+    if (result.status == output::JobResult::Cancelled) return;
+    report_export(title, path, result.status == output::JobResult::Done ? QString() : result.message);
+}
+
+void OutputActions::print() {
+    _flush_edits();
+    const QString title = tr(QStringLiteral("Imprimir"));
+    if (!confirm_sample_code(title)) return;
+    RepeatedLabel label([this](QPainter* painter, const QRectF& target) { render_label(painter, target); }, 1);
+    PrintJob job;
+    job.labels = &label;
+    job.label_w_mm = _document().width_mm();
+    job.label_h_mm = _document().height_mm();
+    // The printer's calibration moves single labels as it moves batches.
+    job.store = &_db;
+    PrintTarget target;
+    target.ask = [this](QPrinter& printer) { return dialogs().print(&printer, _window); };
+    const PrintResult result = run_print_job(job, target);
+    switch (result.status) {
+        case output::JobResult::Done:
+            _show_status(result.message, 3000);
+            return;
+        case output::JobResult::Cancelled:
+            return;
+        case output::JobResult::NotStarted:
+        case output::JobResult::Failed:
+        case output::JobResult::Refused:
+            dialogs().warning(_window, title, result.message);
+            return;
+    }
+}
+
+void OutputActions::print_batch() {
+    _flush_edits();
+    if (!confirm_sample_code(tr(QStringLiteral("Imprimir varias etiquetas")))) return;
+    // One private scene for every copy: the design as it was when the dialog opened.
+    auto renderer = std::make_shared<DesignRenderer>(design());
+    PrintBatchDialog dialog(
+        _window, _document().width_mm(), _document().height_mm(),
+        [renderer](QPainter* painter, const QRectF& target) {
+            guarded([&renderer, painter, &target] { renderer->render(painter, target, false); });
+        },
+        &_db);
+    dialog.use_store(&_db, _document().id());
+    dialog.enable_csv(_document().document_text());
+    dialog.exec();
+    // Where the job went, as the exports say it.
+    if (!dialog.outcome().isEmpty()) _show_status(dialog.outcome(), 4000);
+}
+
+void OutputActions::render_label(QPainter* painter, const QRectF& target) {
+    // Drawn from the design's records on a scene of its own, so the user's
+    // selection and the live scene stay untouched; output carries no
+    // on-screen frame.
+    DesignRenderer(design()).render(painter, target, false);
+}

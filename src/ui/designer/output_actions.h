@@ -1,0 +1,69 @@
+#pragma once
+// The designer's output: "Imprimir…", "Imprimir varias…", "Exportar PNG…"
+// and "Exportar PDF…". Each draws the design as it stands on a private
+// scene (never the scene being edited) and goes through the shared homes:
+// output::render_image, the user-file writer and the print job.
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <functional>
+
+#include "model/records.h"
+
+class Database;
+class LabelDocument;
+class QPainter;
+class QWidget;
+
+class OutputActions {
+public:
+    // `window` parents the dialogs; `document` gives the design being edited
+    // (the window may replace it); `flush_edits` applies pending field edits
+    // before output; `show_status` puts a message on the window's status line
+    // for that many milliseconds. `sample_code` is the code new designs start with.
+    OutputActions(QWidget* window, Database& db, std::function<LabelDocument*()> document,
+                  std::function<void()> flush_edits, std::function<void(const QString&, int)> show_status,
+                  QString sample_code);
+
+    // The label at `dpi`, white background, with `dpi` recorded. Throws
+    // std::range_error for a size no image can have.
+    QImage render_image(double dpi = 300);
+    // "Exportar PNG…": an image at 300 dpi in the format its suffix names
+    // (PNG when it names none).
+    void export_png();
+    // "Exportar PDF…": one vector page of the label's size, made for the
+    // remembered PDF resolution.
+    void export_pdf();
+    // "Imprimir…": the system print dialog, then one label.
+    void print();
+    // "Imprimir varias…": the batch dialog for the design as it stands.
+    void print_batch();
+
+    // Asks before output while the code is still the sample code (once per
+    // design and session); false when the user declines.
+    bool confirm_sample_code(const QString& title);
+    // The design's name with `suffix`, in the folder of the last export.
+    QString proposed_output_path(const QString& suffix) const;
+    void remember_output_folder(const QString& path);
+    // After an export: a warning with `failure` when the file was not written
+    // (`failure` not empty), otherwise the remembered folder and "Exportado: …".
+    void report_export(const QString& title, const QString& path, const QString& failure);
+
+    // Draws the label into `target` (device coordinates) on an already active
+    // painter, from the design's records on a private scene.
+    void render_label(QPainter* painter, const QRectF& target);
+    // The label's size and the records of its elements, topmost first.
+    LabelDesign design();
+
+private:
+    LabelDocument& _document() const { return *_get_document(); }
+
+    QWidget* _window;
+    Database& _db;
+    std::function<LabelDocument*()> _get_document;
+    std::function<void()> _flush_edits;
+    std::function<void(const QString&, int)> _show_status;
+    QString _sample_code;
+    bool _sample_code_confirmed = false;
+};
