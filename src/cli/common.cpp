@@ -171,8 +171,7 @@ std::unique_ptr<MergeRenderer> prepare(const DesignRow& design) {
 }
 
 merge::PriceFormatter price_formatter(Database& db) {
-    const catalog::PriceFormat format = catalog::load_price_format(db);
-    return [format](double price) { return catalog::format_price(price, format); };
+    return catalog::price_formatter(catalog::load_price_format(db));
 }
 
 // The built-in stocks, then the catalogue of real ones.
