@@ -222,17 +222,24 @@ CsvTable read_csv_file(const QString& path) {
         standard_input ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
     if (!opened) throw unreadable();
     if (!file.isSequential() && file.size() > MAX_CSV_BYTES) throw too_large();
-    // In chunks, so a pipe or a device (which have no size) stops at the limit too.
-    constexpr qint64 CHUNK = 1024 * 1024;
     QByteArray bytes;
-    for (;;) {
-        const QByteArray chunk = file.read(CHUNK);
-        if (chunk.isEmpty()) {
-            if (file.error() != QFileDevice::NoError) throw unreadable();
-            break;
+    if (!file.isSequential()) {
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) throw unreadable();
+        if (bytes.size() > MAX_CSV_BYTES) throw too_large();  // grew while being read
+    } else {
+        // A pipe or a device has no size: read it in chunks straight into
+        // one buffer, and stop at the limit.
+        constexpr qint64 CHUNK = 1024 * 1024;
+        for (;;) {
+            const qint64 had = bytes.size();
+            bytes.resize(had + CHUNK);
+            const qint64 got = file.read(bytes.data() + had, CHUNK);
+            if (got < 0) throw unreadable();
+            bytes.resize(had + got);
+            if (got == 0) break;
+            if (bytes.size() > MAX_CSV_BYTES) throw too_large();
         }
-        if (bytes.size() + chunk.size() > MAX_CSV_BYTES) throw too_large();
-        bytes += chunk;
     }
     return read_csv(bytes);
 }

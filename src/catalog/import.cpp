@@ -213,6 +213,8 @@ ResolvedCode resolve_code(const QString& code, const QString& symbology) {
 }
 
 QString damaged_code_problem(const QString& code) {
+    // Most codes have no exponent: no pattern to run for them.
+    if (!code.contains(QLatin1Char('E'), Qt::CaseInsensitive)) return QString();
     static const QRegularExpression scientific(QStringLiteral("^[0-9]+([.,][0-9]+)?[eE][+-]?[0-9]+$"));
     if (scientific.match(code.trimmed()).hasMatch())
         return tr("La hoja de cálculo convirtió el código en un número; expórtalo como texto.");
@@ -285,10 +287,10 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
             return column < 0 ? QString() : unprotect_cell(cells[column].trimmed());
         };
         ImportRow accepted{row.line, Product(), {Field::Name, Field::Code}};
+        accepted.fields.reserve(all_fields().size());
         // What a stored product takes from this row.
-        const auto gives = [&](Field field, int column) {
-            if (column >= 0 && (options.clear_empty || !cell(column).isEmpty()))
-                accepted.fields.push_back(field);
+        const auto gives = [&](Field field, int column, const QString& value) {
+            if (column >= 0 && (options.clear_empty || !value.isEmpty())) accepted.fields.push_back(field);
         };
         Product& product = accepted.product;
         product.name = cell(name_column);
@@ -329,21 +331,22 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
             reject(error.message());
             continue;
         }
+        const QString price_text = cell(price_column);
         try {
-            product.price = parse_price(cell(price_column), price_format);
+            product.price = parse_price(price_text, price_format);
         } catch (const PriceError& error) {
             if (!prepared.restored.empty() && prepared.restored.back().line == row.line)
                 prepared.restored.pop_back();
             reject(error.message());
             continue;
         }
-        gives(Field::Price, price_column);
+        gives(Field::Price, price_column, price_text);
         const QString category = cell(category_column);
         if (!category.isEmpty()) product.category = category;
-        gives(Field::Category, category_column);
+        gives(Field::Category, category_column, category);
         const QString notes = cell(notes_column);
         if (!notes.isEmpty()) product.notes = notes;
-        gives(Field::Notes, notes_column);
+        gives(Field::Notes, notes_column, notes);
         const auto first = first_line_of_code.constFind(product.code);
         if (first != first_line_of_code.cend()) {
             prepared.duplicates.push_back({row.line, *first, product.code});

@@ -256,25 +256,30 @@ namespace {
 // The decimal mark one price cell shows, or a null QChar when it could be
 // either ("1.250", "12", "gratis").
 QChar decimal_mark_shown(const QString& text) {
-    QString kept;
+    // One pass, no copies: a column holds tens of thousands of cells.
+    int dots = 0;
+    int commas = 0;
+    int digits_after_last = 0;  // digits after the last mark
+    bool digit_before_first = false;
+    QChar last;
     for (const QChar c : text) {
-        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',')) kept += c;
+        if (c.isDigit()) {
+            ++digits_after_last;
+            if (last.isNull()) digit_before_first = true;
+        } else if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            c == QLatin1Char('.') ? ++dots : ++commas;
+            last = c;
+            digits_after_last = 0;
+        }
     }
-    const int dots = static_cast<int>(kept.count(QLatin1Char('.')));
-    const int commas = static_cast<int>(kept.count(QLatin1Char(',')));
-    if (dots && commas) {
-        return kept.lastIndexOf(QLatin1Char('.')) > kept.lastIndexOf(QLatin1Char(',')) ? QLatin1Char('.')
-                                                                                       : QLatin1Char(',');
-    }
+    if (dots && commas) return last;
     // A mark used twice groups; the other one is then the decimal mark.
     if (dots > 1) return QLatin1Char(',');
     if (commas > 1) return QLatin1Char('.');
     if (dots + commas == 1) {
-        const QChar mark = dots ? QLatin1Char('.') : QLatin1Char(',');
-        const qsizetype at = kept.indexOf(mark);
         // Three digits after a single mark may be thousands: no evidence.
-        if (at > 0 && kept.size() - at - 1 == 3) return QChar();
-        return mark;
+        if (digit_before_first && digits_after_last == 3) return QChar();
+        return last;
     }
     return QChar();
 }
