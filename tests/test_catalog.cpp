@@ -267,6 +267,23 @@ private slots:
             << QList<int>{name, code, ignore, ignore, symbology, ignore};
         QTest::newRow("unknown columns ignored") << QStringList{"lote", "descripcion", "stock", "codigo", ""}
                                                  << QList<int>{ignore, name, ignore, code, ignore};
+        QTest::newRow("spanish till")
+            << QStringList{"Cód.", "Artículo", "PVP", "Familia", "Observaciones", "Referencia"}
+            << QList<int>{code, name, price, category, notes, ignore};
+        QTest::newRow("reference without barcode column")
+            << QStringList{"Referencia", "Descripción", "Precio venta", "Sección"}
+            << QList<int>{code, name, price, category};
+        QTest::newRow("cod. barras, departamento")
+            << QStringList{"Nombre", "Cod. barras", "Departamento"} << QList<int>{name, code, category};
+        QTest::newRow("loyverse") << QStringList{"Handle",   "SKU",     "Name",
+                                                 "Category", "Barcode", "Price [Tienda centro]"}
+                                  << QList<int>{ignore, ignore, name, category, code, price};
+        QTest::newRow("square") << QStringList{"Item Name", "Category", "Price", "GTIN", "SKU"}
+                                << QList<int>{name, category, price, code, ignore};
+        QTest::newRow("shopify") << QStringList{"Handle",      "Title",         "Product Category",
+                                                "Variant SKU", "Variant Price", "Variant Barcode"}
+                                 << QList<int>{ignore, name, category, ignore, price, code};
+        QTest::newRow("sku alone") << QStringList{"Name", "SKU", "Price"} << QList<int>{name, code, price};
     }
     void mapping() {
         QFETCH(QStringList, header);
@@ -274,6 +291,16 @@ private slots:
         QList<int> got;
         for (Field f : guess_mapping(header)) got << int(f);
         QCOMPARE(got, fields);
+    }
+
+    void type_column_is_the_symbology_only_when_it_names_them() {
+        // A web shop's "Type" is a kind of product, not a barcode's.
+        CsvTable table = read_csv("Title,Type,Variant Barcode\nPan,Bakery,QX1\n");
+        QCOMPARE(guess_mapping(table.header, table.rows),
+                 (std::vector<Field>{Field::Name, Field::Ignore, Field::Code}));
+        table = read_csv("Nombre,Tipo,Código\nPan,Code 128,QX1\nSal,,QX2\n");
+        QCOMPARE(guess_mapping(table.header, table.rows),
+                 (std::vector<Field>{Field::Name, Field::Symbology, Field::Code}));
     }
 
     void symbology_data() {
@@ -558,7 +585,7 @@ private slots:
         const QByteArray csv =
             QByteArray("Nombre;Código;Precio;Categoría;Notas;Lote\n") +
             "Pan;400638133393;1,50;Panadería;fresco;L1\n" +                 // 2: updates Pan viejo
-            "Leche;96385074;$0.99;Lácteos;;L2\n" +                          // 3: new
+            "Leche;96385074;$0,99;Lácteos;;L2\n" +                          // 3: new
             "Caja;15400141288764;10;;;L3\n" +                               // 4: wrong check digit
             "Queso;ABC-1;gratis;;;L4\n" +                                   // 5: bad price
             "Vino;XYZ;-3;;;L5\n" +                                          // 6: negative price
@@ -642,15 +669,181 @@ private slots:
     void duplicate_codes_inside_one_file() {
         QTemporaryDir dir;
         Database db(dir.filePath(QStringLiteral("orlimba.db")));
-        const QByteArray csv("name,code,price\nA,QX1,1\nB,QX1,2\n");
+        // A till's weekly file repeating a code: the first row is kept, each
+        // later one is reported with the line it repeats and counted apart.
+        const QByteArray csv("name,code,price\nA,QX1,1\nB,QX1,2\nC,QX2,3\nD,QX1,4\n");
         const ImportReport update = run_import(db, prepare(csv), ExistingCode::Update);
-        QCOMPARE(update.imported, 1);
-        QCOMPARE(update.updated, 1);
-        QCOMPARE(catalogue(db), QStringList{"B / QX1 / CODE128 / 2 / none / none"});
+        QCOMPARE(update.imported, 2);
+        QCOMPARE(update.updated, 0);
+        QCOMPARE(update.rejected.size(), std::size_t(0));
+        QStringList duplicates;
+        for (const DuplicateRow& row : update.duplicates)
+            duplicates << QStringLiteral("%1 %2 %3").arg(row.line).arg(row.first_line).arg(row.code);
+        QCOMPARE(duplicates, (QStringList{"3 2 QX1", "5 2 QX1"}));
+        QCOMPARE(duplicate_reason(update.duplicates[0]),
+                 QString::fromUtf8("El código QX1 repite el de la línea 2."));
+        QCOMPARE(catalogue(db),
+                 (QStringList{"A / QX1 / CODE128 / 1 / none / none", "C / QX2 / CODE128 / 3 / none / none"}));
+    }
+
+    void price_format_is_chosen_once() {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        QVERIFY(db.get_setting(QStringLiteral("price.decimal_separator")).isNull());
+        const PriceFormat first = load_price_format(db);
+        // Stored at once: another run, under any locale, reads the same format.
+        QCOMPARE(db.get_setting(QStringLiteral("price.decimal_separator")), first.decimal_separator);
+        QCOMPARE(db.get_setting(QStringLiteral("price.symbol")), first.symbol);
+        QCOMPARE(db.get_setting(QStringLiteral("price.decimals")), QString::number(first.decimals));
+        // A store with only part of a format keeps that part and stores the rest.
+        QTemporaryDir other_dir;
+        Database other(other_dir.filePath(QStringLiteral("orlimba.db")));
+        other.set_setting(QStringLiteral("price.symbol"), QStringLiteral("CLP"));
+        QCOMPARE(load_price_format(other).symbol, QStringLiteral("CLP"));
+        QVERIFY(!other.get_setting(QStringLiteral("price.thousands_separator")).isNull());
+    }
+
+    void price_column_decides_its_decimal_mark_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("prices");  // one cell a row
+        QTest::addColumn<QString>("expected");   // the prices read, or the error
+        // "1,25" shows a decimal comma: "12,500" is 12.5 and "1.250" 1250,
+        // whatever the shop's own format.
+        for (const char* format : {"en", "es", "clp"}) {
+            QTest::addRow("comma shown, shop %s", format)
+                << format << QByteArray("12,500\n1,25\n1.250\n") << "12.5 1.25 1250";
+        }
+        QTest::newRow("dot shown") << "es" << QByteArray("12.500\n1.25\n1,250\n") << "12.5 1.25 1250";
+        QTest::newRow("grouping twice shows the other")
+            << "en" << QByteArray("1.234.567\n2,500\n") << "1234567 2.5";
+        QTest::newRow("both marks in one cell") << "en" << QByteArray("1.234,50\n7,000\n") << "1234.5 7";
+        QTest::newRow("nothing shown: the shop's format") << "es" << QByteArray("1.250\n3\n") << "1250 3";
+        QTest::newRow("nothing shown, english shop") << "en" << QByteArray("1,250\n3\n") << "1250 3";
+        QTest::newRow("contradiction")
+            << "es" << QByteArray("3\n1,25\n7\n1.25\n")
+            << QString::fromUtf8(
+                   "La columna de precios usa «,» y «.» como separador decimal: la línea 5 "
+                   "(«1.25») contradice la línea 3 («1,25»). No se ha importado nada.");
+        QTest::newRow("contradiction across both-mark cells")
+            << "en" << QByteArray("1.234,50\n1,234.50\n")
+            << QString::fromUtf8(
+                   "La columna de precios usa «,» y «.» como separador decimal: la línea 3 "
+                   "(«1,234.50») contradice la línea 2 («1.234,50»). No se ha importado nada.");
+    }
+    void price_column_decides_its_decimal_mark() {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, prices);
+        QFETCH(QString, expected);
+        QByteArray csv("Nombre;Código;Precio\n");
+        int n = 0;
+        for (const QByteArray& price : prices.split('\n')) {
+            if (price.isEmpty()) continue;
+            csv += "P" + QByteArray::number(n) + ";QX" + QByteArray::number(n) + ";" + price + "\n";
+            ++n;
+        }
+        QStringList read;
+        try {
+            const PreparedImport prepared = prepare(csv, format_named(format));
+            for (const RejectedRow& row : prepared.rejected) read << row.reason;
+            for (const ImportRow& row : prepared.accepted)
+                read << (row.product.price ? QString::number(*row.product.price, 'g', 12) : "none");
+        } catch (const CsvError& e) {
+            read << e.message();
+        }
+        QCOMPARE(read.join(QLatin1Char(' ')), expected);
+    }
+
+    void reimport_keeps_what_the_file_does_not_carry() {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        db.add_product({std::nullopt, "Pan", "QX1", "CODE128", 1.0, QString("Panadería"), QString("fresco")});
+        db.add_product({std::nullopt, "Sal", "QX2", "CODE128", 2.0, QString("Despensa"), QString("fina")});
+        // "Proveedor" names no field: ignored. The notes column is empty on Sal's row.
+        const CsvTable table = read_csv(
+            "Nombre;Código;Precio;Proveedor;Notas\n"
+            "Pan;QX1;1,5;Otra;fresco\n"
+            "Sal;QX2;2;Otra;\n");
+        const std::vector<Field> mapping = guess_mapping(table.header);
+        QCOMPARE(mapping[3], Field::Ignore);
+        ImportReport report =
+            run_import(db, prepare_import(table, mapping, spanish_format()), ExistingCode::Update);
+        QCOMPARE(catalogue(db), (QStringList{"Pan / QX1 / CODE128 / 1.5 / Panadería / fresco",
+                                             "Sal / QX2 / CODE128 / 2 / Despensa / fina"}));
+        // Only Pan's price changed: Sal's row changed nothing and is counted apart.
+        QCOMPARE(report.updated, 1);
+        QCOMPARE(report.unchanged, 1);
+        QCOMPARE(report.changed.size(), std::size_t(1));
+        QCOMPARE(report.changed[0].name, QStringLiteral("Pan"));
+        QCOMPARE(report.changed[0].code, QStringLiteral("QX1"));
+        QCOMPARE(report.changed[0].fields, QStringList{"Precio"});
+        QCOMPARE(report_details(report), QStringList{"Cambiado: Pan (QX1): Precio"});
+        // The same file again: nothing changes, and the report says so.
+        report = run_import(db, prepare_import(table, mapping, spanish_format()), ExistingCode::Update);
+        QCOMPARE(report.updated, 0);
+        QCOMPARE(report.unchanged, 2);
+        QVERIFY(report.changed.empty());
+        // Asked to, an empty mapped cell clears the stored value.
+        ImportOptions clear;
+        clear.clear_empty = true;
+        report =
+            run_import(db, prepare_import(table, mapping, spanish_format(), clear), ExistingCode::Update);
+        QCOMPARE(report.updated, 1);
+        QCOMPARE(report.changed[0].fields, QStringList{"Notas"});
+        QCOMPARE(catalogue(db), (QStringList{"Pan / QX1 / CODE128 / 1.5 / Panadería / fresco",
+                                             "Sal / QX2 / CODE128 / 2 / Despensa / none"}));
+    }
+
+    void mixed_encodings_are_read_line_by_line() {
+        // A UTF-8 header and row, then a row a Windows-1252 till appended.
+        const CsvTable table = read_csv(
+            "Nombre;C\xc3\xb3"
+            "digo\nCaf\xc3\xa9;QX1\nNi\xf1o;QX2\n");
+        QCOMPARE(table.encoding, QStringLiteral("UTF-8 + Windows-1252"));
+        QCOMPARE(guess_mapping(table.header), (std::vector<Field>{Field::Name, Field::Code}));
+        QCOMPARE(table.rows.at(0).cells.at(0), QString::fromUtf8("Café"));
+        QCOMPARE(table.rows.at(1).cells.at(0), QString::fromUtf8("Niño"));
+        // A file that is Windows-1252 throughout stays so.
+        QCOMPARE(read_csv("Nombre;Codigo\nNi\xf1o;QX2\n").rows.at(0).cells.at(0), QString::fromUtf8("Niño"));
+    }
+
+    void codes_a_spreadsheet_damaged_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<QString>("expected");  // code / symbology, or the reason
+        const QString scientific =
+            QString::fromUtf8("La hoja de cálculo convirtió el código en un número; expórtalo como texto.");
+        QTest::newRow("scientific") << "7.80123E+12" << true << scientific;
+        QTest::newRow("scientific, comma") << "7,80123E+12" << true << scientific;
+        QTest::newRow("zeros lost") << "76169334256" << true << "076169334256 / UPCA / 76169334256";
+        QTest::newRow("two zeros lost") << "7616933425" << true << "007616933425 / UPCA / 7616933425";
+        QTest::newRow("10 digits failing the padding") << "3600029145" << true << "3600029145 / CODE128";
+        QTest::newRow("nine digits") << "360002914" << true << "360002914 / CODE128";
+        QTest::newRow("kept short") << "76169334256" << false << "761693342562 / UPCA";
+        QTest::newRow("EAN-8 stays") << "96385074" << true << "96385074 / EAN8";
+        QTest::newRow("11 digits failing the padding") << "03600029145" << true << "036000291452 / UPCA";
+    }
+    void codes_a_spreadsheet_damaged() {
+        QFETCH(QString, code);
+        QFETCH(bool, restore);
+        QFETCH(QString, expected);
+        ImportOptions options;
+        options.restore_zeros = restore;
+        const CsvTable table = read_csv(("Nombre;Código\nP;" + code + "\n").toUtf8());
+        const PreparedImport prepared =
+            prepare_import(table, guess_mapping(table.header), spanish_format(), options);
+        QString got;
+        if (!prepared.rejected.empty()) got = prepared.rejected[0].reason;
+        for (const ImportRow& row : prepared.accepted) got = row.product.code + " / " + row.product.symbology;
+        for (const RestoredCode& r : prepared.restored) {
+            QCOMPARE(r.line, 2);
+            QCOMPARE(r.code, prepared.accepted.at(0).product.code);
+            got += " / " + r.as_read;
+        }
+        QCOMPARE(got, expected);
     }
 
     void mapping_can_be_changed() {
-        const CsvTable table = read_csv("articulo,ref,importe,extra\nPan,QX1,3,x\n");
+        const CsvTable table = read_csv("detalle,clave,importe,extra\nPan,QX1,3,x\n");
         std::vector<Field> mapping = guess_mapping(table.header);
         QVERIFY(std::all_of(mapping.begin(), mapping.end(), [](Field f) { return f == Field::Ignore; }));
         try {

@@ -56,9 +56,22 @@ private:
     // EAN-13 check digit is wrong (line 3) and one without a name (line 5).
     QString csv_path() const { return _tmp->filePath(QStringLiteral("lista.csv")); }
 
-    Run run(QStringList arguments, bool with_data_dir = true) {
+    // `lang`: the child's LANG with every other locale variable removed;
+    // `input`: a file for its standard input.
+    Run run(QStringList arguments, bool with_data_dir = true, const QString& lang = QString(),
+            const QString& input = QString()) {
         if (with_data_dir) arguments << QStringLiteral("--data-dir") << data_dir();
         QProcess child;
+        if (!lang.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const QString& name : environment.keys()) {
+                if (name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANGUAGE"))
+                    environment.remove(name);
+            }
+            environment.insert(QStringLiteral("LANG"), lang);
+            child.setProcessEnvironment(environment);
+        }
+        if (!input.isEmpty()) child.setStandardInputFile(input);
         child.start(QStringLiteral(ORLIMBA_BINARY), arguments);
         Run result;
         if (!child.waitForStarted(30000) || !child.waitForFinished(120000)) {
@@ -690,6 +703,173 @@ private slots:
         const Run r = run_in(environment, arguments + QStringList{QStringLiteral("--data-dir"), data_dir()});
         QCOMPARE(r.status, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    void prices_do_not_follow_the_terminal_data() {
+        QTest::addColumn<QString>("lang");
+        for (const char* lang : {"C", "en_US.UTF-8", "es_ES.UTF-8"}) QTest::newRow(lang) << lang;
+    }
+    void prices_do_not_follow_the_terminal() {
+        QFETCH(QString, lang);
+        const QString dir = _tmp->filePath(QStringLiteral("precios-") + QTest::currentDataTag());
+        const QString csv = _tmp->filePath(QStringLiteral("precios.csv"));
+        // "1,25" shows the decimal comma; the dot of "1.250" groups thousands.
+        write_bytes(csv,
+                    "Nombre;C\xc3\xb3"
+                    "digo;Precio\n"
+                    "Queso kilo;7801234567894;12,500\n"
+                    "Pan;7803000000017;1,25\n"
+                    "Vino;7802000000010;1.250\n");
+        Run r = run({QStringLiteral("import-products"), csv, QStringLiteral("--data-dir"), dir}, false, lang);
+        QCOMPARE(r.status, 0);
+        {
+            Database db(QDir(dir).filePath(QStringLiteral("orlimba.db")));
+            QStringList prices;
+            for (const Product& p : db.search_products())
+                prices << p.name + " " +
+                              (p.price ? QString::number(*p.price, 'g', 12) : QStringLiteral("none"));
+            QCOMPARE(prices, (QStringList{"Pan 1.25", "Queso kilo 12.5", "Vino 1250"}));
+            db.save_design(QStringLiteral("Precio góndola"), 50, 30, QString::fromUtf8(PRICE_LABEL));
+            db.close();
+        }
+        // The same store prints the same price texts from any terminal.
+        QStringList texts;
+        for (const char* other : {"C", "en_US.UTF-8", "es_ES.UTF-8"}) {
+            const QString pdf = QDir(out_dir()).filePath(QStringLiteral("precios.pdf"));
+            r = run({QStringLiteral("print"), QStringLiteral("Precio góndola"), QStringLiteral("--products"),
+                     QStringLiteral("all"), QStringLiteral("--pdf"), pdf, QStringLiteral("--data-dir"), dir},
+                    false, QString::fromLatin1(other));
+            QCOMPARE(r.status, 0);
+            texts << page_texts(pdf).join(QLatin1Char('\f'));
+            QVERIFY(QFile::remove(pdf));
+        }
+        QVERIFY2(texts[0].contains(QStringLiteral("Queso kilo")), qPrintable(texts[0]));
+        QCOMPARE(texts[1], texts[0]);
+        QCOMPARE(texts[2], texts[0]);
+    }
+
+    void import_reports_what_changed() {
+        const QString dir = _tmp->filePath(QStringLiteral("cambios"));
+        const QString csv = _tmp->filePath(QStringLiteral("cambios.csv"));
+        write_bytes(
+            csv,
+            "Nombre;Código;Precio;Categoría\nYogur;7804000000014;450;Lácteos\nMiel;7805000000011;3990;\n");
+        Run r = run({QStringLiteral("import-products"), csv, QStringLiteral("--data-dir"), dir}, false);
+        QCOMPARE(r.status, 0);
+        write_bytes(csv,
+                    "Nombre;Código;Precio;Categoría\nYogur;7804000000014;450;\nMiel;7805000000011;4200;\n");
+        r = run({QStringLiteral("import-products"), csv, QStringLiteral("--update"),
+                 QStringLiteral("--data-dir"), dir},
+                false);
+        QCOMPARE(r.status, 0);
+        // Yogur's empty category is kept: that row changed nothing.
+        QVERIFY2(r.out.contains(QStringLiteral("Cambiado: Miel (7805000000011): Precio\n")),
+                 qPrintable(r.out));
+        QVERIFY2(!r.out.contains(QStringLiteral("Cambiado: Yogur")), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QStringLiteral("actualizados: 1; sin cambios: 1;")), qPrintable(r.out));
+        // --clear-empty: the empty cell clears the stored category.
+        r = run({QStringLiteral("import-products"), csv, QStringLiteral("--update"),
+                 QStringLiteral("--clear-empty"), QStringLiteral("--data-dir"), dir},
+                false);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("Cambiado: Yogur (7804000000014): Categoría\n")),
+                 qPrintable(r.out));
+        Database db(QDir(dir).filePath(QStringLiteral("orlimba.db")));
+        for (const Product& p : db.search_products()) QVERIFY(!p.category.has_value());
+        db.close();
+    }
+
+    void import_restores_leading_zeros_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("restored") << QStringList{} << "076169334256"
+                                  << QString::fromUtf8(
+                                         "Línea 2: el código 76169334256 se guarda como 076169334256 "
+                                         "(ceros iniciales repuestos).\n");
+        QTest::newRow("kept short") << QStringList{"--keep-short-codes"} << "761693342562" << QString();
+    }
+    void import_restores_leading_zeros() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, stored);
+        QFETCH(QString, report);
+        const QString dir = _tmp->filePath(QStringLiteral("ceros-") + QTest::currentDataTag());
+        const QString csv = _tmp->filePath(QStringLiteral("ceros.csv"));
+        write_bytes(csv, "Nombre;Código\nChocolate;76169334256\n");
+        const Run r = run(
+            QStringList{QStringLiteral("import-products"), csv, QStringLiteral("--data-dir"), dir} + options,
+            false);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out.contains(report), true);
+        QCOMPARE(r.out.contains(QStringLiteral("Ceros iniciales repuestos: 1\n")), !report.isEmpty());
+        Database db(QDir(dir).filePath(QStringLiteral("orlimba.db")));
+        QCOMPARE(db.search_products().at(0).code, stored);
+        db.close();
+    }
+
+    void import_with_a_column_map() {
+        const QString dir = _tmp->filePath(QStringLiteral("mapa"));
+        const QString csv = _tmp->filePath(QStringLiteral("mapa.csv"));
+        write_bytes(csv, "A;B;Importe;Sección\nYogur;7804000000014;450;Lácteos\n");
+        Run r = run({QStringLiteral("import-products"), csv, QStringLiteral("--map"),
+                     QStringLiteral("name=a,code=2,price=IMPORTE"), QStringLiteral("--data-dir"), dir},
+                    false);
+        QCOMPARE(r.status, 0);
+        {
+            Database db(QDir(dir).filePath(QStringLiteral("orlimba.db")));
+            const std::vector<Product> stored = db.search_products();
+            QCOMPARE(stored.size(), std::size_t(1));
+            QCOMPARE(stored[0].name, QStringLiteral("Yogur"));
+            QCOMPARE(stored[0].price, std::optional<double>(450));
+            QCOMPARE(stored[0].category, std::optional<QString>(QStringLiteral("Lácteos")));
+            db.close();
+        }
+        r = run({QStringLiteral("import-products"), csv, QStringLiteral("--map"), QStringLiteral("name=Z"),
+                 QStringLiteral("--data-dir"), dir},
+                false);
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("«Z»")), qPrintable(r.err));
+    }
+
+    void import_failures_and_inputs_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");  // written to a file read as standard input, when not empty
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");  // on standard output, or on standard error for a failure
+        QTest::newRow("every row rejected")
+            << "todo-malo.csv" << QByteArray("Nombre;Código\nMalo;7804000000017\n;QX1\n") << 1
+            << "importados: 0";
+        QTest::newRow("a device has the same limit")
+            << "/dev/zero" << QByteArray() << 1 << QString::fromUtf8("demasiado grande (más de 256 MB)");
+        QTest::newRow("standard input")
+            << "-" << QByteArray("Nombre;Código\nYogur;7804000000014\n") << 0 << "Importados: 1;";
+        QTest::newRow("scientific code")
+            << "cientifico.csv" << QByteArray("Nombre;Código\nYogur;7.80123E+12\n") << 1
+            << QString::fromUtf8(
+                   "La hoja de cálculo convirtió el código en un número; expórtalo como texto.");
+    }
+    void import_failures_and_inputs() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        const QString dir = _tmp->filePath(QStringLiteral("entradas-") + QTest::currentDataTag());
+        QString input;
+        QString path = file;
+        if (!bytes.isEmpty()) {
+            const QString written =
+                _tmp->filePath(file == QLatin1String("-") ? QStringLiteral("entrada.csv") : file);
+            write_bytes(written, bytes);
+            if (file == QLatin1String("-"))
+                input = written;
+            else
+                path = written;
+        }
+        const Run r = run({QStringLiteral("import-products"), path, QStringLiteral("--data-dir"), dir}, false,
+                          QString(), input);
+        QCOMPARE(r.status, status);
+        QVERIFY2((r.out + r.err).contains(output, Qt::CaseInsensitive), qPrintable(r.out + r.err));
+        Database db(QDir(dir).filePath(QStringLiteral("orlimba.db")));
+        QCOMPARE(db.search_products().size(), std::size_t(status == 0 ? 1 : 0));
+        db.close();
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,15 +24,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "ui/app/app.h"
+#include "base/i18n.h"
 #include "catalog/csv.h"
 #include "catalog/price.h"
 #include "store/database.h"
-#include "base/i18n.h"
 #include "test_support.h"
+#include "ui/app/app.h"
 #include "ui/common/dialogs.h"
-#include "ui/products/import_dialog.h"
 #include "ui/library/library.h"
+#include "ui/products/import_dialog.h"
 #include "ui/products/product_dialogs.h"
 #include "ui/products/products_window.h"
 
@@ -456,7 +457,7 @@ private slots:
         const QString csv = _dir->filePath(QStringLiteral("tienda.csv"));
         // Headers that name no field: every column is mapped by hand.
         write_bytes(csv,
-                    "articulo;ref;importe;lote\r\n"
+                    "detalle;clave;importe;lote\r\n"
                     "Pan;400638133393;1,50;L1\r\n"
                     "Nuevo nombre;QX-OLD;2;L2\r\n"
                     "Caja;15400141288764;3;L3\r\n"
@@ -492,7 +493,8 @@ private slots:
         QVERIFY(dialog->report());
         QCOMPARE(dialog->report_label()->text(),
                  QStringLiteral(
-                     "Importados: 1\nActualizados: 0\nSaltados (código ya existente): 1\nRechazados: 3"));
+                     "Importados: 1\nActualizados: 0\nSaltados (código ya existente): 1\nRechazados: 3\n"
+                     "Sin cambios: 0\nRepetidos en el archivo: 0\nCeros iniciales repuestos: 0"));
         QCOMPARE(dialog->rejected_table()->rowCount(), 3);
         QStringList rejected;
         for (int r = 0; r < 3; ++r) {
@@ -509,11 +511,59 @@ private slots:
         _dialogs->save_path = _dir->filePath(QStringLiteral("rechazadas.csv"));
         QTest::mouseClick(dialog->save_rejected_button(), Qt::LeftButton);
         const catalog::CsvTable saved = catalog::read_csv_file(_dialogs->save_path);
-        QCOMPARE(saved.header, (QStringList{"articulo", "ref", "importe", "lote", "Línea", "Motivo"}));
+        QCOMPARE(saved.header, (QStringList{"detalle", "clave", "importe", "lote", "Línea", "Motivo"}));
         QCOMPARE(saved.rows.size(), std::size_t(3));
         QCOMPARE(saved.rows[1].cells, (QStringList{"", "QX9", "1", "L4", "5", "Falta el nombre."}));
         QTest::mouseClick(dialog->close_button(), Qt::LeftButton);
         QVERIFY(gone(dialog));
+        QVERIFY(_dialogs->warnings.isEmpty());
+    }
+
+    void reimport_keeps_unmapped_and_empty_values() {
+        _db->add_product(
+            {std::nullopt, "Pan", "QX1", "CODE128", 1.0, QString("Panadería"), QString("fresco")});
+        _db->add_product({std::nullopt, "Sal", "QX2", "CODE128", 2.0, QString("Despensa"), QString("fina")});
+        const QString csv = _dir->filePath(QStringLiteral("semanal.csv"));
+        // The till's "Proveedor" is no field of ours; Pan's notes cell is empty.
+        write_bytes(
+            csv,
+            "Nombre;Código;Proveedor;Notas;Precio\r\nPan;QX1;Varios;;1,00\r\nSal;QX2;Varios;fina;2,50\r\n");
+        _dialogs->open_path = csv;
+        ProductsWindow window(*_db);
+        window.show();
+        for (bool clear : {false, true}) {
+            QTest::mouseClick(window.import_button(), Qt::LeftButton);
+            QPointer<ImportDialog> dialog = window.import_dialog();
+            QVERIFY(dialog);
+            QCOMPARE(dialog->mapping_box(2)->currentData().toInt(), int(catalog::Field::Ignore));
+            QCOMPARE(dialog->clear_empty_box()->text(), QStringLiteral("Vaciar los campos vacíos"));
+            QVERIFY(!dialog->clear_empty_box()->isChecked());
+            QCOMPARE(dialog->restore_zeros_box()->text(), QStringLiteral("Restaurar ceros iniciales"));
+            QVERIFY(dialog->restore_zeros_box()->isChecked());
+            QVERIFY(dialog->update_button()->isChecked());
+            dialog->clear_empty_box()->setChecked(clear);
+            QTest::mouseClick(dialog->import_button(), Qt::LeftButton);
+            QVERIFY(dialog->report());
+            QStringList details;
+            for (int i = 0; i < dialog->details_list()->count(); ++i)
+                details << dialog->details_list()->item(i)->text();
+            if (!clear) {
+                // Only Sal's price changed; Pan's row leaves everything as stored.
+                QVERIFY2(dialog->report_label()->text().contains("Actualizados: 1\n"),
+                         qPrintable(dialog->report_label()->text()));
+                QVERIFY2(dialog->report_label()->text().contains("Sin cambios: 1\n"),
+                         qPrintable(dialog->report_label()->text()));
+                QCOMPARE(details, QStringList{"Cambiado: Sal (QX2): Precio"});
+                QCOMPARE(catalogue(*_db), (QStringList{"Pan / QX1 / CODE128 / 1 / Panadería / fresco",
+                                                       "Sal / QX2 / CODE128 / 2.5 / Despensa / fina"}));
+            } else {
+                QCOMPARE(details, QStringList{"Cambiado: Pan (QX1): Notas"});
+                QCOMPARE(catalogue(*_db), (QStringList{"Pan / QX1 / CODE128 / 1 / Panadería / none",
+                                                       "Sal / QX2 / CODE128 / 2.5 / Despensa / fina"}));
+            }
+            QTest::mouseClick(dialog->close_button(), Qt::LeftButton);
+            QVERIFY(gone(dialog));
+        }
         QVERIFY(_dialogs->warnings.isEmpty());
     }
 

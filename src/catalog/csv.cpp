@@ -36,8 +36,9 @@ QString decode_text(const QByteArray& bytes, QString* encoding) {
         }
     }
     const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    const QByteArray body = bom ? bytes.mid(3) : bytes;
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bom ? bytes.mid(3) : bytes);
+    QString text = utf8.decode(body);
     if (!utf8.hasError()) {
         if (encoding) *encoding = QStringLiteral("UTF-8");
         return text;
@@ -53,8 +54,40 @@ QString decode_text(const QByteArray& bytes, QString* encoding) {
     QStringDecoder cp1252("Windows-1252");
     if (!cp1252.isValid())
         throw CsvError(tr("El archivo no está en UTF-8 y no se puede leer como Windows-1252."));
-    text = cp1252.decode(bytes);
-    if (encoding) *encoding = QStringLiteral("Windows-1252");
+    // Files that several tills or spreadsheets appended to mix encodings: a
+    // line that is valid UTF-8 with accents is UTF-8, the rest Windows-1252
+    // (a line break is the same byte in both).
+    const QList<QByteArray> lines = body.split('\n');
+    std::vector<bool> is_utf8(static_cast<std::size_t>(lines.size()), false);
+    bool mixed = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        const bool multibyte = std::any_of(line.begin(), line.end(), [](char b) { return uchar(b) >= 0x80; });
+        if (!multibyte) continue;
+        QStringDecoder check(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString decoded = check.decode(line);  // decoding happens on conversion
+        is_utf8[static_cast<std::size_t>(i)] = !check.hasError();
+        mixed = mixed || is_utf8[static_cast<std::size_t>(i)];
+    }
+    if (!mixed) {
+        text = cp1252.decode(bytes);
+        if (encoding) *encoding = QStringLiteral("Windows-1252");
+        return text;
+    }
+    text.clear();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i) text += QLatin1Char('\n');
+        if (is_utf8[static_cast<std::size_t>(i)]) {
+            QStringDecoder line_utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            const QString decoded = line_utf8.decode(lines[i]);
+            text += decoded;
+        } else {
+            QStringDecoder line_1252("Windows-1252");
+            const QString decoded = line_1252.decode(lines[i]);
+            text += decoded;
+        }
+    }
+    if (encoding) *encoding = QStringLiteral("UTF-8 + Windows-1252");
     return text;
 }
 
@@ -172,22 +205,41 @@ CsvTable read_csv(const QByteArray& bytes) {
 }
 
 CsvTable read_csv_file(const QString& path) {
-    QFile file(path);
-    const QString name = QFileInfo(path).fileName();
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw CsvError(tr("No se pudo leer el archivo {path}: {reason}")
-                           .replace(QStringLiteral("{path}"), name)
-                           .replace(QStringLiteral("{reason}"), file.errorString()));
-    }
-    if (file.size() > MAX_CSV_BYTES) {
-        throw CsvError(tr("El archivo {path} es demasiado grande (más de 256 MB).")
-                           .replace(QStringLiteral("{path}"), name));
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw CsvError(tr("No se pudo leer el archivo {path}: {reason}")
-                           .replace(QStringLiteral("{path}"), name)
-                           .replace(QStringLiteral("{reason}"), file.errorString()));
+    // "-" is standard input, read under the same limit as a file.
+    const bool standard_input = path == QLatin1String("-");
+    QFile file(standard_input ? QString() : path);
+    const QString name = standard_input ? tr("la entrada estándar") : QFileInfo(path).fileName();
+    const auto unreadable = [&] {
+        return CsvError(tr("No se pudo leer el archivo {path}: {reason}")
+                            .replace(QStringLiteral("{path}"), name)
+                            .replace(QStringLiteral("{reason}"), file.errorString()));
+    };
+    const auto too_large = [&] {
+        return CsvError(tr("El archivo {path} es demasiado grande (más de 256 MB).")
+                            .replace(QStringLiteral("{path}"), name));
+    };
+    const bool opened =
+        standard_input ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
+    if (!opened) throw unreadable();
+    if (!file.isSequential() && file.size() > MAX_CSV_BYTES) throw too_large();
+    QByteArray bytes;
+    if (!file.isSequential()) {
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) throw unreadable();
+        if (bytes.size() > MAX_CSV_BYTES) throw too_large();  // grew while being read
+    } else {
+        // A pipe or a device has no size: read it in chunks straight into
+        // one buffer, and stop at the limit.
+        constexpr qint64 CHUNK = 1024 * 1024;
+        for (;;) {
+            const qint64 had = bytes.size();
+            bytes.resize(had + CHUNK);
+            const qint64 got = file.read(bytes.data() + had, CHUNK);
+            if (got < 0) throw unreadable();
+            bytes.resize(had + got);
+            if (got == 0) break;
+            if (bytes.size() > MAX_CSV_BYTES) throw too_large();
+        }
     }
     return read_csv(bytes);
 }

@@ -35,16 +35,17 @@ struct CsvTable {
     QStringList header;
     std::vector<CsvRow> rows;  // blank lines are left out
     QChar separator;
-    QString encoding;  // "UTF-8" or "Windows-1252"
+    QString encoding;  // "UTF-8", "Windows-1252" or "UTF-8 + Windows-1252"
 };
 
 // Files larger than this are refused before they are decoded.
 inline constexpr qint64 MAX_CSV_BYTES = 256LL * 1024 * 1024;
 
 // The text of `bytes`: UTF-8 (a BOM is dropped) when they are valid UTF-8,
-// otherwise Windows-1252. Throws CsvError for binary data (NUL or other
-// control bytes) and for bytes that are neither encoding. `encoding` receives
-// the encoding's name.
+// otherwise Windows-1252, except that in a file mixing both each line that is
+// valid UTF-8 with non-ASCII bytes is read as UTF-8 ("UTF-8 + Windows-1252"). Throws CsvError for binary data
+// (NUL or other control bytes) and for bytes that are neither encoding. `encoding` receives the encoding's
+// name.
 QString decode_text(const QByteArray& bytes, QString* encoding = nullptr);
 
 // The separator among "," ";" and tab that the first record uses most
@@ -60,8 +61,9 @@ CsvTable parse_csv(const QString& text, QChar separator);
 // file, a file of blank lines, and a header without rows.
 CsvTable read_csv(const QByteArray& bytes);
 
-// read_csv of the file's bytes. Throws CsvError when the file is missing,
-// cannot be read, or is larger than MAX_CSV_BYTES.
+// read_csv of the file's bytes; "-" reads standard input. Throws CsvError
+// when the file is missing, cannot be read, or is larger than MAX_CSV_BYTES
+// (pipes and devices are read in chunks up to that limit).
 CsvTable read_csv_file(const QString& path);
 
 // One record as a CSV line with its CRLF ending: cells holding the separator,

@@ -1,6 +1,7 @@
 #include "catalog/import.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "barcode/barcodes.h"
@@ -23,6 +24,8 @@ QString fold(const QString& text) {
     return out.simplified();
 }
 
+// Header names as folded by header_key, from our own exports, spreadsheets
+// and the tills shops use (Spanish tills, Loyverse, Square, Shopify).
 const QHash<QString, Field>& header_names() {
     static const QHash<QString, Field> names = {
         {QStringLiteral("nombre"), Field::Name},
@@ -33,30 +36,62 @@ const QHash<QString, Field>& header_names() {
         {QStringLiteral("description"), Field::Name},
         {QStringLiteral("nombre del producto"), Field::Name},
         {QStringLiteral("product name"), Field::Name},
+        {QStringLiteral("articulo"), Field::Name},
+        {QStringLiteral("item name"), Field::Name},
+        {QStringLiteral("title"), Field::Name},
         {QStringLiteral("codigo"), Field::Code},
+        {QStringLiteral("cod"), Field::Code},
         {QStringLiteral("code"), Field::Code},
         {QStringLiteral("ean"), Field::Code},
         {QStringLiteral("barcode"), Field::Code},
-        {QStringLiteral("sku"), Field::Code},
         {QStringLiteral("codigo de barras"), Field::Code},
+        {QStringLiteral("cod barras"), Field::Code},
         {QStringLiteral("bar code"), Field::Code},
         {QStringLiteral("gtin"), Field::Code},
         {QStringLiteral("upc"), Field::Code},
+        {QStringLiteral("variant barcode"), Field::Code},
         {QStringLiteral("precio"), Field::Price},
+        {QStringLiteral("precio venta"), Field::Price},
+        {QStringLiteral("precio de venta"), Field::Price},
         {QStringLiteral("price"), Field::Price},
+        {QStringLiteral("variant price"), Field::Price},
         {QStringLiteral("pvp"), Field::Price},
         {QStringLiteral("categoria"), Field::Category},
         {QStringLiteral("category"), Field::Category},
+        {QStringLiteral("product category"), Field::Category},
+        {QStringLiteral("familia"), Field::Category},
+        {QStringLiteral("seccion"), Field::Category},
+        {QStringLiteral("departamento"), Field::Category},
         {QStringLiteral("notas"), Field::Notes},
         {QStringLiteral("notes"), Field::Notes},
         {QStringLiteral("nota"), Field::Notes},
         {QStringLiteral("note"), Field::Notes},
+        {QStringLiteral("observaciones"), Field::Notes},
         {QStringLiteral("tipo"), Field::Symbology},
         {QStringLiteral("type"), Field::Symbology},
         {QStringLiteral("simbologia"), Field::Symbology},
         {QStringLiteral("symbology"), Field::Symbology},
     };
     return names;
+}
+
+// Columns that hold the shop's own reference: the code only when the file
+// has no barcode column.
+bool is_reference_header(const QString& key) {
+    return key == QLatin1String("sku") || key == QLatin1String("variant sku") ||
+           key == QLatin1String("referencia") || key == QLatin1String("ref");
+}
+
+// A header as header_names knows it: folded, a "[…]" suffix dropped
+// ("Price [Tienda centro]"), punctuation as blanks ("Cód." → "cod").
+QString header_key(const QString& cell) {
+    QString key = fold(cell);
+    const qsizetype bracket = key.indexOf(QLatin1Char('['));
+    if (bracket > 0) key.truncate(bracket);
+    for (QChar& c : key) {
+        if (!c.isLetterOrNumber()) c = QLatin1Char(' ');
+    }
+    return key.simplified();
 }
 
 bool all_digits(const QString& text) {
@@ -97,14 +132,31 @@ QString field_label(Field field) {
     return QString();
 }
 
-std::vector<Field> guess_mapping(const QStringList& header) {
+std::vector<Field> guess_mapping(const QStringList& header, const std::vector<CsvRow>& rows) {
     std::vector<Field> mapping;
     std::vector<Field> taken;
+    int reference_column = -1;
     for (const QString& cell : header) {
-        Field field = header_names().value(fold(cell), Field::Ignore);
+        const QString key = header_key(cell);
+        Field field = header_names().value(key, Field::Ignore);
+        if (field == Field::Ignore && is_reference_header(key) && reference_column < 0)
+            reference_column = static_cast<int>(mapping.size());
         if (std::find(taken.begin(), taken.end(), field) != taken.end()) field = Field::Ignore;
         if (field != Field::Ignore) taken.push_back(field);
         mapping.push_back(field);
+    }
+    if (reference_column >= 0 && std::find(taken.begin(), taken.end(), Field::Code) == taken.end())
+        mapping[static_cast<std::size_t>(reference_column)] = Field::Code;
+    // "Tipo"/"Type" is the symbology only when its cells name symbologies
+    // (a web shop's "Type" is a kind of product).
+    const auto symbology = std::find(mapping.begin(), mapping.end(), Field::Symbology);
+    if (symbology != mapping.end()) {
+        const auto column = symbology - mapping.begin();
+        const bool names_symbologies = std::all_of(rows.begin(), rows.end(), [&](const CsvRow& row) {
+            const QString value = column < row.cells.size() ? row.cells[column].trimmed() : QString();
+            return value.isEmpty() || !symbology_from_text(value).isEmpty();
+        });
+        if (!names_symbologies) *symbology = Field::Ignore;
     }
     return mapping;
 }
@@ -160,8 +212,24 @@ ResolvedCode resolve_code(const QString& code, const QString& symbology) {
     return {normalize(code, key), key};
 }
 
+QString damaged_code_problem(const QString& code) {
+    // Most codes have no exponent: no pattern to run for them.
+    if (!code.contains(QLatin1Char('E'), Qt::CaseInsensitive)) return QString();
+    static const QRegularExpression scientific(QStringLiteral("^[0-9]+([.,][0-9]+)?[eE][+-]?[0-9]+$"));
+    if (scientific.match(code.trimmed()).hasMatch())
+        return tr("La hoja de cálculo convirtió el código en un número; expórtalo como texto.");
+    return QString();
+}
+
+QString restored_upca(const QString& code) {
+    const QString c = code.trimmed();
+    if (!all_digits(c) || c.size() < 9 || c.size() > 11) return QString();
+    const QString padded = c.rightJustified(12, QLatin1Char('0'));
+    return gs1_check_digit(padded.left(11)) == padded.back().digitValue() ? padded : QString();
+}
+
 PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& mapping,
-                              const PriceFormat& format) {
+                              const PriceFormat& format, const ImportOptions& options) {
     const auto column_of = [&](Field field) -> int {
         const auto it = std::find(mapping.begin(), mapping.end(), field);
         return it == mapping.end() ? -1 : static_cast<int>(it - mapping.begin());
@@ -177,8 +245,24 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
     const int notes_column = column_of(Field::Notes);
     const qsizetype width = table.header.size();
 
+    // One decimal mark for the whole price column, decided before any row.
+    PriceFormat price_format = format;
+    if (price_column >= 0) {
+        std::vector<std::pair<int, QString>> prices;
+        prices.reserve(table.rows.size());
+        for (const CsvRow& row : table.rows) {
+            if (price_column < row.cells.size()) prices.emplace_back(row.line, row.cells[price_column]);
+        }
+        try {
+            price_format = column_price_format(prices, format);
+        } catch (const PriceError& error) {
+            throw CsvError(error.message());
+        }
+    }
+
     PreparedImport prepared;
     prepared.accepted.reserve(table.rows.size());
+    QHash<QString, int> first_line_of_code;
     for (const CsvRow& row : table.rows) {
         const auto reject = [&](const QString& reason) {
             prepared.rejected.push_back({row.line, reason, row.cells});
@@ -205,7 +289,13 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
         const auto cell = [&](int column) {
             return column < 0 ? QString() : unprotect_cell(cells[column].trimmed());
         };
-        Product product;
+        ImportRow accepted{row.line, Product(), {Field::Name, Field::Code}};
+        accepted.fields.reserve(all_fields().size());
+        // What a stored product takes from this row.
+        const auto gives = [&](Field field, int column, const QString& value) {
+            if (column >= 0 && (options.clear_empty || !value.isEmpty())) accepted.fields.push_back(field);
+        };
+        Product& product = accepted.product;
         product.name = cell(name_column);
         if (product.name.isEmpty()) {
             reject(tr("Falta el nombre."));
@@ -216,44 +306,132 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
         if (!symbology_text.isEmpty()) {
             symbology = symbology_from_text(symbology_text);
             if (symbology.isEmpty()) {
-                reject(QStringLiteral("Simbología desconocida: ") + symbology_text);
+                reject(
+                    tr("Simbología desconocida: {name}").replace(QStringLiteral("{name}"), symbology_text));
                 continue;
+            }
+            accepted.fields.push_back(Field::Symbology);
+        }
+        QString code = cell(code_column);
+        if (const QString problem = damaged_code_problem(code); !problem.isEmpty()) {
+            reject(problem);
+            continue;
+        }
+        if (options.restore_zeros && symbology.isEmpty()) {
+            if (const QString upca = restored_upca(code); !upca.isEmpty()) {
+                prepared.restored.push_back({row.line, code, upca});
+                code = upca;
+                symbology = QStringLiteral("UPCA");
             }
         }
         try {
-            const ResolvedCode resolved = resolve_code(cell(code_column), symbology);
+            const ResolvedCode resolved = resolve_code(code, symbology);
             product.code = resolved.code;
             product.symbology = resolved.symbology;
         } catch (const BarcodeError& error) {
+            if (!prepared.restored.empty() && prepared.restored.back().line == row.line)
+                prepared.restored.pop_back();
             reject(error.message());
             continue;
         }
+        const QString price_text = cell(price_column);
         try {
-            product.price = parse_price(cell(price_column), format);
+            product.price = parse_price(price_text, price_format);
         } catch (const PriceError& error) {
+            if (!prepared.restored.empty() && prepared.restored.back().line == row.line)
+                prepared.restored.pop_back();
             reject(error.message());
             continue;
         }
+        gives(Field::Price, price_column, price_text);
         const QString category = cell(category_column);
         if (!category.isEmpty()) product.category = category;
+        gives(Field::Category, category_column, category);
         const QString notes = cell(notes_column);
         if (!notes.isEmpty()) product.notes = notes;
-        prepared.accepted.push_back({row.line, std::move(product)});
+        gives(Field::Notes, notes_column, notes);
+        const auto first = first_line_of_code.constFind(product.code);
+        if (first != first_line_of_code.cend()) {
+            prepared.duplicates.push_back({row.line, *first, product.code});
+            continue;
+        }
+        first_line_of_code.insert(product.code, row.line);
+        prepared.accepted.push_back(std::move(accepted));
     }
     return prepared;
 }
 
 ImportReport run_import(Database& db, const PreparedImport& prepared, ExistingCode existing) {
+    // The stored products by code (the first stored wins, as store_products updates it).
+    QHash<QString, Product> stored;
+    if (existing == ExistingCode::Update && !prepared.accepted.empty()) {
+        for (Product& product : db.search_products()) {
+            const auto it = stored.find(product.code);
+            if (it == stored.end() || (product.id && it->id && *product.id < *it->id))
+                stored.insert(product.code, std::move(product));
+        }
+    }
+    ImportReport report;
     std::vector<Product> products;
     products.reserve(prepared.accepted.size());
-    for (const ImportRow& row : prepared.accepted) products.push_back(row.product);
+    for (const ImportRow& row : prepared.accepted) {
+        const auto it = stored.constFind(row.product.code);
+        if (it == stored.cend()) {
+            products.push_back(row.product);
+            continue;
+        }
+        // Only what the row gives changes; the rest stays as stored.
+        Product merged = *it;
+        QStringList changed;
+        const auto take = [&](Field field, auto member) {
+            if (std::find(row.fields.begin(), row.fields.end(), field) == row.fields.end()) return;
+            if (merged.*member == row.product.*member) return;
+            merged.*member = row.product.*member;
+            changed << field_label(field);
+        };
+        take(Field::Name, &Product::name);
+        take(Field::Symbology, &Product::symbology);
+        take(Field::Price, &Product::price);
+        take(Field::Category, &Product::category);
+        take(Field::Notes, &Product::notes);
+        if (changed.isEmpty()) {
+            ++report.unchanged;
+            continue;
+        }
+        report.changed.push_back({merged.name, merged.code, changed});
+        products.push_back(std::move(merged));
+    }
     const ProductBatchResult result = db.store_products(products, existing);
-    ImportReport report;
     report.imported = result.inserted;
     report.updated = result.updated;
     report.skipped = result.skipped;
     report.rejected = prepared.rejected;
+    report.duplicates = prepared.duplicates;
+    report.restored = prepared.restored;
     return report;
+}
+
+QString duplicate_reason(const DuplicateRow& row) {
+    return tr("El código {code} repite el de la línea {first}.")
+        .replace(QStringLiteral("{code}"), row.code)
+        .replace(QStringLiteral("{first}"), QString::number(row.first_line));
+}
+
+QStringList report_details(const ImportReport& report) {
+    QStringList lines;
+    for (const RestoredCode& row : report.restored) {
+        lines << tr("Línea {line}: el código {read} se guarda como {code} (ceros iniciales repuestos).")
+                     .replace(QStringLiteral("{line}"), QString::number(row.line))
+                     .replace(QStringLiteral("{read}"), row.as_read)
+                     .replace(QStringLiteral("{code}"), row.code);
+    }
+    for (const ChangedProduct& product : report.changed) {
+        lines << tr("Cambiado: {name} ({code}): {fields}")
+                     .replace(QStringLiteral("{name}"), product.name)
+                     .replace(QStringLiteral("{code}"), product.code)
+                     .replace(QStringLiteral("{fields}"), product.fields.join(QStringLiteral(", ")));
+    }
+    return lines;
 }
 
 QByteArray rejected_csv(const QStringList& header, const std::vector<RejectedRow>& rejected,

@@ -23,9 +23,12 @@ const std::vector<Field>& all_fields();
 QString field_label(Field field);
 
 // One field per header cell: a header that names a field (in Spanish or
-// English, accents and case ignored) gets it; the first column wins when two
-// name the same field; the rest are ignored.
-std::vector<Field> guess_mapping(const QStringList& header);
+// English as shops' tills export them, accents, case and punctuation
+// ignored) gets it; the first column wins when two name the same field; the
+// rest are ignored. An SKU or "Referencia" column is the code only when no
+// column holds barcodes; a "Tipo"/"Type" column is the symbology only when
+// every cell of `rows` names one.
+std::vector<Field> guess_mapping(const QStringList& header, const std::vector<CsvRow>& rows = {});
 
 // Longest cell a row may have; longer ones reject the row.
 inline constexpr int MAX_CELL_CHARS = 10000;
@@ -33,6 +36,14 @@ inline constexpr int MAX_CELL_CHARS = 10000;
 // The symbology key a cell names ("EAN-13", "ean13", "Código QR", "code 128"),
 // or an empty text when it names none.
 QString symbology_from_text(const QString& text);
+
+// The refusal of a code a spreadsheet wrote in scientific notation
+// ("7.80123E+12"), or an empty text.
+QString damaged_code_problem(const QString& code);
+
+// The 12-digit UPC-A a 9- to 11-digit code is once its lost leading zeros
+// are put back, when it then ends in its check digit; otherwise an empty text.
+QString restored_upca(const QString& code);
 
 // The symbology of a code given without one: digits only of length 8 → EAN-8,
 // 13 → EAN-13, 14 → ITF-14, 7 → EAN-8 body, 11 → UPC-A body; 12 digits →
@@ -48,9 +59,21 @@ struct ResolvedCode {
 // Throws BarcodeError with the engine's message.
 ResolvedCode resolve_code(const QString& code, const QString& symbology);
 
+// Choices of the mapping step.
+struct ImportOptions {
+    // A mapped column's empty cell clears the stored value (otherwise it stays).
+    bool clear_empty = false;
+    // A 9- to 11-digit code that, padded with zeros to 12 digits, ends in its
+    // check digit is the UPC-A a spreadsheet took the leading zeros from.
+    bool restore_zeros = true;
+};
+
 struct ImportRow {
     int line = 0;
     Product product;
+    // The fields this row gives a product already stored: its mapped columns
+    // with a value (every mapped column with ImportOptions::clear_empty).
+    std::vector<Field> fields;
 };
 
 struct RejectedRow {
@@ -59,29 +82,68 @@ struct RejectedRow {
     QStringList cells;  // as read
 };
 
+// A later row with a code an earlier row of the same file has: the first is kept.
+struct DuplicateRow {
+    int line = 0;
+    int first_line = 0;  // the row it repeats
+    QString code;
+};
+
+// A code read without its leading zeros and stored with them.
+struct RestoredCode {
+    int line = 0;
+    QString as_read;
+    QString code;
+};
+
 struct PreparedImport {
     std::vector<ImportRow> accepted;
     std::vector<RejectedRow> rejected;
+    std::vector<DuplicateRow> duplicates;
+    std::vector<RestoredCode> restored;
 };
 
 // Turns every row of `table` into a product through `mapping` (one field per
 // column). Rows with a wrong number of cells, an over-long cell, no name, a
-// code its symbology refuses, an unknown symbology or a bad price are
-// rejected with the reason. Throws CsvError when the mapping gives no column
-// to the name or to the code.
+// code its symbology refuses or that a spreadsheet turned into a number in
+// scientific notation, an unknown symbology or a bad price are rejected with
+// the reason; a row repeating an earlier row's code is a duplicate. The price
+// column's decimal mark is decided once for the whole column
+// (column_price_format). Throws CsvError when the mapping gives no column to
+// the name or to the code, and when the price column contradicts itself.
 PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& mapping,
-                              const PriceFormat& format);
+                              const PriceFormat& format, const ImportOptions& options = {});
+
+// A stored product the import changed, and the fields that changed.
+struct ChangedProduct {
+    QString name;
+    QString code;
+    QStringList fields;  // field_label of each
+};
 
 struct ImportReport {
     int imported = 0;
     int updated = 0;
     int skipped = 0;
+    int unchanged = 0;  // rows for stored products whose values were all the same
     std::vector<RejectedRow> rejected;
+    std::vector<DuplicateRow> duplicates;
+    std::vector<RestoredCode> restored;
+    std::vector<ChangedProduct> changed;  // the updated products
 };
 
-// Stores the accepted rows in one transaction (Database::store_products).
-// Throws DatabaseError, and then nothing is stored.
+// Stores the accepted rows in one transaction (Database::store_products). A
+// row for a stored product changes only the fields it gives (ImportRow::fields)
+// and is not written when nothing changes. Throws DatabaseError, and then
+// nothing is stored.
 ImportReport run_import(Database& db, const PreparedImport& prepared, ExistingCode existing);
+
+// Why a duplicate row is left out, in the active language.
+QString duplicate_reason(const DuplicateRow& row);
+
+// The report's lines for a person: the restored codes (with the code as
+// read) and the changed products, one per line, in the active language.
+QStringList report_details(const ImportReport& report);
 
 // The rejected rows as CSV (UTF-8 with BOM): the header and each row's cells
 // as read, then the columns "Línea" and "Motivo".

@@ -100,19 +100,36 @@ QString price_format_problem(const PriceFormat& format) {
 PriceFormat load_price_format(Database& db) {
     const PriceFormat defaults = price_format_from_locale(QLocale::system());
     PriceFormat format = defaults;
-    format.symbol = db.get_setting(KEY_SYMBOL, defaults.symbol);
-    format.symbol_before =
-        db.get_setting(KEY_BEFORE, defaults.symbol_before ? "1" : "0") != QLatin1String("0");
-    format.symbol_space = db.get_setting(KEY_SPACE, defaults.symbol_space ? "1" : "0") == QLatin1String("1");
+    // A missing setting reads as null; a stored empty text does not.
+    bool missing = false;
+    const auto setting = [&](const QString& key, const QString& fallback) {
+        const QString value = db.get_setting(key);
+        if (value.isNull()) {
+            missing = true;
+            return fallback;
+        }
+        return value;
+    };
+    format.symbol = setting(KEY_SYMBOL, defaults.symbol);
+    format.symbol_before = setting(KEY_BEFORE, defaults.symbol_before ? "1" : "0") != QLatin1String("0");
+    format.symbol_space = setting(KEY_SPACE, defaults.symbol_space ? "1" : "0") == QLatin1String("1");
     bool ok = false;
-    const int decimals = db.get_setting(KEY_DECIMALS, QString::number(defaults.decimals)).toInt(&ok);
+    const int decimals = setting(KEY_DECIMALS, QString::number(defaults.decimals)).toInt(&ok);
     format.decimals = ok ? decimals : defaults.decimals;
-    format.decimal_separator = db.get_setting(KEY_DECIMAL_SEPARATOR, defaults.decimal_separator);
-    format.thousands_separator = db.get_setting(KEY_THOUSANDS_SEPARATOR, defaults.thousands_separator);
+    format.decimal_separator = setting(KEY_DECIMAL_SEPARATOR, defaults.decimal_separator);
+    format.thousands_separator = setting(KEY_THOUSANDS_SEPARATOR, defaults.thousands_separator);
     if (format.symbol.isNull()) format.symbol = QStringLiteral("");
     if (format.thousands_separator.isNull()) format.thousands_separator = QStringLiteral("");
     // A damaged setting (edited by hand) falls back to the locale's format.
     if (!price_format_problem(format).isEmpty()) return defaults;
+    if (missing) {
+        // Chosen once: from now on the terminal's locale no longer matters.
+        try {
+            save_price_format(db, format);
+        } catch (const DatabaseError&) {
+            // A store opened read-only still prints with the format it would store.
+        }
+    }
     return format;
 }
 
@@ -145,6 +162,10 @@ QString format_price(double value, const PriceFormat& format) {
     if (format.symbol.isEmpty()) return grouped;
     const QString space = format.symbol_space ? QStringLiteral(" ") : QString();
     return format.symbol_before ? format.symbol + space + grouped : grouped + space + format.symbol;
+}
+
+std::function<QString(double)> price_formatter(const PriceFormat& format) {
+    return [format](double value) { return format_price(value, format); };
 }
 
 std::optional<double> parse_price(const QString& text, const PriceFormat& format) {
@@ -228,6 +249,69 @@ QString plain_price(double value, const PriceFormat& format) {
     if (format.decimal_separator != QLatin1String("."))
         text.replace(QLatin1Char('.'), format.decimal_separator);
     return text;
+}
+
+namespace {
+
+// The decimal mark one price cell shows, or a null QChar when it could be
+// either ("1.250", "12", "gratis").
+QChar decimal_mark_shown(const QString& text) {
+    // One pass, no copies: a column holds tens of thousands of cells.
+    int dots = 0;
+    int commas = 0;
+    int digits_after_last = 0;  // digits after the last mark
+    bool digit_before_first = false;
+    QChar last;
+    for (const QChar c : text) {
+        if (c.isDigit()) {
+            ++digits_after_last;
+            if (last.isNull()) digit_before_first = true;
+        } else if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            c == QLatin1Char('.') ? ++dots : ++commas;
+            last = c;
+            digits_after_last = 0;
+        }
+    }
+    if (dots && commas) return last;
+    // A mark used twice groups; the other one is then the decimal mark.
+    if (dots > 1) return QLatin1Char(',');
+    if (commas > 1) return QLatin1Char('.');
+    if (dots + commas == 1) {
+        // Three digits after a single mark may be thousands: no evidence.
+        if (digit_before_first && digits_after_last == 3) return QChar();
+        return last;
+    }
+    return QChar();
+}
+
+}  // namespace
+
+PriceFormat column_price_format(const std::vector<std::pair<int, QString>>& cells, const PriceFormat& shop) {
+    QChar decimal;
+    int decided_at = 0;
+    QString decided_text;
+    for (const auto& [line, text] : cells) {
+        const QChar mark = decimal_mark_shown(text);
+        if (mark.isNull()) continue;
+        if (decimal.isNull()) {
+            decimal = mark;
+            decided_at = line;
+            decided_text = text.trimmed();
+        } else if (mark != decimal) {
+            throw PriceError(
+                tr("La columna de precios usa «,» y «.» como separador decimal: la línea {line} («{text}») "
+                   "contradice la línea {first} («{first_text}»). No se ha importado nada.")
+                    .replace(QStringLiteral("{line}"), QString::number(line))
+                    .replace(QStringLiteral("{text}"), text.trimmed())
+                    .replace(QStringLiteral("{first}"), QString::number(decided_at))
+                    .replace(QStringLiteral("{first_text}"), decided_text));
+        }
+    }
+    if (decimal.isNull()) return shop;
+    PriceFormat format = shop;
+    format.decimal_separator = QString(decimal);
+    format.thousands_separator = decimal == QLatin1Char(',') ? QStringLiteral(".") : QStringLiteral(",");
+    return format;
 }
 
 }  // namespace catalog

@@ -5,8 +5,11 @@
 
 #include <QLocale>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 class Database;
 
@@ -46,7 +49,10 @@ PriceFormat price_format_from_locale(const QLocale& locale);
 // Empty text when `format` can be used, otherwise why not (in the active language).
 QString price_format_problem(const PriceFormat& format);
 
-// The stored price format; settings not stored yet come from the system locale.
+// The shop's price format. The first time a store has none, the system
+// locale's format is stored, so later runs under any locale format and read
+// prices the same way (a store that cannot be written only answers it). A
+// format damaged by hand gives the locale's format, not stored.
 PriceFormat load_price_format(Database& db);
 // Stores every part of the format in one transaction. Throws DatabaseError.
 void save_price_format(Database& db, const PriceFormat& format);
@@ -54,6 +60,9 @@ void save_price_format(Database& db, const PriceFormat& format);
 // `value` as the format writes it: rounded to its decimals, thousands
 // grouped, the symbol in its place ("$1,234.50", "1.235 $", "$1.235").
 QString format_price(double value, const PriceFormat& format);
+
+// format_price with `format` as a function, for everything that fills labels.
+std::function<QString(double)> price_formatter(const PriceFormat& format);
 
 // A typed price: nullopt for an empty text; otherwise its value. Either "."
 // or "," may mark the decimals; thousands separators are accepted in groups of
@@ -68,5 +77,13 @@ std::optional<double> parse_price(const QString& text, const PriceFormat& format
 // decimal separator, no thousands separator, so parse_price reads back the
 // same value.
 QString plain_price(double value, const PriceFormat& format);
+
+// The format to read one column of typed prices with (`cells`: each cell
+// with its line): the decimal mark is decided once from every cell ("1,25"
+// shows a decimal comma, "1.250,00" too, "1,234,567" a grouping comma), the
+// other of "." and "," then groups thousands ("1.250" is 1250 beside "1,25").
+// A column that shows neither is read with `shop`. Throws PriceError naming
+// the first line that contradicts an earlier one.
+PriceFormat column_price_format(const std::vector<std::pair<int, QString>>& cells, const PriceFormat& shop);
 
 }  // namespace catalog

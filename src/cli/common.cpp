@@ -271,8 +271,7 @@ std::unique_ptr<MergeRenderer> prepare(const DesignRow& design) {
 }
 
 merge::PriceFormatter price_formatter(Database& db) {
-    const catalog::PriceFormat format = catalog::load_price_format(db);
-    return [format](double price) { return catalog::format_price(price, format); };
+    return catalog::price_formatter(catalog::load_price_format(db));
 }
 
 const std::vector<Template>& all_stocks() {

@@ -47,14 +47,75 @@ namespace cli {
 
 using i18n::tr;
 
+namespace {
+
+// The columns of `--map name=COLUMN,code=COLUMN,…` (COLUMN a header, accents
+// and case ignored, or a number from 1) over the guessed mapping: a field
+// given here leaves any other column it was guessed for. UsageError for a
+// field or a column that does not exist.
+std::vector<catalog::Field> mapping_with(const QString& spec, const QStringList& header,
+                                         std::vector<catalog::Field> mapping) {
+    static const std::pair<const char*, catalog::Field> FIELDS[] = {
+        {"name", catalog::Field::Name},   {"code", catalog::Field::Code},
+        {"price", catalog::Field::Price}, {"category", catalog::Field::Category},
+        {"notes", catalog::Field::Notes}, {"symbology", catalog::Field::Symbology}};
+    const auto folded = [](const QString& text) {
+        QString out;
+        for (const QChar c : text.normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing) out += c.toLower();
+        return out.simplified();
+    };
+    for (const QString& pair : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const qsizetype equals = pair.indexOf(QLatin1Char('='));
+        const QString name = pair.left(equals).trimmed().toLower();
+        const QString column_text = equals < 0 ? QString() : pair.mid(equals + 1).trimmed();
+        const auto field = std::find_if(std::begin(FIELDS), std::end(FIELDS),
+                                        [&](const auto& f) { return name == QLatin1String(f.first); });
+        if (equals < 0 || field == std::end(FIELDS) || column_text.isEmpty())
+            throw UsageError(
+                fill(tr(QStringLiteral("--map: «{pair}» no es CAMPO=COLUMNA (campos: name, code, "
+                                       "price, category, notes, symbology).")),
+                     QStringLiteral("{pair}"), pair));
+        bool number = false;
+        int column = column_text.toInt(&number) - 1;
+        if (!number) column = static_cast<int>(header.indexOf(column_text));
+        if (!number && column < 0) {
+            for (qsizetype i = 0; i < header.size() && column < 0; ++i)
+                if (folded(header[i]) == folded(column_text)) column = static_cast<int>(i);
+        }
+        if (column < 0 || column >= header.size())
+            throw UsageError(fill(tr(QStringLiteral("--map: el archivo no tiene la columna «{column}».")),
+                                  QStringLiteral("{column}"), column_text));
+        for (catalog::Field& f : mapping)
+            if (f == field->second) f = catalog::Field::Ignore;
+        mapping[static_cast<std::size_t>(column)] = field->second;
+    }
+    return mapping;
+}
+
+}  // namespace
+
 int import_products(const QStringList& arguments, const QString& data_dir) {
     QCommandLineParser parser;
     const QCommandLineOption update(QStringLiteral("update"),
                                     tr(QStringLiteral("Un código ya guardado actualiza ese producto.")));
     const QCommandLineOption skip(QStringLiteral("skip"),
                                   tr(QStringLiteral("Un código ya guardado se omite (por omisión).")));
-    parser.addOptions({update, skip});
-    parser.addPositionalArgument(QStringLiteral("ARCHIVO"), tr(QStringLiteral("Archivo CSV de productos.")));
+    const QCommandLineOption clear_empty(
+        QStringLiteral("clear-empty"),
+        tr(QStringLiteral("Una celda vacía de una columna reconocida vacía ese dato del producto.")));
+    const QCommandLineOption keep_short_codes(
+        QStringLiteral("keep-short-codes"),
+        tr(QStringLiteral("No repone los ceros iniciales de los códigos UPC-A acortados.")));
+    const QCommandLineOption map(
+        QStringLiteral("map"),
+        tr(QStringLiteral(
+            "Qué columna llena cada campo: name=COLUMNA,code=COLUMNA,price=…,category=…,notes=… "
+            "(COLUMNA: su encabezado o su número desde 1).")),
+        QStringLiteral("CAMPOS"));
+    parser.addOptions({update, skip, clear_empty, keep_short_codes, map});
+    parser.addPositionalArgument(QStringLiteral("ARCHIVO"),
+                                 tr(QStringLiteral("Archivo CSV de productos («-»: la entrada estándar).")));
     if (!parse_command(parser, QStringLiteral("import-products"), arguments,
                        tr(QStringLiteral("Importa productos de un archivo CSV al catálogo."))))
         return EXIT_DONE;
@@ -62,13 +123,17 @@ int import_products(const QStringList& arguments, const QString& data_dir) {
     if (parser.isSet(update) && parser.isSet(skip))
         throw UsageError(tr(QStringLiteral("Elija --update o --skip, no los dos.")));
     const QString path = parser.positionalArguments().at(0);
+    catalog::ImportOptions options;
+    options.clear_empty = parser.isSet(clear_empty);
+    options.restore_zeros = !parser.isSet(keep_short_codes);
 
     const auto db = open_store(parser, data_dir);
     catalog::PreparedImport prepared;
     try {
         const catalog::CsvTable table = catalog::read_csv_file(path);
-        prepared = catalog::prepare_import(table, catalog::guess_mapping(table.header),
-                                           catalog::load_price_format(*db));
+        std::vector<catalog::Field> mapping = catalog::guess_mapping(table.header, table.rows);
+        if (parser.isSet(map)) mapping = mapping_with(parser.value(map), table.header, std::move(mapping));
+        prepared = catalog::prepare_import(table, mapping, catalog::load_price_format(*db), options);
     } catch (const catalog::CsvError& error) {
         throw Failure(
             fill(fill(tr(QStringLiteral("No se pudo leer {path}: {reason}")), QStringLiteral("{path}"), path),
@@ -79,12 +144,22 @@ int import_products(const QStringList& arguments, const QString& data_dir) {
         catalog::run_import(*db, prepared, parser.isSet(update) ? ExistingCode::Update : ExistingCode::Skip);
     for (const catalog::RejectedRow& rejected : report.rejected)
         report_rejected(rejected.line, rejected.reason);
-    print_out(tr(QStringLiteral("Importados: {imported}; actualizados: {updated}; omitidos: {skipped}; "
-                                "rechazados: {rejected}\n"))
+    for (const catalog::DuplicateRow& duplicate : report.duplicates)
+        report_rejected(duplicate.line, catalog::duplicate_reason(duplicate));
+    for (const QString& line : catalog::report_details(report)) print_out(line + QLatin1Char('\n'));
+    print_out(tr(QStringLiteral("Importados: {imported}; actualizados: {updated}; sin cambios: {unchanged}; "
+                                "omitidos: {skipped}; repetidos: {duplicates}; rechazados: {rejected}\n"))
                   .replace(QStringLiteral("{imported}"), QString::number(report.imported))
                   .replace(QStringLiteral("{updated}"), QString::number(report.updated))
+                  .replace(QStringLiteral("{unchanged}"), QString::number(report.unchanged))
                   .replace(QStringLiteral("{skipped}"), QString::number(report.skipped))
+                  .replace(QStringLiteral("{duplicates}"), QString::number(report.duplicates.size()))
                   .replace(QStringLiteral("{rejected}"), QString::number(report.rejected.size())));
+    if (!report.restored.empty())
+        print_out(tr(QStringLiteral("Ceros iniciales repuestos: {n}\n"))
+                      .replace(QStringLiteral("{n}"), QString::number(report.restored.size())));
+    // A file of which no row could be read is a failed import, whatever was printed.
+    if (prepared.accepted.empty() && !prepared.rejected.empty()) return EXIT_FAILED;
     return EXIT_DONE;
 }
 

@@ -89,35 +89,19 @@ private:
 // The rows of a CSV file through the import's reader and mapping: rows the
 // import would reject are reported and left out.
 std::vector<MergeEntry> csv_entries(const QString& path, Database& db, int copies, std::vector<int>* lines) {
-    catalog::CsvTable table;
-    catalog::PreparedImport prepared;
-    const catalog::PriceFormat format = catalog::load_price_format(db);
+    CsvMerge merge;
     try {
-        table = catalog::read_csv_file(path);
-        prepared = catalog::prepare_import(table, catalog::guess_mapping(table.header), format);
+        const catalog::CsvTable table = catalog::read_csv_file(path);
+        merge = csv_merge(table, catalog::guess_mapping(table.header, table.rows),
+                          catalog::load_price_format(db), copies, QDate::currentDate());
     } catch (const catalog::CsvError& error) {
         throw Failure(
             fill(fill(tr(QStringLiteral("No se pudo leer {path}: {reason}")), QStringLiteral("{path}"), path),
                  QStringLiteral("{reason}"), error.message()));
     }
-    for (const catalog::RejectedRow& rejected : prepared.rejected)
-        report_rejected(rejected.line, rejected.reason);
-    QHash<int, const QStringList*> cells_by_line;
-    for (const catalog::CsvRow& row : table.rows) cells_by_line.insert(row.line, &row.cells);
-    const merge::PriceFormatter price = [format](double value) {
-        return catalog::format_price(value, format);
-    };
-    const QDate today = QDate::currentDate();
-    std::vector<MergeEntry> entries;
-    entries.reserve(prepared.accepted.size());
-    for (catalog::ImportRow& row : prepared.accepted) {
-        const QStringList* cells = cells_by_line.value(row.line);
-        merge::LabelFields fields =
-            merge::row_fields(table.header, cells ? *cells : QStringList(), row.product, price, today);
-        entries.push_back({std::move(row.product), std::move(fields), copies});
-        lines->push_back(row.line);
-    }
-    return entries;
+    for (const RejectedEntry& rejected : merge.rejected) report_rejected(rejected.line, rejected.reason);
+    *lines = std::move(merge.lines);
+    return std::move(merge.entries);
 }
 
 int print(const QStringList& arguments, const QString& data_dir) {

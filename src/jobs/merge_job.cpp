@@ -105,8 +105,9 @@ void draw_entry(MergeRenderer& renderer, const MergeEntry& entry, int number, QP
 }  // namespace
 
 CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
-                   const catalog::PriceFormat& format, int copies, const QDate& today) {
-    catalog::PreparedImport prepared = catalog::prepare_import(table, mapping, format);
+                   const catalog::PriceFormat& format, int copies, const QDate& today,
+                   const catalog::ImportOptions& options) {
+    catalog::PreparedImport prepared = catalog::prepare_import(table, mapping, format, options);
     CsvMerge merge;
     for (const catalog::RejectedRow& row : prepared.rejected) {
         const auto code_column =
@@ -116,9 +117,13 @@ CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Fi
     }
     QHash<int, const QStringList*> cells_by_line;
     for (const catalog::CsvRow& row : table.rows) cells_by_line.insert(row.line, &row.cells);
-    const merge::PriceFormatter price = [format](double value) {
-        return catalog::format_price(value, format);
-    };
+    for (const catalog::DuplicateRow& row : prepared.duplicates) {
+        merge.rejected.push_back({row.line, row.code, catalog::duplicate_reason(row)});
+    }
+    // In file order, as the rows come.
+    std::sort(merge.rejected.begin(), merge.rejected.end(),
+              [](const RejectedEntry& a, const RejectedEntry& b) { return a.line < b.line; });
+    const merge::PriceFormatter price = catalog::price_formatter(format);
     merge.entries.reserve(prepared.accepted.size());
     merge.lines.reserve(prepared.accepted.size());
     for (catalog::ImportRow& row : prepared.accepted) {

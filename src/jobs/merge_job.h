@@ -110,10 +110,12 @@ struct CsvMerge {
 
 // One entry per row that the import accepts (`copies` labels each): every
 // column is a field by its header, the mapped ones fill the standard fields.
+// A row repeating an earlier row's code is left out like a rejected one.
 // Throws catalog::CsvError when the mapping gives no column to the name or
-// to the code.
+// to the code, or the price column contradicts itself (catalog::prepare_import).
 CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
-                   const catalog::PriceFormat& format, int copies, const QDate& today);
+                   const catalog::PriceFormat& format, int copies, const QDate& today,
+                   const catalog::ImportOptions& options = {});
 
 // A merge job as the batch dialog prints it: label i is drawn from the entry
 // it belongs to, numbered i + 1.

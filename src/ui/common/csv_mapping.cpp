@@ -25,7 +25,7 @@ CsvMappingTable::CsvMappingTable(const catalog::CsvTable& table, QWidget* parent
     setHorizontalHeaderLabels(table.header);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList row_labels{QString()};
-    const std::vector<catalog::Field> guessed = catalog::guess_mapping(table.header);
+    const std::vector<catalog::Field> guessed = catalog::guess_mapping(table.header, table.rows);
     for (int c = 0; c < columns; ++c) {
         auto* field_box = new QComboBox(this);
         for (catalog::Field field : catalog::all_fields())

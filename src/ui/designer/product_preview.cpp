@@ -105,10 +105,8 @@ void ProductPreview::refresh() {
     // only read, so previewing never adds an undo step or a change.
     MergeRenderer renderer(_document.document_text(), w, h);
     if (const std::optional<Product> chosen = product()) {
-        const catalog::PriceFormat format = catalog::load_price_format(_db);
         merge::LabelFields fields = merge::product_fields(
-            *chosen, [&format](double price) { return catalog::format_price(price, format); },
-            QDate::currentDate());
+            *chosen, catalog::price_formatter(catalog::load_price_format(_db)), QDate::currentDate());
         fields.set_number(1);
         renderer.apply(*chosen, fields);
     }

@@ -1,10 +1,12 @@
 #include "ui/products/import_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -12,9 +14,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "store/database.h"
 #include "base/i18n.h"
 #include "base/user_file.h"
+#include "store/database.h"
 #include "ui/common/csv_mapping.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/qt_helpers.h"
@@ -62,6 +64,18 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
     choice->addWidget(_skip);
     choice->addStretch();
     mapping_layout->addLayout(choice);
+    _clear_empty = new QCheckBox(i18n::tr(QStringLiteral("Vaciar los campos vacíos")), mapping_page);
+    _clear_empty->setToolTip(
+        i18n::tr(QStringLiteral("Sin marcar, una celda vacía deja el dato guardado como está.")));
+    _restore_zeros = new QCheckBox(i18n::tr(QStringLiteral("Restaurar ceros iniciales")), mapping_page);
+    _restore_zeros->setToolTip(i18n::tr(QStringLiteral(
+        "Los códigos UPC-A a los que la hoja de cálculo quitó los ceros iniciales los recuperan.")));
+    _restore_zeros->setChecked(true);
+    auto* options = new QHBoxLayout();
+    options->addWidget(_clear_empty);
+    options->addWidget(_restore_zeros);
+    options->addStretch();
+    mapping_layout->addLayout(options);
     _message = new QLabel(mapping_page);
     _message->setWordWrap(true);
     _message->setStyleSheet(QStringLiteral("color:#b00020;"));
@@ -90,6 +104,8 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
     _rejected->verticalHeader()->hide();
     _rejected->horizontalHeader()->setStretchLastSection(true);
     report_layout->addWidget(_rejected, 1);
+    _details = new QListWidget(report_page);
+    report_layout->addWidget(_details, 1);
     auto* report_buttons = new QHBoxLayout();
     _save_rejected_button =
         new QPushButton(i18n::tr(QStringLiteral("Guardar filas rechazadas…")), report_page);
@@ -125,7 +141,10 @@ void ImportDialog::run_import() {
     }
     catalog::PreparedImport prepared;
     try {
-        prepared = catalog::prepare_import(_table, fields, _format);
+        catalog::ImportOptions options;
+        options.clear_empty = _clear_empty->isChecked();
+        options.restore_zeros = _restore_zeros->isChecked();
+        prepared = catalog::prepare_import(_table, fields, _format, options);
     } catch (const catalog::CsvError& error) {
         _message->setText(error.message());
         _message->show();
@@ -157,15 +176,30 @@ void ImportDialog::_show_report() {
             .replace(QStringLiteral("{imported}"), QString::number(report.imported))
             .replace(QStringLiteral("{updated}"), QString::number(report.updated))
             .replace(QStringLiteral("{skipped}"), QString::number(report.skipped))
-            .replace(QStringLiteral("{rejected}"), QString::number(report.rejected.size())));
-    _rejected->setRowCount(static_cast<int>(report.rejected.size()));
-    for (int r = 0; r < static_cast<int>(report.rejected.size()); ++r) {
+            .replace(QStringLiteral("{rejected}"), QString::number(report.rejected.size())) +
+        QLatin1Char('\n') +
+        i18n::tr(QStringLiteral("Sin cambios: {unchanged}\nRepetidos en el archivo: {duplicates}\nCeros "
+                                "iniciales repuestos: {restored}"))
+            .replace(QStringLiteral("{unchanged}"), QString::number(report.unchanged))
+            .replace(QStringLiteral("{duplicates}"), QString::number(report.duplicates.size()))
+            .replace(QStringLiteral("{restored}"), QString::number(report.restored.size())));
+    const int rejected = static_cast<int>(report.rejected.size());
+    _rejected->setRowCount(rejected + static_cast<int>(report.duplicates.size()));
+    for (int r = 0; r < rejected; ++r) {
         const catalog::RejectedRow& row = report.rejected[static_cast<std::size_t>(r)];
         _rejected->setItem(r, 0, new QTableWidgetItem(QString::number(row.line)));
         _rejected->setItem(r, 1, new QTableWidgetItem(row.reason));
     }
-    _rejected->setVisible(!report.rejected.empty());
+    for (int r = 0; r < static_cast<int>(report.duplicates.size()); ++r) {
+        const catalog::DuplicateRow& row = report.duplicates[static_cast<std::size_t>(r)];
+        _rejected->setItem(rejected + r, 0, new QTableWidgetItem(QString::number(row.line)));
+        _rejected->setItem(rejected + r, 1, new QTableWidgetItem(catalog::duplicate_reason(row)));
+    }
+    _rejected->setVisible(_rejected->rowCount() > 0);
     _save_rejected_button->setEnabled(!report.rejected.empty());
+    _details->clear();
+    _details->addItems(catalog::report_details(report));
+    _details->setVisible(_details->count() > 0);
     _pages->setCurrentIndex(1);
     _close_button->setDefault(true);
 }

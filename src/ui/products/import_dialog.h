@@ -2,7 +2,8 @@
 // "Importar CSV…": a preview of the file's first rows with the field each
 // column fills (guessed from the headers, each one changeable or ignorable),
 // the choice for codes already stored, then the report: imported, updated,
-// skipped and rejected rows with their line and reason.
+// unchanged, skipped, duplicate and rejected rows with their line and
+// reason, the codes given their zeros back and the products that changed.
 
 #include <QDialog>
 #include <QString>
@@ -15,8 +16,10 @@
 #include "ui/common/csv_mapping.h"
 
 class Database;
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -47,10 +50,17 @@ public:
     QComboBox* mapping_box(int column) const;
     QRadioButton* update_button() const { return _update; }
     QRadioButton* skip_button() const { return _skip; }
+    // "Vaciar los campos vacíos" (off): a mapped column's empty cell clears the stored value.
+    QCheckBox* clear_empty_box() const { return _clear_empty; }
+    // "Restaurar ceros iniciales" (on): shortened UPC-A codes get their zeros back.
+    QCheckBox* restore_zeros_box() const { return _restore_zeros; }
     QPushButton* import_button() const { return _import_button; }
     QLabel* message_label() const { return _message; }
     QLabel* report_label() const { return _report_label; }
+    // Rejected rows, then rows repeating an earlier code.
     QTableWidget* rejected_table() const { return _rejected; }
+    // The restored codes and the changed products, one per line.
+    QListWidget* details_list() const { return _details; }
     QPushButton* save_rejected_button() const { return _save_rejected_button; }
     QPushButton* close_button() const { return _close_button; }
     // The last import's report, once one has run.
@@ -72,6 +82,9 @@ private:
     CsvMappingTable* _preview = nullptr;
     QRadioButton* _update = nullptr;
     QRadioButton* _skip = nullptr;
+    QCheckBox* _clear_empty = nullptr;
+    QCheckBox* _restore_zeros = nullptr;
+    QListWidget* _details = nullptr;
     QPushButton* _import_button = nullptr;
     QLabel* _message = nullptr;
     QLabel* _report_label = nullptr;

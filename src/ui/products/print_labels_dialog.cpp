@@ -231,10 +231,7 @@ void PrintLabelsDialog::open_batch() {
         return;
     }
     // Each product's copies together, in the products window's order.
-    const catalog::PriceFormat format = _format;
-    const merge::PriceFormatter price = [format](double value) {
-        return catalog::format_price(value, format);
-    };
+    const merge::PriceFormatter price = catalog::price_formatter(_format);
     const QDate today = QDate::currentDate();
     std::vector<MergeEntry> entries;
     entries.reserve(_copies->products().size());
