@@ -245,11 +245,16 @@ private slots:
                 }
             }
         }
-        // DesignerWindow's are the last; they go with its split into panels.
-        if (std::all_of(wrong.cbegin(), wrong.cend(), [](const QString& w) {
-                return w.startsWith(QLatin1String("src/ui/designer/designer_window.h"));
+        // The designer window's output methods are the last; they leave it
+        // for a class of their own. Nothing else is excused.
+        static const QRegularExpression output_method(QStringLiteral(
+            "^src/ui/designer/designer_window\\.h:\\d+: .*\\b_(render_image|export_png|export_pdf|"
+            "confirm_sample_code|proposed_output_path|remember_output_folder|report_export|print|"
+            "print_batch|render_label|design)\\s*\\("));
+        if (!wrong.isEmpty() && std::all_of(wrong.cbegin(), wrong.cend(), [](const QString& w) {
+                return output_method.match(w).hasMatch();
             }))
-            QEXPECT_FAIL("", "designer window still exposes its underscore methods", Continue);
+            QEXPECT_FAIL("", "designer window still exposes its output methods", Continue);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 };
