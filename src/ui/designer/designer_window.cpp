@@ -339,9 +339,10 @@ void DesignerWindow::_build_actions() {
 
 
 void DesignerWindow::_build_panel() {
-    _barcode_field = new BarcodeField(_db, *_document);
-    _product_preview = new ProductPreview(_db, *_document);
-    _panel = new PropertyPanel(*_document, _barcode_field, _product_preview);
+    // Created with the window as parent; the panel's layout and the scroll area adopt them.
+    _barcode_field = new BarcodeField(_db, *_document, this);
+    _product_preview = new ProductPreview(_db, *_document, this);
+    _panel = new PropertyPanel(*_document, _barcode_field, _product_preview, this);
     _connect_panel();
 }
 
