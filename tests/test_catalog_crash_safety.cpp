@@ -3,7 +3,6 @@
 // never a part of it, and the store file is sound.
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -11,6 +10,8 @@
 
 #include "store/database.h"
 #include "test_support.h"
+
+#include "kill_delays.h"
 
 namespace {
 constexpr int KILLS = 10;
@@ -87,11 +88,11 @@ private slots:
         qDebug() << "store write of" << ROWS << "rows:" << write_ms << "ms";
 
         int cut_short = 0;
+        KillDelays delays;
         for (int round = 0; round < KILLS; ++round) {
             const QString store = dir.filePath(QStringLiteral("round%1.db").arg(round));
             QVERIFY(QFile::copy(baseline, store));
-            const int delay =
-                static_cast<int>(QRandomGenerator::global()->bounded(qMax<qint64>(write_ms * 6 / 5, 20)));
+            const int delay = delays.next(0, static_cast<int>(qMax<qint64>(write_ms * 6 / 5, 20)));
             const QString output = run_child(store, csv, delay, nullptr);
             const bool finished = output.contains(QStringLiteral("done"));
             if (!finished) ++cut_short;
@@ -99,9 +100,10 @@ private slots:
             Database db(store);
             const qint64 count = db.count_products({});
             QVERIFY2(count == 3 || count == 3 + ROWS,
-                     qPrintable(QStringLiteral("round %1 (kill after %2 ms): %3 products")
+                     qPrintable(QStringLiteral("round %1 (kill after %2 ms, seed %3): %4 products")
                                     .arg(round)
                                     .arg(delay)
+                                    .arg(delays.seed())
                                     .arg(count)));
             // A child that said "done" had committed: its import must be there.
             if (finished) QCOMPARE(count, qint64(3 + ROWS));

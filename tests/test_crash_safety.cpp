@@ -5,13 +5,14 @@
 #include "test_support.h"
 
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <map>
+
+#include "kill_delays.h"
 
 namespace {
 constexpr int KILLS = 50;
@@ -25,7 +26,8 @@ QStringList run_and_kill(const QStringList& args, const QProcessEnvironment& env
     if (!child.waitForStarted(10000)) return {QStringLiteral("not started")};
     // Kill only once at least one write has gone through, then at a random moment.
     child.waitForReadyRead(10000);
-    QTest::qWait(static_cast<int>(QRandomGenerator::global()->bounded(30, 400)));
+    static KillDelays delays;
+    QTest::qWait(delays.next(30, 400));
     child.kill();  // SIGKILL
     child.waitForFinished(10000);
     return QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

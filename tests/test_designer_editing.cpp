@@ -138,11 +138,16 @@ private slots:
         const QString before = window->document()->document_text();
         QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
         QVERIFY(window->undo_action()->isEnabled());
+        // The entries keep their plain words, whatever the step is called.
+        QCOMPARE(window->undo_action()->text(), QStringLiteral("Deshacer"));
+        QCOMPARE(window->undo_action()->toolTip(), QStringLiteral("Deshacer"));
         const QString after = window->document()->document_text();
         press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
         QCOMPARE(window->document()->document_text(), before);
         QVERIFY(!window->undo_action()->isEnabled());
         QVERIFY(window->redo_action()->isEnabled());
+        QCOMPARE(window->redo_action()->text(), QStringLiteral("Rehacer"));
+        QCOMPARE(window->redo_action()->toolTip(), QStringLiteral("Rehacer"));
         press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(window->document()->document_text(), after);
         press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
@@ -169,6 +174,32 @@ private slots:
         window->undo_action()->trigger();
         QCOMPARE(text->pos(), start);
         QVERIFY(!window->document()->is_modified());
+    }
+
+    // A code still on its way to the barcode when a drag starts is a step of
+    // its own: one undo takes back the move and keeps the typed code.
+    void a_code_typed_before_a_drag_is_its_own_step() {
+        auto window = open();
+        BarcodeItem* barcode = window->barcode_item();
+        const QString sample = barcode->code();
+        const QPointF start = barcode->pos();
+        window->code_edit()->setText(QStringLiteral("ABC123"));
+        QWidget* viewport = window->view()->viewport();
+        const QPoint from = centre_of(*window, barcode);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        // However long the button is held, the typed code reaches the barcode.
+        QTRY_COMPARE(barcode->code(), QStringLiteral("ABC123"));
+        for (int i = 1; i <= 5; ++i) QTest::mouseMove(viewport, from + QPoint(4 * i, 2 * i));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from + QPoint(20, 10));
+        QVERIFY(barcode->pos() != start);
+        QCOMPARE(window->document()->undo_stack()->count(), 2);
+        window->undo_action()->trigger();
+        QCOMPARE(barcode->pos(), start);
+        QCOMPARE(barcode->code(), QStringLiteral("ABC123"));
+        QCOMPARE(window->code_edit()->text(), QStringLiteral("ABC123"));
+        window->undo_action()->trigger();
+        QCOMPARE(barcode->code(), sample);
+        QCOMPARE(window->code_edit()->text(), sample);
     }
 
     void arrow_keys_nudge_and_delete_acts_on_the_view() {
@@ -529,6 +560,38 @@ private slots:
         edited->undo_action()->trigger();
         QVERIFY(edited->close());
         QVERIFY(_dialogs->questions.isEmpty());
+    }
+
+    // What opening tidies in a stored barcode (the symbology's spelling, blanks
+    // around the code) is the opened state: an untouched design closes without
+    // asking, the store keeps its text, and the panel shows the tidied values.
+    void opening_and_closing_untouched_asks_nothing_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("symbology");
+        QTest::addColumn<QString>("shown_code");
+        QTest::addColumn<QString>("shown_symbology");
+        QTest::newRow("symbology in small letters") << "ABC123" << "code128" << "ABC123" << "CODE128";
+        QTest::newRow("blanks around the code") << " 4006381333931 " << "EAN13" << "4006381333931" << "EAN13";
+        QTest::newRow("both") << "12345670 " << "ean8" << "12345670" << "EAN8";
+    }
+    void opening_and_closing_untouched_asks_nothing() {
+        QFETCH(QString, code);
+        QFETCH(QString, symbology);
+        QFETCH(QString, shown_code);
+        QFETCH(QString, shown_symbology);
+        const QString data =
+            QStringLiteral(R"({"items": [{"kind": "barcode", "x": 4, "y": 8, "w": 40, "h": 14, "rot": 0, )"
+                           R"("code": "%1", "symbology": "%2", "show_text": true}]})")
+                .arg(code, symbology);
+        const qint64 id = _db->save_design(QStringLiteral("Pan"), 50, 30, data);
+        auto window = open(id);
+        QCOMPARE(window->code_edit()->text(), shown_code);
+        QCOMPARE(window->symbology_combo()->currentData().toString(), shown_symbology);
+        QCOMPARE(window->barcode_item()->code(), shown_code);
+        QVERIFY(!window->document()->is_modified());
+        QVERIFY(window->close());
+        QVERIFY(_dialogs->questions.isEmpty());
+        QCOMPARE(_db->get_design(id)->data, data);
     }
 
     // --- Label size ----------------------------------------------------------

@@ -245,7 +245,6 @@ private slots:
         const QString document = window->document()->document_text();
         const int steps = window->document()->undo_stack()->count();
         // Listed by name: "Leche entera" first, then "Queso fresco".
-        QTest::qWait(10);
         preview->product_combo()->setCurrentIndex(2);
         QCOMPARE(preview->product()->name, cheese.name);
         QCOMPARE(decode(preview->image()), cheese.code);

@@ -43,6 +43,7 @@
 #include "scene/label_document.h"
 #include "base/i18n.h"
 #include "ui/designer/label_view.h"
+#include "ui/designer/barcode_field.h"
 #include "ui/designer/designer_window.h"
 #include "ui/designer/output_actions.h"
 #include "ui/common/dialogs.h"
@@ -726,8 +727,9 @@ private slots:
         // Zoomed by hand: resizing leaves the zoom alone.
         window->zoom_in_action()->trigger();
         QCOMPARE(view->transform().m11(), 7.5);
+        const QSize zoomed_size = view->size();
         window->resize(750, 520);
-        QTest::qWait(50);
+        QTRY_VERIFY(view->size() != zoomed_size);
         QCOMPARE(view->transform().m11(), 7.5);
         // "Ajustar" fits and follows the window again.
         window->fit_action()->trigger();
@@ -776,18 +778,19 @@ private slots:
         BarcodeItem* barcode = window->barcode_item();
         QSignalSpy updates(window->debounce_timer(), &QTimer::timeout);
         window->code_edit()->selectAll();
-        QTest::keyClick(window->code_edit(), Qt::Key_A);
-        QTest::qWait(40);
-        QTest::keyClick(window->code_edit(), Qt::Key_B);
-        QTest::qWait(40);
-        QTest::keyClick(window->code_edit(), Qt::Key_C);
+        for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_C}) {
+            QTest::keyClick(window->code_edit(), key);
+            QVERIFY(window->debounce_timer()->isActive());
+        }
         QCOMPARE(window->code_edit()->text(), QStringLiteral("abc"));
         QCOMPARE(updates.size(), 0);
         QCOMPARE(barcode->code(), SAMPLE);  // nothing reaches the element before the pause
         QVERIFY(updates.wait(1000));
         QCOMPARE(barcode->code(), QStringLiteral("abc"));
-        QTest::qWait(250);
+        // Single-shot and not started again: no second update can follow.
+        QVERIFY(!window->debounce_timer()->isActive());
         QCOMPARE(updates.size(), 1);
+        QCOMPARE(window->document()->undo_stack()->count(), 1);
     }
 
     void validation_data() {
@@ -1803,7 +1806,7 @@ private slots:
         auto window = open();
         window->symbology_combo()->setCurrentIndex(window->symbology_combo()->findData(key));
         window->code_edit()->setText(code);
-        window->_update_barcode();
+        window->barcode_field()->apply_pending();
         BarcodeItem* barcode = window->barcode_item();
         QVERIFY(barcode->symbol());
         const double modules = barcode->symbol()->width;
@@ -1814,7 +1817,7 @@ private slots:
         const double below = (dots - 1) * 25.4 / 300 * modules + 0.05;
 
         barcode->set_box_mm(below, square ? below : 15);
-        window->_update_scan_warning();
+        window->barcode_field()->update_scan_warning();
         const QString warning = window->code_error()->text();
         QVERIFY2(warning.startsWith(QStringLiteral("Las barras son demasiado finas")), qPrintable(warning));
         const QRegularExpression number(QStringLiteral("(\\d+),(\\d)"));
@@ -1825,13 +1828,13 @@ private slots:
         QVERIFY(barcode->symbol());  // still drawn
 
         barcode->set_box_mm(named, square ? named : 15);
-        window->_update_scan_warning();
+        window->barcode_field()->update_scan_warning();
         QCOMPARE(window->code_error()->text(), QString());
 
         // English row.
         i18n::set_language(QStringLiteral("en"));
         barcode->set_box_mm(below, square ? below : 15);
-        window->_update_scan_warning();
+        window->barcode_field()->update_scan_warning();
         QVERIFY2(window->code_error()->text().startsWith(QStringLiteral("The bars are too thin")),
                  qPrintable(window->code_error()->text()));
         i18n::set_language(QStringLiteral("es"));
@@ -1840,14 +1843,14 @@ private slots:
     void validation_message_is_not_replaced_by_scan_warning() {
         auto window = open();
         window->code_edit()->setText(QStringLiteral("SHOP-0042-ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-        window->_update_barcode();
+        window->barcode_field()->apply_pending();
         QVERIFY(window->code_error()->text().startsWith(QStringLiteral("Las barras son demasiado finas")));
         window->symbology_combo()->setCurrentIndex(window->symbology_combo()->findData(QStringLiteral("EAN13")));
         const QString invalid = window->code_error()->text();
         QVERIFY(!invalid.isEmpty());
         QVERIFY(!invalid.startsWith(QStringLiteral("Las barras")));
         window->barcode_item()->set_box_mm(10, 10);
-        window->_update_scan_warning();
+        window->barcode_field()->update_scan_warning();
         QCOMPARE(window->code_error()->text(), invalid);
     }
 };

@@ -357,6 +357,31 @@ private slots:
         QCOMPARE(document.elements().size(), 1);
     }
 
+    // The width a QR box gives back on leaving QR follows undo and redo: going
+    // back to linear after undoing the way back finds the same width again.
+    void leaving_qr_after_undo_gives_back_the_same_width() {
+        LabelDocument document;
+        document.reset(LabelDesign{50, 30, {barcode_record(QStringLiteral("A1"), QStringLiteral("CODE128"))}});
+        BarcodeItem* barcode = document.barcode();
+        QCOMPARE(barcode->w(), 40.0);
+        document.set_barcode(QStringLiteral("A1"), QStringLiteral("QR"));
+        QCOMPARE(barcode->w(), 14.0);
+        document.set_barcode(QStringLiteral("A1"), QStringLiteral("CODE128"));
+        QCOMPARE(barcode->w(), 40.0);
+        document.undo_stack()->undo();
+        QCOMPARE(barcode->w(), 14.0);
+        document.set_barcode(QStringLiteral("A1"), QStringLiteral("CODE128"));
+        QCOMPARE(barcode->w(), 40.0);
+        // Undoing into the first box and redoing both steps finds it as well.
+        document.undo_stack()->undo();
+        document.undo_stack()->undo();
+        QCOMPARE(barcode->w(), 40.0);
+        document.undo_stack()->redo();
+        QCOMPARE(barcode->w(), 14.0);
+        document.set_barcode(QStringLiteral("A1"), QStringLiteral("EAN13"));
+        QCOMPARE(barcode->w(), 40.0);
+    }
+
     void modified_follows_the_clean_state() {
         LabelDocument document;
         document.reset(starting_design());

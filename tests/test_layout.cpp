@@ -245,11 +245,6 @@ private slots:
                 }
             }
         }
-        // DesignerWindow's are the last; they go with its split into panels.
-        if (std::all_of(wrong.cbegin(), wrong.cend(), [](const QString& w) {
-                return w.startsWith(QLatin1String("src/ui/designer/designer_window.h"));
-            }))
-            QEXPECT_FAIL("", "designer window still exposes its underscore methods", Continue);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 };

@@ -123,7 +123,10 @@ private slots:
             }
             QCOMPARE(window->text_box()->isVisible(), text);
             QCOMPARE(window->shape_box()->isVisible(), !text);
-            QTest::qWait(20);  // the panel's layout settles
+            // The panel's layout settles: its pending requests run, and the
+            // scroll area gives it the room its shown groups need.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QTRY_VERIFY(window->panel()->height() >= window->panel()->minimumSizeHint().height());
             const QRect viewport = global_rect(scroll->viewport());
             QVERIFY(free.contains(viewport));
             for (QWidget* widget : window->panel()->findChildren<QWidget*>()) {

@@ -95,3 +95,18 @@ void LabelSizeCommand::undo() {
     QUndoCommand::undo();
     _document->_apply_label_size(_width_before, _height_before);
 }
+
+// ---------------------------------------------------------------------------
+
+BarcodeCommand::BarcodeCommand(LabelDocument* document, Squared before, Squared after, const QString& text)
+    : QUndoCommand(text), _document(document), _before(before), _after(after) {}
+
+void BarcodeCommand::redo() {
+    QUndoCommand::redo();
+    _document->_squared = _after;
+}
+
+void BarcodeCommand::undo() {
+    QUndoCommand::undo();
+    _document->_squared = _before;
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/records.h"
+#include "scene/label_document.h"
 
 class BarcodeItem;
 class LabelDocument;
@@ -80,4 +81,22 @@ private:
     double _height_before;
     double _width_after;
     double _height_after;
+};
+
+// The driving barcode's data changing (one PropertyCommand child), together
+// with the width its box gives back on leaving QR, so undo and redo restore
+// that memory along with the box.
+class BarcodeCommand : public QUndoCommand {
+public:
+    using Squared = LabelDocument::SquaredBarcode;
+
+    BarcodeCommand(LabelDocument* document, Squared before, Squared after, const QString& text);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    LabelDocument* _document;
+    Squared _before;
+    Squared _after;
 };

@@ -80,6 +80,8 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::GraphicsSceneMousePress) {
             if (static_cast<QGraphicsSceneMouseEvent*>(event)->button() == Qt::LeftButton) {
+                // Held-back edits land first, as steps of their own, before the snapshot.
+                emit _document->gesture_starting();
                 _items = _document->elements();
                 _before = records_of_list(_items);
                 _pressed = true;
@@ -327,6 +329,7 @@ void LabelDocument::move_by(const QList<ResizableItem*>& items, const QPointF& d
 
 void LabelDocument::set_barcode(const QString& code, const QString& symbology) {
     if (_barcode) {
+        const SquaredBarcode squared_before = _squared;
         ElementRecord record = _barcode->to_record();
         const bool was_qr = record.symbology == QR_KEY;
         const bool is_qr = symbology == QR_KEY;
@@ -352,7 +355,14 @@ void LabelDocument::set_barcode(const QString& code, const QString& symbology) {
                 _scene->on_label(_barcode->sceneBoundingRect()))
                 record.x = std::max(0.0, std::min(record.x, width_mm() - record.w));
         }
-        change({_barcode}, {record}, QStringLiteral("Código de barras"));
+        const ElementRecord before = _barcode->to_record();
+        if (before == record) return;
+        // The remembered width is undone and redone with the box it belongs to.
+        auto command = std::make_unique<BarcodeCommand>(this, squared_before, _squared,
+                                                        QStringLiteral("Código de barras"));
+        new PropertyCommand({_barcode}, {before}, {record}, QStringLiteral("Código de barras"), QString(),
+                            command.get());
+        _stack->push(command.release());
         return;
     }
     ElementRecord record;

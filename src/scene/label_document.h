@@ -141,11 +141,16 @@ signals:
     void modified_changed(bool modified);
     // The label size changed (an edit, undo or redo).
     void label_size_changed(double width_mm, double height_mm);
+    // A left press on the scene is about to start recording a drag or a
+    // handle resize: whoever holds back an edit (the barcode field's typing)
+    // applies it now, so it stays a step of its own and is not folded into the move.
+    void gesture_starting();
 
 private:
     // The commands apply their steps through these.
     friend class StructureCommand;
     friend class LabelSizeCommand;
+    friend class BarcodeCommand;
     // Applies an order (topmost first), the driving barcode, the label's size.
     void _apply_order(const QList<ResizableItem*>& order);
     void _set_barcode_ref(BarcodeItem* barcode);
@@ -159,6 +164,7 @@ private:
     QString _uid;
     BarcodeItem* _barcode = nullptr;  // not owning
     // The linear width of the barcode last squared for QR, to give it back.
+    // Part of the undo state: the barcode's steps carry it before and after.
     struct SquaredBarcode {
         const BarcodeItem* item = nullptr;  // compared only, never used
         double side = 0.0;

@@ -5,62 +5,49 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
-#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QUndoStack>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 #include "barcode/barcodes.h"
-#include "catalog/code_suggestion.h"
 #include "store/database.h"
 #include "scene/design_renderer.h"
 #include "scene/items.h"
 #include "scene/label_document.h"
+#include "scene/label_scene.h"
 #include "base/i18n.h"
-#include "merge/fields.h"
 #include "render/output.h"
 #include "render/stock_print.h"
 #include "stock/print_settings.h"
-#include "stock/templates.h"
+#include "ui/designer/barcode_field.h"
+#include "ui/designer/design_session.h"
 #include "ui/designer/label_view.h"
 #include "ui/designer/output_actions.h"
+#include "ui/designer/property_panel.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/lang_menu.h"
 #include "ui/print/print_batch.h"
 #include "ui/designer/product_preview.h"
 #include "ui/common/qt_helpers.h"
-#include "ui/common/stock_chooser.h"
 
 namespace {
 
@@ -72,10 +59,6 @@ constexpr double NUDGE_SHIFT_MM = 5.0;
 constexpr double DUPLICATE_OFFSET_MM = 2.0;
 // New elements keep this far from the label's edges (the document's placement does too).
 constexpr double NEW_ELEMENT_MARGIN_MM = 1.5;
-const QString TOO_LONG_MESSAGE =
-    QStringLiteral("El código es demasiado largo para este tipo de código de barras.");
-const QString BOUND_CODE_MESSAGE = QStringLiteral(
-    "Cada etiqueta usa el código y el tipo de su producto al imprimir desde el catálogo o un CSV.");
 
 QString with_placeholder(const QString& text, const QString& placeholder, const QString& value) {
     QString result = text;
@@ -86,60 +69,6 @@ QString design_title(const QString& name) {
     return QStringLiteral("Orlimba — ") + name;
 }
 
-// What a stored design row holds, change time included: another copy of the
-// program saving it changes this, even within the same second.
-QString stored_version(const DesignRow& row) {
-    return QStringLiteral("%1|%2|%3|%4|").arg(row.updated_at).arg(row.width_mm, 0, 'g', 17).arg(row.height_mm, 0, 'g', 17).arg(row.name) +
-           row.data;
-}
-
-// One sentence when the symbol's module in a `width_mm` × `height_mm` box,
-// at the default output resolution, is below what scanners read reliably;
-// empty otherwise. It names the box width that would be enough.
-QString scan_warning(const VectorSymbol& symbol, double width_mm, double height_mm) {
-    constexpr int DPI = output::DEFAULT_PDF_DPI;
-    const double minimum = min_reliable_module_mm(symbol.symbology);
-    if (module_mm_in_box(symbol, width_mm, height_mm, DPI) >= minimum - 1e-9) return QString();
-    // The whole number of dots that reaches the minimum, across the whole symbol.
-    const double dots_per_mm = DPI / 25.4;
-    const double module = std::ceil(minimum * dots_per_mm - 1e-9) / dots_per_mm;
-    const double enough = std::ceil(module * symbol.width * 10.0 - 1e-9) / 10.0;
-    return i18n::tr(QStringLiteral("Las barras son demasiado finas para leerse con seguridad: haz el código de al "
-                                   "menos {width} mm de ancho."))
-        .replace(QStringLiteral("{width}"), QLocale(i18n::get_language() == QLatin1String("en")
-                                                        ? QLocale::English
-                                                        : QLocale::Spanish)
-                                                .toString(enough, 'f', 1));
-}
-
-const QString HINT_TEXT = QStringLiteral(
-    "Arrastra para mover · tira de las esquinas para estirar · doble clic en Datos para cambiar el código.");
-
-// How the hint line names an element: a text by its first line.
-QString element_name(const ResizableItem* item) {
-    using i18n::tr;
-    switch (item->type()) {
-        case TextItem::Type: {
-            QString text =
-                static_cast<const TextItem*>(item)->text().section(QLatin1Char('\n'), 0, 0).trimmed();
-            constexpr int LONGEST = 24;
-            if (text.size() > LONGEST) text = text.left(LONGEST - 1).trimmed() + QStringLiteral("…");
-            return tr(QStringLiteral("texto “{text}”")).replace(QStringLiteral("{text}"), text);
-        }
-        case RectItem::Type:
-            return tr(QStringLiteral("cuadro de color"));
-        case BarcodeItem::Type:
-            return tr(QStringLiteral("código de barras"));
-        default:
-            return tr(QStringLiteral("imagen"));
-    }
-}
-
-// A QFormLayout row whose label is empty.
-void add_unlabelled_row(QFormLayout* form, QWidget* widget) {
-    form->addRow(QString(), widget);
-}
-
 }  // namespace
 
 DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QWidget* parent)
@@ -148,6 +77,7 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
 
     _document = new LabelDocument(this);
     _document->set_name(i18n::tr(QStringLiteral("Etiqueta sin título")));
+    _session = std::make_unique<DesignSession>(_db, *_document);
     _update_title();
     _view = new LabelView(_document->scene());
     _output = std::make_unique<OutputActions>(
@@ -177,18 +107,21 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
 
     if (design_id) {
         try {
-            _load_design(*design_id);
+            _session->load(*design_id);
         } catch (...) {
             // The destructor will not run: cut the document's signals before
             // the base classes tear it down under a half-built window.
             disconnect(_document, nullptr, this, nullptr);
             disconnect(_document->scene(), nullptr, this, nullptr);
             disconnect(_document->undo_stack(), nullptr, this, nullptr);
-            _debounce->stop();
+            _barcode_field->debounce_timer()->stop();
             throw;
         }
+        _update_title();
+        _panel->show_document();
+        _barcode_field->show_opened();
     } else {
-        _new_default_label();
+        _session->start_new(_barcode_field->code_edit()->text(), _barcode_field->symbology());
     }
 
     // Connected once the design is there: building it is no edit.
@@ -196,17 +129,16 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
         guarded([this] {
             // A new selection starts a new run of arrow-key moves and typing.
             ++_nudge_run;
-            _on_selection();
+            _panel->selection_changed();
         });
     });
-    connect(_document->undo_stack(), &QUndoStack::indexChanged, this,
-            [this] { guarded([this] { _sync_panel(); }); });
+    connect(_document->undo_stack(), &QUndoStack::indexChanged, this, [this] { guarded([this] { _sync_panel(); }); });
     // A stretched barcode box can cross the scanners' limit either way; a
     // moved element can cross the label's edge.
     connect(_document->scene(), &QGraphicsScene::changed, this, [this] {
         guarded([this] {
-            _update_scan_warning();
-            _update_hint();
+            _barcode_field->update_scan_warning();
+            _panel->update_hint();
         });
     });
     connect(_document, &LabelDocument::label_size_changed, this, [this] {
@@ -215,6 +147,8 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
             _view->fit_label();
         });
     });
+    // A drag or resize starting on the canvas takes the typed code first, as a step of its own.
+    connect(_document, &LabelDocument::gesture_starting, this, [this] { guarded([this] { _flush_barcode(); }); });
 
     // The coordinator shows the window right after construction; fit once it has its size.
     LabelView* view = _view;
@@ -225,8 +159,8 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
         });
     });
 
-    _on_selection();
-    _update_hint();
+    _panel->selection_changed();
+    _panel->update_hint();
 }
 
 DesignerWindow::~DesignerWindow() {
@@ -271,6 +205,39 @@ BarcodeItem* DesignerWindow::barcode_item() const {
     return _document->barcode();
 }
 
+QWidget* DesignerWindow::panel() const { return _panel; }
+QGroupBox* DesignerWindow::size_box() const { return _panel->size_box(); }
+QComboBox* DesignerWindow::template_combo() const { return _panel->template_combo(); }
+QDoubleSpinBox* DesignerWindow::width_spin() const { return _panel->width_spin(); }
+QDoubleSpinBox* DesignerWindow::height_spin() const { return _panel->height_spin(); }
+QGroupBox* DesignerWindow::barcode_box() const { return _barcode_field; }
+QComboBox* DesignerWindow::symbology_combo() const { return _barcode_field->symbology_combo(); }
+QLineEdit* DesignerWindow::code_edit() const { return _barcode_field->code_edit(); }
+QLabel* DesignerWindow::code_error() const { return _barcode_field->code_error(); }
+QPushButton* DesignerWindow::autogenerate_btn() const { return _barcode_field->autogenerate_button(); }
+QPushButton* DesignerWindow::add_text_btn() const { return _panel->add_text_btn(); }
+QPushButton* DesignerWindow::add_image_btn() const { return _panel->add_image_btn(); }
+QPushButton* DesignerWindow::add_rect_btn() const { return _panel->add_rect_btn(); }
+QPushButton* DesignerWindow::delete_btn() const { return _panel->delete_btn(); }
+QGroupBox* DesignerWindow::element_box() const { return _panel->element_box(); }
+QPushButton* DesignerWindow::rotate_left_btn() const { return _panel->rotate_left_btn(); }
+QPushButton* DesignerWindow::rotate_right_btn() const { return _panel->rotate_right_btn(); }
+QPushButton* DesignerWindow::center_h_btn() const { return _panel->center_h_btn(); }
+QPushButton* DesignerWindow::center_v_btn() const { return _panel->center_v_btn(); }
+QPushButton* DesignerWindow::front_btn() const { return _panel->front_btn(); }
+QPushButton* DesignerWindow::back_btn() const { return _panel->back_btn(); }
+QGroupBox* DesignerWindow::text_box() const { return _panel->text_box(); }
+QPlainTextEdit* DesignerWindow::text_edit() const { return _panel->text_edit(); }
+QToolButton* DesignerWindow::insert_field_btn() const { return _panel->insert_field_btn(); }
+QFontComboBox* DesignerWindow::font_combo() const { return _panel->font_combo(); }
+QPushButton* DesignerWindow::bold_btn() const { return _panel->bold_btn(); }
+QPushButton* DesignerWindow::text_color_btn() const { return _panel->text_color_btn(); }
+QGroupBox* DesignerWindow::shape_box() const { return _panel->shape_box(); }
+QPushButton* DesignerWindow::fill_color_btn() const { return _panel->fill_color_btn(); }
+QPushButton* DesignerWindow::border_color_btn() const { return _panel->border_color_btn(); }
+QLabel* DesignerWindow::hint_label() const { return _panel->hint_label(); }
+QTimer* DesignerWindow::debounce_timer() const { return _barcode_field->debounce_timer(); }
+
 void DesignerWindow::_update_title() {
     setWindowTitle(_document->id() ? design_title(_document->name())
                                    : i18n::tr(QStringLiteral("Orlimba — Diseñador de etiquetas")));
@@ -294,14 +261,10 @@ void DesignerWindow::_build_toolbar() {
     _save_action->setShortcut(QKeySequence::Save);
     _save_as_action = add(QStringLiteral("Guardar como…"), [](DesignerWindow* w) { w->_save_as(); });
     _save_as_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    _undo_action = add(QStringLiteral("Deshacer"), [](DesignerWindow* w) { w->_undo(); });
+    _undo_action = _add_stack_action(true);
     _undo_action->setShortcut(QKeySequence::Undo);
-    _undo_action->setEnabled(false);
-    _redo_action = add(QStringLiteral("Rehacer"), [](DesignerWindow* w) { w->_redo(); });
+    _redo_action = _add_stack_action(false);
     _redo_action->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    _redo_action->setEnabled(false);
-    connect(_document->undo_stack(), &QUndoStack::canUndoChanged, _undo_action, &QAction::setEnabled);
-    connect(_document->undo_stack(), &QUndoStack::canRedoChanged, _redo_action, &QAction::setEnabled);
     _toolbar->addSeparator();
     _zoom_in_action = add(QStringLiteral("Acercar +"), [](DesignerWindow* w) { w->_view->zoom_in(); });
     _zoom_out_action = add(QStringLiteral("Alejar −"), [](DesignerWindow* w) { w->_view->zoom_out(); });
@@ -313,6 +276,23 @@ void DesignerWindow::_build_toolbar() {
         add(QStringLiteral("Imprimir varias…"), [](DesignerWindow* w) { w->_output->print_batch(); });
     _export_action = add(QStringLiteral("Exportar PNG…"), [](DesignerWindow* w) { w->_output->export_png(); });
     _export_pdf_action = add(QStringLiteral("Exportar PDF…"), [](DesignerWindow* w) { w->_output->export_pdf(); });
+}
+
+QAction* DesignerWindow::_add_stack_action(bool undo) {
+    QUndoStack* stack = _document->undo_stack();
+    const QString text = i18n::tr(undo ? QStringLiteral("Deshacer") : QStringLiteral("Rehacer"));
+    // Enabled with the stack. Qt names the step after the prefix; the entry
+    // keeps the plain word, so the toolbar does not change width with each step.
+    QAction* action = undo ? stack->createUndoAction(this, text) : stack->createRedoAction(this, text);
+    action->setText(text);
+    connect(stack, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged, action,
+            [action, text] { action->setText(text); });
+    // Typing still on its way to the barcode becomes a step of its own first.
+    if (!disconnect(action, &QAction::triggered, stack, undo ? &QUndoStack::undo : &QUndoStack::redo))
+        qWarning("undo entry: Qt's own connection not found");
+    connect(action, &QAction::triggered, this, [this, undo] { guarded([this, undo] { undo ? _undo() : _redo(); }); });
+    _toolbar->addAction(action);
+    return action;
 }
 
 void DesignerWindow::_build_actions() {
@@ -361,412 +341,43 @@ void DesignerWindow::_build_actions() {
     }
 }
 
-QDoubleSpinBox* DesignerWindow::_mm_spin(double value) {
-    auto* spin = new MmSpinBox;
-    // A size applies once typed (Enter, leaving the field) or stepped: the
-    // digits on the way ("1" of "120") would squeeze the design onto a tiny label.
-    spin->setKeyboardTracking(false);
-    spin->setRange(10.0, 300.0);
-    spin->setDecimals(1);
-    spin->setSuffix(QStringLiteral(" mm"));
-    spin->setValue(value);
-    return spin;
-}
 
 void DesignerWindow::_build_panel() {
-    using i18n::tr;
-    _panel = new QWidget;
-    _panel->setFixedWidth(300);
-    auto* column = new QVBoxLayout(_panel);
-
-    // Label size.
-    _size_box = new QGroupBox(tr(QStringLiteral("Tamaño de la etiqueta")));
-    auto* size_form = new QFormLayout(_size_box);
-    _template_combo = new QComboBox;
-    // The longest stock names would otherwise push the form's labels out of the 300 px panel.
-    _template_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    _template_combo->setMinimumContentsLength(12);
-    _template_combo->addItem(tr(QStringLiteral("Personalizado")));
-    for (const Template& stock : BUILTIN_TEMPLATES)
-        _template_combo->addItem(stock.name, QVariant::fromValue(stock));
-    add_more_templates_entry(_template_combo);
-    _width_spin = _mm_spin(50.0);
-    _height_spin = _mm_spin(30.0);
-    size_form->addRow(tr(QStringLiteral("Plantilla")), _template_combo);
-    size_form->addRow(tr(QStringLiteral("Ancho")), _width_spin);
-    size_form->addRow(tr(QStringLiteral("Alto")), _height_spin);
-    column->addWidget(_size_box);
-
-    // Barcode.
-    _barcode_box = new QGroupBox(tr(QStringLiteral("Código de barras")));
-    auto* code_form = new QFormLayout(_barcode_box);
-    _symbology_combo = new QComboBox;
-    for (const auto& [key, label] : SYMBOLOGIES) _symbology_combo->addItem(tr(label), key);
-    _symbology_combo->setCurrentIndex(0);
-    _code_edit = new QLineEdit(SAMPLE_CODE);
-    _autogenerate_btn = new QPushButton(tr(QStringLiteral("Autogenerar")));
-    _code_error = new QLabel;
-    _code_error->setStyleSheet(QStringLiteral("color:#c0392b;"));
-    _code_error->setWordWrap(true);
-    code_form->addRow(tr(QStringLiteral("Tipo")), _symbology_combo);
-    code_form->addRow(tr(QStringLiteral("Datos")), _code_edit);
-    add_unlabelled_row(code_form, _autogenerate_btn);
-    add_unlabelled_row(code_form, _code_error);
-    column->addWidget(_barcode_box);
-    column->addWidget(_build_product_preview());
-
-    // Adding to the canvas.
-    auto* add_box = new QGroupBox(tr(QStringLiteral("Agregar al lienzo")));
-    auto* add_column = new QVBoxLayout(add_box);
-    _add_text_btn = new QPushButton(tr(QStringLiteral("＋ Texto")));
-    _add_image_btn = new QPushButton(tr(QStringLiteral("＋ Logo / imagen…")));
-    _add_rect_btn = new QPushButton(tr(QStringLiteral("＋ Cuadro de color")));
-    _delete_btn = new QPushButton(tr(QStringLiteral("Eliminar seleccionado")));
-    for (QPushButton* button : {_add_text_btn, _add_image_btn, _add_rect_btn, _delete_btn})
-        add_column->addWidget(button);
-    column->addWidget(add_box);
-
-    // Selected element: rotate and centre.
-    _element_box = new QGroupBox(tr(QStringLiteral("Elemento seleccionado")));
-    auto* element_column = new QVBoxLayout(_element_box);
-    _rotate_left_btn = new QPushButton(QStringLiteral("⟲ 90°"));
-    _rotate_right_btn = new QPushButton(QStringLiteral("⟳ 90°"));
-    _center_h_btn = new QPushButton(tr(QStringLiteral("Centrar ↔")));
-    _center_v_btn = new QPushButton(tr(QStringLiteral("Centrar ↕")));
-    auto* rotate_row = new QHBoxLayout;
-    rotate_row->addWidget(_rotate_left_btn);
-    rotate_row->addWidget(_rotate_right_btn);
-    auto* center_row = new QHBoxLayout;
-    center_row->addWidget(_center_h_btn);
-    center_row->addWidget(_center_v_btn);
-    _front_btn = new QPushButton(tr(QStringLiteral("Traer al frente")));
-    _back_btn = new QPushButton(tr(QStringLiteral("Enviar al fondo")));
-    auto* stack_row = new QHBoxLayout;
-    stack_row->addWidget(_front_btn);
-    stack_row->addWidget(_back_btn);
-    element_column->addLayout(rotate_row);
-    element_column->addLayout(center_row);
-    element_column->addLayout(stack_row);
-    column->addWidget(_element_box);
-
-    // Selected text.
-    _text_box = new QGroupBox(tr(QStringLiteral("Texto seleccionado")));
-    auto* text_form = new QFormLayout(_text_box);
-    _text_edit = new QPlainTextEdit;
-    _text_edit->setFixedHeight(70);
-    _text_edit->setPlaceholderText(
-        tr(QStringLiteral("Escribe aquí (Enter = nueva línea, ideal para direcciones)")));
-    _font_combo = new QFontComboBox;
-    _bold_btn = new QPushButton(tr(QStringLiteral("Negrita")));
-    _bold_btn->setCheckable(true);
-    _text_color_btn = new QPushButton(tr(QStringLiteral("Color de letra")));
-    text_form->addRow(tr(QStringLiteral("Texto")), _text_edit);
-    add_unlabelled_row(text_form, _build_insert_field());
-    text_form->addRow(tr(QStringLiteral("Fuente")), _font_combo);
-    add_unlabelled_row(text_form, _bold_btn);
-    add_unlabelled_row(text_form, _text_color_btn);
-    column->addWidget(_text_box);
-
-    // Selected box.
-    _shape_box = new QGroupBox(tr(QStringLiteral("Cuadro seleccionado")));
-    auto* shape_form = new QFormLayout(_shape_box);
-    _fill_color_btn = new QPushButton(tr(QStringLiteral("Color de relleno")));
-    _border_color_btn = new QPushButton(tr(QStringLiteral("Color de borde")));
-    add_unlabelled_row(shape_form, _fill_color_btn);
-    add_unlabelled_row(shape_form, _border_color_btn);
-    column->addWidget(_shape_box);
-
-    _hint_label = new QLabel(tr(HINT_TEXT));
-    _hint_label->setWordWrap(true);
-    _hint_label->setStyleSheet(QStringLiteral("color:#666; font-size:11px;"));
-    column->addWidget(_hint_label);
-    column->addStretch(1);
-
-    _debounce = new QTimer(this);
-    _debounce->setSingleShot(true);
-    _debounce->setInterval(180);
-
-    // Only now that every widget holds its initial value: building runs no handler.
+    // Created with the window as parent; the panel's layout and the scroll area adopt them.
+    _barcode_field = new BarcodeField(_db, *_document, this);
+    _product_preview = new ProductPreview(_db, *_document, this);
+    _panel = new PropertyPanel(*_document, _barcode_field, _product_preview, this);
     _connect_panel();
-}
-
-QWidget* DesignerWindow::_build_insert_field() {
-    _insert_field_btn = new QToolButton;
-    _insert_field_btn->setText(i18n::tr(QStringLiteral("Insertar campo")));
-    _insert_field_btn->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(_insert_field_btn);
-    for (const merge::FieldChoice& field : merge::field_choices()) {
-        // The marker in the language the user works in; both spellings fill the same field.
-        const QString marker = field.marker(i18n::get_language() == QLatin1String("en"));
-        QAction* action = menu->addAction(i18n::tr(field.label) + QStringLiteral("   ") + marker);
-        action->setData(marker);
-        connect(action, &QAction::triggered, this, [this, marker] {
-            // Through the editor: its change signal makes the edit, one undo step like typing.
-            guarded([this, &marker] { _text_edit->insertPlainText(marker); });
-        });
-    }
-    _insert_field_btn->setMenu(menu);
-    return _insert_field_btn;
-}
-
-QWidget* DesignerWindow::_build_product_preview() {
-    _product_preview = new ProductPreview(_db, *_document);
-    return _product_preview;
 }
 
 void DesignerWindow::_connect_panel() {
     auto run = [this](auto action) { return [this, action] { guarded([this, action] { action(this); }); }; };
-
-    connect(_template_combo, &QComboBox::currentIndexChanged, this,
-            run([](DesignerWindow* w) { w->_apply_template(); }));
-    connect(_width_spin, &QDoubleSpinBox::valueChanged, this,
-            run([](DesignerWindow* w) { w->_on_width_changed(); }));
-    connect(_height_spin, &QDoubleSpinBox::valueChanged, this,
-            run([](DesignerWindow* w) { w->_on_height_changed(); }));
-    connect(_symbology_combo, &QComboBox::currentIndexChanged, this,
-            run([](DesignerWindow* w) { w->_update_barcode(); }));
-    connect(_code_edit, &QLineEdit::textChanged, this,
-            run([](DesignerWindow* w) { w->_schedule_barcode(); }));
-    connect(_debounce, &QTimer::timeout, this, run([](DesignerWindow* w) { w->_update_barcode(); }));
-    connect(_autogenerate_btn, &QPushButton::clicked, this,
-            run([](DesignerWindow* w) { w->_autogenerate(); }));
-    connect(_add_text_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_text(); }));
-    connect(_add_image_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_image(); }));
-    connect(_add_rect_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_rect(); }));
-    connect(_delete_btn, &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_delete_selected(); }));
-    connect(_rotate_left_btn, &QPushButton::clicked, this,
+    connect(_panel->add_text_btn(), &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_text(); }));
+    connect(_panel->add_image_btn(), &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_image(); }));
+    connect(_panel->add_rect_btn(), &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_rect(); }));
+    connect(_panel->delete_btn(), &QPushButton::clicked, this,
+            run([](DesignerWindow* w) { w->_delete_selected(); }));
+    connect(_panel->rotate_left_btn(), &QPushButton::clicked, this,
             run([](DesignerWindow* w) { w->_rotate_selected(-90.0); }));
-    connect(_rotate_right_btn, &QPushButton::clicked, this,
+    connect(_panel->rotate_right_btn(), &QPushButton::clicked, this,
             run([](DesignerWindow* w) { w->_rotate_selected(90.0); }));
-    connect(_center_h_btn, &QPushButton::clicked, this,
+    connect(_panel->center_h_btn(), &QPushButton::clicked, this,
             run([](DesignerWindow* w) { w->_center_selected(true); }));
-    connect(_center_v_btn, &QPushButton::clicked, this,
+    connect(_panel->center_v_btn(), &QPushButton::clicked, this,
             run([](DesignerWindow* w) { w->_center_selected(false); }));
-    connect(_front_btn, &QPushButton::clicked, _front_action, &QAction::trigger);
-    connect(_back_btn, &QPushButton::clicked, _back_stack_action, &QAction::trigger);
-    connect(_text_edit, &QPlainTextEdit::textChanged, this,
-            run([](DesignerWindow* w) { w->_on_text_edited(); }));
-    connect(_font_combo, &QFontComboBox::currentFontChanged, this,
-            [this](const QFont& font) { guarded([this, &font] { _on_font_changed(font); }); });
-    // clicked, not toggled: setting the check state from an element must not write back.
-    connect(_bold_btn, &QPushButton::clicked, this,
-            [this](bool checked) { guarded([this, checked] { _on_bold_toggled(checked); }); });
-    connect(_text_color_btn, &QPushButton::clicked, this,
-            run([](DesignerWindow* w) { w->_pick_text_color(); }));
-    connect(_fill_color_btn, &QPushButton::clicked, this,
-            run([](DesignerWindow* w) { w->_pick_fill_color(); }));
-    connect(_border_color_btn, &QPushButton::clicked, this,
-            run([](DesignerWindow* w) { w->_pick_border_color(); }));
-}
-
-// --- Panel state -------------------------------------------------------------
-
-QString DesignerWindow::_symbology() const {
-    return _symbology_combo->currentData().toString();
-}
-
-QList<ResizableItem*> DesignerWindow::_selection() const {
-    QList<ResizableItem*> selected;
-    const QList<QGraphicsItem*> items = _document->scene()->selectedItems();
-    for (QGraphicsItem* item : items)
-        if (ResizableItem* element = as_resizable(item)) selected.append(element);
-    return in_stacking_order(_document->elements(), selected);
-}
-
-ResizableItem* DesignerWindow::_selected() const {
-    // The topmost selected element with properties in the panel; an image
-    // (turned and centred only) when nothing else is selected.
-    const QList<ResizableItem*> selected = _selection();
-    for (ResizableItem* item : selected) {
-        const int type = item->type();
-        if (type == TextItem::Type || type == RectItem::Type || type == BarcodeItem::Type) return item;
-    }
-    return selected.isEmpty() ? nullptr : selected.first();
-}
-
-void DesignerWindow::_on_selection() {
-    ResizableItem* item = _selected();
-    auto* text = item ? qgraphicsitem_cast<TextItem*>(item) : nullptr;
-    auto* rect = item ? qgraphicsitem_cast<RectItem*>(item) : nullptr;
-    _element_box->setVisible(item != nullptr);
-    _text_box->setVisible(text != nullptr);
-    _shape_box->setVisible(rect != nullptr);
-    if (!text) return;
-    // Only when it differs: rewriting the field would move its cursor and reset its own undo.
-    if (_text_edit->toPlainText() != text->text()) {
-        const QSignalBlocker block(_text_edit);
-        _text_edit->setPlainText(text->text());
-    }
-    {
-        const QSignalBlocker block(_font_combo);
-        _font_combo->setCurrentFont(QFont(text->family()));
-    }
-    _bold_btn->setChecked(text->bold());  // no handler: the button reacts to clicks only
+    connect(_panel->front_btn(), &QPushButton::clicked, _front_action, &QAction::trigger);
+    connect(_panel->back_btn(), &QPushButton::clicked, _back_stack_action, &QAction::trigger);
 }
 
 void DesignerWindow::_sync_panel() {
-    _syncing = true;
-    {
-        const QSignalBlocker block_w(_width_spin);
-        const QSignalBlocker block_h(_height_spin);
-        _width_spin->setValue(_document->width_mm());
-        _height_spin->setValue(_document->height_mm());
-    }
-    _sync_template();
-    // The data field follows the barcode unless the user's typing is still on its way to it.
-    BarcodeItem* barcode = _document->barcode();
-    if (barcode && !_debounce->isActive()) {
-        const int index = _symbology_combo->findData(barcode->symbology());
-        if (index >= 0 && index != _symbology_combo->currentIndex()) {
-            const QSignalBlocker block(_symbology_combo);
-            _symbology_combo->setCurrentIndex(index);
-        }
-        if (_code_edit->text().trimmed() != barcode->code()) {
-            const QSignalBlocker block(_code_edit);
-            _code_edit->setText(barcode->code());
-        }
-        _show_code_validation();
-    }
-    _syncing = false;
-    _on_selection();
-}
-
-void DesignerWindow::_sync_template() {
-    // The selector never names a size the label does not have.
-    const QVariant data = _template_combo->currentData();
-    if (!data.isValid() || !data.canConvert<Template>()) return;
-    const Template stock = data.value<Template>();
-    if (stock.width_mm == _document->width_mm() && stock.height_mm == _document->height_mm()) return;
-    const QSignalBlocker block(_template_combo);
-    _template_combo->setCurrentIndex(0);
-}
-
-void DesignerWindow::_apply_template() {
-    if (is_more_templates_entry(_template_combo)) {
-        const std::optional<Template> chosen = choose_more_templates(_template_combo, this);
-        if (!chosen) return;
-        _document->set_label_size(chosen->width_mm, chosen->height_mm);
-        return;
-    }
-    const QVariant data = _template_combo->currentData();
-    if (!data.isValid() || !data.canConvert<Template>()) return;  // "Personalizado"
-    const Template stock = data.value<Template>();
-    _document->set_label_size(stock.width_mm, stock.height_mm);
-}
-
-void DesignerWindow::_on_width_changed() {
-    // Only the side edited: a stored side outside the spinner's range stays as it is.
-    _document->set_label_size(_width_spin->value(), _document->height_mm());
-}
-
-void DesignerWindow::_on_height_changed() {
-    _document->set_label_size(_document->width_mm(), _height_spin->value());
-}
-
-void DesignerWindow::_new_default_label() {
-    const double w = _document->width_mm();
-    const double h = _document->height_mm();
-    ElementRecord name;
-    name.kind = ElementRecord::Kind::Text;
-    // The product name stays Spanish in both languages: it is the label's content.
-    name.text = QStringLiteral("Nombre del producto");
-    name.x = w * 0.06;
-    name.y = h * 0.06;
-    name.w = w * 0.88;
-    name.h = h * 0.16;
-    name.role = QStringLiteral("name");
-    ElementRecord barcode;
-    barcode.kind = ElementRecord::Kind::Barcode;
-    barcode.code = _code_edit->text();
-    barcode.symbology = _symbology();
-    barcode.w = std::max(MIN_MM, w * 0.85);
-    barcode.h = std::max(MIN_MM, h * 0.48);
-    barcode.x = (w - barcode.w) / 2.0;
-    barcode.y = h * 0.36;
-    // The barcode was added last, so it lies on top.
-    _document->reset(LabelDesign{w, h, {barcode, name}});
+    _panel->show_document();
+    _barcode_field->show_document();
 }
 
 // --- Editing commands --------------------------------------------------------
 
-void DesignerWindow::_schedule_barcode() {
-    if (_syncing) return;
-    _debounce->start();
-}
-
 void DesignerWindow::_flush_barcode() {
-    if (!_debounce->isActive()) return;
-    _debounce->stop();
-    _update_barcode();
-}
-
-void DesignerWindow::_show_code_validation() {
-    BarcodeItem* barcode = _document->barcode();
-    const QString text = barcode ? barcode->code() : _code_edit->text().trimmed();
-    const QString key = barcode ? barcode->symbology() : _symbology();
-    // A bound barcode has no code of its own to check: each printed label
-    // takes its product's code and symbology.
-    const bool bound = merge::is_bound_code(text);
-    _code_error->setStyleSheet(bound ? QStringLiteral("color:#2c6e49;") : QStringLiteral("color:#c0392b;"));
-    if (bound) {
-        _code_error->setText(i18n::tr(BOUND_CODE_MESSAGE));
-        _scan_warning_shown = false;
-        return;
-    }
-    bool valid = false;
-    try {
-        normalize(text, key);
-        _code_error->clear();
-        valid = true;
-    } catch (const BarcodeError& error) {
-        _code_error->setText(error.message());
-    }
-    // A valid code can still exceed what the symbol holds; say so instead of
-    // leaving the grey placeholder unexplained.
-    if (valid && barcode && barcode->is_placeholder()) _code_error->setText(i18n::tr(TOO_LONG_MESSAGE));
-    _scan_warning_shown = false;
-    if (valid) _update_scan_warning();
-}
-
-void DesignerWindow::_update_scan_warning() {
-    BarcodeItem* barcode = _document->barcode();
-    const bool present = barcode && barcode->symbol() &&
-                         _document->scene()->content_items().contains(static_cast<ResizableItem*>(barcode));
-    // Only its own sentence is replaced: a validation message stays until the code changes.
-    if (!_code_error->text().isEmpty() && !_scan_warning_shown) return;
-    const QString warning = present ? scan_warning(*barcode->symbol(), barcode->w(), barcode->h()) : QString();
-    if (warning != _code_error->text()) _code_error->setText(warning);
-    _scan_warning_shown = !warning.isEmpty();
-}
-
-void DesignerWindow::_update_hint() {
-    using i18n::tr;
-    const QList<ResizableItem*> off = _document->scene()->elements_off_label();
-    QString text = tr(HINT_TEXT);
-    if (!off.isEmpty()) {
-        QStringList names;
-        for (const ResizableItem* item : off) names.append(element_name(item));
-        text = tr(QStringLiteral("Fuera de la etiqueta o sobre su borde: {names}."))
-                   .replace(QStringLiteral("{names}"), names.join(QStringLiteral(", ")));
-    }
-    if (text == _hint_label->text()) return;
-    _hint_label->setText(text);
-    _hint_label->setStyleSheet(off.isEmpty() ? QStringLiteral("color:#666; font-size:11px;")
-                                             : QStringLiteral("color:#c62828; font-size:11px;"));
-}
-
-void DesignerWindow::_update_barcode() {
-    if (_syncing) return;
-    _debounce->stop();
-    // The element keeps the text as typed; the check digit is added whenever it draws.
-    _document->set_barcode(_code_edit->text().trimmed(), _symbology());
-    _show_code_validation();
-}
-
-void DesignerWindow::_autogenerate() {
-    const auto seed = static_cast<qint64>(_db.list_designs().size()) + 1;
-    const QString symbology = _symbology();
-    _code_edit->setText(suggest_unused_code(symbology, seed, stored_barcode_codes(_db, symbology)));
+    _barcode_field->apply_pending();
 }
 
 void DesignerWindow::_add_text() {
@@ -783,7 +394,6 @@ void DesignerWindow::_add_text() {
     // The new element is selected: Delete and the arrow keys act on it next.
     _view->setFocus();
 }
-
 void DesignerWindow::_add_rect() {
     const double w = _document->width_mm();
     const double h = _document->height_mm();
@@ -839,11 +449,11 @@ void DesignerWindow::_add_image() {
 
 void DesignerWindow::_delete_selected() {
     _flush_barcode();
-    _document->remove(_selection(), QStringLiteral("Eliminar"));
+    _document->remove(selected_elements(*_document), QStringLiteral("Eliminar"));
 }
 
 void DesignerWindow::_rotate_selected(double degrees) {
-    ResizableItem* item = _selected();
+    ResizableItem* item = panel_element(selected_elements(*_document));
     if (!item) return;
     // Turned on a record: rotate_by's own rule brings the angle into [0, 360).
     ElementRecord record = item->to_record();
@@ -855,7 +465,7 @@ void DesignerWindow::_rotate_selected(double degrees) {
 }
 
 void DesignerWindow::_center_selected(bool horizontal) {
-    ResizableItem* item = _selected();
+    ResizableItem* item = panel_element(selected_elements(*_document));
     if (!item) return;
     // Rotation is about the box centre, so centring the unrotated box centres the shape too.
     ElementRecord record = item->to_record();
@@ -867,83 +477,13 @@ void DesignerWindow::_center_selected(bool horizontal) {
 }
 
 void DesignerWindow::_nudge(double dx_mm, double dy_mm) {
-    const QList<ResizableItem*> items = _selection();
+    const QList<ResizableItem*> items = selected_elements(*_document);
     if (items.isEmpty()) return;
     _document->move_by(items, QPointF(dx_mm, dy_mm), QStringLiteral("nudge %1").arg(_nudge_run));
 }
 
 void DesignerWindow::_restack(bool front) {
-    _document->restack(_selection(), front);
-}
-
-namespace {
-
-// The selected elements of one kind.
-template <typename T>
-QList<ResizableItem*> of_kind(const QList<ResizableItem*>& items) {
-    QList<ResizableItem*> result;
-    for (ResizableItem* item : items)
-        if (item->type() == T::Type) result.append(item);
-    return result;
-}
-
-}  // namespace
-
-void DesignerWindow::_on_text_edited() {
-    auto* text = qgraphicsitem_cast<TextItem*>(_selected());
-    if (!text) return;
-    ElementRecord record = text->to_record();
-    record.text = _text_edit->toPlainText();
-    // Typing into one element is one step until the selection changes.
-    _document->change({text}, {record}, QStringLiteral("Texto"), QStringLiteral("text %1").arg(_nudge_run));
-}
-
-void DesignerWindow::_on_font_changed(const QFont& font) {
-    const QList<ResizableItem*> texts = of_kind<TextItem>(_selection());
-    std::vector<ElementRecord> records = records_of(texts);
-    for (ElementRecord& record : records) record.family = font.family();
-    _document->change(texts, records, QStringLiteral("Fuente"));
-}
-
-void DesignerWindow::_on_bold_toggled(bool checked) {
-    const QList<ResizableItem*> texts = of_kind<TextItem>(_selection());
-    std::vector<ElementRecord> records = records_of(texts);
-    for (ElementRecord& record : records) record.bold = checked;
-    _document->change(texts, records, QStringLiteral("Negrita"));
-}
-
-void DesignerWindow::_pick_text_color() {
-    auto* text = qgraphicsitem_cast<TextItem*>(_selected());
-    if (!text) return;
-    // The dialog titles stay Spanish in both languages.
-    const QColor color = dialogs().color(this, text->color(), QStringLiteral("Color de letra"), false);
-    if (!color.isValid()) return;
-    const QList<ResizableItem*> texts = of_kind<TextItem>(_selection());
-    std::vector<ElementRecord> records = records_of(texts);
-    for (ElementRecord& record : records) record.color = color;
-    _document->change(texts, records, QStringLiteral("Color de letra"));
-}
-
-void DesignerWindow::_pick_fill_color() {
-    auto* rect = qgraphicsitem_cast<RectItem*>(_selected());
-    if (!rect) return;
-    const QColor color = dialogs().color(this, rect->fill(), QStringLiteral("Color de relleno"), true);
-    if (!color.isValid()) return;
-    const QList<ResizableItem*> rects = of_kind<RectItem>(_selection());
-    std::vector<ElementRecord> records = records_of(rects);
-    for (ElementRecord& record : records) record.fill = color;
-    _document->change(rects, records, QStringLiteral("Color de relleno"));
-}
-
-void DesignerWindow::_pick_border_color() {
-    auto* rect = qgraphicsitem_cast<RectItem*>(_selected());
-    if (!rect) return;
-    const QColor color = dialogs().color(this, rect->border(), QStringLiteral("Color de borde"), true);
-    if (!color.isValid()) return;
-    const QList<ResizableItem*> rects = of_kind<RectItem>(_selection());
-    std::vector<ElementRecord> records = records_of(rects);
-    for (ElementRecord& record : records) record.border = color;
-    _document->change(rects, records, QStringLiteral("Color de borde"));
+    _document->restack(selected_elements(*_document), front);
 }
 
 void DesignerWindow::_undo() {
@@ -959,7 +499,7 @@ void DesignerWindow::_redo() {
 
 void DesignerWindow::_copy() {
     _flush_barcode();
-    const QList<ResizableItem*> items = _selection();
+    const QList<ResizableItem*> items = selected_elements(*_document);
     if (items.isEmpty()) return;
     auto mime = std::make_unique<QMimeData>();
     mime->setData(LabelDocument::MIME_TYPE, _document->clipboard_data(items));
@@ -968,7 +508,7 @@ void DesignerWindow::_copy() {
 
 void DesignerWindow::_cut() {
     _copy();
-    _document->remove(_selection(), QStringLiteral("Cortar"));
+    _document->remove(selected_elements(*_document), QStringLiteral("Cortar"));
 }
 
 void DesignerWindow::_paste() {
@@ -980,7 +520,7 @@ void DesignerWindow::_paste() {
 
 void DesignerWindow::_duplicate() {
     _flush_barcode();
-    std::vector<ElementRecord> records = records_of(_selection());
+    std::vector<ElementRecord> records = records_of(selected_elements(*_document));
     for (ElementRecord& record : records) {
         record.x += DUPLICATE_OFFSET_MM;
         record.y += DUPLICATE_OFFSET_MM;
@@ -1001,22 +541,14 @@ void DesignerWindow::_show_status(const QString& message, int timeout_ms) {
 
 bool DesignerWindow::_store(const QString& name, std::optional<qint64> id) {
     using i18n::tr;
-    qint64 stored_id = 0;
-    std::optional<QString> version;
     try {
-        stored_id = _db.save_design(name, _document->width_mm(), _document->height_mm(),
-                                    _document->document_text(), id);
-        if (const std::optional<DesignRow> row = _db.get_design(stored_id)) version = stored_version(*row);
+        _session->store(name, id);
     } catch (const std::exception& error) {
         dialogs().warning(this, tr(QStringLiteral("Guardar")),
                           tr(QStringLiteral("No se pudo guardar la etiqueta.")) + QLatin1Char('\n') +
                               QString::fromUtf8(error.what()));
         return false;
     }
-    _document->set_id(stored_id);
-    _document->set_name(name);
-    _document->set_stored_version(version);
-    _document->set_saved();
     _update_title();
     _show_status(with_placeholder(tr(QStringLiteral("Guardado: {name}")), QStringLiteral("{name}"), name), 3000);
     return true;
@@ -1027,16 +559,16 @@ bool DesignerWindow::_save() {
     _flush_barcode();
     const std::optional<qint64> id = _document->id();
     if (!id) return _save_as();
-    std::optional<DesignRow> stored;
+    DesignSession::Stored stored = DesignSession::Stored::AsOpened;
     try {
-        stored = _db.get_design(*id);
+        stored = _session->stored_state();
     } catch (const std::exception& error) {
         dialogs().warning(this, tr(QStringLiteral("Guardar")),
                           tr(QStringLiteral("No se pudo guardar la etiqueta.")) + QLatin1Char('\n') +
                               QString::fromUtf8(error.what()));
         return false;
     }
-    if (!stored) {
+    if (stored == DesignSession::Stored::Missing) {
         // Deleted meanwhile (another copy of the program): keep the work under a name.
         dialogs().warning(this, tr(QStringLiteral("Guardar")),
                           with_placeholder(tr(QStringLiteral("La etiqueta “{name}” ya no existe en la biblioteca; "
@@ -1044,7 +576,7 @@ bool DesignerWindow::_save() {
                                            QStringLiteral("{name}"), _document->name()));
         return _save_as();
     }
-    if (_document->stored_version() && stored_version(*stored) != *_document->stored_version()) {
+    if (stored == DesignSession::Stored::ChangedElsewhere) {
         // Changed by another copy since it was opened or saved here: never overwrite it silently.
         const auto answer = dialogs().question(
             this, tr(QStringLiteral("Guardar")),
@@ -1070,37 +602,6 @@ bool DesignerWindow::_save_as() {
     return _store(name, std::nullopt);
 }
 
-void DesignerWindow::_load_design(qint64 design_id) {
-    const std::optional<DesignRow> row = _db.get_design(design_id);
-    // A missing design fails like an unreadable one: no designer opens on nothing.
-    if (!row) throw std::runtime_error("design " + std::to_string(design_id) + " does not exist");
-
-    RecordsRead read = read_records(row->data);
-    if (read.error) throw DocumentError(read.error->toStdString());
-    // The label keeps the stored size exactly; the spinners show one decimal.
-    _document->reset(LabelDesign{row->width_mm, row->height_mm, std::move(read.records)});
-    _document->set_id(design_id);
-    _document->set_name(row->name);
-    _document->set_stored_version(stored_version(*row));
-    _update_title();
-    {
-        const QSignalBlocker block_w(_width_spin);
-        const QSignalBlocker block_h(_height_spin);
-        _width_spin->setValue(row->width_mm);
-        _height_spin->setValue(row->height_mm);
-    }
-
-    if (BarcodeItem* barcode = _document->barcode()) {
-        const int index = _symbology_combo->findData(barcode->symbology());
-        if (index >= 0) {
-            // Loading writes nothing into any element: no immediate update here.
-            const QSignalBlocker block(_symbology_combo);
-            _symbology_combo->setCurrentIndex(index);
-        }
-        _code_edit->setText(barcode->code());
-    }
-}
-
 // --- Output --------------------------------------------------------------------
 // In ui/designer/output_actions.cpp.
 
@@ -1109,7 +610,7 @@ void DesignerWindow::_load_design(qint64 design_id) {
 bool DesignerWindow::_confirm_close() {
     using i18n::tr;
     _flush_barcode();
-    if (!_document->is_modified()) return true;
+    if (!_session->has_unsaved_changes()) return true;
     const auto answer = dialogs().question(
         this, QStringLiteral("Orlimba"),
         with_placeholder(tr(QStringLiteral("¿Guardar los cambios de “{name}”?")), QStringLiteral("{name}"),

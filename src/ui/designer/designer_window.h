@@ -16,7 +16,9 @@
 
 #include "model/records.h"
 
+class BarcodeField;
 class Database;
+class DesignSession;
 class LabelDocument;
 class LabelScene;
 class LabelView;
@@ -41,6 +43,7 @@ class QToolBar;
 class QToolButton;
 class ProductPreview;
 class OutputActions;
+class PropertyPanel;
 
 class DesignerWindow : public QMainWindow {
     Q_OBJECT
@@ -95,53 +98,49 @@ public:
     QAction* front_action() const { return _front_action; }
     QAction* back_stack_action() const { return _back_stack_action; }
 
+    // The panels: the left column, the barcode group inside it, and the
+    // design's life in the store.
+    PropertyPanel* property_panel() const { return _panel; }
+    BarcodeField* barcode_field() const { return _barcode_field; }
+    DesignSession& session() const { return *_session; }
+
     // Panel widgets.
-    QWidget* panel() const { return _panel; }
-    QGroupBox* size_box() const { return _size_box; }
-    QComboBox* template_combo() const { return _template_combo; }
-    QDoubleSpinBox* width_spin() const { return _width_spin; }
-    QDoubleSpinBox* height_spin() const { return _height_spin; }
-    QGroupBox* barcode_box() const { return _barcode_box; }
-    QComboBox* symbology_combo() const { return _symbology_combo; }
-    QLineEdit* code_edit() const { return _code_edit; }
-    QLabel* code_error() const { return _code_error; }
-    QPushButton* autogenerate_btn() const { return _autogenerate_btn; }
-    QPushButton* add_text_btn() const { return _add_text_btn; }
-    QPushButton* add_image_btn() const { return _add_image_btn; }
-    QPushButton* add_rect_btn() const { return _add_rect_btn; }
-    QPushButton* delete_btn() const { return _delete_btn; }
-    QGroupBox* element_box() const { return _element_box; }
-    QPushButton* rotate_left_btn() const { return _rotate_left_btn; }
-    QPushButton* rotate_right_btn() const { return _rotate_right_btn; }
-    QPushButton* center_h_btn() const { return _center_h_btn; }
-    QPushButton* center_v_btn() const { return _center_v_btn; }
-    QPushButton* front_btn() const { return _front_btn; }
-    QPushButton* back_btn() const { return _back_btn; }
-    QGroupBox* text_box() const { return _text_box; }
-    QPlainTextEdit* text_edit() const { return _text_edit; }
+    QWidget* panel() const;
+    QGroupBox* size_box() const;
+    QComboBox* template_combo() const;
+    QDoubleSpinBox* width_spin() const;
+    QDoubleSpinBox* height_spin() const;
+    QGroupBox* barcode_box() const;
+    QComboBox* symbology_combo() const;
+    QLineEdit* code_edit() const;
+    QLabel* code_error() const;
+    QPushButton* autogenerate_btn() const;
+    QPushButton* add_text_btn() const;
+    QPushButton* add_image_btn() const;
+    QPushButton* add_rect_btn() const;
+    QPushButton* delete_btn() const;
+    QGroupBox* element_box() const;
+    QPushButton* rotate_left_btn() const;
+    QPushButton* rotate_right_btn() const;
+    QPushButton* center_h_btn() const;
+    QPushButton* center_v_btn() const;
+    QPushButton* front_btn() const;
+    QPushButton* back_btn() const;
+    QGroupBox* text_box() const;
+    QPlainTextEdit* text_edit() const;
     // "Insertar campo": a menu of the merge fields, each inserted at the text's cursor.
-    QToolButton* insert_field_btn() const { return _insert_field_btn; }
+    QToolButton* insert_field_btn() const;
     // "Vista con producto": the design filled with a chosen product, beside the canvas.
     ProductPreview* product_preview() const { return _product_preview; }
-    QFontComboBox* font_combo() const { return _font_combo; }
-    QPushButton* bold_btn() const { return _bold_btn; }
-    QPushButton* text_color_btn() const { return _text_color_btn; }
-    QGroupBox* shape_box() const { return _shape_box; }
-    QPushButton* fill_color_btn() const { return _fill_color_btn; }
-    QPushButton* border_color_btn() const { return _border_color_btn; }
-    QLabel* hint_label() const { return _hint_label; }
+    QFontComboBox* font_combo() const;
+    QPushButton* bold_btn() const;
+    QPushButton* text_color_btn() const;
+    QGroupBox* shape_box() const;
+    QPushButton* fill_color_btn() const;
+    QPushButton* border_color_btn() const;
+    QLabel* hint_label() const;
     // Single-shot, 180 ms; its timeout applies the data field to the barcode.
-    QTimer* debounce_timer() const { return _debounce; }
-
-    // --- Barcode fields ----------------------------------------------------
-    // The debounced update: validates the data field and hands it to the barcode.
-    void _update_barcode();
-    // The line under "Datos" warns while the barcode's bars are too thin to
-    // scan reliably at its box size; the symbol is still drawn.
-    void _update_scan_warning();
-    // The hint line names the elements lying outside the label or over its
-    // edge; otherwise it shows the usage hint.
-    void _update_hint();
+    QTimer* debounce_timer() const;
 
     // --- Output ------------------------------------------------------------
     // Printing and export of the design being edited ("Imprimir…",
@@ -152,28 +151,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // --- Panel state -------------------------------------------------------
-    // The symbology key of the selector's current entry.
-    QString _symbology() const;
-    // The selected elements, topmost first.
-    QList<ResizableItem*> _selection() const;
-    // The first selected text, box or barcode element (never an image), or nullptr.
-    ResizableItem* _selected() const;
-    void _on_selection();
-    // Shows what the document holds: size fields, template, barcode fields, element groups.
-    void _sync_panel();
-    void _sync_template();
-    void _apply_template();
-    void _on_width_changed();
-    void _on_height_changed();
-
     // --- Editing -----------------------------------------------------------
-    void _schedule_barcode();
-    // Runs a pending debounced update now, so what is stored, printed or
+    // Runs a pending barcode update now, so what is stored, printed or
     // undone is what the field shows.
     void _flush_barcode();
-    void _show_code_validation();
-    void _autogenerate();
     void _add_text();
     void _add_rect();
     void _add_image();
@@ -182,12 +163,6 @@ private:
     void _center_selected(bool horizontal);
     void _nudge(double dx_mm, double dy_mm);
     void _restack(bool front);
-    void _on_text_edited();
-    void _on_font_changed(const QFont& font);
-    void _on_bold_toggled(bool checked);
-    void _pick_text_color();
-    void _pick_fill_color();
-    void _pick_border_color();
     void _undo();
     void _redo();
     void _copy();
@@ -212,25 +187,22 @@ private:
     void _fit_to_screen();
 
     void _build_toolbar();
+    // Qt's undo or redo entry of the document's stack, on the toolbar.
+    QAction* _add_stack_action(bool undo);
     void _build_actions();
     void _build_panel();
-    // The merge-field widgets of the panel, each built on its own.
-    QWidget* _build_insert_field();
-    QWidget* _build_product_preview();
     void _connect_panel();
-    void _new_default_label();
-    void _load_design(qint64 design_id);
+    // Everything the panels show, from the document.
+    void _sync_panel();
     void _show_status(const QString& message, int timeout_ms);
     void _update_title();
-    static QDoubleSpinBox* _mm_spin(double value);
 
     Database& _db;
     LabelDocument* _document = nullptr;
+    std::unique_ptr<DesignSession> _session;
     LabelView* _view = nullptr;
     // Serial of the current arrow-key run: a run of nudges is one undo step.
     int _nudge_run = 0;
-    QList<ResizableItem*> _nudge_items;
-    bool _syncing = false;
 
     QToolBar* _toolbar = nullptr;
     QAction* _back_action = nullptr;
@@ -253,39 +225,8 @@ private:
     QAction* _front_action = nullptr;
     QAction* _back_stack_action = nullptr;
 
-    QWidget* _panel = nullptr;
-    QGroupBox* _size_box = nullptr;
-    QComboBox* _template_combo = nullptr;
-    QDoubleSpinBox* _width_spin = nullptr;
-    QDoubleSpinBox* _height_spin = nullptr;
-    QGroupBox* _barcode_box = nullptr;
-    QComboBox* _symbology_combo = nullptr;
-    QLineEdit* _code_edit = nullptr;
-    QLabel* _code_error = nullptr;
-    QPushButton* _autogenerate_btn = nullptr;
-    QPushButton* _add_text_btn = nullptr;
-    QPushButton* _add_image_btn = nullptr;
-    QPushButton* _add_rect_btn = nullptr;
-    QPushButton* _delete_btn = nullptr;
-    QGroupBox* _element_box = nullptr;
-    QPushButton* _rotate_left_btn = nullptr;
-    QPushButton* _rotate_right_btn = nullptr;
-    QPushButton* _center_h_btn = nullptr;
-    QPushButton* _center_v_btn = nullptr;
-    QPushButton* _front_btn = nullptr;
-    QPushButton* _back_btn = nullptr;
-    QGroupBox* _text_box = nullptr;
-    QPlainTextEdit* _text_edit = nullptr;
-    QToolButton* _insert_field_btn = nullptr;
+    PropertyPanel* _panel = nullptr;
+    BarcodeField* _barcode_field = nullptr;
     ProductPreview* _product_preview = nullptr;
-    QFontComboBox* _font_combo = nullptr;
-    QPushButton* _bold_btn = nullptr;
-    QPushButton* _text_color_btn = nullptr;
-    QGroupBox* _shape_box = nullptr;
-    QPushButton* _fill_color_btn = nullptr;
-    QPushButton* _border_color_btn = nullptr;
-    QLabel* _hint_label = nullptr;
-    QTimer* _debounce = nullptr;
     std::unique_ptr<OutputActions> _output;
-    bool _scan_warning_shown = false;  // _code_error holds the scan warning
 };

@@ -1,0 +1,110 @@
+#include "ui/designer/design_session.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "barcode/barcodes.h"
+#include "model/records.h"
+#include "scene/items.h"
+#include "scene/label_document.h"
+#include "store/database.h"
+
+namespace {
+
+// What a stored design row holds, change time included: another copy of the
+// program saving it changes this, even within the same second.
+QString stored_version(const DesignRow& row) {
+    return QStringLiteral("%1|%2|%3|%4|")
+               .arg(row.updated_at)
+               .arg(row.width_mm, 0, 'g', 17)
+               .arg(row.height_mm, 0, 'g', 17)
+               .arg(row.name) +
+           row.data;
+}
+
+// The key the barcode field writes for a stored symbology: the table's own
+// spelling, whatever the case; an unknown one becomes the field's first entry.
+QString symbology_key(const QString& stored) {
+    for (const auto& entry : SYMBOLOGIES)
+        if (entry.first.compare(stored, Qt::CaseInsensitive) == 0) return entry.first;
+    return SYMBOLOGIES.front().first;
+}
+
+}  // namespace
+
+DesignSession::DesignSession(Database& db, LabelDocument& document) : _db(db), _document(document) {}
+
+void DesignSession::start_new(const QString& code, const QString& symbology) {
+    const double w = _document.width_mm();
+    const double h = _document.height_mm();
+    ElementRecord name;
+    name.kind = ElementRecord::Kind::Text;
+    // The product name stays Spanish in both languages: it is the label's content.
+    name.text = QStringLiteral("Nombre del producto");
+    name.x = w * 0.06;
+    name.y = h * 0.06;
+    name.w = w * 0.88;
+    name.h = h * 0.16;
+    name.role = QStringLiteral("name");
+    ElementRecord barcode;
+    barcode.kind = ElementRecord::Kind::Barcode;
+    barcode.code = code;
+    barcode.symbology = symbology;
+    barcode.w = std::max(MIN_MM, w * 0.85);
+    barcode.h = std::max(MIN_MM, h * 0.48);
+    barcode.x = (w - barcode.w) / 2.0;
+    barcode.y = h * 0.36;
+    // The barcode was added last, so it lies on top.
+    _document.reset(LabelDesign{w, h, {barcode, name}});
+}
+
+void DesignSession::load(qint64 design_id) {
+    const std::optional<DesignRow> row = _db.get_design(design_id);
+    // A missing design fails like an unreadable one: no designer opens on nothing.
+    if (!row) throw std::runtime_error("design " + std::to_string(design_id) + " does not exist");
+
+    RecordsRead read = read_records(row->data);
+    if (read.error) throw DocumentError(read.error->toStdString());
+    // The driving barcode (the last one in record order) as the field shows
+    // it and would write it back: tidied here, it is part of the opened state.
+    const auto driving = std::find_if(read.records.rbegin(), read.records.rend(), [](const ElementRecord& r) {
+        return r.kind == ElementRecord::Kind::Barcode;
+    });
+    if (driving != read.records.rend()) {
+        driving->code = driving->code.trimmed();
+        driving->symbology = symbology_key(driving->symbology);
+    }
+    // The label keeps the stored size exactly; the spinners show one decimal.
+    _document.reset(LabelDesign{row->width_mm, row->height_mm, std::move(read.records)});
+    _document.set_id(design_id);
+    _document.set_name(row->name);
+    _document.set_stored_version(stored_version(*row));
+}
+
+DesignSession::Stored DesignSession::stored_state() const {
+    const std::optional<qint64> id = _document.id();
+    if (!id) return Stored::Missing;
+    const std::optional<DesignRow> stored = _db.get_design(*id);
+    if (!stored) return Stored::Missing;
+    if (_document.stored_version() && stored_version(*stored) != *_document.stored_version())
+        return Stored::ChangedElsewhere;
+    return Stored::AsOpened;
+}
+
+void DesignSession::store(const QString& name, std::optional<qint64> id) {
+    const qint64 stored_id =
+        _db.save_design(name, _document.width_mm(), _document.height_mm(), _document.document_text(), id);
+    std::optional<QString> version;
+    if (const std::optional<DesignRow> row = _db.get_design(stored_id)) version = stored_version(*row);
+    _document.set_id(stored_id);
+    _document.set_name(name);
+    _document.set_stored_version(version);
+    _document.set_saved();
+}
+
+bool DesignSession::has_unsaved_changes() const {
+    return _document.is_modified();
+}
