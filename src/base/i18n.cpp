@@ -442,6 +442,10 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Estos productos se omiten: su código no se puede imprimir con este diseño."), QStringLiteral("These products are left out: their code cannot be printed with this design.")},
     {QStringLiteral("«{design}»: {products} productos, {labels} etiquetas."), QStringLiteral("“{design}”: {products} products, {labels} labels.")},
     {QStringLiteral("No hay productos que imprimir."), QStringLiteral("There are no products to print.")},
+    {QStringLiteral("1 producto elegido no se ve con esta búsqueda."),
+     QStringLiteral("1 chosen product is not shown by this search.")},
+    {QStringLiteral("{n} productos elegidos no se ven con esta búsqueda."),
+     QStringLiteral("{n} chosen products are not shown by this search.")},
 };
 
 namespace {

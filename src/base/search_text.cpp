@@ -95,4 +95,20 @@ bool matches(const QString& folded_name, const QString& folded_query) {
     return like(folded_name.constData(), folded_name.size(), pattern.constData(), pattern.size());
 }
 
+QString gtin14(const QString& code) {
+    constexpr qsizetype GTIN_DIGITS = 14;
+    if (code.size() < 12 || code.size() > GTIN_DIGITS) return QString();
+    for (const QChar c : code)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return QString();
+    return QString(GTIN_DIGITS - code.size(), QLatin1Char('0')) + code;
+}
+
+ProductQuery product_query(const QString& text) { return {fold(text), gtin14(text)}; }
+
+bool matches_product(const QString& folded_name, const QString& folded_code, const QString& gtin,
+                     const ProductQuery& query) {
+    if (!query.gtin.isEmpty() && gtin == query.gtin) return true;
+    return matches(folded_name, query.folded) || matches(folded_code, query.folded);
+}
+
 }  // namespace search_text
