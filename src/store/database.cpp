@@ -11,9 +11,9 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <tuple>
 #include <atomic>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -171,7 +171,6 @@ Product row_to_product(const QSqlQuery& q) {
     p.notes = optional_column_text(q, 6);
     return p;
 }
-
 
 // The columns a product write sets, in the order bind_product binds them.
 const QString INSERT_PRODUCT = QStringLiteral(
@@ -331,7 +330,6 @@ void Database::_add_search_columns() {
         write.bind(search_text::fold(name)).bind(search_text::fold(code)).bind(gtin_value(code)).bind(id).run();
     }
 }
-
 
 std::vector<DesignListing> Database::list_designs(const QString& query) {
     // Every name is read and matched here: SQLite's LIKE folds only ASCII letters.
