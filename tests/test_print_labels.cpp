@@ -312,7 +312,7 @@ private slots:
         }
         ProductsWindow window(*_db);
         window.show();
-        QTest::keyClicks(window.search_field(), typed);
+        window.search_field()->setText(typed);
         QStringList table;
         for (int row = 0; row < window.model()->rowCount(); ++row)
             table << window.model()->index(row, 0).data().toString();
