@@ -351,8 +351,8 @@ private slots:
             }
         }
         const QString pdf = QDir(out_dir()).filePath(QStringLiteral("search.pdf"));
-        const Run r = run({QStringLiteral("print"), QStringLiteral("Precio"), QStringLiteral("--search"), search,
-                           QStringLiteral("--pdf"), pdf, QStringLiteral("--data-dir"), shop},
+        const Run r = run({QStringLiteral("print"), QStringLiteral("Precio"), QStringLiteral("--search"),
+                           search, QStringLiteral("--pdf"), pdf, QStringLiteral("--data-dir"), shop},
                           false);
         QVERIFY2(r.status == 0, qPrintable(r.err));
         // One label a page on a roll: one page for each product found.

@@ -540,9 +540,9 @@ void TestDb::like_search() {
 void TestDb::version_2_file_gains_search_columns() {
     // The products as version 2 stored them, with what hangs on them.
     const QString v2_dump = QStringLiteral(
-        "SELECT id || '|' || name || '|' || code || '|' || symbology || '|' || coalesce(price, 'NULL') || '|' || "
-        "coalesce(category, 'NULL') || '|' || coalesce(notes, 'NULL') || '|' || created_at || '|' || updated_at "
-        "FROM products ORDER BY id");
+        "SELECT id || '|' || name || '|' || code || '|' || symbology || '|' || "
+        "coalesce(price, 'NULL') || '|' || coalesce(category, 'NULL') || '|' || coalesce(notes, 'NULL') || "
+        "'|' || created_at || '|' || updated_at FROM products ORDER BY id");
     QStringList before;
     {
         RawConnection raw(db_path());
@@ -557,18 +557,19 @@ void TestDb::version_2_file_gains_search_columns() {
                  "width_mm REAL NOT NULL, height_mm REAL NOT NULL, kind TEXT NOT NULL DEFAULT 'roll', "
                  "cols INTEGER NOT NULL DEFAULT 1, rows INTEGER NOT NULL DEFAULT 1, "
                  "margin_mm REAL NOT NULL DEFAULT 2.0, page TEXT, builtin INTEGER NOT NULL DEFAULT 0)",
-                 "CREATE TABLE label_layouts (id INTEGER PRIMARY KEY AUTOINCREMENT, product_id INTEGER NOT NULL "
-                 "REFERENCES products(id) ON DELETE CASCADE, template_id INTEGER REFERENCES templates(id) "
-                 "ON DELETE SET NULL, show_name INTEGER NOT NULL DEFAULT 1, show_price INTEGER NOT NULL "
-                 "DEFAULT 1, font_scale REAL NOT NULL DEFAULT 1.0, extra_text TEXT)",
+                 "CREATE TABLE label_layouts (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                 "product_id INTEGER NOT NULL REFERENCES products(id) ON DELETE CASCADE, "
+                 "template_id INTEGER REFERENCES templates(id) ON DELETE SET NULL, "
+                 "show_name INTEGER NOT NULL DEFAULT 1, show_price INTEGER NOT NULL DEFAULT 1, "
+                 "font_scale REAL NOT NULL DEFAULT 1.0, extra_text TEXT)",
                  "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT)",
                  "CREATE TABLE designs (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
                  "width_mm REAL NOT NULL, height_mm REAL NOT NULL, data TEXT NOT NULL, "
                  "created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL)",
                  "INSERT INTO products VALUES (3, 'Café molido', '7801234567894', 'EAN13', 2.5, 'Bebidas', "
                  "'Tostado', 10, 20)",
-                 "INSERT INTO products VALUES (5, 'Ñandú de peluche', '052238500203', 'UPCA', NULL, NULL, NULL, "
-                 "11, 21)",
+                 "INSERT INTO products VALUES (5, 'Ñandú de peluche', '052238500203', 'UPCA', "
+                 "NULL, NULL, NULL, 11, 21)",
                  "INSERT INTO products VALUES (8, 'QUESO AÑEJO', '', 'CODE128', 7, '', '', 12, 22)",
                  "INSERT INTO label_layouts (product_id, extra_text) VALUES (5, 'juguete')",
                  "INSERT INTO designs VALUES (1, 'Góndola', 50, 30, '{}', 1, 2)",
@@ -594,19 +595,22 @@ void TestDb::version_2_file_gains_search_columns() {
     QCOMPARE(raw.column(v2_dump), before);
     QCOMPARE(raw.column("SELECT name_folded || '|' || code_folded || '|' || coalesce(gtin, 'NULL') "
                         "FROM products ORDER BY id"),
-             (QStringList{"cafe molido|7801234567894|07801234567894", "nandu de peluche|052238500203|00052238500203",
-                          "queso anejo||NULL"}));
-    QCOMPARE(raw.column("SELECT product_id || ' ' || extra_text FROM label_layouts"), QStringList{"5 juguete"});
+             (QStringList{"cafe molido|7801234567894|07801234567894",
+                          "nandu de peluche|052238500203|00052238500203", "queso anejo||NULL"}));
+    QCOMPARE(raw.column("SELECT product_id || ' ' || extra_text FROM label_layouts"),
+             QStringList{"5 juguete"});
     QCOMPARE(schema_objects(raw), ALL_OBJECTS);
 }
 
 // Names and codes where case, accents, GTIN forms and the characters LIKE
 // and GLOB give a meaning all matter.
 const QList<QPair<QString, QString>> SEARCHED = {
-    {"Café molido", "7801234567894"},  {"Cafe en grano", "7801234567900"}, {"Ñandú de peluche", "052238500203"},
-    {"QUESO AÑEJO", "Q-AÑ-1"},         {"100% algodón", "ALG-1"},          {"100 gramos", "GR-100"},
-    {"Pan_integral", "PAN-1"},         {"Pan integral", "PAN-2"},          {"Oferta 2*1", "OF-2X1"},
-    {"¿Qué?", "QUE-1"},                {"[Promo] Té", "00012345600012"},
+    {"Café molido", "7801234567894"}, {"Cafe en grano", "7801234567900"},
+    {"Ñandú de peluche", "052238500203"}, {"QUESO AÑEJO", "Q-AÑ-1"},
+    {"100% algodón", "ALG-1"}, {"100 gramos", "GR-100"},
+    {"Pan_integral", "PAN-1"}, {"Pan integral", "PAN-2"},
+    {"Oferta 2*1", "OF-2X1"}, {"¿Qué?", "QUE-1"},
+    {"[Promo] Té", "00012345600012"},
 };
 
 void TestDb::store_search_agrees_with_search_text_data() {
@@ -678,7 +682,8 @@ void TestDb::search_columns_follow_every_write() {
     QCOMPARE(product_names(db.search_products("0052238500203")), QStringList{"Ñoquis"});
     // A batch updating that code and adding another product.
     const ProductBatchResult result =
-        db.store_products({product("Té verde", "052238500203"), product("Pollo asado", "QÜ-9")}, ExistingCode::Update);
+        db.store_products({product("Té verde", "052238500203"), product("Pollo asado", "QÜ-9")},
+                          ExistingCode::Update);
     QCOMPARE(result.updated, 1);
     QCOMPARE(result.inserted, 1);
     QCOMPARE(product_names(db.search_products("noquis")), QStringList{});

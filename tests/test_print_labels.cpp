@@ -338,8 +338,8 @@ private slots:
                                     << "2 productos elegidos no se ven con esta búsqueda.";
         QTest::newRow("one hidden") << QList<int>{1, 3} << "Nº 03" << QList<int>{3, 1}
                                     << "1 producto elegido no se ve con esta búsqueda.";
-        QTest::newRow("every one hidden") << QList<int>{8} << "nº 03" << QList<int>{8}
-                                          << "1 producto elegido no se ve con esta búsqueda.";
+        QTest::newRow("every one hidden")
+            << QList<int>{8} << "nº 03" << QList<int>{8} << "1 producto elegido no se ve con esta búsqueda.";
         QTest::newRow("none hidden") << QList<int>{1, 3} << "nº 0" << QList<int>{1, 3} << "";
         QTest::newRow("none picked") << QList<int>{} << "nº 03" << QList<int>{3} << "";
     }

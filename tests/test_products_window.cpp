@@ -109,7 +109,8 @@ void select_rows(ProductsWindow& window, const QList<int>& rows) {
 // The names of the rows selected in the table, sorted.
 QStringList selected_names(const ProductsWindow& window) {
     QStringList names;
-    for (const QModelIndex& index : window.table()->selectionModel()->selectedRows()) names << index.data().toString();
+    for (const QModelIndex& index : window.table()->selectionModel()->selectedRows())
+        names << index.data().toString();
     names.sort();
     return names;
 }
@@ -408,8 +409,13 @@ private slots:
     void selection_survives_the_search() {
         std::vector<Product> products;
         for (int i = 0; i < 12; ++i)
-            products.push_back({std::nullopt, QStringLiteral("Queso %1").arg(i, 2, 10, QLatin1Char('0')),
-                                QStringLiteral("Q-%1").arg(i), "CODE128", 1.0 + i, {}, {}});
+            products.push_back({std::nullopt,
+                                QStringLiteral("Queso %1").arg(i, 2, 10, QLatin1Char('0')),
+                                QStringLiteral("Q-%1").arg(i),
+                                "CODE128",
+                                1.0 + i,
+                                {},
+                                {}});
         products.push_back({std::nullopt, "Café molido", "CAF-1", "CODE128", 2.0, {}, {}});
         products.push_back({std::nullopt, "Cafe en grano", "CAF-2", "CODE128", 3.0, {}, {}});
         _db->store_products(products, ExistingCode::Update);
@@ -458,7 +464,8 @@ private slots:
     void enter_with_one_product_left_selects_it_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("picked");
-        QTest::newRow("UPC-A scanned as EAN-13") << "0052238500203" << QStringList{"Leche", "Ñandú de peluche"};
+        QTest::newRow("UPC-A scanned as EAN-13")
+            << "0052238500203" << QStringList{"Leche", "Ñandú de peluche"};
         QTest::newRow("UPC-A as GTIN-14") << "00052238500203" << QStringList{"Leche", "Ñandú de peluche"};
         QTest::newRow("EAN-13 as GTIN-14") << "07801234567894" << QStringList{"Café molido", "Leche"};
         QTest::newRow("name") << "nandu" << QStringList{"Leche", "Ñandú de peluche"};

@@ -103,7 +103,9 @@ QString gtin14(const QString& code) {
     return QString(GTIN_DIGITS - code.size(), QLatin1Char('0')) + code;
 }
 
-ProductQuery product_query(const QString& text) { return {fold(text), gtin14(text)}; }
+ProductQuery product_query(const QString& text) {
+    return {fold(text), gtin14(text)};
+}
 
 bool matches_product(const QString& folded_name, const QString& folded_code, const QString& gtin,
                      const ProductQuery& query) {

@@ -1,7 +1,8 @@
 #pragma once
 // Matching names as people type them: without regard to case or accents, so
-// "berlin" finds "Berlín" and "nandu" finds "Ñandú". The label store and the
-// library's in-memory filter use these same rules.
+// "berlin" finds "Berlín" and "nandu" finds "Ñandú". The label store (over
+// the folded forms it keeps of each product) and every in-memory filter use
+// these same rules.
 
 #include <QString>
 

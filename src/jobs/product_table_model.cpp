@@ -37,7 +37,8 @@ void ProductTableModel::_reload(const ProductFilter& filter) {
     std::vector<Key> listing;
     listing.reserve(rows.size());
     // The store keeps the searchable forms: nothing is folded here.
-    for (const ProductListing& row : rows) listing.push_back({row.id, row.folded_name, row.folded_code, row.gtin});
+    for (const ProductListing& row : rows)
+        listing.push_back({row.id, row.folded_name, row.folded_code, row.gtin});
     beginResetModel();
     _filter = filter;
     _listing = std::move(listing);

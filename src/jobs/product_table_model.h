@@ -94,4 +94,3 @@ struct PrintChoice {
 // products it shows. Chosen products deleted meanwhile are left out. Store
 // errors propagate.
 PrintChoice products_to_print(Database& db, const ProductTableModel& model, const std::set<qint64>& chosen);
-

@@ -324,10 +324,15 @@ void Database::_add_search_columns() {
         while (q.next()) rows.emplace_back(q.value(0).toLongLong(), column_text(q, 1), column_text(q, 2));
         if (q.lastError().isValid()) fail(q.lastError());
     }
-    Statement write(conn(),
-                    QStringLiteral("UPDATE products SET name_folded = ?, code_folded = ?, gtin = ? WHERE id = ?"));
+    Statement write(
+        conn(),
+        QStringLiteral("UPDATE products SET name_folded = ?, code_folded = ?, gtin = ? WHERE id = ?"));
     for (const auto& [id, name, code] : rows) {
-        write.bind(search_text::fold(name)).bind(search_text::fold(code)).bind(gtin_value(code)).bind(id).run();
+        write.bind(search_text::fold(name))
+            .bind(search_text::fold(code))
+            .bind(gtin_value(code))
+            .bind(id)
+            .run();
     }
 }
 
@@ -628,8 +633,8 @@ std::vector<ProductListing> Database::product_listing(const ProductFilter& filte
     QSqlQuery q(conn());
     // Read once, front to back: Qt then keeps no copy of every row.
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT id, name, code, name_folded, code_folded, gtin FROM products") + where +
-                   product_order(by_category)))
+    if (!q.prepare(QStringLiteral("SELECT id, name, code, name_folded, code_folded, gtin FROM products") +
+                   where + product_order(by_category)))
         fail(q.lastError());
     for (const QVariant& value : values) q.addBindValue(value);
     if (!q.exec()) fail(q.lastError());

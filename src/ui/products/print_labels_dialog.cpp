@@ -157,12 +157,11 @@ PrintLabelsDialog::PrintLabelsDialog(Database& db, std::vector<Product> products
                                             .replace(QStringLiteral("{n}"), QString::number(products.size())),
                                         this));
     // Printing products the user no longer sees must not come as a surprise.
-    _hidden_note = new QLabel(
-        hidden_chosen == 1
-            ? tr(QStringLiteral("1 producto elegido no se ve con esta búsqueda."))
-            : tr(QStringLiteral("{n} productos elegidos no se ven con esta búsqueda."))
-                  .replace(QStringLiteral("{n}"), QString::number(hidden_chosen)),
-        this);
+    _hidden_note = new QLabel(hidden_chosen == 1
+                                  ? tr(QStringLiteral("1 producto elegido no se ve con esta búsqueda."))
+                                  : tr(QStringLiteral("{n} productos elegidos no se ven con esta búsqueda."))
+                                        .replace(QStringLiteral("{n}"), QString::number(hidden_chosen)),
+                              this);
     _hidden_note->setWordWrap(true);
     _hidden_note->setVisible(hidden_chosen > 0);
     copies_column->addWidget(_hidden_note);

@@ -4,10 +4,12 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -104,8 +106,10 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     connect(_import_button, &QPushButton::clicked, this, [this] { guarded([this] { _import_csv(); }); });
     connect(_export_button, &QPushButton::clicked, this, [this] { guarded([this] { _export_csv(); }); });
     connect(_model, &QAbstractItemModel::modelReset, this, [this] {
-        _update_count();
-        _restore_selection();
+        guarded([this] {
+            _update_count();
+            _restore_selection();
+        });
     });
     connect(_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
@@ -185,7 +189,8 @@ void ProductsWindow::_note_selection(const QItemSelection& selected, const QItem
     const auto in_rows = [&ids](const QItemSelection& selection, auto&& each) {
         for (const QItemSelectionRange& range : selection) {
             for (int row = range.top(); row <= range.bottom(); ++row)
-                if (row >= 0 && static_cast<std::size_t>(row) < ids.size()) each(ids[static_cast<std::size_t>(row)]);
+                if (row >= 0 && static_cast<std::size_t>(row) < ids.size())
+                    each(ids[static_cast<std::size_t>(row)]);
         }
     };
     in_rows(deselected, [this](qint64 id) { _chosen.erase(id); });
@@ -207,9 +212,8 @@ void ProductsWindow::_restore_selection() {
             first = -1;
         }
     }
-    _restoring = true;
+    const QScopedValueRollback<bool> restoring(_restoring, true);
     _table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    _restoring = false;
 }
 
 void ProductsWindow::_pick_only_product() {
