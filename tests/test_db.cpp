@@ -653,8 +653,7 @@ void TestDb::store_search_agrees_with_search_text() {
     const search_text::ProductQuery folded = search_text::product_query(query);
     QStringList in_memory;
     for (const auto& [name, code] : SEARCHED) {
-        if (search_text::matches_product(search_text::fold(name), search_text::fold(code),
-                                         search_text::gtin14(code), folded))
+        if (search_text::matches_product(search_text::fold(name), search_text::fold(code), folded))
             in_memory << name;
     }
     in_memory.sort();

@@ -31,9 +31,9 @@ struct ProductQuery {
 ProductQuery product_query(const QString& text);
 
 // Whether a product is found by `query`: its folded name or folded code
-// matches the folded text, or its code's `gtin14` is the query's. The
-// store's search over its folded columns follows these same rules.
-bool matches_product(const QString& folded_name, const QString& folded_code, const QString& gtin,
-                     const ProductQuery& query);
+// matches the folded text, or its code is the query's GTIN in another of its
+// forms (folding leaves digits as they are). The store's search over its
+// folded columns follows these same rules.
+bool matches_product(const QString& folded_name, const QString& folded_code, const ProductQuery& query);
 
 }  // namespace search_text

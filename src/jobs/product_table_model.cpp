@@ -36,9 +36,10 @@ void ProductTableModel::_reload(const ProductFilter& filter) {
     const std::vector<ProductListing> rows = _db.product_listing(filter);
     std::vector<Key> listing;
     listing.reserve(rows.size());
-    // The store keeps the searchable forms: nothing is folded here.
+    // Folded here rather than read from the store's folded columns: folding
+    // is cheaper than reading more columns, and keeps the keys together in memory.
     for (const ProductListing& row : rows)
-        listing.push_back({row.id, row.folded_name, row.folded_code, row.gtin});
+        listing.push_back({row.id, search_text::fold(row.name), search_text::fold(row.code)});
     beginResetModel();
     _filter = filter;
     _listing = std::move(listing);
@@ -52,7 +53,7 @@ void ProductTableModel::_match() {
     _shown.clear();
     const search_text::ProductQuery query = search_text::product_query(_filter.query);
     for (const Key& key : _listing) {
-        if (search_text::matches_product(key.folded_name, key.folded_code, key.gtin, query))
+        if (search_text::matches_product(key.folded_name, key.folded_code, query))
             _shown.push_back(key.id);
     }
 }

@@ -63,7 +63,6 @@ private:
         qint64 id = 0;
         QString folded_name;
         QString folded_code;
-        QString gtin;
     };
     // Reads the listing of `filter` and shows what it matches; store errors
     // propagate and leave everything as it was.

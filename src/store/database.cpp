@@ -633,16 +633,13 @@ std::vector<ProductListing> Database::product_listing(const ProductFilter& filte
     QSqlQuery q(conn());
     // Read once, front to back: Qt then keeps no copy of every row.
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT id, name, code, name_folded, code_folded, gtin FROM products") +
-                   where + product_order(by_category)))
+    if (!q.prepare(QStringLiteral("SELECT id, name, code FROM products") + where +
+                   product_order(by_category)))
         fail(q.lastError());
     for (const QVariant& value : values) q.addBindValue(value);
     if (!q.exec()) fail(q.lastError());
     std::vector<ProductListing> rows;
-    while (q.next()) {
-        rows.push_back({q.value(0).toLongLong(), column_text(q, 1), column_text(q, 2), column_text(q, 3),
-                        column_text(q, 4), q.isNull(5) ? QString() : q.value(5).toString()});
-    }
+    while (q.next()) rows.push_back({q.value(0).toLongLong(), column_text(q, 1), column_text(q, 2)});
     if (q.lastError().isValid()) fail(q.lastError());
     return rows;
 }

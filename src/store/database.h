@@ -79,16 +79,11 @@ struct ProductFilter {
     bool descending = false;
 };
 
-// A product's place in a listing: its id, name and code, and the forms of
-// them that searching compares (search_text::fold of name and code, and
-// search_text::gtin14 of the code, empty when it is no GTIN).
+// A product's place in a listing: its id, name and code, nothing else.
 struct ProductListing {
     qint64 id = 0;
     QString name;
     QString code;
-    QString folded_name;
-    QString folded_code;
-    QString gtin;
 };
 
 class QSqlQuery;
