@@ -16,9 +16,8 @@
 // category, the order or the store changes; the search text is matched
 // against it in memory by search_text::matches_product, the rules of the
 // store's own search, so a keystroke costs no store query over the whole
-// catalogue. The
-// other columns are read a page at a time as the view asks for rows, so a
-// catalogue of 50 000 products costs a few pages of memory.
+// catalogue. The other columns are read a page at a time as the view asks
+// for rows, so a catalogue of 50 000 products costs a few pages of memory.
 class ProductTableModel : public QAbstractTableModel {
     Q_OBJECT
 
