@@ -372,6 +372,50 @@ private slots:
         for (const QString& name : names) QVERIFY2(words.contains(name), qPrintable(words));
         QCOMPARE(out_files(), QStringList{QStringLiteral("job.pdf")});
     }
+    // --search finds what the products window's search shows: case and
+    // accents ignored.
+    void print_search_as_the_window_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("plain finds accented") << "cafe" << QStringList{"Cafe en grano", "Café molido"};
+        QTest::newRow("n finds n-tilde") << "nandu" << QStringList{"Ñandú de peluche"};
+        QTest::newRow("lower finds upper") << "añejo" << QStringList{"QUESO AÑEJO"};
+    }
+    void print_search_as_the_window() {
+        QFETCH(QString, search);
+        QFETCH(QStringList, names);
+        const QString shop = _tmp->filePath(QStringLiteral("tienda"));
+        {
+            Database db(QDir(shop).filePath(QStringLiteral("orlimba.db")));
+            if (db.list_designs().empty()) {
+                db.save_design(QStringLiteral("Precio"), 50, 30, QString::fromUtf8(PRICE_LABEL));
+                const char* const stored[][2] = {{"Café molido", "7801234567894"},
+                                                 {"Cafe en grano", "7802000000010"},
+                                                 {"Ñandú de peluche", "7803000000017"},
+                                                 {"QUESO AÑEJO", "7804000000014"}};
+                for (const auto& [name, code] : stored) {
+                    Product product;
+                    product.name = QString::fromUtf8(name);
+                    product.code = QString::fromUtf8(code);
+                    product.symbology = QStringLiteral("EAN13");
+                    db.add_product(product);
+                }
+            }
+        }
+        const QString pdf = QDir(out_dir()).filePath(QStringLiteral("search.pdf"));
+        const Run r = run({QStringLiteral("print"), QStringLiteral("Precio"), QStringLiteral("--search"),
+                           search, QStringLiteral("--pdf"), pdf, QStringLiteral("--data-dir"), shop},
+                          false);
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        // One label a page on a roll: one page for each product found.
+        QCOMPARE(read_pdf(pdf).pages, int(names.size()));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& name : names) QVERIFY2(words.contains(name), qPrintable(words));
+    }
+
     void print_rotated_roll() {
         const QString pdf = QDir(out_dir()).filePath(QStringLiteral("turned.pdf"));
         const Run r =

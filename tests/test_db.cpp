@@ -1,5 +1,6 @@
 // The label store against real SQLite files in a temporary folder.
 
+#include "base/search_text.h"
 #include "store/database.h"
 #include "store_test_access.h"
 
@@ -123,8 +124,9 @@ private slots:
     void creates_missing_parent_folders();
     void parent_that_cannot_be_created_fails();
     void not_a_database_fails_opening();
-    void version_2_file_is_used_unchanged();
-    void version_3_file_is_used_unchanged();
+    void current_file_is_used_unchanged();
+    void newer_file_is_used_unchanged();
+    void version_2_file_gains_search_columns();
     void version_1_file_gains_only_missing_parts();
     void interrupted_migration_is_completed_next_time();
 
@@ -137,6 +139,9 @@ private slots:
     void duplicate_rename_and_names();
     void like_search_data();
     void like_search();
+    void store_search_agrees_with_search_text_data();
+    void store_search_agrees_with_search_text();
+    void search_columns_follow_every_write();
     void delete_missing_rows_is_harmless();
     void failing_write_reports_sqlite_message_and_changes_nothing();
     void lock_held_briefly_is_waited_for();
@@ -191,7 +196,8 @@ void TestDb::columns_data() {
                                              "code TEXT 1 NULL 0",          "symbology TEXT 1 NULL 0",
                                              "price REAL 0 NULL 0",         "category TEXT 0 NULL 0",
                                              "notes TEXT 0 NULL 0",         "created_at INTEGER 1 NULL 0",
-                                             "updated_at INTEGER 1 NULL 0"};
+                                             "updated_at INTEGER 1 NULL 0", "name_folded TEXT 1 '' 0",
+                                             "code_folded TEXT 1 '' 0",     "gtin TEXT 0 NULL 0"};
     QTest::newRow("templates") << "templates"
                                << QStringList{"id INTEGER 0 NULL 1",       "name TEXT 1 NULL 0",
                                               "width_mm REAL 1 NULL 0",    "height_mm REAL 1 NULL 0",
@@ -247,7 +253,7 @@ void TestDb::not_a_database_fails_opening() {
     QCOMPARE(other.list_designs().size(), size_t(0));
 }
 
-void TestDb::version_2_file_is_used_unchanged() {
+void TestDb::current_file_is_used_unchanged() {
     { Database db(db_path()); }
     {
         RawConnection raw(db_path());
@@ -256,14 +262,14 @@ void TestDb::version_2_file_is_used_unchanged() {
     { Database db(db_path()); }
     RawConnection raw(db_path());
     QVERIFY(!schema_objects(raw).contains("table designs"));
-    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 2);
+    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), SCHEMA_VERSION);
 }
 
-void TestDb::version_3_file_is_used_unchanged() {
+void TestDb::newer_file_is_used_unchanged() {
     {
         RawConnection raw(db_path());
         QCOMPARE(raw.exec("CREATE TABLE future (x)"), QString());
-        QCOMPARE(raw.exec("PRAGMA user_version = 3"), QString());
+        QCOMPARE(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(SCHEMA_VERSION + 1)), QString());
     }
     {
         Database db(db_path());
@@ -278,7 +284,7 @@ void TestDb::version_3_file_is_used_unchanged() {
     }
     RawConnection raw(db_path());
     QCOMPARE(schema_objects(raw), QStringList{"table future"});
-    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 3);
+    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), SCHEMA_VERSION + 1);
 }
 
 void TestDb::version_1_file_gains_only_missing_parts() {
@@ -309,8 +315,9 @@ void TestDb::version_1_file_gains_only_missing_parts() {
     }
     RawConnection raw(db_path());
     QCOMPARE(schema_objects(raw), ALL_OBJECTS);
-    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 2);
+    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), SCHEMA_VERSION);
     QCOMPARE(raw.scalar("SELECT legacy FROM products WHERE id = 7").toString(), QStringLiteral("viejo"));
+    QCOMPARE(raw.scalar("SELECT name_folded FROM products WHERE id = 7").toString(), QStringLiteral("leche"));
     QCOMPARE(raw.scalar("SELECT created_at FROM products WHERE id = 7").toInt(), 10);
 }
 
@@ -329,7 +336,7 @@ void TestDb::interrupted_migration_is_completed_next_time() {
     }
     { Database db(db_path()); }
     RawConnection raw(db_path());
-    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 2);
+    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), SCHEMA_VERSION);
     QVERIFY(schema_objects(raw).contains("table designs"));
     QVERIFY(schema_objects(raw).contains("index idx_products_code"));
 }
@@ -484,30 +491,24 @@ void TestDb::duplicate_rename_and_names() {
 
 void TestDb::like_search_data() {
     QTest::addColumn<QString>("query");
-    QTest::addColumn<QStringList>("expected");  // sorted names
-    // Designs are matched without regard to case or accents for every letter;
-    // products keep SQLite's LIKE (ASCII letters only).
-    QTest::addColumn<QStringList>("expected_designs");
+    QTest::addColumn<QStringList>("expected");  // sorted names, of designs and of products alike
     const QStringList all{"100 gramos",      "100% algodón", "AÑO viejo",   "Año nuevo",
                           "LECHE desnatada", "Leche entera", "Pan integral", "Pan_integral"};
-    QTest::newRow("empty lists all") << "" << all << all;
-    QTest::newRow("ascii ignores case") << "leche" << QStringList{"LECHE desnatada", "Leche entera"}
-                                        << QStringList{"LECHE desnatada", "Leche entera"};
-    QTest::newRow("lower n-tilde") << "año" << QStringList{"Año nuevo"} << QStringList{"AÑO viejo", "Año nuevo"};
-    QTest::newRow("upper n-tilde") << "AÑO" << QStringList{"AÑO viejo"} << QStringList{"AÑO viejo", "Año nuevo"};
-    QTest::newRow("plain n finds n-tilde") << "ano " << QStringList{} << QStringList{"AÑO viejo", "Año nuevo"};
-    QTest::newRow("accented letter case") << "ALGODÓN" << QStringList{} << QStringList{"100% algodón"};
-    QTest::newRow("underscore is any one char")
-        << "Pan_i" << QStringList{"Pan integral", "Pan_integral"} << QStringList{"Pan integral", "Pan_integral"};
-    QTest::newRow("percent is any run") << "100%gr" << QStringList{"100 gramos"} << QStringList{"100 gramos"};
-    QTest::newRow("not trimmed") << " leche" << QStringList{} << QStringList{};
-    QTest::newRow("quote is just a char") << "' OR 1=1 --" << QStringList{} << QStringList{};
+    QTest::newRow("empty lists all") << "" << all;
+    QTest::newRow("ascii ignores case") << "leche" << QStringList{"LECHE desnatada", "Leche entera"};
+    QTest::newRow("lower n-tilde") << "año" << QStringList{"AÑO viejo", "Año nuevo"};
+    QTest::newRow("upper n-tilde") << "AÑO" << QStringList{"AÑO viejo", "Año nuevo"};
+    QTest::newRow("plain n finds n-tilde") << "ano " << QStringList{"AÑO viejo", "Año nuevo"};
+    QTest::newRow("accented letter case") << "ALGODÓN" << QStringList{"100% algodón"};
+    QTest::newRow("underscore is any one char") << "Pan_i" << QStringList{"Pan integral", "Pan_integral"};
+    QTest::newRow("percent is any run") << "100%gr" << QStringList{"100 gramos"};
+    QTest::newRow("not trimmed") << " leche" << QStringList{};
+    QTest::newRow("quote is just a char") << "' OR 1=1 --" << QStringList{};
 }
 
 void TestDb::like_search() {
     QFETCH(QString, query);
     QFETCH(QStringList, expected);
-    QFETCH(QStringList, expected_designs);
     Database db(db_path());
     const QStringList names = {"Leche entera", "LECHE desnatada", "Año nuevo",    "AÑO viejo",
                                "Pan_integral", "Pan integral",    "100% algodón", "100 gramos"};
@@ -521,21 +522,173 @@ void TestDb::like_search() {
                               "VALUES (?, 10, 10, '{}', 1, 1)"));
             q.addBindValue(name);
             QVERIFY(q.exec());
-            // The same names as products: search_products applies the same LIKE rules.
-            QVERIFY(q.prepare("INSERT INTO products (name, code, symbology, created_at, updated_at) "
-                              "VALUES (?, ?, 'EAN13', 1, 1)"));
-            q.addBindValue(name);
-            q.addBindValue("C-" + QString::number(name.size()));
-            QVERIFY(q.exec());
         }
         QVERIFY(conn.commit());
     }
+    // The same names as products: search_products applies the same rules.
+    std::vector<Product> stored;
+    for (const QString& name : names) stored.push_back(product(name, "C-" + QString::number(stored.size())));
+    db.store_products(stored, ExistingCode::Update);
     QStringList designs = listing_names(db.list_designs(query));
     designs.sort();
-    QCOMPARE(designs, expected_designs);
+    QCOMPARE(designs, expected);
     QStringList products = product_names(db.search_products(query));
     products.sort();
     QCOMPARE(products, expected);
+}
+
+void TestDb::version_2_file_gains_search_columns() {
+    // The products as version 2 stored them, with what hangs on them.
+    const QString v2_dump = QStringLiteral(
+        "SELECT id || '|' || name || '|' || code || '|' || symbology || '|' || "
+        "coalesce(price, 'NULL') || '|' || coalesce(category, 'NULL') || '|' || coalesce(notes, 'NULL') || "
+        "'|' || created_at || '|' || updated_at FROM products ORDER BY id");
+    QStringList before;
+    {
+        RawConnection raw(db_path());
+        QVERIFY(raw.ok());
+        for (const char* statement : {
+                 "CREATE TABLE products (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+                 "code TEXT NOT NULL, symbology TEXT NOT NULL, price REAL, category TEXT, notes TEXT, "
+                 "created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL)",
+                 "CREATE INDEX idx_products_name ON products(name)",
+                 "CREATE INDEX idx_products_code ON products(code)",
+                 "CREATE TABLE templates (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+                 "width_mm REAL NOT NULL, height_mm REAL NOT NULL, kind TEXT NOT NULL DEFAULT 'roll', "
+                 "cols INTEGER NOT NULL DEFAULT 1, rows INTEGER NOT NULL DEFAULT 1, "
+                 "margin_mm REAL NOT NULL DEFAULT 2.0, page TEXT, builtin INTEGER NOT NULL DEFAULT 0)",
+                 "CREATE TABLE label_layouts (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                 "product_id INTEGER NOT NULL REFERENCES products(id) ON DELETE CASCADE, "
+                 "template_id INTEGER REFERENCES templates(id) ON DELETE SET NULL, "
+                 "show_name INTEGER NOT NULL DEFAULT 1, show_price INTEGER NOT NULL DEFAULT 1, "
+                 "font_scale REAL NOT NULL DEFAULT 1.0, extra_text TEXT)",
+                 "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT)",
+                 "CREATE TABLE designs (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+                 "width_mm REAL NOT NULL, height_mm REAL NOT NULL, data TEXT NOT NULL, "
+                 "created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL)",
+                 "INSERT INTO products VALUES (3, 'Café molido', '7801234567894', 'EAN13', 2.5, 'Bebidas', "
+                 "'Tostado', 10, 20)",
+                 "INSERT INTO products VALUES (5, 'Ñandú de peluche', '052238500203', 'UPCA', "
+                 "NULL, NULL, NULL, 11, 21)",
+                 "INSERT INTO products VALUES (8, 'QUESO AÑEJO', '', 'CODE128', 7, '', '', 12, 22)",
+                 "INSERT INTO label_layouts (product_id, extra_text) VALUES (5, 'juguete')",
+                 "INSERT INTO designs VALUES (1, 'Góndola', 50, 30, '{}', 1, 2)",
+                 "INSERT INTO settings VALUES ('moneda', 'EUR')",
+                 "PRAGMA user_version = 2",
+             }) {
+            QCOMPARE(raw.exec(QString::fromUtf8(statement)), QString());
+        }
+        before = raw.column(v2_dump);
+        QCOMPARE(before.size(), 3);
+    }
+    {
+        Database db(db_path());
+        QCOMPARE(product_names(db.search_products("nandu")), QStringList{"Ñandú de peluche"});
+        QCOMPARE(product_names(db.search_products("0052238500203")), QStringList{"Ñandú de peluche"});
+        QCOMPARE(product_names(db.search_products("cafe")), QStringList{"Café molido"});
+        QCOMPARE(product_names(db.search_products("anejo")), QStringList{"QUESO AÑEJO"});
+        QCOMPARE(db.get_setting("moneda"), QStringLiteral("EUR"));
+        QCOMPARE(listing_names(db.list_designs()), QStringList{"Góndola"});
+    }
+    RawConnection raw(db_path());
+    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), SCHEMA_VERSION);
+    QCOMPARE(raw.column(v2_dump), before);
+    QCOMPARE(raw.column("SELECT name_folded || '|' || code_folded || '|' || coalesce(gtin, 'NULL') "
+                        "FROM products ORDER BY id"),
+             (QStringList{"cafe molido|7801234567894|07801234567894",
+                          "nandu de peluche|052238500203|00052238500203", "queso anejo||NULL"}));
+    QCOMPARE(raw.column("SELECT product_id || ' ' || extra_text FROM label_layouts"),
+             QStringList{"5 juguete"});
+    QCOMPARE(schema_objects(raw), ALL_OBJECTS);
+}
+
+// Names and codes where case, accents, GTIN forms and the characters LIKE
+// and GLOB give a meaning all matter.
+const QList<QPair<QString, QString>> SEARCHED = {
+    {"Café molido", "7801234567894"}, {"Cafe en grano", "7801234567900"},
+    {"Ñandú de peluche", "052238500203"}, {"QUESO AÑEJO", "Q-AÑ-1"},
+    {"100% algodón", "ALG-1"}, {"100 gramos", "GR-100"},
+    {"Pan_integral", "PAN-1"}, {"Pan integral", "PAN-2"},
+    {"Oferta 2*1", "OF-2X1"}, {"¿Qué?", "QUE-1"},
+    {"[Promo] Té", "00012345600012"},
+};
+
+void TestDb::store_search_agrees_with_search_text_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("plain finds accented") << "cafe" << QStringList{"Cafe en grano", "Café molido"};
+    QTest::newRow("accented finds plain") << "CAFÉ" << QStringList{"Cafe en grano", "Café molido"};
+    QTest::newRow("n finds n-tilde") << "nandu" << QStringList{"Ñandú de peluche"};
+    QTest::newRow("n-tilde in lower case") << "añejo" << QStringList{"QUESO AÑEJO"};
+    QTest::newRow("folded code") << "q-an" << QStringList{"QUESO AÑEJO"};
+    QTest::newRow("percent is any run") << "100%gr" << QStringList{"100 gramos"};
+    QTest::newRow("underscore is any one") << "Pan_i" << QStringList{"Pan integral", "Pan_integral"};
+    QStringList all;
+    for (const auto& [name, code] : SEARCHED) all << name;
+    QTest::newRow("percent alone") << "%" << all;
+    QTest::newRow("star is itself") << "2*1" << QStringList{"Oferta 2*1"};
+    QTest::newRow("lone star") << "*" << QStringList{"Oferta 2*1"};
+    QTest::newRow("question mark is itself") << "?" << QStringList{"¿Qué?"};
+    QTest::newRow("bracket is itself") << "[promo]" << QStringList{"[Promo] Té"};
+    QTest::newRow("lone bracket") << "[" << QStringList{"[Promo] Té"};
+    QTest::newRow("backslash is itself") << "\\" << QStringList{};
+    QTest::newRow("UPC-A as typed") << "052238500203" << QStringList{"Ñandú de peluche"};
+    QTest::newRow("UPC-A as EAN-13") << "0052238500203" << QStringList{"Ñandú de peluche"};
+    QTest::newRow("UPC-A as GTIN-14") << "00052238500203" << QStringList{"Ñandú de peluche"};
+    QTest::newRow("EAN-13 as GTIN-14") << "07801234567894" << QStringList{"Café molido"};
+    QTest::newRow("GTIN-14 as UPC-A") << "012345600012" << QStringList{"[Promo] Té"};
+    QTest::newRow("GTIN-14 as EAN-13") << "0012345600012" << QStringList{"[Promo] Té"};
+    QTest::newRow("other GTIN") << "0052238500210" << QStringList{};
+    QTest::newRow("part of a code") << "380123" << QStringList{};
+    QTest::newRow("quote is just a char") << "' OR 1=1 --" << QStringList{};
+}
+
+void TestDb::store_search_agrees_with_search_text() {
+    QFETCH(QString, query);
+    QFETCH(QStringList, expected);
+    expected.sort();
+    Database db(db_path());
+    for (const auto& [name, code] : SEARCHED) db.add_product(product(name, code));
+    // In memory, as the products window matches.
+    const search_text::ProductQuery folded = search_text::product_query(query);
+    QStringList in_memory;
+    for (const auto& [name, code] : SEARCHED) {
+        if (search_text::matches_product(search_text::fold(name), search_text::fold(code), folded))
+            in_memory << name;
+    }
+    in_memory.sort();
+    QCOMPARE(in_memory, expected);
+    // The store: a search, a count and a page of the same filter.
+    QStringList stored = product_names(db.search_products(query));
+    stored.sort();
+    QCOMPARE(stored, expected);
+    QCOMPARE(db.count_products({query, QString()}), qint64(expected.size()));
+    QStringList paged = product_names(db.product_page({query, QString()}, 100, 0));
+    paged.sort();
+    QCOMPARE(paged, expected);
+}
+
+void TestDb::search_columns_follow_every_write() {
+    Database db(db_path());
+    Product ham = db.add_product(product("Jamón serrano", "JAM-Ó"));
+    QCOMPARE(product_names(db.search_products("jamon")), QStringList{"Jamón serrano"});
+    QCOMPARE(product_names(db.search_products("jam-o")), QStringList{"Jamón serrano"});
+    ham.name = "Ñoquis";
+    ham.code = "052238500203";
+    db.update_product(ham);
+    QCOMPARE(product_names(db.search_products("jamon")), QStringList{});
+    QCOMPARE(product_names(db.search_products("noquis")), QStringList{"Ñoquis"});
+    QCOMPARE(product_names(db.search_products("0052238500203")), QStringList{"Ñoquis"});
+    // A batch updating that code and adding another product.
+    const ProductBatchResult result =
+        db.store_products({product("Té verde", "052238500203"), product("Pollo asado", "QÜ-9")},
+                          ExistingCode::Update);
+    QCOMPARE(result.updated, 1);
+    QCOMPARE(result.inserted, 1);
+    QCOMPARE(product_names(db.search_products("noquis")), QStringList{});
+    QCOMPARE(product_names(db.search_products("te verde")), QStringList{"Té verde"});
+    QCOMPARE(product_names(db.search_products("00052238500203")), QStringList{"Té verde"});
+    QCOMPARE(product_names(db.search_products("qu-9")), QStringList{"Pollo asado"});
 }
 
 void TestDb::delete_missing_rows_is_harmless() {
@@ -682,9 +835,11 @@ void TestDb::search_products_filters_and_nocase_order() {
     QCOMPARE(product_names(db.search_products("", QString())), product_names(db.search_products()));
     QCOMPARE(product_names(db.search_products("", QStringLiteral("Fruta"))), (QStringList{"Apple", "apricot"}));
     QCOMPARE(product_names(db.search_products("", QStringLiteral("fruta"))), QStringList{});
-    // The code is searched too ("C-BANANA"), and the text and category filters combine.
+    // The code is searched too ("C-BANANA"), and the text and category filters combine;
+    // "a" finds "Árbol" as it finds "banana".
     QCOMPARE(product_names(db.search_products("c-b")), QStringList{"banana"});
-    QCOMPARE(product_names(db.search_products("a", QStringLiteral("Otra"))), (QStringList{"banana", "Zeta"}));
+    QCOMPARE(product_names(db.search_products("a", QStringLiteral("Otra"))),
+             (QStringList{"banana", "Zeta", "Árbol"}));
 }
 
 void TestDb::categories_distinct_byte_order() {

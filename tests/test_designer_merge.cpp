@@ -275,6 +275,38 @@ private slots:
         QCOMPARE(preview->product_combo()->count(), 2);
         QCOMPARE(preview->product()->code, cheese.code);
     }
+
+    // The preview's search finds products as the products window does.
+    void preview_search_ignores_case_and_accents_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("plain finds accented") << "jamon" << QStringList{"Jamón serrano"};
+        QTest::newRow("upper finds lower") << "ÑANDÚ" << QStringList{"Pluma de ñandú"};
+        QTest::newRow("UPC-A as EAN-13") << "0052238500203" << QStringList{"Pluma de ñandú"};
+        QTest::newRow("wildcard") << "j_m%serr" << QStringList{"Jamón serrano"};
+    }
+    void preview_search_ignores_case_and_accents() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, listed);
+        add_product(QStringLiteral("Jamón serrano"), ean13(QStringLiteral("780123456789")),
+                    QStringLiteral("EAN13"), 9.5);
+        add_product(QStringLiteral("Pluma de ñandú"), QStringLiteral("052238500203"), QStringLiteral("UPCA"),
+                    2);
+        add_product(QStringLiteral("Leche entera"), QStringLiteral("LECHE-001"), QStringLiteral("CODE128"),
+                    1.25);
+        const qint64 id = _db->save_design(QStringLiteral("Precios"), 50, 30, QString::fromUtf8(MERGE_LABEL));
+        auto window = open(id);
+        ProductPreview* preview = window->product_preview();
+        QVERIFY(preview);
+        preview->search_field()->setText(typed);
+        QStringList names;
+        // The first entry is "no product".
+        for (int i = 1; i < preview->product_combo()->count(); ++i)
+            names << preview->product_combo()->itemText(i);
+        QCOMPARE(names.size(), listed.size());
+        for (int i = 0; i < names.size(); ++i) QVERIFY2(names[i].contains(listed[i]), qPrintable(names[i]));
+        QCOMPARE(preview->product().value_or(Product()).name, listed.first());
+    }
 };
 
 QTEST_MAIN(TestDesignerMerge)

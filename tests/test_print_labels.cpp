@@ -290,6 +290,83 @@ private slots:
         }
     }
 
+    // What the table shows for a search is what the dialog prints.
+    void shown_rows_are_what_prints_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("plain finds accented") << "cafe" << QStringList{"Cafe en grano", "Café molido"};
+        QTest::newRow("n finds n-tilde") << "nandu" << QStringList{"Ñandú de peluche"};
+        QTest::newRow("lower finds upper") << "añejo" << QStringList{"QUESO AÑEJO"};
+        QTest::newRow("wildcard") << "caf%o" << QStringList{"Cafe en grano", "Café molido"};
+    }
+    void shown_rows_are_what_prints() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        int next = 20;
+        for (const char* name : {"Café molido", "Cafe en grano", "Ñandú de peluche", "QUESO AÑEJO"}) {
+            Product p;
+            p.name = QString::fromUtf8(name);
+            p.code = ean13_of(next++);
+            p.symbology = QStringLiteral("EAN13");
+            _db->add_product(p);
+        }
+        ProductsWindow window(*_db);
+        window.show();
+        window.search_field()->setText(typed);
+        QStringList table;
+        for (int row = 0; row < window.model()->rowCount(); ++row)
+            table << window.model()->index(row, 0).data().toString();
+        QCOMPARE(table, shown);
+        window.table()->clearSelection();
+        PrintLabelsDialog* dialog = open_print_labels(window);
+        QVERIFY(dialog);
+        QStringList printed;
+        for (int row = 0; row < dialog->copies_model()->rowCount(); ++row)
+            printed << dialog->copies_model()->index(row, CopiesModel::NameColumn).data().toString();
+        QCOMPARE(printed, shown);
+        QVERIFY(dialog->hidden_note()->isHidden());
+    }
+
+    // Products picked and then hidden by the search are printed too, and the
+    // dialog says how many of them the table does not show.
+    void chosen_products_hidden_by_the_search_data() {
+        QTest::addColumn<QList<int>>("picked");  // table rows, products by number
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("printed");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("two hidden") << QList<int>{6, 1, 3} << "nº 03" << QList<int>{3, 1, 6}
+                                    << "2 productos elegidos no se ven con esta búsqueda.";
+        QTest::newRow("one hidden") << QList<int>{1, 3} << "Nº 03" << QList<int>{3, 1}
+                                    << "1 producto elegido no se ve con esta búsqueda.";
+        QTest::newRow("every one hidden")
+            << QList<int>{8} << "nº 03" << QList<int>{8} << "1 producto elegido no se ve con esta búsqueda.";
+        QTest::newRow("none hidden") << QList<int>{1, 3} << "nº 0" << QList<int>{1, 3} << "";
+        QTest::newRow("none picked") << QList<int>{} << "nº 03" << QList<int>{3} << "";
+    }
+    void chosen_products_hidden_by_the_search() {
+        QFETCH(QList<int>, picked);
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, printed);
+        QFETCH(QString, note);
+        ProductsWindow window(*_db);
+        window.show();
+        window.table()->clearSelection();
+        for (int row : picked)
+            window.table()->selectionModel()->select(window.model()->index(row, 0),
+                                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTest::keyClicks(window.search_field(), typed);
+        PrintLabelsDialog* dialog = open_print_labels(window);
+        QVERIFY(dialog);
+        QStringList names;
+        for (int row = 0; row < dialog->copies_model()->rowCount(); ++row)
+            names << dialog->copies_model()->index(row, CopiesModel::NameColumn).data().toString();
+        QStringList expected;
+        for (int i : printed) expected << name_of(i);
+        QCOMPARE(names, expected);
+        QCOMPARE(dialog->hidden_note()->isHidden(), note.isEmpty());
+        if (!note.isEmpty()) QCOMPARE(dialog->hidden_note()->text(), note);
+    }
+
     void design_that_cannot_be_read_is_told() {
         _db->save_design(QStringLiteral("Dañado"), 50, 30, QStringLiteral("{not json"), _design);
         ProductsWindow window(*_db);

@@ -107,6 +107,15 @@ void select_rows(ProductsWindow& window, const QList<int>& rows) {
     }
 }
 
+// The names of the rows selected in the table, sorted.
+QStringList selected_names(const ProductsWindow& window) {
+    QStringList names;
+    for (const QModelIndex& index : window.table()->selectionModel()->selectedRows())
+        names << index.data().toString();
+    names.sort();
+    return names;
+}
+
 // Waits until the dialog has closed and been deleted.
 template <typename T>
 bool gone(const QPointer<T>& dialog) {
@@ -394,6 +403,92 @@ private slots:
         exported.sort();
         QCOMPARE(exported, shown);
         QVERIFY(_dialogs->warnings.isEmpty());
+    }
+
+    // The products picked stay picked (by product) while a search hides
+    // them, after it is cleared, and when the order changes.
+    void selection_survives_the_search() {
+        std::vector<Product> products;
+        for (int i = 0; i < 12; ++i)
+            products.push_back({std::nullopt,
+                                QStringLiteral("Queso %1").arg(i, 2, 10, QLatin1Char('0')),
+                                QStringLiteral("Q-%1").arg(i),
+                                "CODE128",
+                                1.0 + i,
+                                {},
+                                {}});
+        products.push_back({std::nullopt, "Café molido", "CAF-1", "CODE128", 2.0, {}, {}});
+        products.push_back({std::nullopt, "Cafe en grano", "CAF-2", "CODE128", 3.0, {}, {}});
+        _db->store_products(products, ExistingCode::Update);
+        ProductsWindow window(*_db);
+        window.show();
+        // By name: the two coffees, then "Queso 00" to "Queso 11".
+        select_rows(window, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+        QStringList ten;
+        for (int i = 0; i < 10; ++i) ten << QStringLiteral("Queso %1").arg(i, 2, 10, QLatin1Char('0'));
+        QCOMPARE(selected_names(window), ten);
+
+        QTest::keyClicks(window.search_field(), "cafe");
+        QCOMPARE(window.model()->rowCount(), 2);
+        QCOMPARE(selected_names(window), QStringList{});
+        window.search_field()->clear();
+        QCOMPARE(window.model()->rowCount(), 14);
+        QCOMPARE(selected_names(window), ten);
+
+        // Picked while others are hidden, kept with them.
+        QTest::keyClicks(window.search_field(), "queso 1");
+        QCOMPARE(column_texts(window, 0), (QStringList{"Queso 10", "Queso 11"}));
+        QCOMPARE(selected_names(window), QStringList{});
+        window.table()->selectionModel()->select(window.model()->index(1, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        window.search_field()->clear();
+        QCOMPARE(selected_names(window), ten + QStringList{"Queso 11"});
+
+        // Unpicked while shown, gone for good.
+        QTest::keyClicks(window.search_field(), "queso 05");
+        QCOMPARE(selected_names(window), QStringList{"Queso 05"});
+        window.table()->selectionModel()->select(window.model()->index(0, 0),
+                                                 QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        window.search_field()->clear();
+        QStringList kept = ten + QStringList{"Queso 11"};
+        kept.removeOne("Queso 05");
+        QCOMPARE(selected_names(window), kept);
+
+        // Another order reads the listing again: the same products stay picked.
+        window.table()->sortByColumn(int(ProductColumn::Price), Qt::DescendingOrder);
+        QCOMPARE(column_texts(window, 0).first(), QStringLiteral("Queso 11"));
+        QCOMPARE(selected_names(window), kept);
+    }
+
+    // A scanner types the code and Enter: with one product left it is picked,
+    // as the products picked before stay.
+    void enter_with_one_product_left_selects_it_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("picked");
+        QTest::newRow("UPC-A scanned as EAN-13")
+            << "0052238500203" << QStringList{"Leche", "Ñandú de peluche"};
+        QTest::newRow("UPC-A as GTIN-14") << "00052238500203" << QStringList{"Leche", "Ñandú de peluche"};
+        QTest::newRow("EAN-13 as GTIN-14") << "07801234567894" << QStringList{"Café molido", "Leche"};
+        QTest::newRow("name") << "nandu" << QStringList{"Leche", "Ñandú de peluche"};
+        QTest::newRow("two left") << "cafe" << QStringList{"Leche"};
+        QTest::newRow("none left") << "0052238500210" << QStringList{"Leche"};
+    }
+    void enter_with_one_product_left_selects_it() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, picked);
+        _db->store_products({{std::nullopt, "Café molido", "7801234567894", "EAN13", 2.0, {}, {}},
+                             {std::nullopt, "Cafe en grano", "7801234567900", "EAN13", 3.0, {}, {}},
+                             {std::nullopt, "Ñandú de peluche", "052238500203", "UPCA", 4.0, {}, {}},
+                             {std::nullopt, "Leche", "LECHE-1", "CODE128", 1.0, {}, {}}},
+                            ExistingCode::Update);
+        ProductsWindow window(*_db);
+        window.show();
+        // By name: "Cafe en grano", "Café molido", "Leche", "Ñandú de peluche".
+        select_rows(window, {2});
+        QTest::keyClicks(window.search_field(), typed);
+        QTest::keyClick(window.search_field(), Qt::Key_Return);
+        window.search_field()->clear();
+        QCOMPARE(selected_names(window), picked);
     }
 
     // The listing is read again when the category or the order changes and

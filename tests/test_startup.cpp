@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "store/database.h"
 #include "test_support.h"
 
 namespace {
@@ -239,7 +240,7 @@ private slots:
         const QByteArray config_before = read_bytes(config_json());
 
         start();
-        QTRY_COMPARE_WITH_TIMEOUT(user_version(expected), 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(user_version(expected), SCHEMA_VERSION, 60000);
         QCOMPARE(table_names(expected),
                  (QStringList{QStringLiteral("designs"), QStringLiteral("label_layouts"),
                               QStringLiteral("products"), QStringLiteral("settings"),

@@ -499,6 +499,10 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("--map: «{pair}» no es CAMPO=COLUMNA (campos: name, code, price, category, notes, symbology)."), QStringLiteral("--map: «{pair}» is not FIELD=COLUMN (fields: name, code, price, category, notes, symbology).")},
     {QStringLiteral("--map: el archivo no tiene la columna «{column}»."), QStringLiteral("--map: the file has no column «{column}».")},
     {QStringLiteral("Qué columna llena cada campo: name=COLUMNA,code=COLUMNA,price=…,category=…,notes=… (COLUMNA: su encabezado o su número desde 1)."), QStringLiteral("Which column fills each field: name=COLUMN,code=COLUMN,price=…,category=…,notes=… (COLUMN: its header or its number from 1).")},
+    {QStringLiteral("1 producto elegido no se ve con esta búsqueda."),
+     QStringLiteral("1 chosen product is not shown by this search.")},
+    {QStringLiteral("{n} productos elegidos no se ven con esta búsqueda."),
+     QStringLiteral("{n} chosen products are not shown by this search.")},
 };
 
 namespace {

@@ -66,6 +66,16 @@ bool like(const QChar* text, qsizetype text_size, const QChar* pattern, qsizetyp
     return p == pattern_size;
 }
 
+// Whether `code` is the GTIN whose 14-digit form is `gtin` (empty: none).
+// Compared in place: a keystroke checks every product of the catalogue.
+bool same_gtin(const QString& code, const QString& gtin) {
+    if (gtin.isEmpty() || code.size() < 12 || code.size() > gtin.size()) return false;
+    const qsizetype zeros = gtin.size() - code.size();
+    for (qsizetype i = 0; i < zeros; ++i)
+        if (gtin.at(i) != QLatin1Char('0')) return false;
+    return QStringView(gtin).mid(zeros) == code;
+}
+
 }  // namespace
 
 QString fold(const QString& text) {
@@ -93,6 +103,23 @@ bool matches(const QString& folded_name, const QString& folded_query) {
     }
     const QString pattern = QLatin1Char('%') + folded_query + QLatin1Char('%');
     return like(folded_name.constData(), folded_name.size(), pattern.constData(), pattern.size());
+}
+
+QString gtin14(const QString& code) {
+    constexpr qsizetype GTIN_DIGITS = 14;
+    if (code.size() < 12 || code.size() > GTIN_DIGITS) return QString();
+    for (const QChar c : code)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return QString();
+    return QString(GTIN_DIGITS - code.size(), QLatin1Char('0')) + code;
+}
+
+ProductQuery product_query(const QString& text) {
+    return {fold(text), gtin14(text)};
+}
+
+bool matches_product(const QString& folded_name, const QString& folded_code, const ProductQuery& query) {
+    return matches(folded_name, query.folded) || matches(folded_code, query.folded) ||
+           same_gtin(folded_code, query.gtin);
 }
 
 }  // namespace search_text

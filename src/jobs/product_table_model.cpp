@@ -36,6 +36,8 @@ void ProductTableModel::_reload(const ProductFilter& filter) {
     const std::vector<ProductListing> rows = _db.product_listing(filter);
     std::vector<Key> listing;
     listing.reserve(rows.size());
+    // Folded here rather than read from the store's folded columns: folding
+    // is cheaper than reading more columns, and keeps the keys together in memory.
     for (const ProductListing& row : rows)
         listing.push_back({row.id, search_text::fold(row.name), search_text::fold(row.code)});
     beginResetModel();
@@ -49,9 +51,9 @@ void ProductTableModel::_reload(const ProductFilter& filter) {
 
 void ProductTableModel::_match() {
     _shown.clear();
-    const QString folded = search_text::fold(_filter.query);
+    const search_text::ProductQuery query = search_text::product_query(_filter.query);
     for (const Key& key : _listing) {
-        if (search_text::matches(key.folded_name, folded) || search_text::matches(key.folded_code, folded))
+        if (search_text::matches_product(key.folded_name, key.folded_code, query))
             _shown.push_back(key.id);
     }
 }
@@ -175,12 +177,18 @@ void ProductTableModel::refresh() {
     _reload(_filter);
 }
 
-std::vector<Product> products_to_print(Database& db, const ProductTableModel& model,
-                                       const std::vector<int>& selected_rows) {
-    if (selected_rows.empty()) return db.product_page(model.filter(), -1, 0);
-    std::vector<Product> products;
-    products.reserve(selected_rows.size());
-    for (int row : selected_rows)
-        if (std::optional<Product> product = model.product_at(row)) products.push_back(std::move(*product));
-    return products;
+PrintChoice products_to_print(Database& db, const ProductTableModel& model, const std::set<qint64>& chosen) {
+    if (chosen.empty()) return {model.shown_products(), 0};
+    std::vector<qint64> ids;
+    ids.reserve(chosen.size());
+    std::set<qint64> hidden = chosen;
+    for (const qint64 id : model.shown_ids()) {
+        if (hidden.erase(id) > 0) ids.push_back(id);
+    }
+    ids.insert(ids.end(), hidden.begin(), hidden.end());
+    PrintChoice choice{db.products_by_ids(ids), 0};
+    // Counted after reading: a hidden product deleted meanwhile is not printed, nor counted.
+    for (const Product& product : choice.products)
+        if (hidden.count(*product.id) > 0) ++choice.hidden;
+    return choice;
 }

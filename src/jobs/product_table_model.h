@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "catalog/price.h"
@@ -13,10 +14,10 @@
 // The products a filter shows. The listing (id, name and code of every
 // product of the category, in the sort order) is read from the store when the
 // category, the order or the store changes; the search text is matched
-// against it in memory, ignoring case and accents as the library's search
-// does, so a keystroke costs no store query over the whole catalogue. The
-// other columns are read a page at a time as the view asks for rows, so a
-// catalogue of 50 000 products costs a few pages of memory.
+// against it in memory by search_text::matches_product, the rules of the
+// store's own search, so a keystroke costs no store query over the whole
+// catalogue. The other columns are read a page at a time as the view asks
+// for rows, so a catalogue of 50 000 products costs a few pages of memory.
 class ProductTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -36,8 +37,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // Shows the products whose name or code holds `query` (case and accents
-    // ignored; "%" and "_" as in LIKE) in `category` (empty: every category).
+    // Shows the products `query` finds (search_text::matches_product: name
+    // or code, case and accents ignored, "%" and "_" as in LIKE, a GTIN in
+    // any of its forms) in `category` (empty: every category).
     // Store errors propagate.
     void set_filter(const QString& query, const QString& category);
     const ProductFilter& filter() const { return _filter; }
@@ -50,6 +52,8 @@ public:
     // Every product shown, in the shown order, read from the store now
     // (store errors propagate); products deleted meanwhile are left out.
     std::vector<Product> shown_products() const;
+    // The ids of the products shown, in the shown order (no store query).
+    const std::vector<qint64>& shown_ids() const { return _shown; }
     // How many store queries have read pages (to see that the model stays lazy).
     int pages_read() const { return _pages_read; }
 
@@ -77,9 +81,14 @@ private:
     mutable int _pages_read = 0;
 };
 
-// What "Imprimir etiquetas…" prints: the `selected_rows` of `model` in the
-// table's order, or every product it shows when none is selected. Store
-// errors propagate.
-std::vector<Product> products_to_print(Database& db, const ProductTableModel& model,
-                                       const std::vector<int>& selected_rows);
+// What "Imprimir etiquetas…" prints, and how many of them the table hides.
+struct PrintChoice {
+    std::vector<Product> products;
+    int hidden = 0;
+};
 
+// The products `chosen` (by id): those `model` shows in the table's order,
+// then those its filter hides, by id; or, when none is chosen, exactly the
+// products it shows. Chosen products deleted meanwhile are left out. Store
+// errors propagate.
+PrintChoice products_to_print(Database& db, const ProductTableModel& model, const std::set<qint64>& chosen);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -116,9 +117,36 @@ std::optional<QString> optional_column_text(const QSqlQuery& q, int column) {
     return column_text(q, column);
 }
 
-QString like_pattern(const QString& query) {
-    // Used verbatim: "%" and "_" in the query act as wildcards.
-    return QLatin1Char('%') + query + QLatin1Char('%');
+// The searchable forms of a product, stored beside it so the store filters
+// on them and a listing needs no folding: search_text applies the same rules
+// in memory, and the two must agree.
+const char* const SEARCH_COLUMNS[][2] = {
+    {"name_folded", "TEXT NOT NULL DEFAULT ''"},
+    {"code_folded", "TEXT NOT NULL DEFAULT ''"},
+    {"gtin", "TEXT"},  // NULL when the code is no GTIN
+};
+
+QVariant gtin_value(const QString& code) {
+    const QString gtin = search_text::gtin14(code);
+    return gtin.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(gtin);
+}
+
+// `folded_query` (LIKE's "%" and "_", as search_text::matches) as a GLOB
+// pattern anywhere in the text. GLOB, unlike LIKE, never folds ASCII case on
+// its own; the characters GLOB gives a meaning are matched literally.
+QString glob_pattern(const QString& folded_query) {
+    QString pattern = QStringLiteral("*");
+    for (const QChar c : folded_query) {
+        if (c == QLatin1Char('%'))
+            pattern += QLatin1Char('*');
+        else if (c == QLatin1Char('_'))
+            pattern += QLatin1Char('?');
+        else if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
+            pattern += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            pattern += c;
+    }
+    return pattern + QLatin1Char('*');
 }
 
 class Statement {
@@ -150,6 +178,48 @@ Product row_to_product(const QSqlQuery& q) {
     p.category = optional_column_text(q, 5);
     p.notes = optional_column_text(q, 6);
     return p;
+}
+
+// The columns a product write sets, in the order bind_product binds them.
+const QString INSERT_PRODUCT = QStringLiteral(
+    "INSERT INTO products (name, code, symbology, price, category, notes, name_folded, code_folded, gtin, "
+    "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString UPDATE_PRODUCT = QStringLiteral(
+    "UPDATE products SET name = ?, code = ?, symbology = ?, price = ?, category = ?, notes = ?, "
+    "name_folded = ?, code_folded = ?, gtin = ?, updated_at = ? WHERE id = ?");
+
+// Binds what a product write stores, its searchable forms included, so no
+// write can leave them behind.
+void bind_product(Statement& statement, const Product& product) {
+    statement.bind(required_text(product.name)).bind(required_text(product.code));
+    statement.bind(required_text(product.symbology)).bind(optional_real(product.price));
+    statement.bind(optional_text(product.category)).bind(optional_text(product.notes));
+    statement.bind(search_text::fold(product.name)).bind(search_text::fold(product.code));
+    statement.bind(gtin_value(product.code));
+}
+
+// The WHERE clause of a product filter and the values it binds, in order:
+// search_text::matches_product over the stored searchable forms.
+std::pair<QString, QVariantList> product_where(const ProductFilter& filter) {
+    QStringList terms;
+    QVariantList values;
+    if (!filter.query.isEmpty()) {
+        const search_text::ProductQuery query = search_text::product_query(filter.query);
+        const QString pattern = glob_pattern(query.folded);
+        QString term = QStringLiteral("(name_folded GLOB ? OR code_folded GLOB ?");
+        values << pattern << pattern;
+        if (!query.gtin.isEmpty()) {
+            term += QStringLiteral(" OR gtin = ?");
+            values << query.gtin;
+        }
+        terms << term + QLatin1Char(')');
+    }
+    if (!filter.category.isEmpty()) {
+        terms << QStringLiteral("category = ?");
+        values << filter.category;
+    }
+    if (terms.isEmpty()) return {QString(), values};
+    return {QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND ")), values};
 }
 
 }  // namespace
@@ -211,21 +281,6 @@ QSqlDatabase Database::conn() const {
     return QSqlDatabase::database(_connection_name, false);
 }
 
-void Database::_migrate() {
-    Statement read_version(conn(), QStringLiteral("PRAGMA user_version"));
-    QSqlQuery& version_query = read_version.run();
-    // Reading the header is where a file that is not SQLite fails.
-    if (!version_query.next()) fail(version_query.lastError());
-    const int version = version_query.value(0).toInt();
-    version_query.finish();  // no statement left running while the schema changes
-    if (version >= SCHEMA_VERSION) return;  // used as it is, even when newer
-    for (const char* statement : SCHEMA) {
-        Statement(conn(), QString::fromUtf8(statement)).run();
-    }
-    // Only after the whole script, so an opening cut short is completed next time.
-    Statement(conn(), QStringLiteral("PRAGMA user_version = %1").arg(SCHEMA_VERSION)).run();
-}
-
 template <typename Write>
 auto Database::_in_transaction(Write&& write) {
     // IMMEDIATE takes the write lock at the start, waiting for it as long as
@@ -246,6 +301,59 @@ auto Database::_in_transaction(Write&& write) {
         QSqlQuery rollback(conn());
         rollback.exec(QStringLiteral("ROLLBACK"));  // the first failure is the one reported
         throw;
+    }
+}
+
+void Database::_migrate() {
+    Statement read_version(conn(), QStringLiteral("PRAGMA user_version"));
+    QSqlQuery& version_query = read_version.run();
+    // Reading the header is where a file that is not SQLite fails.
+    if (!version_query.next()) fail(version_query.lastError());
+    const int version = version_query.value(0).toInt();
+    version_query.finish();  // no statement left running while the schema changes
+    if (version >= SCHEMA_VERSION) return;  // used as it is, even when newer
+    // One transaction: an opening cut short leaves the file as it was, and
+    // the version is marked only with everything done.
+    _in_transaction([&] {
+        for (const char* statement : SCHEMA) {
+            Statement(conn(), QString::fromUtf8(statement)).run();
+        }
+        _add_search_columns();
+        Statement(conn(), QStringLiteral("PRAGMA user_version = %1").arg(SCHEMA_VERSION)).run();
+    });
+}
+
+void Database::_add_search_columns() {
+    QStringList present;
+    {
+        Statement columns(conn(), QStringLiteral("SELECT name FROM pragma_table_info('products')"));
+        QSqlQuery& q = columns.run();
+        while (q.next()) present << q.value(0).toString();
+        if (q.lastError().isValid()) fail(q.lastError());
+    }
+    for (const auto& [name, type] : SEARCH_COLUMNS) {
+        if (present.contains(QLatin1String(name))) continue;
+        Statement(conn(), QStringLiteral("ALTER TABLE products ADD COLUMN %1 %2")
+                              .arg(QLatin1String(name), QLatin1String(type)))
+            .run();
+    }
+    // Folded here, not in SQL: SQLite knows nothing of the program's folding.
+    std::vector<std::tuple<qint64, QString, QString>> rows;
+    {
+        Statement read(conn(), QStringLiteral("SELECT id, name, code FROM products"));
+        QSqlQuery& q = read.run();
+        while (q.next()) rows.emplace_back(q.value(0).toLongLong(), column_text(q, 1), column_text(q, 2));
+        if (q.lastError().isValid()) fail(q.lastError());
+    }
+    Statement write(
+        conn(),
+        QStringLiteral("UPDATE products SET name_folded = ?, code_folded = ?, gtin = ? WHERE id = ?"));
+    for (const auto& [id, name, code] : rows) {
+        write.bind(search_text::fold(name))
+            .bind(search_text::fold(code))
+            .bind(gtin_value(code))
+            .bind(id)
+            .run();
     }
 }
 
@@ -366,11 +474,8 @@ std::optional<qint64> Database::other_design_named(const QString& name, std::opt
 Product Database::add_product(Product product) {
     product.id = _in_transaction([&]() -> qint64 {
         const qint64 now = now_seconds();
-        Statement statement(conn(), QStringLiteral("INSERT INTO products (name, code, symbology, price, category, "
-                                                   "notes, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        statement.bind(required_text(product.name)).bind(required_text(product.code));
-        statement.bind(required_text(product.symbology)).bind(optional_real(product.price));
-        statement.bind(optional_text(product.category)).bind(optional_text(product.notes));
+        Statement statement(conn(), INSERT_PRODUCT);
+        bind_product(statement, product);
         return statement.bind(now).bind(now).run().lastInsertId().toLongLong();
     });
     return product;
@@ -379,11 +484,8 @@ Product Database::add_product(Product product) {
 void Database::update_product(const Product& product) {
     if (!product.id) throw std::invalid_argument("El producto no tiene id");
     _in_transaction([&] {
-        Statement statement(conn(), QStringLiteral("UPDATE products SET name = ?, code = ?, symbology = ?, price = ?, "
-                                                   "category = ?, notes = ?, updated_at = ? WHERE id = ?"));
-        statement.bind(required_text(product.name)).bind(required_text(product.code));
-        statement.bind(required_text(product.symbology)).bind(optional_real(product.price));
-        statement.bind(optional_text(product.category)).bind(optional_text(product.notes));
+        Statement statement(conn(), UPDATE_PRODUCT);
+        bind_product(statement, product);
         statement.bind(now_seconds()).bind(*product.id).run();
     });
 }
@@ -407,15 +509,11 @@ std::optional<Product> Database::get_product(qint64 product_id) {
 }
 
 std::vector<Product> Database::search_products(const QString& query, const std::optional<QString>& category) {
-    const bool by_text = !query.isEmpty();
-    const bool by_category = category && !category->isEmpty();
-    QString sql = QStringLiteral("SELECT id, name, code, symbology, price, category, notes FROM products");
-    if (by_text) sql += QStringLiteral(" WHERE (name LIKE ? OR code LIKE ?)");
-    if (by_category) sql += by_text ? QStringLiteral(" AND category = ?") : QStringLiteral(" WHERE category = ?");
-    sql += QStringLiteral(" ORDER BY name COLLATE NOCASE");
-    Statement statement(conn(), sql);
-    if (by_text) statement.bind(like_pattern(query)).bind(like_pattern(query));
-    if (by_category) statement.bind(*category);
+    const auto [where, values] = product_where({query, category.value_or(QString())});
+    Statement statement(conn(), QStringLiteral("SELECT id, name, code, symbology, price, category, notes "
+                                               "FROM products") +
+                                    where + QStringLiteral(" ORDER BY name COLLATE NOCASE"));
+    for (const QVariant& value : values) statement.bind(value);
     QSqlQuery& q = statement.run();
     std::vector<Product> products;
     while (q.next()) products.push_back(row_to_product(q));
@@ -465,12 +563,8 @@ ProductBatchResult Database::store_products(const std::vector<Product>& products
         const qint64 now = now_seconds();
         // Prepared once for the whole batch: tens of thousands of rows.
         Statement find(conn(), QStringLiteral("SELECT id FROM products WHERE code = ? ORDER BY id LIMIT 1"));
-        Statement insert(conn(),
-                         QStringLiteral("INSERT INTO products (name, code, symbology, price, category, "
-                                        "notes, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        Statement update(conn(),
-                         QStringLiteral("UPDATE products SET name = ?, code = ?, symbology = ?, price = ?, "
-                                        "category = ?, notes = ?, updated_at = ? WHERE id = ?"));
+        Statement insert(conn(), INSERT_PRODUCT);
+        Statement update(conn(), UPDATE_PRODUCT);
         for (const Product& product : products) {
             QSqlQuery& found = find.bind(required_text(product.code)).run();
             std::optional<qint64> id;
@@ -482,9 +576,7 @@ ProductBatchResult Database::store_products(const std::vector<Product>& products
                 continue;
             }
             Statement& write = id ? update : insert;
-            write.bind(required_text(product.name)).bind(required_text(product.code));
-            write.bind(required_text(product.symbology)).bind(optional_real(product.price));
-            write.bind(optional_text(product.category)).bind(optional_text(product.notes));
+            bind_product(write, product);
             if (id) {
                 write.bind(now).bind(*id).run();
                 ++result.updated;
@@ -505,22 +597,6 @@ void Database::delete_products(const std::vector<qint64>& ids) {
 }
 
 namespace {
-
-// The WHERE clause of a product filter and the values it binds, in order.
-std::pair<QString, QVariantList> product_where(const ProductFilter& filter) {
-    QStringList terms;
-    QVariantList values;
-    if (!filter.query.isEmpty()) {
-        terms << QStringLiteral("(name LIKE ? OR code LIKE ?)");
-        values << like_pattern(filter.query) << like_pattern(filter.query);
-    }
-    if (!filter.category.isEmpty()) {
-        terms << QStringLiteral("category = ?");
-        values << filter.category;
-    }
-    if (terms.isEmpty()) return {QString(), values};
-    return {QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND ")), values};
-}
 
 QString product_order(const ProductFilter& filter) {
     QString column;

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-inline constexpr int SCHEMA_VERSION = 2;
+inline constexpr int SCHEMA_VERSION = 3;
 
 class DatabaseError : public std::runtime_error {
 public:
@@ -86,9 +86,11 @@ struct ProductBatchResult {
 // Columns a product listing can be ordered by, in the products table's order.
 enum class ProductColumn { Name, Code, Symbology, Price, Category, Notes };
 
-// Which products a listing shows: `query` matches name or code (LIKE,
-// verbatim, as search_products; the products window matches in memory
-// instead, ignoring case and accents); an empty category keeps every category.
+// Which products a listing shows: `query` finds products as
+// search_text::matches_product does (name or code, case and accents ignored,
+// "%" and "_" as in LIKE, a GTIN in its 12-, 13- or 14-digit form), used
+// verbatim; an empty category keeps every category, any other is compared
+// exactly.
 struct ProductFilter {
     QString query;
     QString category;
@@ -144,6 +146,8 @@ public:
     void update_product(const Product& product);
     void delete_product(qint64 product_id);
     std::optional<Product> get_product(qint64 product_id);
+    // The products `query` finds (as ProductFilter's query) in `category`
+    // (exactly; none or empty: every category), by name ignoring case.
     std::vector<Product> search_products(const QString& query = QString(),
                                          const std::optional<QString>& category = std::nullopt);
     QStringList categories();
@@ -183,6 +187,9 @@ private:
     // go before close(), or Qt warns that the connection is still in use.
     QSqlDatabase conn() const;
     void _migrate();
+    // Adds the folded search columns of products that are missing and fills
+    // them for every stored product.
+    void _add_search_columns();
     // Runs `write` in one transaction, committed before returning; rolled
     // back and rethrown on failure.
     template <typename Write>

@@ -116,7 +116,7 @@ int CopiesModel::total() const {
     return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
 }
 
-PrintLabelsDialog::PrintLabelsDialog(Database& db, std::vector<Product> products,
+PrintLabelsDialog::PrintLabelsDialog(Database& db, std::vector<Product> products, int hidden_chosen,
                                      const catalog::PriceFormat& format, QWidget* parent)
     : QDialog(parent), _db(db), _format(format), _thumbnails(std::make_unique<ThumbnailCache>()) {
     using i18n::tr;
@@ -159,6 +159,15 @@ PrintLabelsDialog::PrintLabelsDialog(Database& db, std::vector<Product> products
                                   QStringLiteral("2. Copias de cada producto ({n} productos):"))
                        .replace(QStringLiteral("{n}"), QString::number(products.size())),
                    this));
+    // Printing products the user no longer sees must not come as a surprise.
+    _hidden_note = new QLabel(hidden_chosen == 1
+                                  ? tr(QStringLiteral("1 producto elegido no se ve con esta búsqueda."))
+                                  : tr(QStringLiteral("{n} productos elegidos no se ven con esta búsqueda."))
+                                        .replace(QStringLiteral("{n}"), QString::number(hidden_chosen)),
+                              this);
+    _hidden_note->setWordWrap(true);
+    _hidden_note->setVisible(hidden_chosen > 0);
+    copies_column->addWidget(_hidden_note);
     _copies = new CopiesModel(std::move(products), _format, this);
     _copies_table = new QTableView(this);
     _copies_table->setModel(_copies);

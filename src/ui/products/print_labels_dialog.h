@@ -17,6 +17,7 @@
 #include "ui/print/print_batch.h"
 
 class LibraryModel;
+class QLabel;
 class ProductTableModel;
 class QLineEdit;
 class QListView;
@@ -60,15 +61,19 @@ class PrintLabelsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // `products` in the products window's order; `db` must outlive the dialog.
-    PrintLabelsDialog(Database& db, std::vector<Product> products, const catalog::PriceFormat& format,
-                      QWidget* parent);
+    // `products` in the products window's order, `hidden_chosen` of them
+    // picked there but hidden by its search; `db` must outlive the dialog.
+    PrintLabelsDialog(Database& db, std::vector<Product> products, int hidden_chosen,
+                      const catalog::PriceFormat& format, QWidget* parent);
     ~PrintLabelsDialog() override;
 
     QLineEdit* design_search() const { return _design_search; }
     // The library's designs with their thumbnails; one is chosen.
     QListView* design_list() const { return _design_list; }
     QTableView* copies_table() const { return _copies_table; }
+    // How many products picked in the products window its search hides;
+    // hidden when none is.
+    QLabel* hidden_note() const { return _hidden_note; }
     CopiesModel* copies_model() const { return _copies; }
     // "Las mismas copias para todos": setting it sets every product's copies.
     QSpinBox* same_copies() const { return _same_copies; }
@@ -94,6 +99,7 @@ private:
     QListView* _design_list = nullptr;
     CopiesModel* _copies = nullptr;
     QTableView* _copies_table = nullptr;
+    QLabel* _hidden_note = nullptr;
     QSpinBox* _same_copies = nullptr;
     QPushButton* _next_button = nullptr;
     QPointer<PrintBatchDialog> _batch;

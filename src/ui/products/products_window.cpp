@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -113,7 +115,17 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
             [this] { guarded([this] { _edit_price_format(); }); });
     connect(_import_button, &QPushButton::clicked, this, [this] { guarded([this] { _import_csv(); }); });
     connect(_export_button, &QPushButton::clicked, this, [this] { guarded([this] { _export_csv(); }); });
-    connect(_model, &QAbstractItemModel::modelReset, this, [this] { _update_count(); });
+    connect(_model, &QAbstractItemModel::modelReset, this, [this] {
+        guarded([this] {
+            _update_count();
+            _restore_selection();
+        });
+    });
+    connect(_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                guarded([&] { _note_selection(selected, deselected); });
+            });
+    connect(_search, &QLineEdit::returnPressed, this, [this] { guarded([this] { _pick_only_product(); }); });
     connect(_print_labels_button, &QPushButton::clicked, this,
             [this] { guarded([this] { _print_labels(); }); });
 }
@@ -181,6 +193,46 @@ std::vector<int> ProductsWindow::_selected_rows() const {
     return rows;
 }
 
+void ProductsWindow::_note_selection(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (_restoring) return;
+    const std::vector<qint64>& ids = _model->shown_ids();
+    const auto in_rows = [&ids](const QItemSelection& selection, auto&& each) {
+        for (const QItemSelectionRange& range : selection) {
+            for (int row = range.top(); row <= range.bottom(); ++row)
+                if (row >= 0 && static_cast<std::size_t>(row) < ids.size())
+                    each(ids[static_cast<std::size_t>(row)]);
+        }
+    };
+    in_rows(deselected, [this](qint64 id) { _chosen.erase(id); });
+    in_rows(selected, [this](qint64 id) { _chosen.insert(id); });
+}
+
+void ProductsWindow::_restore_selection() {
+    if (_chosen.empty()) return;
+    const std::vector<qint64>& ids = _model->shown_ids();
+    QItemSelection selection;
+    // Runs of neighbouring rows as one range each: a few ranges, not one per row.
+    int first = -1;
+    for (int row = 0; row <= static_cast<int>(ids.size()); ++row) {
+        const bool chosen =
+            row < static_cast<int>(ids.size()) && _chosen.count(ids[static_cast<std::size_t>(row)]) > 0;
+        if (chosen && first < 0) first = row;
+        if (!chosen && first >= 0) {
+            selection.select(_model->index(first, 0), _model->index(row - 1, ProductTableModel::COLUMNS - 1));
+            first = -1;
+        }
+    }
+    const QScopedValueRollback<bool> restoring(_restoring, true);
+    _table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void ProductsWindow::_pick_only_product() {
+    if (_model->rowCount() != 1) return;
+    const QModelIndex only = _model->index(0, 0);
+    _table->selectionModel()->setCurrentIndex(only, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    _table->scrollTo(only);
+}
+
 void ProductsWindow::_new_product() {
     if (_product_dialog) {
         _product_dialog->raise();
@@ -242,6 +294,7 @@ void ProductsWindow::_delete_selected() {
         return;
     }
     _table->clearSelection();
+    for (const qint64 id : ids) _chosen.erase(id);
     refresh();
 }
 
@@ -337,19 +390,19 @@ void ProductsWindow::_print_labels() {
         return;
     }
     const QString title = i18n::tr(QStringLiteral("Imprimir etiquetas"));
-    std::vector<Product> products;
+    PrintChoice choice;
     try {
-        products = products_to_print(_db, *_model, _selected_rows());
+        choice = products_to_print(_db, *_model, _chosen);
     } catch (const DatabaseError& error) {
         _warn(title, i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
                          .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
         return;
     }
-    if (products.empty()) {
+    if (choice.products.empty()) {
         _warn(title, i18n::tr(QStringLiteral("No hay productos que imprimir.")));
         return;
     }
-    auto* dialog = new PrintLabelsDialog(_db, std::move(products), _format, this);
+    auto* dialog = new PrintLabelsDialog(_db, std::move(choice.products), choice.hidden, _format, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     _print_labels_dialog = dialog;
     dialog->open();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "catalog/price.h"
@@ -16,6 +17,7 @@
 #include "jobs/product_table_model.h"
 
 class QComboBox;
+class QItemSelection;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,7 +52,8 @@ public:
     QPushButton* import_button() const { return _import_button; }
     QPushButton* export_button() const { return _export_button; }
     QPushButton* price_format_button() const { return _price_format_button; }
-    // "Imprimir etiquetas…": the selected rows (or every row shown) on a design.
+    // "Imprimir etiquetas…": the products picked, shown or hidden by the
+    // search (or, with none picked, every row shown) on a design.
     QPushButton* print_labels_button() const { return _print_labels_button; }
     PrintLabelsDialog* print_labels_dialog() const;
     // The dialogs this window has open, or nullptr.
@@ -65,6 +68,12 @@ private:
     void _fill_categories();
     void _update_count();
     std::vector<int> _selected_rows() const;
+    // Keeps _chosen in step with what the user picks and unpicks in the table.
+    void _note_selection(const QItemSelection& selected, const QItemSelection& deselected);
+    // Selects the rows of the chosen products the table shows now.
+    void _restore_selection();
+    // Enter in the search: the one product left, if only one, is picked.
+    void _pick_only_product();
     void _new_product();
     void _edit_current();
     void _delete_selected();
@@ -94,4 +103,8 @@ private:
     QPointer<PriceFormatDialog> _price_format_dialog;
     QPointer<ImportDialog> _import_dialog;
     QPointer<ExportDialog> _export_dialog;
+    // The products picked, by id: the table's selection is lost whenever the
+    // model is reset (search, order, refresh), the picking is not.
+    std::set<qint64> _chosen;
+    bool _restoring = false;  // the selection changes because of _chosen, not the user
 };
