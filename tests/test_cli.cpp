@@ -747,6 +747,8 @@ private slots:
         const Run r = run_in(environment, arguments + QStringList{QStringLiteral("--data-dir"), data_dir()});
         QCOMPARE(r.status, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    }
+
     void prices_do_not_follow_the_terminal_data() {
         QTest::addColumn<QString>("lang");
         for (const char* lang : {"C", "en_US.UTF-8", "es_ES.UTF-8"}) QTest::newRow(lang) << lang;
