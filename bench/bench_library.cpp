@@ -199,6 +199,11 @@ void BM_type_narrowing(benchmark::State& state) {
     Database& db = *store(int(state.range(0))).db;
     auto window = make_library(db);
     window->show();
+    // As for the user: the window active, the keys going to the search field
+    // (a screen reader follows the active window and the focus).
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    window->search_field()->setFocus();
     settle(*window, 2000);
     QLineEdit* search = window->search_field();
     const QString typed = QStringLiteral("lote 07");
@@ -217,6 +222,54 @@ void BM_type_narrowing(benchmark::State& state) {
     state.counters["bridge"] = QAccessible::isActive() ? 1 : 0;
 }
 
+// Runs the event loop until nothing has come for `quiet_ms` (at most 10 s):
+// a screen reader's requests, answered by the bridge in this thread, come
+// meanwhile. The caret's blinking is off (main), or it would never be quiet.
+void run_until_quiet(int quiet_ms) {
+    QElapsedTimer quiet;
+    QElapsedTimer total;
+    quiet.start();
+    total.start();
+    while (quiet.elapsed() < quiet_ms && total.elapsed() < 10000) {
+        if (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents))
+            quiet.restart();
+        else
+            QThread::msleep(2);
+    }
+}
+
+// As BM_type_narrowing, at a typist's pace: after each key the event loop
+// runs until quiet for 200 ms, so a screen reader following the window gets
+// its answers between keys. The real time holds those waits; the CPU time
+// is the program's own work, the bridge's answers included.
+void BM_type_narrowing_paced(benchmark::State& state) {
+    Database& db = *store(int(state.range(0))).db;
+    auto window = make_library(db);
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    window->search_field()->setFocus();
+    settle(*window, 2000);
+    run_until_quiet(500);
+    QLineEdit* search = window->search_field();
+    const QString typed = QStringLiteral("lote 07");
+    for (auto _ : state) {
+        for (int length = 1; length <= typed.size(); ++length) {
+            search->setText(typed.left(length));
+            QCoreApplication::processEvents();
+            window->list()->viewport()->repaint();
+            run_until_quiet(200);
+        }
+        state.PauseTiming();
+        if (listed(*window) != int(state.range(0)) / 100) state.SkipWithError("unexpected number of listed designs");
+        search->clear();
+        settle(*window, 2000);
+        run_until_quiet(200);
+        state.ResumeTiming();
+    }
+    state.counters["bridge"] = QAccessible::isActive() ? 1 : 0;
+}
+
 void sizes(benchmark::internal::Benchmark* bench) {
     bench->Arg(1000)->Arg(10000)->Arg(20000);
 }
@@ -229,6 +282,7 @@ BENCHMARK(BM_keystroke_1pct)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRe
 BENCHMARK(BM_scroll_page)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_memory)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_type_narrowing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_type_narrowing_paced)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -241,6 +295,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir(home.path()).filePath(QStringLiteral("cache"))));
 
     QApplication app(argc, argv);
+    QApplication::setCursorFlashTime(0);
     const QString make_store = QStringLiteral("--make-store=");
     if (argc == 2 && QString::fromLocal8Bit(argv[1]).startsWith(make_store)) {
         const QStringList parts = QString::fromLocal8Bit(argv[1]).mid(make_store.size()).split(QLatin1Char(','));

@@ -54,6 +54,10 @@ void BM_products_type_narrowing(benchmark::State& state) {
     if (!g_store) g_store = std::make_unique<Store>();
     ProductsWindow window(*g_store->db);
     window.show();
+    // As for the user: the window active, the keys going to the search field.
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    window.search_field()->setFocus();
     paint(window);
     const QString typed = QStringLiteral("lote 07");
     for (auto _ : state) {

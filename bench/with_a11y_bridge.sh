@@ -3,21 +3,25 @@
 # screen reader: its own Xvfb (the xcb platform; the offscreen one loads no
 # bridge), a private D-Bus session bus, the AT-SPI bus and its registry, and
 # QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
-#   bench/with_a11y_bridge.sh [--listen] COMMAND [ARG...]
+#   bench/with_a11y_bridge.sh [--listen | --orca] COMMAND [ARG...]
 # --listen also starts bench/a11y_listener.py, which registers for every
 # object event and asks each event's source for its name, as a screen reader
 # does; without it the bridge has no listener and sends fewer events.
+# --orca starts the Orca screen reader instead (package orca; no speech or
+# braille device here, it still follows the active window and its events;
+# its log goes to $A11Y_ORCA_LOG when set).
 # The benchmarks report whether the bridge was really active (counter "bridge").
 #   bench/with_a11y_bridge.sh build/bench/bench_library --benchmark_filter=BM_type_narrowing
-# Needs xvfb, dbus-daemon (dbus-run-session), at-spi2-core and, for --listen, python3-dbus.
+# Needs xvfb, dbus-daemon (dbus-run-session), at-spi2-core and, for --listen,
+# python3-dbus and python3-gi; for --orca, orca.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 listen=0
-if [ "${1:-}" = "--listen" ]; then
-    listen=1
-    shift
-fi
-[ "$#" -ge 1 ] || { echo "usage: $0 [--listen] COMMAND [ARG...]" >&2; exit 2; }
+case "${1:-}" in
+    --listen) listen=1; shift ;;
+    --orca) listen=2; shift ;;
+esac
+[ "$#" -ge 1 ] || { echo "usage: $0 [--listen | --orca] COMMAND [ARG...]" >&2; exit 2; }
 
 for need in Xvfb dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
     command -v "$need" >/dev/null 2>&1 || { echo "missing: $need" >&2; exit 1; }
@@ -79,12 +83,29 @@ dbus-run-session -- sh -c '
             fi
         done
     fi
+    if [ "$A11Y_LISTEN" = 2 ]; then
+        # Its own settings folder; ready once it has registered for window events.
+        HOME="$A11Y_WORK/orca-home" orca --replace --debug-file="${A11Y_ORCA_LOG:-$A11Y_WORK/orca.log}" \
+            >"$A11Y_WORK/orca.out" 2>&1 &
+        listener=$!
+        waited=0
+        until grep -q "registering listener for: window:activate" "${A11Y_ORCA_LOG:-$A11Y_WORK/orca.log}" 2>/dev/null; do
+            sleep 0.1
+            waited=$((waited + 1))
+            if [ "$waited" -gt 300 ] || ! kill -0 $listener 2>/dev/null; then
+                echo "Orca did not start:" >&2
+                cat "$A11Y_WORK/orca.out" >&2
+                exit 1
+            fi
+        done
+        sleep 1
+    fi
     status=0
     "$@" || status=$?
     if [ -n "$listener" ]; then
         kill $listener 2>/dev/null || true
         wait $listener 2>/dev/null || true
-        tail -n 3 "$A11Y_WORK/listener.log" >&2
+        if [ "$A11Y_LISTEN" = 1 ]; then tail -n 3 "$A11Y_WORK/listener.log" >&2; fi
     fi
     exit $status
 ' sh "$@"

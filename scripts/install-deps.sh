@@ -17,7 +17,7 @@ PACKAGES=(
   fonts-droid-fallback  # the fullwidth plus "＋" of the interface texts: no other font here has it
   desktop-file-utils appstream dpkg-dev file
   glabels-data  # label-template files: the catalogue of real stocks the tests read
-  dbus-daemon dbus-bin at-spi2-core python3-dbus python3-gi  # bench/with_a11y_bridge.sh: the accessibility bus
+  dbus-daemon dbus-bin at-spi2-core python3-dbus python3-gi orca  # bench/with_a11y_bridge.sh: the accessibility bus, a stand-in and a real screen reader
 )
 
 SUDO=""
