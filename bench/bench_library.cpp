@@ -12,7 +12,11 @@
 //                           each key handled and painted, whole typing:    ≤ 1 s
 //                           also with the accessibility bridge on (counter
 //                           bridge = 1), through bench/with_a11y_bridge.sh:
-//   bench/with_a11y_bridge.sh build/bench/bench_library --benchmark_filter=BM_type_narrowing
+//   bench/with_a11y_bridge.sh [--listen | --orca] build/bench/bench_library --benchmark_filter=BM_type_narrowing
+//   BM_type_narrowing_paced/N   the same at a typist's pace, the event loop
+//                           left to run until quiet for 200 ms after each key
+//                           (so a screen reader's requests are answered in
+//                           the time): CPU time is the program's own work
 // Names are "Producto 00042 lote 42": "lote 07" lists exactly 1 % at every size.
 // Run BM_memory of each size in its own process, so one size's peak is not another's:
 //   bench_library --benchmark_filter=/1000/ --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
