@@ -8,6 +8,15 @@
 //   BM_memory/N             every entry scrolled into view and its
 //                           thumbnail drawn: mem_above_MB, the peak resident
 //                           memory above the process before the window:    ≤ 100 MB
+//   BM_type_narrowing/N     "lote 07" typed key by key into the empty search,
+//                           each key handled and painted, whole typing:    ≤ 1 s
+//                           also with the accessibility bridge on (counter
+//                           bridge = 1), through bench/with_a11y_bridge.sh:
+//   bench/with_a11y_bridge.sh [--listen | --orca] build/bench/bench_library --benchmark_filter=BM_type_narrowing
+//   BM_type_narrowing_paced/N   the same at a typist's pace, the event loop
+//                           left to run until quiet for 200 ms after each key
+//                           (so a screen reader's requests are answered in
+//                           the time): CPU time is the program's own work
 // Names are "Producto 00042 lote 42": "lote 07" lists exactly 1 % at every size.
 // Run BM_memory of each size in its own process, so one size's peak is not another's:
 //   bench_library --benchmark_filter=/1000/ --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
@@ -17,6 +26,7 @@
 #include <malloc.h>
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCoreApplication>
@@ -185,6 +195,85 @@ void BM_memory(benchmark::State& state) {
     state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 
+// The user types "lote 07" into the empty search, one key at a time, each
+// key handled and painted before the next: from every design listed to 1 %.
+// With the accessibility bridge on (counter bridge), the bridge's work on
+// each change is in the time.
+void BM_type_narrowing(benchmark::State& state) {
+    Database& db = *store(int(state.range(0))).db;
+    auto window = make_library(db);
+    window->show();
+    // As for the user: the window active, the keys going to the search field
+    // (a screen reader follows the active window and the focus).
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    window->search_field()->setFocus();
+    settle(*window, 2000);
+    QLineEdit* search = window->search_field();
+    const QString typed = QStringLiteral("lote 07");
+    for (auto _ : state) {
+        for (int length = 1; length <= typed.size(); ++length) {
+            search->setText(typed.left(length));
+            QCoreApplication::processEvents();
+            window->list()->viewport()->repaint();
+        }
+        state.PauseTiming();
+        if (listed(*window) != int(state.range(0)) / 100) state.SkipWithError("unexpected number of listed designs");
+        search->clear();
+        settle(*window, 2000);
+        state.ResumeTiming();
+    }
+    state.counters["bridge"] = QAccessible::isActive() ? 1 : 0;
+}
+
+// Runs the event loop until nothing has come for `quiet_ms` (at most 10 s):
+// a screen reader's requests, answered by the bridge in this thread, come
+// meanwhile. The caret's blinking is off (main), or it would never be quiet.
+void run_until_quiet(int quiet_ms) {
+    QElapsedTimer quiet;
+    QElapsedTimer total;
+    quiet.start();
+    total.start();
+    while (quiet.elapsed() < quiet_ms && total.elapsed() < 10000) {
+        if (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents))
+            quiet.restart();
+        else
+            QThread::msleep(2);
+    }
+}
+
+// As BM_type_narrowing, at a typist's pace: after each key the event loop
+// runs until quiet for 200 ms, so a screen reader following the window gets
+// its answers between keys. The real time holds those waits; the CPU time
+// is the program's own work, the bridge's answers included.
+void BM_type_narrowing_paced(benchmark::State& state) {
+    Database& db = *store(int(state.range(0))).db;
+    auto window = make_library(db);
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    window->search_field()->setFocus();
+    settle(*window, 2000);
+    run_until_quiet(500);
+    QLineEdit* search = window->search_field();
+    const QString typed = QStringLiteral("lote 07");
+    for (auto _ : state) {
+        for (int length = 1; length <= typed.size(); ++length) {
+            search->setText(typed.left(length));
+            QCoreApplication::processEvents();
+            window->list()->viewport()->repaint();
+            run_until_quiet(200);
+        }
+        state.PauseTiming();
+        if (listed(*window) != int(state.range(0)) / 100) state.SkipWithError("unexpected number of listed designs");
+        search->clear();
+        settle(*window, 2000);
+        run_until_quiet(200);
+        state.ResumeTiming();
+    }
+    state.counters["bridge"] = QAccessible::isActive() ? 1 : 0;
+}
+
 void sizes(benchmark::internal::Benchmark* bench) {
     bench->Arg(1000)->Arg(10000)->Arg(20000);
 }
@@ -196,6 +285,8 @@ BENCHMARK(BM_keystroke_all)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(BM_keystroke_1pct)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_scroll_page)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_memory)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_type_narrowing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_type_narrowing_paced)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -208,6 +299,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir(home.path()).filePath(QStringLiteral("cache"))));
 
     QApplication app(argc, argv);
+    QApplication::setCursorFlashTime(0);
     const QString make_store = QStringLiteral("--make-store=");
     if (argc == 2 && QString::fromLocal8Bit(argv[1]).startsWith(make_store)) {
         const QStringList parts = QString::fromLocal8Bit(argv[1]).mid(make_store.size()).split(QLatin1Char(','));

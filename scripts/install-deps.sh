@@ -17,6 +17,7 @@ PACKAGES=(
   fonts-droid-fallback  # the fullwidth plus "＋" of the interface texts: no other font here has it
   desktop-file-utils appstream dpkg-dev file
   glabels-data  # label-template files: the catalogue of real stocks the tests read
+  dbus-daemon dbus-bin at-spi2-core  # bench/with_a11y_bridge.sh: the accessibility bus (its --listen and --orca modes name their own extra packages)
 )
 
 SUDO=""

@@ -121,6 +121,8 @@ private slots:
     void empty_state();
     void search_data();
     void search();
+    void typing_tells_nothing_of_hidden_label_data();
+    void typing_tells_nothing_of_hidden_label();
     void search_folds_case_and_accents_data();
     void search_folds_case_and_accents();
     void entry_text_sizes_data();
@@ -346,6 +348,45 @@ void TestLibrary::search() {
     const auto window = make_window();
     window->search_field()->setText(search);
     QCOMPARE(entry_names(*window), expected);
+}
+
+void TestLibrary::typing_tells_nothing_of_hidden_label_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("shown_at_end");
+    QTest::addColumn<QString>("text_at_end");
+
+    QTest::newRow("narrowing") << QStringList{"l", "le", "lec", "lech", "leche"} << false << QString();
+    QTest::newRow("widening") << QStringList{"leche", "lech", "le", ""} << false << QString();
+    QTest::newRow("to no match")
+        << QStringList{"p", "pa", "pan", "panx"} << true
+        << QStringLiteral("Ninguna etiqueta coincide con “panx”.");
+    QTest::newRow("through no match and back")
+        << QStringList{"q", "qu", "", "l", "le"} << false << QString();
+}
+
+// Qt tells the accessibility bridge (and so a screen reader) of every change
+// to a label's text, hidden or not: the hidden "no match" text must not follow
+// each keystroke while entries are listed, only be right once it shows.
+void TestLibrary::typing_tells_nothing_of_hidden_label() {
+    QFETCH(QStringList, typed);
+    QFETCH(bool, shown_at_end);
+    QFETCH(QString, text_at_end);
+
+    for (const char* name : {"Leche entera", "Lechuga", "Pan"}) add(QString::fromUtf8(name));
+    const auto window = make_window();
+    window->show();
+    QLabel* empty = window->empty_label();
+    QVERIFY(!empty->isVisible());
+
+    for (const QString& text : typed) {
+        const bool was_hidden = !empty->isVisible();
+        const QString before = empty->text();
+        window->search_field()->setText(text);
+        if (was_hidden && !empty->isVisible()) QCOMPARE(empty->text(), before);
+    }
+    QCOMPARE(window->empty_label()->isVisible(), shown_at_end);
+    QCOMPARE(window->list()->isVisible(), !shown_at_end);
+    if (shown_at_end) QCOMPARE(window->empty_label()->text(), text_at_end);
 }
 
 void TestLibrary::search_folds_case_and_accents_data() {

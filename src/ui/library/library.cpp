@@ -185,10 +185,12 @@ void LibraryWindow::_reload() {
 
 void LibraryWindow::_show_state() {
     const bool empty = _model->rowCount() == 0;
-    if (_model->stored_count() == 0) {
+    // Its text only when it shows: Qt tells a screen reader of every change
+    // to a label's text, hidden or not, and this runs on every keystroke.
+    if (empty && _model->stored_count() == 0) {
         _empty->setText(i18n::tr(QStringLiteral(
             "Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera.")));
-    } else {
+    } else if (empty) {
         _empty->setText(i18n::tr(QStringLiteral("Ninguna etiqueta coincide con “{text}”."))
                             .replace(QStringLiteral("{text}"), _model->filter()));
     }
