@@ -55,6 +55,7 @@
 #include "ui/designer/output_actions.h"
 #include "ui/common/dialogs.h"
 #include "scene/items.h"
+#include "scene/label_document.h"
 #include "library_support.h"
 #include "ui/library/library.h"
 
@@ -385,18 +386,22 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");  // written to `file`; null: prepared by `setup`
         // "", "folder" (file is a folder), "missing", "below-file", "no-permission" (written, then mode 000)
         QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("warning");  // the import warning's text, "{path}" for the path; "" none
+        // The import warning's text, "{path}" for the path; a text ending in ": " is the
+        // start of a warning that goes on with the picture decoder's own reason.
+        QTest::addColumn<QString>("warning");
 
         const QString unreadable = QStringLiteral("No se pudo leer el archivo {path}.");
+        // An element without a picture would print blank: it is refused with the reason.
+        const QString no_picture = QStringLiteral("No se pudo leer la imagen: ");
         QTest::newRow("text file named .png") << "logo.png" << QByteArray("hola, no soy una imagen\n") << ""
-                                              << "";
+                                              << no_picture;
         QTest::newRow("empty file") << "vacio.png" << QByteArray("") << ""
-                                    << "";
+                                    << no_picture;
         const QByteArray png = real_png(64, 48);
         QTest::newRow("truncated PNG") << "cortado.png" << png.left(png.size() / 2) << ""
-                                       << "";
+                                       << no_picture;
         QTest::newRow("PNG declaring 30000 x 30000") << "enorme.png" << png_declaring(30000, 30000) << ""
-                                                     << "";
+                                                     << no_picture;
         QTest::newRow("SVG of width 0") << "plano.svg" << SVG_ZERO_WIDTH << "" << ZERO_WIDTH_MESSAGE;
         QTest::newRow("SVG 0.2 wide") << "fino.SVG" << SVG_THIN << "" << ZERO_WIDTH_MESSAGE;
         QTest::newRow("file that does not exist")
@@ -450,7 +455,13 @@ private slots:
             // A warning with the reason, and nothing added.
             QCOMPARE(_fake->warnings.size(), 1);
             QCOMPARE(_fake->warnings[0].title, QStringLiteral("No se pudo importar"));
-            QCOMPARE(_fake->warnings[0].text, QString(warning).replace(QStringLiteral("{path}"), path));
+            if (warning.endsWith(QLatin1String(": "))) {
+                QVERIFY2(_fake->warnings[0].text.startsWith(warning) &&
+                             _fake->warnings[0].text.size() > warning.size(),
+                         qPrintable(_fake->warnings[0].text));
+            } else {
+                QCOMPARE(_fake->warnings[0].text, QString(warning).replace(QStringLiteral("{path}"), path));
+            }
             QCOMPARE(items.size(), elements_before);
         } else {
             // Not a failure: the element is added, a third of the label wide
@@ -477,22 +488,25 @@ private slots:
         QTest::newRow("PNG declaring 30000 x 30000") << png_declaring(30000, 30000);
     }
 
+    // A design stored with a picture that cannot be decoded (the import now
+    // refuses such files; older designs may hold them) keeps its very bytes
+    // through opening, editing and saving.
     void imported_bytes_survive_saving() {
         QFETCH(QByteArray, bytes);
-        const QString path = _tmp->filePath(QStringLiteral("logo.png"));
-        write_file(path, bytes);
+        ImageItem broken(bytes, QStringLiteral("raster"), 50.0 / 3, 50.0 / 3);
+        const qint64 id =
+            _db->save_design(QStringLiteral("Con logo roto"), 50, 30, write_document({&broken}));
 
         OrlimbaApp app(*_db);
         app.show();
-        QTest::mouseClick(app.library->new_button(), Qt::LeftButton);
+        press_on_entry(*app.library, id, app.library->open_button());
         DesignerWindow* window = app.designer();
         QVERIFY(window);
-        _fake->open_names.push_back(path);
-        QTest::mouseClick(window->add_image_btn(), Qt::LeftButton);
-        _fake->inputs.push_back(QStringLiteral("Con logo roto"));
+        // An edit, so saving writes the document again.
+        window->document()->move_by(window->scene()->content_items(), QPointF(0.5, 0));
+        window->document()->move_by(window->scene()->content_items(), QPointF(-0.5, 0));
         window->save_action()->trigger();
-        QVERIFY(window->design_id());
-        const qint64 id = *window->design_id();
+        QCOMPARE(window->design_id(), std::optional<qint64>(id));
         QCOMPARE(status_text(*window), QStringLiteral("Guardado: Con logo roto"));
 
         // Back in the library: listed with a thumbnail; reopened with the very bytes.

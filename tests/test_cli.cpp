@@ -756,6 +756,8 @@ private slots:
     void prices_do_not_follow_the_terminal() {
         QFETCH(QString, lang);
         const QString dir = _tmp->filePath(QStringLiteral("precios-") + QTest::currentDataTag());
+        // Creating the store is the first run's job, never the command line's.
+        Database(QDir(dir).filePath(QStringLiteral("orlimba.db"))).close();
         const QString csv = _tmp->filePath(QStringLiteral("precios.csv"));
         // "1,25" shows the decimal comma; the dot of "1.250" groups thousands.
         write_bytes(csv,
@@ -794,6 +796,8 @@ private slots:
 
     void import_reports_what_changed() {
         const QString dir = _tmp->filePath(QStringLiteral("cambios"));
+        // Creating the store is the first run's job, never the command line's.
+        Database(QDir(dir).filePath(QStringLiteral("orlimba.db"))).close();
         const QString csv = _tmp->filePath(QStringLiteral("cambios.csv"));
         write_bytes(
             csv,
@@ -838,6 +842,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, report);
         const QString dir = _tmp->filePath(QStringLiteral("ceros-") + QTest::currentDataTag());
+        // Creating the store is the first run's job, never the command line's.
+        Database(QDir(dir).filePath(QStringLiteral("orlimba.db"))).close();
         const QString csv = _tmp->filePath(QStringLiteral("ceros.csv"));
         write_bytes(csv, "Nombre;Código\nChocolate;76169334256\n");
         const Run r = run(
@@ -853,6 +859,8 @@ private slots:
 
     void import_with_a_column_map() {
         const QString dir = _tmp->filePath(QStringLiteral("mapa"));
+        // Creating the store is the first run's job, never the command line's.
+        Database(QDir(dir).filePath(QStringLiteral("orlimba.db"))).close();
         const QString csv = _tmp->filePath(QStringLiteral("mapa.csv"));
         write_bytes(csv, "A;B;Importe;Sección\nYogur;7804000000014;450;Lácteos\n");
         Run r = run({QStringLiteral("import-products"), csv, QStringLiteral("--map"),
@@ -898,6 +906,8 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, output);
         const QString dir = _tmp->filePath(QStringLiteral("entradas-") + QTest::currentDataTag());
+        // Creating the store is the first run's job, never the command line's.
+        Database(QDir(dir).filePath(QStringLiteral("orlimba.db"))).close();
         QString input;
         QString path = file;
         if (!bytes.isEmpty()) {
