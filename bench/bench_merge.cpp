@@ -6,6 +6,11 @@
 // 1.5 KB per label; the time per label must stay flat from 500 to 50 000.
 // Run it with
 //   bench_merge --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+// BM_merge_roll_stages splits the roll job's time per label into its stages
+// (fields, layout, encode, paint, page finish), so a slower job names the
+// stage that got slower. `bench_merge --write-pdf=FILE` writes the first 200
+// labels of the roll job to FILE and exits: bench/compare_merge_pages.sh
+// compares two builds' pages with it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +19,8 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -26,6 +33,8 @@
 #include "stock/sheet_layout.h"
 #include "stock/templates.h"
 #include "jobs/merge_job.h"
+#include "scene/items.h"
+#include "scene/label_scene.h"
 
 namespace {
 
@@ -39,10 +48,10 @@ const char* const PRICE_LABEL =
     R"({"kind": "barcode", "x": 3.75, "y": 10.8, "w": 42.5, "h": 14.4, "rot": 0.0, "code": "{codigo}", )"
     R"("symbology": "EAN13", "show_text": true}]})";
 
-std::vector<MergeEntry> entries(int count) {
+// `today` is fixed for --write-pdf, so two runs draw the same pages.
+std::vector<MergeEntry> entries(int count, const QDate& today = QDate::currentDate()) {
     std::vector<MergeEntry> result;
     result.reserve(count);
-    const QDate today = QDate::currentDate();
     const auto price = [](double value) { return QStringLiteral("$ ") + QString::number(value, 'f', 2); };
     for (int i = 0; i < count; ++i) {
         Product p;
@@ -92,8 +101,91 @@ void BM_merge_sheets_A4(benchmark::State& state) {
     merge_job(state, true);
 }
 
+enum Stage { FIELDS, LAYOUT, ENCODE, PAINT, PAGE_FINISH, STAGES };
+
+// The roll job of print_merge, through the same printing code, with a lap
+// timer between its stages. The bound barcode is encoded before
+// MergeRenderer::apply, which then finds the code in place and fills in only
+// the texts.
+void BM_merge_roll_stages(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("job.pdf"));
+    const int count = static_cast<int>(state.range(0));
+    const std::vector<MergeEntry> job = entries(count);
+    std::array<double, STAGES> ns{};
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 mark = 0;
+        const auto lap = [&](Stage stage) {
+            const qint64 now = clock.nsecsElapsed();
+            ns[stage] += double(now - mark);
+            mark = now;
+        };
+        MergeRenderer renderer(QString::fromUtf8(PRICE_LABEL), 50, 30);
+        BarcodeItem* barcode = nullptr;
+        for (ResizableItem* item : renderer.scene().content_items())
+            if (auto* found = qgraphicsitem_cast<BarcodeItem*>(item)) barcode = found;
+        if (!barcode) {
+            state.SkipWithError("the design has no barcode");
+            return;
+        }
+        const QString data = barcode->code();
+        const QString symbology = barcode->symbology();
+        lap(FIELDS);  // reading the design: not a stage of its own, and small
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setResolution(300);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(output);
+        setup_merge_printer(printer, MergeLayout(), 50, 30);
+        int done = 0;
+        const output::RenderCallback draw = [&](QPainter* painter, const QRectF& target) {
+            // Before the first label: the painter's start and the page set-up;
+            // between labels: the page just drawn is finished.
+            lap(done == 0 ? LAYOUT : PAGE_FINISH);
+            const MergeEntry& entry = job[static_cast<size_t>(done)];
+            merge::LabelFields fields = entry.fields;
+            fields.set_number(done + 1);
+            const auto [code, code_symbology] = merge::barcode_for(data, symbology, entry.product, fields);
+            lap(FIELDS);
+            barcode->set_code(code, code_symbology);
+            lap(ENCODE);
+            renderer.apply(entry.product, fields);
+            lap(FIELDS);
+            renderer.render(painter, target);
+            lap(PAINT);
+            ++done;
+        };
+        if (output::print_roll(printer, count, 50, 30, draw) != output::JobResult::Done)
+            state.SkipWithError("the job could not be drawn");
+        lap(PAGE_FINISH);  // the last page and the file's trailer
+    }
+    const double labels = double(count) * double(state.iterations());
+    const char* const names[STAGES] = {"fields_us", "layout_us", "encode_us", "paint_us", "page_finish_us"};
+    double total = 0;
+    for (int stage = 0; stage < STAGES; ++stage) {
+        state.counters[names[stage]] = ns[stage] / 1000.0 / labels;
+        total += ns[stage];
+    }
+    state.counters["us_per_label"] = total / 1000.0 / labels;
+}
+
+// The first 200 labels of the roll job as a PDF at `path`; false when it
+// could not be written.
+bool write_roll_pdf(const QString& path) {
+    const std::vector<MergeEntry> job = entries(200, QDate(2026, 1, 15));
+    MergeRenderer renderer(QString::fromUtf8(PRICE_LABEL), 50, 30);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(300);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    setup_merge_printer(printer, MergeLayout(), 50, 30);
+    return print_merge(printer, renderer, job, MergeLayout());
+}
+
 }  // namespace
 
+BENCHMARK(BM_merge_roll_stages)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_merge_roll)
     ->Arg(500)
     ->Arg(5000)
@@ -112,5 +204,14 @@ BENCHMARK(BM_merge_sheets_A4)
 int main(int argc, char** argv) {
     // As the program does at start-up: print jobs keep freed memory in the heap.
     output::tune_allocator_for_print_jobs();
+    constexpr const char WRITE_PDF[] = "--write-pdf=";
+    if (argc == 2 && std::strncmp(argv[1], WRITE_PDF, std::strlen(WRITE_PDF)) == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        const QString path = QString::fromLocal8Bit(argv[1] + std::strlen(WRITE_PDF));
+        if (write_roll_pdf(path)) return 0;
+        std::fprintf(stderr, "bench_merge: could not write %s\n", qPrintable(path));
+        return 1;
+    }
     return run_benchmarks_in_app(argc, argv);
 }

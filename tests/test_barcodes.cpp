@@ -8,6 +8,9 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
@@ -44,6 +47,70 @@ ZXing::BarcodeFormat zxing_format(const QString& key) {
     if (key == "ITF14") return F::ITF;
     return F::QRCode;
 }
+
+
+// A paint device that keeps what reaches its engine: every rectangle in
+// device dots with the call it came in, and how often the pen or brush
+// changed. Its resolution is that of a printer or a PDF page.
+class RecordingEngine : public QPaintEngine {
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState& state) override {
+        if (state.state() & (QPaintEngine::DirtyPen | QPaintEngine::DirtyBrush)) ++pen_or_brush_changes;
+    }
+    void drawRects(const QRectF* rects, int count) override {
+        ++rect_calls;
+        changes_at_rect.push_back(pen_or_brush_changes);
+        for (int i = 0; i < count; ++i) {
+            rects_in_dots.push_back(painter()->deviceTransform().mapRect(rects[i]));
+            rect_brushes.push_back(painter()->brush().color());
+        }
+    }
+    // Text and anything else: not what these checks are about.
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF&, const QTextItem&) override {}
+
+    int pen_or_brush_changes = 0;
+    int rect_calls = 0;
+    std::vector<int> changes_at_rect;  // pen_or_brush_changes when each rectangle call came
+    std::vector<QRectF> rects_in_dots;
+    std::vector<QColor> rect_brushes;
+};
+
+class RecordingDevice : public QPaintDevice {
+public:
+    explicit RecordingDevice(int dpi) : _dpi(dpi) {}
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable RecordingEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth: return 100 * _dpi / 25.4;
+        case PdmHeight: return 100 * _dpi / 25.4;
+        case PdmWidthMM:
+        case PdmHeightMM: return 100;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return _dpi;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default: break;
+        }
+        return 0;
+    }
+
+private:
+    int _dpi;
+};
 
 // Decodes a grayscale image; returns the text, normalised so that an EAN-13
 // read as UPC-A (same bars, leading 0 dropped) compares as the EAN-13.
@@ -183,6 +250,8 @@ private slots:
     void render_refuses_absurd_sizes();
     void png_bytes_hold_the_rendered_image_data();
     void png_bytes_hold_the_rendered_image();
+    void painted_bars_share_one_brush_data();
+    void painted_bars_share_one_brush();
 };
 
 // clang-format off
@@ -714,6 +783,51 @@ void TestBarcodes::png_bytes_hold_the_rendered_image() {
     QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n"));
     const QImage decoded = QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_Grayscale8);
     QCOMPARE(decoded, render(code, key, 300, 10.0, show_text));
+}
+
+void TestBarcodes::painted_bars_share_one_brush_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QRectF>("box");
+    QTest::newRow("EAN-13 at 300 dpi") << "EAN13" << "4006381333931" << 300 << QRectF(3.75, 10.8, 42.5, 14.4);
+    QTest::newRow("Code 128 at 203 dpi") << "CODE128" << "ABC-123" << 203 << QRectF(1.3, 2.7, 40.1, 12.2);
+    QTest::newRow("ITF-14 at 600 dpi") << "ITF14" << "12001234567890" << 600 << QRectF(0.35, 0.9, 60, 20);
+    QTest::newRow("QR at 300 dpi") << "QR" << "https://example.com/p/1" << 300 << QRectF(2.2, 3.3, 20, 20);
+}
+
+void TestBarcodes::painted_bars_share_one_brush() {
+    QFETCH(QString, key);
+    QFETCH(QString, code);
+    QFETCH(int, dpi);
+    QFETCH(QRectF, box);
+    const VectorSymbol symbol = vector_symbol(code, key, true);
+    RecordingDevice device(dpi);
+    QPainter painter;
+    QVERIFY(painter.begin(&device));
+    // Painter units are millimetres, as the label scene draws into output.
+    painter.scale(dpi / 25.4, dpi / 25.4);
+    const QColor color(0x11, 0x22, 0x33);
+    paint_symbol(painter, symbol, box, color);
+    QVERIFY(painter.end());
+    const RecordingEngine& engine = device.engine;
+
+    // Every bar is its own rectangle: one call each, none merged into a
+    // batch that rasterisers without anti-aliasing would widen.
+    QCOMPARE(engine.rects_in_dots.size(), symbol.bars.size());
+    QCOMPARE(engine.rect_calls, static_cast<int>(symbol.bars.size()));
+    for (const QColor& brush : engine.rect_brushes) QCOMPARE(brush, color);
+    // The pen and brush are set for the symbol, not again for each bar.
+    QCOMPARE(engine.changes_at_rect.back(), engine.changes_at_rect.front());
+    // Bars start and end on whole device dots (both ways for a QR symbol).
+    const bool square = key == QLatin1String("QR");
+    for (const QRectF& bar : engine.rects_in_dots) {
+        for (double edge : {bar.left(), bar.right()})
+            QVERIFY2(std::abs(edge - std::round(edge)) < 1e-6, qPrintable(QString::number(edge, 'f', 9)));
+        if (!square) continue;
+        for (double edge : {bar.top(), bar.bottom()})
+            QVERIFY2(std::abs(edge - std::round(edge)) < 1e-6, qPrintable(QString::number(edge, 'f', 9)));
+    }
 }
 
 QTEST_MAIN(TestBarcodes)

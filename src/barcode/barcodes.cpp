@@ -591,15 +591,33 @@ void paint_symbol(QPainter& painter, const VectorSymbol& symbol, const QRectF& b
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     const double m = place.module;
-    const QBrush brush(color);
+    // One pen and brush for the whole symbol: fillRect per bar sets and
+    // restores them each time, which the PDF engine writes out per bar.
+    // Each bar stays a rectangle of its own (no drawRects): rasterisers
+    // without anti-aliasing widen every rectangle of a batch by a dot.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
     for (const QRectF& bar : symbol.bars) {
-        QRectF r(origin.x() + bar.x() * m, origin.y() + bar.y() * m, bar.width() * m, bar.height() * m);
+        double left = origin.x() + bar.x() * m;
+        double right = left + bar.width() * m;
+        double top = origin.y() + bar.y() * m;
+        double bottom = top + bar.height() * m;
         if (!symbol.square) {
             // Ordinary bars fill the bar height; guard bars reach into the text zone as far as zint has them.
             const double extra = std::max(0.0, bar.height() - symbol.bar_height) * m * place.text_scale;
-            r.setHeight(place.bar_height + extra);
+            bottom = top + place.bar_height + extra;
         }
-        painter.fillRect(r, brush);
+        if (at_device_size) {
+            // Whole dots: the sums above drift by rounding errors off the
+            // dot grid the module and origin were placed on.
+            left = snap_axis(t, left, true);
+            right = snap_axis(t, right, true);
+            if (symbol.square) {
+                top = snap_axis(t, top, false);
+                bottom = snap_axis(t, bottom, false);
+            }
+        }
+        painter.drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
     }
     if (!symbol.texts.empty()) {
         QFont font(QStringLiteral("Helvetica"));

@@ -437,29 +437,43 @@ bool BarcodeItem::is_field(const QString& data) {
 }
 
 void BarcodeItem::rerender() {
+    // The raster of the previous code is stale whatever happens below.
+    if (!_pixmap.isNull()) _pixmap = QPixmap();
     try {
         // A field is filled in per label; encoding its marker ("{code}" is
         // valid Code 128) would draw a barcode no product has.
         if (is_field(_code)) throw BarcodeError(QStringLiteral("field"));
         const QString canonical = normalize(_code, _symbology);
         const bool text = _show_text && _symbology != QLatin1String("QR");
-        const QImage image = render(canonical, _symbology, RENDER_DPI, 12.0, text);
-        QPixmap pixmap = image_to_qpixmap(image);
-        if (pixmap.isNull()) throw EncoderError("empty symbol image");
-        VectorSymbol symbol = vector_symbol(canonical, _symbology, text);
-        _pixmap = std::move(pixmap);
-        _symbol = std::move(symbol);
+        _symbol = vector_symbol(canonical, _symbology, text);
         _placeholder = false;
     } catch (...) {
         // Any failure (invalid code, refused symbology, encoder error) shows
         // the placeholder; the designer reports the validation message itself.
-        QPixmap placeholder(PLACEHOLDER_W_PX, PLACEHOLDER_H_PX);
-        placeholder.fill(QColor(245, 245, 245));
-        _pixmap = std::move(placeholder);
         _symbol.reset();
         _placeholder = true;
     }
     update();
+}
+
+const QPixmap& BarcodeItem::pixmap() const {
+    if (!_pixmap.isNull()) return _pixmap;
+    if (_symbol) {
+        try {
+            const bool text = _show_text && _symbology != QLatin1String("QR");
+            _pixmap = image_to_qpixmap(render(normalize(_code, _symbology), _symbology, RENDER_DPI, 12.0, text));
+        } catch (const std::exception&) {
+            // The vectors were encoded, so this is only the raster failing
+            // (no memory, no QGuiApplication for its digits): the grey box stands in.
+            _pixmap = QPixmap();
+        }
+    }
+    if (_pixmap.isNull()) {
+        QPixmap placeholder(PLACEHOLDER_W_PX, PLACEHOLDER_H_PX);
+        placeholder.fill(QColor(245, 245, 245));
+        _pixmap = std::move(placeholder);
+    }
+    return _pixmap;
 }
 
 void BarcodeItem::_paint_placeholder(QPainter* painter) const {
@@ -488,8 +502,9 @@ void BarcodeItem::_paint_placeholder(QPainter* painter) const {
 }
 
 double BarcodeItem::natural_aspect() const {
-    if (_pixmap.height() == 0) return 2.5;
-    return static_cast<double>(_pixmap.width()) / _pixmap.height();
+    const QPixmap& image = pixmap();
+    if (image.height() == 0) return 2.5;
+    return static_cast<double>(image.width()) / image.height();
 }
 
 void BarcodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {

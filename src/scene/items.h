@@ -240,9 +240,11 @@ public:
     const QString& code() const { return _code; }
     const QString& symbology() const { return _symbology; }
     bool show_text() const { return _show_text; }
-    // The cached symbol or placeholder.
-    const QPixmap& pixmap() const { return _pixmap; }
-    // True when the cached pixmap is the placeholder.
+    // The symbol as a 300-dpi raster, or the placeholder. Built on first
+    // use and kept until the code changes: output paints the vectors and
+    // never needs it.
+    const QPixmap& pixmap() const;
+    // True when the data draws no symbol: the placeholder shows.
     bool is_placeholder() const { return _placeholder; }
     // The symbol painted as vectors; empty while the placeholder shows.
     const std::optional<VectorSymbol>& symbol() const { return _symbol; }
@@ -251,9 +253,10 @@ public:
     // element then draws the grey box naming it, never a symbol of the marker.
     static bool is_field(const QString& data);
 
-    // Replaces both fields and renders again (even when unchanged).
+    // Replaces both fields and encodes again (even when unchanged).
     void set_code(const QString& code, const QString& symbology);
-    // Renders the symbol from the current fields; never throws.
+    // Encodes the symbol from the current fields (the raster waits for
+    // pixmap()); never throws.
     void rerender();
     // Pixmap width / height, or 2.5 without a height.
     double natural_aspect() const;
@@ -269,7 +272,7 @@ private:
     QString _code;
     QString _symbology;
     bool _show_text;
-    QPixmap _pixmap;
+    mutable QPixmap _pixmap;  // null until pixmap() builds it
     bool _placeholder = false;
     std::optional<VectorSymbol> _symbol;  // what paint() draws; empty for the placeholder
 };
