@@ -21,12 +21,6 @@
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // A design with the product's name and price and a barcode bound to its code.
 const char* const PRICE_LABEL =
     R"({"items": [{"kind": "text", "x": 2.0, "y": 1.5, "w": 46.0, "h": 6.0, "rot": 0.0, "text": "{nombre}", )"
@@ -72,34 +66,14 @@ private:
             child.setProcessEnvironment(environment);
         }
         if (!input.isEmpty()) child.setStandardInputFile(input);
-        child.start(QStringLiteral(ORLIMBA_BINARY), arguments);
-        Run result;
-        if (!child.waitForStarted(30000) || !child.waitForFinished(120000)) {
-            child.kill();
-            child.waitForFinished();
-            return result;
-        }
-        result.status = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-        result.out = QString::fromUtf8(child.readAllStandardOutput());
-        result.err = QString::fromUtf8(child.readAllStandardError());
-        return result;
+        return run_program(child, QStringLiteral(ORLIMBA_BINARY), arguments);
     }
 
     // As run(), with exactly `environment`, and no --data-dir added.
     Run run_in(const QProcessEnvironment& environment, const QStringList& arguments) {
         QProcess child;
         child.setProcessEnvironment(environment);
-        child.start(QStringLiteral(ORLIMBA_BINARY), arguments);
-        Run result;
-        if (!child.waitForStarted(30000) || !child.waitForFinished(120000)) {
-            child.kill();
-            child.waitForFinished();
-            return result;
-        }
-        result.status = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-        result.out = QString::fromUtf8(child.readAllStandardOutput());
-        result.err = QString::fromUtf8(child.readAllStandardError());
-        return result;
+        return run_program(child, QStringLiteral(ORLIMBA_BINARY), arguments);
     }
 
     // A store of its own with one product, for the cases that lock it.

@@ -22,12 +22,6 @@
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 const char* const PRICE_LABEL =
     R"({"items": [{"kind": "text", "x": 2.0, "y": 1.5, "w": 46.0, "h": 6.0, "rot": 0.0, "text": "{nombre}", )"
     R"("family": "DejaVu Sans", "bold": true, "color": "#ff111111", "role": "name"}, )"
@@ -62,17 +56,7 @@ private:
     Run run(QStringList arguments) {
         arguments << QStringLiteral("--data-dir") << data_dir();
         QProcess child;
-        child.start(QStringLiteral(ORLIMBA_BINARY), arguments);
-        Run result;
-        if (!child.waitForStarted(30000) || !child.waitForFinished(120000)) {
-            child.kill();
-            child.waitForFinished();
-            return result;
-        }
-        result.status = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-        result.out = QString::fromUtf8(child.readAllStandardOutput());
-        result.err = QString::fromUtf8(child.readAllStandardError());
-        return result;
+        return run_program(child, QStringLiteral(ORLIMBA_BINARY), arguments);
     }
 
     QStringList out_files() const {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
 #include <QTest>
 
@@ -36,4 +37,27 @@ inline QString crash_document(int n) {
                      .arg(n);
     }
     return QStringLiteral("{\"items\": [%1]}").arg(items);
+}
+
+// What a child process of the program did.
+struct Run {
+    int status = -1;  // the exit status; -1 when it crashed or did not finish in two minutes
+    QString out;
+    QString err;
+};
+
+// Runs the program (`child` set up by the caller: environment, standard
+// input) with `arguments` and waits for it to finish.
+inline Run run_program(QProcess& child, const QString& program, const QStringList& arguments) {
+    child.start(program, arguments);
+    Run result;
+    if (!child.waitForStarted(30000) || !child.waitForFinished(120000)) {
+        child.kill();
+        child.waitForFinished();
+        return result;
+    }
+    result.status = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    result.out = QString::fromUtf8(child.readAllStandardOutput());
+    result.err = QString::fromUtf8(child.readAllStandardError());
+    return result;
 }
