@@ -614,6 +614,49 @@ private slots:
         QVERIFY(_dialogs->warnings.isEmpty());
     }
 
+    // A till's weekly file is mapped once: the mapping confirmed for its
+    // headers is offered again, also when the headers differ in case or
+    // accents; another set of headers gets the guess.
+    void confirmed_mapping_comes_back_for_the_same_headers() {
+        const QString first = _dir->filePath(QStringLiteral("semana1.csv"));
+        const QString again = _dir->filePath(QStringLiteral("semana2.csv"));
+        const QString other = _dir->filePath(QStringLiteral("otro.csv"));
+        write_bytes(first, "Nombre;Código;Clave;Precio\r\nPan;QX1;P-1;1,00\r\n");
+        write_bytes(again, "NOMBRE;Codigo;clave;Precio\r\nSal;QX2;S-2;2,00\r\n");
+        write_bytes(other, "Nombre;Código;Clave;Precio;Notas\r\nMiel;QX3;M-3;3,00;x\r\n");
+        ProductsWindow window(*_db);
+        window.show();
+
+        _dialogs->open_path = first;
+        QTest::mouseClick(window.import_button(), Qt::LeftButton);
+        QPointer<ImportDialog> dialog = window.import_dialog();
+        QVERIFY(dialog);
+        // "Clave" is nothing the guess knows; the shop keeps it as the notes.
+        QCOMPARE(dialog->mapping_box(2)->currentData().toInt(), int(catalog::Field::Ignore));
+        QComboBox* box = dialog->mapping_box(2);
+        box->setCurrentIndex(box->findData(int(catalog::Field::Notes)));
+        QTest::mouseClick(dialog->import_button(), Qt::LeftButton);
+        QVERIFY(dialog->report());
+        dialog->close();
+        QTRY_VERIFY(!dialog);  // gone, so the next click reads the next file
+
+        _dialogs->open_path = again;
+        QTest::mouseClick(window.import_button(), Qt::LeftButton);
+        dialog = window.import_dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->mapping_box(2)->currentData().toInt(), int(catalog::Field::Notes));
+        dialog->close();
+        QTRY_VERIFY(!dialog);  // gone, so the next click reads the next file
+
+        _dialogs->open_path = other;
+        QTest::mouseClick(window.import_button(), Qt::LeftButton);
+        dialog = window.import_dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->mapping_box(2)->currentData().toInt(), int(catalog::Field::Ignore));
+        dialog->close();
+        QTRY_VERIFY(!dialog);  // gone, so the next click reads the next file
+    }
+
     void reimport_keeps_unmapped_and_empty_values() {
         _db->add_product(
             {std::nullopt, "Pan", "QX1", "CODE128", 1.0, QString("Panadería"), QString("fresco")});

@@ -1,11 +1,14 @@
 #include "catalog/import.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 
 #include "barcode/barcodes.h"
 #include "base/i18n.h"
+#include "base/search_text.h"
+#include "store/database.h"
 
 namespace catalog {
 namespace {
@@ -458,6 +461,42 @@ QByteArray export_csv(const std::vector<Product>& products, QChar separator, con
         text += csv_line(cells, separator);
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+namespace {
+
+// One settings key per set of headers: their folded texts, in order.
+QString mapping_key(const QStringList& header) {
+    QStringList folded;
+    for (const QString& name : header) folded << search_text::fold(name.trimmed());
+    const QByteArray hash =
+        QCryptographicHash::hash(folded.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QStringLiteral("csv_mapping:") + QString::fromLatin1(hash);
+}
+
+}  // namespace
+
+std::optional<std::vector<Field>> remembered_mapping(Database& db, const QStringList& header) {
+    const QString stored = db.get_setting(mapping_key(header));
+    if (stored.isNull()) return std::nullopt;
+    const QStringList parts = stored.split(QLatin1Char(','));
+    if (parts.size() != header.size()) return std::nullopt;
+    const std::vector<Field> known = all_fields();
+    std::vector<Field> mapping;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int value = part.toInt(&ok);
+        const auto field = std::find_if(known.begin(), known.end(), [value](Field f) { return int(f) == value; });
+        if (!ok || field == known.end()) return std::nullopt;
+        mapping.push_back(*field);
+    }
+    return mapping;
+}
+
+void remember_mapping(Database& db, const QStringList& header, const std::vector<Field>& mapping) {
+    QStringList parts;
+    for (Field field : mapping) parts << QString::number(int(field));
+    db.set_setting(mapping_key(header), parts.join(QLatin1Char(',')));
 }
 
 }  // namespace catalog

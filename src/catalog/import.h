@@ -3,6 +3,7 @@
 // product field, the symbology of a code, turning rows into products
 // (rejecting the bad ones with a reason) and storing them in one transaction.
 
+#include <optional>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,14 @@ QString field_label(Field field);
 // column holds barcodes; a "Tipo"/"Type" column is the symbology only when
 // every cell of `rows` names one.
 std::vector<Field> guess_mapping(const QStringList& header, const std::vector<CsvRow>& rows = {});
+
+// The mapping last confirmed for a file with these headers (compared
+// without case or accents), kept in the store's settings so a shop's weekly
+// file is mapped once; nullopt when none is kept or it no longer fits.
+// Store errors propagate.
+std::optional<std::vector<Field>> remembered_mapping(Database& db, const QStringList& header);
+// Keeps `mapping` as the one to offer next time for these headers.
+void remember_mapping(Database& db, const QStringList& header, const std::vector<Field>& mapping);
 
 // Longest cell a row may have; longer ones reject the row.
 inline constexpr int MAX_CELL_CHARS = 10000;

@@ -61,3 +61,8 @@ QString CsvMappingTable::problem() const {
     }
     return QString();
 }
+
+void CsvMappingTable::set_mapping(const std::vector<catalog::Field>& mapping) {
+    for (std::size_t c = 0; c < _boxes.size() && c < mapping.size(); ++c)
+        _boxes[c]->setCurrentIndex(std::max(0, _boxes[c]->findData(int(mapping[c]))));
+}

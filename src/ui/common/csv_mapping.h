@@ -25,6 +25,8 @@ public:
     QComboBox* box(int column) const { return _boxes.at(static_cast<std::size_t>(column)); }
     // One field per column, as the boxes show them.
     std::vector<catalog::Field> mapping() const;
+    // Shows `mapping` (one field per column) instead of the guessed one.
+    void set_mapping(const std::vector<catalog::Field>& mapping);
     // Why the mapping cannot be used (two columns for one field), or an
     // empty text. A missing name or code column is prepare_import's to tell.
     QString problem() const;

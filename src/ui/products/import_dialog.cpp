@@ -52,6 +52,12 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
         mapping_page));
 
     _preview = new CsvMappingTable(_table, mapping_page);
+    // The mapping confirmed last time for these headers comes back as it was.
+    try {
+        if (const auto remembered = catalog::remembered_mapping(_db, _table.header)) _preview->set_mapping(*remembered);
+    } catch (const DatabaseError& error) {
+        report_failed_action(error.what());  // the guessed mapping stays
+    }
     mapping_layout->addWidget(_preview, 1);
 
     mapping_layout->addWidget(
@@ -163,6 +169,12 @@ void ImportDialog::run_import() {
         _message->show();
         dialogs().warning(this, i18n::tr(QStringLiteral("Importar CSV")), text);
         return;
+    }
+    try {
+        catalog::remember_mapping(_db, _table.header, fields);
+    } catch (const DatabaseError& error) {
+        // The products are stored; only the offer for next time is lost.
+        report_failed_action(error.what());
     }
     emit imported();
     _show_report();
