@@ -842,6 +842,26 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    // Shopify's variant rows leave the title empty and repeat the handle:
+    // each takes the name of its product's first row; a row without a name
+    // or a known handle is still refused.
+    void shopify_variants_take_their_product_name() {
+        const CsvTable table = read_csv(
+            "Handle,Title,Variant Barcode,Variant Price\n"
+            "alicates,Alicates de punta,4006381333931,12.50\n"
+            "alicates,,4006381333948,13.50\n"
+            "martillo,Martillo,4006381333955,9.90\n"
+            "alicates,,4006381333962,14.50\n"
+            "sierra,,4006381333979,20.00\n");
+        const PreparedImport prepared = prepare_import(table, guess_mapping(table.header), english_format());
+        QStringList names;
+        for (const ImportRow& row : prepared.accepted) names << row.product.code + " " + row.product.name;
+        QCOMPARE(names, (QStringList{"4006381333931 Alicates de punta", "4006381333948 Alicates de punta",
+                                     "4006381333955 Martillo", "4006381333962 Alicates de punta"}));
+        QCOMPARE(prepared.rejected.size(), std::size_t(1));
+        QCOMPARE(prepared.rejected[0].line, 6);
+    }
+
     void mapping_can_be_changed() {
         const CsvTable table = read_csv("detalle,clave,importe,extra\nPan,QX1,3,x\n");
         std::vector<Field> mapping = guess_mapping(table.header);

@@ -263,6 +263,13 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
         }
     }
 
+    // Shopify writes a product's variants as rows with an empty title and the
+    // product's "Handle": they take the name of the first row of their handle.
+    int handle_column = -1;
+    for (int c = 0; c < table.header.size(); ++c)
+        if (search_text::fold(table.header[c].trimmed()) == QLatin1String("handle")) handle_column = c;
+    QHash<QString, QString> name_of_handle;
+
     PreparedImport prepared;
     prepared.accepted.reserve(table.rows.size());
     QHash<QString, int> first_line_of_code;
@@ -300,6 +307,15 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
         };
         Product& product = accepted.product;
         product.name = cell(name_column);
+        if (handle_column >= 0 && handle_column != name_column) {
+            const QString handle = cell(handle_column);
+            if (!handle.isEmpty()) {
+                if (product.name.isEmpty())
+                    product.name = name_of_handle.value(handle);
+                else if (!name_of_handle.contains(handle))
+                    name_of_handle.insert(handle, product.name);
+            }
+        }
         if (product.name.isEmpty()) {
             reject(tr("Falta el nombre."));
             continue;
