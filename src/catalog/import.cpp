@@ -15,16 +15,9 @@ namespace {
 
 using i18n::tr;
 
-// Lower case, accents dropped, blanks collapsed: "  Descripción " → "descripcion".
+// Folded as searches fold, blanks collapsed: "  Descripción " → "descripcion".
 QString fold(const QString& text) {
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString out;
-    out.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing) continue;
-        out += c.toLower();
-    }
-    return out.simplified();
+    return search_text::fold(text).simplified();
 }
 
 // Header names as folded by header_key, from our own exports, spreadsheets
@@ -267,7 +260,7 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
     // product's "Handle": they take the name of the first row of their handle.
     int handle_column = -1;
     for (int c = 0; c < table.header.size(); ++c)
-        if (search_text::fold(table.header[c].trimmed()) == QLatin1String("handle")) handle_column = c;
+        if (header_key(table.header[c]) == QLatin1String("handle")) handle_column = c;
     QHash<QString, QString> name_of_handle;
 
     PreparedImport prepared;

@@ -4,19 +4,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QImage>
-#include <QImageWriter>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

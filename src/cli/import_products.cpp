@@ -4,18 +4,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QImage>
-#include <QImageWriter>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +24,7 @@
 #include "store/database.h"
 #include "scene/items.h"
 #include "base/i18n.h"
+#include "base/search_text.h"
 #include "merge/fields.h"
 #include "base/paths.h"
 #include "render/stock_print.h"
@@ -53,19 +45,14 @@ namespace {
 // and case ignored, or a number from 1) over the guessed mapping: a field
 // given here leaves any other column it was guessed for. UsageError for a
 // field or a column that does not exist.
-std::vector<catalog::Field> mapping_with(const QString& spec, const QStringList& header,
+std::vector<catalog::Field> mapping_with(const QString& map_text, const QStringList& header,
                                          std::vector<catalog::Field> mapping) {
     static const std::pair<const char*, catalog::Field> FIELDS[] = {
         {"name", catalog::Field::Name},   {"code", catalog::Field::Code},
         {"price", catalog::Field::Price}, {"category", catalog::Field::Category},
         {"notes", catalog::Field::Notes}, {"symbology", catalog::Field::Symbology}};
-    const auto folded = [](const QString& text) {
-        QString out;
-        for (const QChar c : text.normalized(QString::NormalizationForm_D))
-            if (c.category() != QChar::Mark_NonSpacing) out += c.toLower();
-        return out.simplified();
-    };
-    for (const QString& pair : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const auto folded = [](const QString& text) { return search_text::fold(text).simplified(); };
+    for (const QString& pair : map_text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const qsizetype equals = pair.indexOf(QLatin1Char('='));
         const QString name = pair.left(equals).trimmed().toLower();
         const QString column_text = equals < 0 ? QString() : pair.mid(equals + 1).trimmed();

@@ -4,18 +4,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QImage>
-#include <QImageWriter>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -8,14 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QImage>
-#include <QImageWriter>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
