@@ -171,22 +171,8 @@ DesignerWindow::~DesignerWindow() {
 }
 
 void DesignerWindow::_fit_to_screen() {
-    const QSize wanted(1120, 700);
-    const QScreen* shown_on = screen();
-    if (!shown_on) {
-        resize(wanted);
-        return;
-    }
-    // Room for the window manager's title bar and borders, which the window
-    // does not know before it is shown.
-    const QSize frame(2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth),
-                      style()->pixelMetric(QStyle::PM_TitleBarHeight) +
-                          2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
-    const QSize room = shown_on->availableGeometry().size() - frame;
-    resize(wanted.boundedTo(room));
     // On a small screen (a netbook) it fills the screen's free area instead.
-    if (wanted.width() > room.width() || wanted.height() > room.height())
-        setWindowState(windowState() | Qt::WindowMaximized);
+    fit_to_screen(this, QSize(1120, 700), true);
 }
 
 std::optional<qint64> DesignerWindow::design_id() const {

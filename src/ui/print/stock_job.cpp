@@ -27,10 +27,6 @@ namespace {
 const QString AUTO_A4 = QStringLiteral("auto:A4");
 const QString AUTO_LETTER = QStringLiteral("auto:LETTER");
 
-bool is_auto_grid(const Template& stock) {
-    return stock.name == AUTO_A4 || stock.name == AUTO_LETTER;
-}
-
 QString choice_text(const Template& stock) {
     if (stock.name == AUTO_A4) return i18n::tr(QStringLiteral("A4 — rejilla automática"));
     if (stock.name == AUTO_LETTER) return i18n::tr(QStringLiteral("Carta — rejilla automática"));

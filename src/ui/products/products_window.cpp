@@ -35,13 +35,8 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     setWindowTitle(i18n::tr(QStringLiteral("Orlimba — Productos")));
     setWindowIcon(app_icon());
     // On a netbook (1024 × 600) the window takes the screen's free area
-    // instead, or the buttons at its foot fall off the screen's edge. The
-    // window manager's title bar and borders are not known before showing.
-    const QSize wanted(980, 620);
-    const QScreen* shown_on = screen();
-    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const QSize frame(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
-    resize(shown_on ? wanted.boundedTo(shown_on->availableGeometry().size() - frame) : wanted);
+    // instead, or the buttons at its foot fall off the screen's edge.
+    fit_to_screen(this, QSize(980, 620), false);
     lang_menu::add_language_menu(this);
 
     auto* central = new QWidget(this);
