@@ -2,8 +2,6 @@
 // an independent decoder (zxing-cpp).
 #define ZX_USE_UTF8 1
 
-#include "barcode/barcodes.h"
-
 #include <ZXing/ReadBarcode.h>
 
 #include <QBuffer>
@@ -12,16 +10,20 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QtTest>
-
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <set>
 
+#include "barcode/barcodes.h"
+#include "base/i18n.h"
+
 namespace {
 
 const QStringList ALL_KEYS = {"CODE128", "EAN13", "EAN8", "UPCA", "CODE39", "ITF14", "QR"};
 const QStringList LINEAR_KEYS = {"CODE128", "EAN13", "EAN8", "UPCA", "CODE39", "ITF14"};
+const QStringList GS1_KEYS = {"GS1_128", "DATABAR_OMNI", "DATABAR_EXPANDED", "DATABAR_EXPANDED_STACKED",
+                              "GS1_DATAMATRIX"};
 
 // The message of the BarcodeError `f` throws, or a marker when it throws none.
 QString barcode_error_of(const std::function<void()>& f) {
@@ -45,9 +47,61 @@ ZXing::BarcodeFormat zxing_format(const QString& key) {
     if (key == "UPCA") return F::UPCA;
     if (key == "CODE39") return F::Code39;
     if (key == "ITF14") return F::ITF;
+    if (key == "GS1_128") return F::Code128;
+    if (key == "DATABAR_OMNI") return F::DataBar;
+    if (key == "DATABAR_EXPANDED" || key == "DATABAR_EXPANDED_STACKED") return F::DataBarExpanded;
+    if (key == "GS1_DATAMATRIX") return F::DataMatrix;
     return F::QRCode;
 }
 
+// GS1 data as ZXing 1.4 reads it, in the bracket form people type. DataBar
+// Expanded comes bracketed already and DataBar Omnidirectional as the GTIN's
+// 14 digits; GS1-128 and GS1 DataMatrix come as AIs and data run together,
+// with a GS (0x1D) after each field that is not of predefined length. The
+// AIs of the fixtures below, with their data length (0: variable).
+QString gs1_bracketed(const ZXing::Result& result) {
+    const QString text = QString::fromStdString(result.text());
+    if (result.format() == ZXing::BarcodeFormat::DataBar) return QStringLiteral("(01)") + text;
+    if (result.format() == ZXing::BarcodeFormat::DataBarExpanded) return text;
+    const std::string id = result.symbologyIdentifier();
+    if (id != "]C1" && id != "]d2") return QStringLiteral("<not GS1: %1>").arg(QString::fromStdString(id));
+    static const std::vector<std::pair<QString, int>> ais = {{"00", 18},  {"01", 14}, {"10", 0}, {"11", 6},
+                                                             {"15", 6},   {"17", 6},  {"21", 0}, {"3103", 6},
+                                                             {"3922", 0}, {"8005", 6}};
+    QString out;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const auto ai = std::find_if(ais.begin(), ais.end(), [&](const auto& row) {
+            return QStringView(text).mid(i).startsWith(row.first);
+        });
+        if (ai == ais.end()) return out + QStringLiteral("<unknown AI at: %1>").arg(text.mid(i));
+        i += ai->first.size();
+        qsizetype end = ai->second > 0 ? i + ai->second : text.indexOf(QChar(0x1D), i);
+        if (end < 0 || end > text.size()) end = text.size();
+        out += QLatin1Char('(') + ai->first + QLatin1Char(')') + text.mid(i, end - i);
+        i = end;
+        if (i < text.size() && text.at(i) == QChar(0x1D)) ++i;
+    }
+    return out;
+}
+
+// Element strings every GS1 symbology here reads back; DataBar
+// Omnidirectional holds the GTIN alone.
+QStringList element_strings(const QString& key) {
+    if (key == "DATABAR_OMNI")
+        return {"(01)08412345678905", "(01)98412345678908", "(01)10084123456781", "(01)00000000000000"};
+    QStringList strings = {
+        "(01)08412345678905(3103)000412(15)270131",  // weighed fresh food: weight, best before
+        "(01)98412345678908(10)LOTE-7A(17)261231",
+        "(01)08412345678905(10)ABC(21)XYZ",          // two variable fields: a separator between
+        "(01)10084123456781(3922)0499(3103)001250",  // price to pay and weight
+        "(00)084123450000000010",
+        "(01)08412345678905(8005)000199(15)270131"};
+    // ZXing 1.4 reads no DataBar Expanded of a lone GTIN (zbar reads zint's
+    // symbol of it); the other symbologies carry it here.
+    if (!key.startsWith("DATABAR_")) strings << "(01)08412345678905";
+    return strings;
+}
 
 // A paint device that keeps what reaches its engine: every rectangle in
 // device dots with the call it came in, and how often the pen or brush
@@ -233,6 +287,12 @@ private slots:
 
     void readback_data();
     void readback();
+    void element_string_readback_data();
+    void element_string_readback();
+    void element_string_in_a_box_data();
+    void element_string_in_a_box();
+    void element_string_messages_in_english();
+    void element_string_unlisted_message_passes_through();
     void qr_geometry_data();
     void qr_geometry();
     void qr_ignores_linear_options();
@@ -258,11 +318,18 @@ private slots:
 void TestBarcodes::tables() {
     const std::vector<std::pair<QString, QString>> symbologies = {
         {"CODE128", "Code 128 (texto libre)"}, {"EAN13", "EAN-13"}, {"EAN8", "EAN-8"},   {"UPCA", "UPC-A"},
-        {"CODE39", "Code 39"},                 {"ITF14", "ITF-14 (cajas)"}, {"QR", "Código QR"}};
+        {"CODE39", "Code 39"},                 {"ITF14", "ITF-14 (cajas)"}, {"QR", "Código QR"},
+        {"GS1_128", "GS1-128"},                {"DATABAR_OMNI", "GS1 DataBar omnidireccional"},
+        {"DATABAR_EXPANDED", "GS1 DataBar expandido"},
+        {"DATABAR_EXPANDED_STACKED", "GS1 DataBar expandido apilado"},
+        {"GS1_DATAMATRIX", "GS1 DataMatrix"}};
     QCOMPARE(SYMBOLOGIES, symbologies);
     const std::vector<std::pair<QString, QString>> encoders = {{"CODE128", "code128"}, {"EAN13", "ean13"},
                                                                {"EAN8", "ean8"},       {"UPCA", "upca"},
-                                                               {"CODE39", "code39"},   {"ITF14", "itf"}};
+                                                               {"CODE39", "code39"},   {"ITF14", "itf"},
+                                                               {"GS1_128", "gs1_128"},
+                                                               {"DATABAR_OMNI", "databar_omni"},
+                                                               {"DATABAR_EXPANDED", "databar_expanded"}};
     QCOMPARE(ENCODER_NAMES, encoders);
     QCOMPARE(CODE39_ALLOWED.size(), 43);
     QCOMPARE(QSet<QChar>(CODE39_ALLOWED.begin(), CODE39_ALLOWED.end()).size(), 43);
@@ -329,6 +396,14 @@ void TestBarcodes::normalize_accepts_data() {
     QTest::newRow("code128 keeps case") << "aBc" << "CODE128" << "aBc";
     QTest::newRow("qr line break and accents") << "  línea 1\nlínea 2  " << "QR" << "línea 1\nlínea 2";
     QTest::newRow("qr emoji") << "😀" << "QR" << "😀";
+    const QString fresh = QStringLiteral("(01)08412345678905(3103)000412(15)270131");
+    for (const QString& key : GS1_KEYS) {
+        if (key == "DATABAR_OMNI") continue;
+        QTest::newRow(qPrintable(key + " fresh food, spaces at the ends")) << " " + fresh + "\n" << key << fresh;
+    }
+    QTest::newRow("gs1-128 day 00 of a best-before date") << "(01)08412345678905(15)270100" << "GS1_128"
+                                                          << "(01)08412345678905(15)270100";
+    QTest::newRow("databar omni gtin") << "(01)08412345678905" << "DATABAR_OMNI" << "(01)08412345678905";
 }
 // clang-format on
 
@@ -393,6 +468,44 @@ void TestBarcodes::normalize_rejects_data() {
     QTest::newRow("code128 inner no-break space")
         << "A\u00a0B" << "CODE128" << "Code 128 solo acepta texto ASCII imprimible.";
     QTest::newRow("code128 DEL") << "A\x7f" "B" << "CODE128" << "Code 128 solo acepta texto ASCII imprimible.";
+    // GS1 element strings: zint's findings in the interface language.
+    const QString wrong_check = "Dígito verificador incorrecto en (01): debería ser 5.";
+    for (const QString& key : GS1_KEYS) {
+        QTest::newRow(qPrintable(key + " wrong check digit in (01)"))
+            << (key == "DATABAR_OMNI" ? "(01)08412345678904" : "(01)08412345678904(3103)000412(15)270131") << key
+            << wrong_check;
+    }
+    QTest::newRow("gs1-128 unknown AI") << "(01)08412345678905(23)12" << "GS1_128"
+                                        << "Identificador de aplicación desconocido: (23).";
+    QTest::newRow("gs1-128 gtin one digit short") << "(01)0841234567890(15)270131" << "GS1_128"
+                                                  << "Longitud incorrecta del dato de (01).";
+    QTest::newRow("gs1-128 weight one digit long") << "(01)08412345678905(3103)0004120" << "GS1_128"
+                                                   << "Longitud incorrecta del dato de (3103).";
+    QTest::newRow("databar expanded letter in a weight") << "(01)08412345678905(3103)00041A" << "DATABAR_EXPANDED"
+                                                         << "El dato de (3103) solo acepta dígitos.";
+    QTest::newRow("gs1 datamatrix missing data in the middle") << "(01)08412345678905(15)(10)A1" << "GS1_DATAMATRIX"
+                                                               << "Falta el dato de (15).";
+    QTest::newRow("gs1-128 missing data at the end") << "(01)08412345678905(10)" << "GS1_128"
+                                                     << "Falta el dato de (10).";
+    QTest::newRow("gs1-128 month 13") << "(01)08412345678905(15)271331" << "GS1_128"
+                                      << "Fecha incorrecta en (15): se escribe AAMMDD.";
+    QTest::newRow("gs1-128 space in a batch") << "(01)08412345678905(10)A B" << "GS1_128"
+                                              << "El dato de (10) no acepta el carácter « ».";
+    QTest::newRow("gs1-128 no AI first") << "08412345678905" << "GS1_128"
+                                         << "Un código GS1 empieza por un identificador de aplicación entre "
+                                            "paréntesis, como (01).";
+    QTest::newRow("gs1-128 accented batch") << "(01)08412345678905(10)AÑO" << "GS1_128"
+                                            << "Un código GS1 solo acepta letras sin acentos, cifras y algunos signos.";
+    QTest::newRow("gs1-128 unclosed bracket") << "(01)08412345678905(10" << "GS1_128"
+                                              << "Identificador de aplicación mal escrito: va entre paréntesis y solo "
+                                                 "lleva cifras, como (01).";
+    QTest::newRow("databar omni with a second AI") << "(01)08412345678905(15)270131" << "DATABAR_OMNI"
+                                                   << "GS1 DataBar omnidireccional solo lleva un GTIN: (01) y sus 14 "
+                                                      "dígitos.";
+    QTest::newRow("databar omni without the AI") << "08412345678905" << "DATABAR_OMNI"
+                                                 << "Un código GS1 empieza por un identificador de aplicación entre "
+                                                    "paréntesis, como (01).";
+    QTest::newRow("blank gs1-128") << "  " << "GS1_128" << empty;
 }
 // clang-format on
 
@@ -424,6 +537,8 @@ void TestBarcodes::suggest_code_values_data() {
     QTest::newRow("text form max") << "CODE39" << std::numeric_limits<qint64>::max() << "QX9223372036854775807";
     QTest::newRow("negative seed counts as 0") << "EAN13" << qint64(-5) << "2000000000008";
     QTest::newRow("negative seed, text form") << "QR" << qint64(-5) << "QX00000000";
+    QTest::newRow("gs1-128 1") << "GS1_128" << qint64(1) << "(01)02000000000015";
+    QTest::newRow("gs1 datamatrix long seed") << "GS1_DATAMATRIX" << qint64(1234567890) << "(01)02001234567893";
 }
 // clang-format on
 
@@ -439,7 +554,7 @@ void TestBarcodes::suggestions_pass_normalize_unchanged() {
     const qint64 seeds[] = {0, 1, 9, 10, 99, 12345, 999999999, 1000000000, 1234567890, 98765432109876,
                             std::numeric_limits<qint64>::max()};
     // clang-format on
-    for (const QString& key : ALL_KEYS) {
+    for (const QString& key : ALL_KEYS + GS1_KEYS) {
         for (qint64 seed : seeds) {
             const QString code = suggest_code(key, seed);
             QCOMPARE(normalize(code, key), code);
@@ -491,6 +606,123 @@ void TestBarcodes::readback() {
         image = image.scaled(px(42.5, 300), px(14.4, 300), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     QCOMPARE(decode(image, key), code);
+}
+
+// clang-format off
+void TestBarcodes::element_string_readback_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("show_text");
+    for (const QString& key : GS1_KEYS) {
+        for (const QString& code : element_strings(key)) {
+            QCOMPARE(normalize(code, key), code);  // the fixtures are canonical
+            for (bool show_text : {true, false}) {
+                const QString name = QStringLiteral("%1 %2 [%3]").arg(key, show_text ? "text" : "bars", code);
+                QTest::newRow(qPrintable(name)) << key << code << show_text;
+            }
+        }
+    }
+}
+// clang-format on
+
+void TestBarcodes::element_string_readback() {
+    QFETCH(QString, key);
+    QFETCH(QString, code);
+    QFETCH(bool, show_text);
+    const QImage image = render(code, key, 300, 12.0, show_text);
+    QCOMPARE(image.format(), QImage::Format_Grayscale8);
+    const ZXing::Result result =
+        ZXing::ReadBarcode({image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
+                            static_cast<int>(image.bytesPerLine())},
+                           ZXing::DecodeHints().setFormats(zxing_format(key)).setTryHarder(true));
+    QVERIFY2(result.isValid(), qPrintable(key));
+    QCOMPARE(gs1_bracketed(result), code);
+}
+
+// clang-format off
+void TestBarcodes::element_string_in_a_box_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<int>("dpi");
+    const QString fresh = QStringLiteral("(01)08412345678905(3103)000412(15)270131");
+    QTest::newRow("gs1-128 in a wide box") << "GS1_128" << fresh << QRectF(2, 2, 80, 20) << 300;
+    QTest::newRow("databar omni") << "DATABAR_OMNI" << "(01)08412345678905" << QRectF(2, 2, 40, 15) << 300;
+    QTest::newRow("databar expanded") << "DATABAR_EXPANDED" << fresh << QRectF(2, 2, 90, 15) << 300;
+    QTest::newRow("databar expanded stacked, box lower than the symbol")
+        << "DATABAR_EXPANDED_STACKED" << fresh << QRectF(2, 2, 70, 15) << 300;
+    QTest::newRow("databar expanded stacked, box narrower than the symbol")
+        << "DATABAR_EXPANDED_STACKED" << fresh << QRectF(2, 2, 45, 40) << 203;
+    QTest::newRow("gs1 datamatrix in a wide box") << "GS1_DATAMATRIX" << fresh << QRectF(2, 2, 40, 16) << 300;
+    QTest::newRow("gs1 datamatrix in a tall box") << "GS1_DATAMATRIX" << fresh << QRectF(2, 2, 12, 30) << 203;
+}
+// clang-format on
+
+void TestBarcodes::element_string_in_a_box() {
+    // Painted from vectors as the label scene draws into output, and read back.
+    QFETCH(QString, key);
+    QFETCH(QString, code);
+    QFETCH(QRectF, box);
+    QFETCH(int, dpi);
+    const VectorSymbol symbol = vector_symbol(code, key, true);
+    const double dpmm = dpi / 25.4;
+    QImage image(px(box.right() + box.left(), dpi), px(box.bottom() + box.top(), dpi),
+                 QImage::Format_Grayscale8);
+    image.setDotsPerMeterX(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterY(std::lround(dpi / 0.0254));
+    image.fill(255);
+    QPainter painter;
+    QVERIFY(painter.begin(&image));
+    painter.scale(dpmm, dpmm);
+    paint_symbol(painter, symbol, box, Qt::black);
+    QVERIFY(painter.end());
+    const ZXing::Result result =
+        ZXing::ReadBarcode({image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
+                            static_cast<int>(image.bytesPerLine())},
+                           ZXing::DecodeHints().setFormats(zxing_format(key)).setTryHarder(true));
+    QVERIFY2(result.isValid(), qPrintable(key));
+    QCOMPARE(gs1_bracketed(result), code);
+
+    QCOMPARE(symbol.square, keeps_proportions(key));
+    if (!symbol.square) return;
+    // Square modules at the symbol's own proportions, as large as whole dots
+    // allow: one dot more per module would overflow the box one way.
+    const SymbolPlacement place = place_symbol(symbol, box, dpmm);
+    QVERIFY(place.whole_dots);
+    const double w = symbol.width * place.module;
+    const double h = symbol.height * place.module;
+    QVERIFY(w <= box.width() + 1e-9 && h <= box.height() + 1e-9);
+    const double larger = place.module + 1.0 / dpmm;
+    QVERIFY2(larger * symbol.width > box.width() || larger * symbol.height > box.height(),
+             qPrintable(QStringLiteral("module %1 mm leaves room").arg(place.module)));
+    // Centred both ways.
+    QVERIFY(std::abs(place.origin.x() - (box.x() + (box.width() - w) / 2)) < 1e-9);
+    QVERIFY(std::abs(place.origin.y() - (box.y() + (box.height() - h) / 2)) < 1e-9);
+}
+
+void TestBarcodes::element_string_messages_in_english() {
+    i18n::set_language("en");
+    const QString wrong_check = barcode_error_of([] { normalize("(01)08412345678904", "GS1_128"); });
+    const QString unknown_ai =
+        barcode_error_of([] { normalize("(01)08412345678905(23)12", "GS1_DATAMATRIX"); });
+    const QString missing = barcode_error_of([] { normalize("(01)08412345678905(10)", "DATABAR_EXPANDED"); });
+    i18n::set_language("es");
+    QCOMPARE(wrong_check, QStringLiteral("Wrong check digit in (01): it should be 5."));
+    QCOMPARE(unknown_ai, QStringLiteral("Unknown application identifier: (23)."));
+    QCOMPARE(missing, QStringLiteral("The data of (10) is missing."));
+}
+
+void TestBarcodes::element_string_unlisted_message_passes_through() {
+    // More data than any symbol holds: zint's words, after a lead-in and
+    // without its message number.
+    QString code = QStringLiteral("(01)08412345678905");
+    for (int i = 0; i < 150; ++i) code += QStringLiteral("(10)ABCDEFGHIJKLMNOPQRST");
+    const QString message = barcode_error_of([&] { normalize(code, "GS1_128"); });
+    const QString lead_in = QStringLiteral("Código GS1 no válido: ");
+    QVERIFY2(message.startsWith(lead_in), qPrintable(message));
+    QVERIFY2(message.size() > lead_in.size() + 5, qPrintable(message));
+    QVERIFY2(!message.contains(QLatin1String("Error")) && !message.contains(QLatin1String("Warning")),
+             qPrintable(message));
 }
 
 // clang-format off
@@ -669,6 +901,7 @@ void TestBarcodes::render_unknown_key_data() {
     QTest::newRow("lower-case qr") << "qr";
     QTest::newRow("encoder name") << "code128";
     QTest::newRow("encoder name itf") << "itf";
+    QTest::newRow("encoder name gs1_128") << "gs1_128";
     QTest::newRow("display label") << "EAN-13";
     QTest::newRow("empty") << "";
 }
@@ -702,6 +935,14 @@ void TestBarcodes::render_refuses_data() {
     QTest::newRow("code39 too long") << "CODE39" << QString(120, QLatin1Char('A'));
     QTest::newRow("qr too long") << "QR" << QString(3000, QLatin1Char('z'));
     QTest::newRow("qr too long in utf-8") << "QR" << QString(1200, QChar(0x00F1));
+    QTest::newRow("gs1-128 wrong check digit") << "GS1_128" << "(01)08412345678904";
+    QTest::newRow("databar omni two AIs") << "DATABAR_OMNI" << "(01)08412345678905(15)270131";
+    QTest::newRow("gs1 datamatrix surrounding space") << "GS1_DATAMATRIX" << "(01)08412345678905 ";
+    // Valid element strings beyond what GS1-128 and DataBar Expanded hold.
+    const QString long_string =
+        "(01)08412345678905(10)ABCDEFGHIJKLMNOPQRST(21)ABCDEFGHIJKLMNOPQRST(240)ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
+    QTest::newRow("gs1-128 too long") << "GS1_128" << long_string;
+    QTest::newRow("databar expanded too long") << "DATABAR_EXPANDED" << long_string;
 }
 // clang-format on
 
@@ -794,6 +1035,12 @@ void TestBarcodes::painted_bars_share_one_brush_data() {
     QTest::newRow("Code 128 at 203 dpi") << "CODE128" << "ABC-123" << 203 << QRectF(1.3, 2.7, 40.1, 12.2);
     QTest::newRow("ITF-14 at 600 dpi") << "ITF14" << "12001234567890" << 600 << QRectF(0.35, 0.9, 60, 20);
     QTest::newRow("QR at 300 dpi") << "QR" << "https://example.com/p/1" << 300 << QRectF(2.2, 3.3, 20, 20);
+    QTest::newRow("GS1 DataMatrix at 203 dpi")
+        << "GS1_DATAMATRIX"
+        << "(01)08412345678905(15)270131" << 203 << QRectF(1.1, 2.3, 15, 15);
+    QTest::newRow("DataBar Expanded Stacked at 300 dpi")
+        << "DATABAR_EXPANDED_STACKED"
+        << "(01)08412345678905(3103)000412(15)270131" << 300 << QRectF(0.7, 1.9, 50, 18);
 }
 
 void TestBarcodes::painted_bars_share_one_brush() {
@@ -819,8 +1066,8 @@ void TestBarcodes::painted_bars_share_one_brush() {
     for (const QColor& brush : engine.rect_brushes) QCOMPARE(brush, color);
     // The pen and brush are set for the symbol, not again for each bar.
     QCOMPARE(engine.changes_at_rect.back(), engine.changes_at_rect.front());
-    // Bars start and end on whole device dots (both ways for a QR symbol).
-    const bool square = key == QLatin1String("QR");
+    // Bars start and end on whole device dots (both ways for square modules).
+    const bool square = keeps_proportions(key);
     for (const QRectF& bar : engine.rects_in_dots) {
         for (double edge : {bar.left(), bar.right()})
             QVERIFY2(std::abs(edge - std::round(edge)) < 1e-6, qPrintable(QString::number(edge, 'f', 9)));

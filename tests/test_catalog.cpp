@@ -390,6 +390,26 @@ private slots:
                                     << ""
                                     << ""
                                     << "" << QString::fromUtf8("El código no puede estar vacío.");
+        QTest::newRow("element string gs1-128") << " (01)08412345678905(10)L7 "
+                                                << ""
+                                                << "(01)08412345678905(10)L7"
+                                                << "GS1_128"
+                                                << "";
+        QTest::newRow("element string wrong check digit")
+            << "(01)08412345678904"
+            << ""
+            << ""
+            << "" << QString::fromUtf8("Dígito verificador incorrecto en (01): debería ser 5.");
+        QTest::newRow("given databar expanded") << "(01)08412345678905(3103)000412"
+                                                << "DATABAR_EXPANDED"
+                                                << "(01)08412345678905(3103)000412"
+                                                << "DATABAR_EXPANDED"
+                                                << "";
+        QTest::newRow("bracketed text is no element string") << "(A)12"
+                                                             << ""
+                                                             << "(A)12"
+                                                             << "CODE128"
+                                                             << "";
     }
     void symbology() {
         QFETCH(QString, code);
@@ -429,6 +449,22 @@ private slots:
                                     << "QR";
         QTest::newRow("unknown") << "PDF417"
                                  << "";
+        QTest::newRow("gs1-128 label") << "GS1-128"
+                                       << "GS1_128";
+        QTest::newRow("gs1-128 key") << "GS1_128"
+                                     << "GS1_128";
+        QTest::newRow("ean-128 alias") << "EAN-128"
+                                       << "GS1_128";
+        QTest::newRow("databar spanish") << "GS1 DataBar omnidireccional"
+                                         << "DATABAR_OMNI";
+        QTest::newRow("databar english") << "GS1 DataBar Omnidirectional"
+                                         << "DATABAR_OMNI";
+        QTest::newRow("databar expanded key in lower case") << "databar_expanded"
+                                                            << "DATABAR_EXPANDED";
+        QTest::newRow("databar expanded stacked english") << "GS1 DataBar Expanded Stacked"
+                                                          << "DATABAR_EXPANDED_STACKED";
+        QTest::newRow("gs1 datamatrix") << "gs1 datamatrix"
+                                        << "GS1_DATAMATRIX";
     }
     void symbology_names() {
         QFETCH(QString, text);

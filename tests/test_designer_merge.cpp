@@ -124,6 +124,24 @@ private slots:
                                           << "{codigo}1"
                                           << "EAN13"
                                           << "EAN-13 solo acepta dígitos.";
+        // An element string built from fields is filled in label by label.
+        QTest::newRow("gs1-128 from fields") << "es"
+                                             << "(01){gtin}(10){lote}"
+                                             << "GS1_128"
+                                             << "Cada etiqueta completa {gtin}, {lote} con los datos de su "
+                                                "producto al imprimir desde el catálogo o "
+                                                "un CSV.";
+        QTest::newRow("gs1 datamatrix, a field twice, English")
+            << "en"
+            << "(01){ gtin }(21){gtin}"
+            << "GS1_DATAMATRIX"
+            << "Each label fills in {gtin} with its product's data when printing from the catalogue or a CSV "
+               "file.";
+        QTest::newRow("gs1 without fields is checked")
+            << "es"
+            << "(01)08412345678904"
+            << "DATABAR_EXPANDED"
+            << "Dígito verificador incorrecto en (01): debería ser 5.";
     }
 
     void bound_barcode_line() {
@@ -146,9 +164,14 @@ private slots:
     void bound_barcode_box_names_the_field() {
         // The grey box of a bound barcode carries its marker in darker grey;
         // a box that is just invalid stays plain.
-        for (const QString& code : {QStringLiteral("{codigo}"), QStringLiteral("12")}) {
+        const std::pair<QString, QString> barcodes[] = {
+            {QStringLiteral("{codigo}"), QStringLiteral("EAN13")},
+            {QStringLiteral("12"), QStringLiteral("EAN13")},
+            {QStringLiteral("(01){gtin}"), QStringLiteral("GS1_128")},
+            {QStringLiteral("(01)123"), QStringLiteral("GS1_128")}};
+        for (const auto& [code, symbology] : barcodes) {
             LabelScene scene(50, 30);
-            auto* barcode = new BarcodeItem(code, QStringLiteral("EAN13"), 40, 20);
+            auto* barcode = new BarcodeItem(code, symbology, 40, 20);
             scene.addItem(barcode);
             QImage image(500, 300, QImage::Format_ARGB32);
             image.fill(Qt::white);
@@ -159,7 +182,7 @@ private slots:
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
                     if (qGray(image.pixel(x, y)) < 180) ++dark;
-            if (code.startsWith(QLatin1Char('{')))
+            if (code.contains(QLatin1Char('{')))
                 QVERIFY2(dark > 200, qPrintable(QString::number(dark)));
             else
                 QCOMPARE(dark, 0);

@@ -325,8 +325,11 @@ private slots:
         QCOMPARE(window.template_combo()->itemText(1), QStringLiteral("Térmica 40×25 mm"));
         QCOMPARE(window.template_combo()->itemText(14), QStringLiteral("Más plantillas…"));
         QCOMPARE(symbology_of(window), QStringLiteral("CODE128"));
-        QCOMPARE(window.symbology_combo()->count(), 7);
+        QCOMPARE(window.symbology_combo()->count(), 12);
         QCOMPARE(window.symbology_combo()->itemData(6).toString(), QStringLiteral("QR"));
+        QCOMPARE(window.symbology_combo()->itemData(7).toString(), QStringLiteral("GS1_128"));
+        QCOMPARE(window.symbology_combo()->itemText(8), QStringLiteral("GS1 DataBar omnidireccional"));
+        QCOMPARE(window.symbology_combo()->itemData(11).toString(), QStringLiteral("GS1_DATAMATRIX"));
         QCOMPARE(window.code_edit()->text(), SAMPLE);
         QCOMPARE(window.width_spin()->value(), 50.0);
         QCOMPARE(window.height_spin()->value(), 30.0);

@@ -70,6 +70,8 @@ private slots:
     void rotation_on_reading();
     void stacking_survives_reopening();
     void partial_read_keeps_stacking();
+    void every_symbology_reads_back_identically_data();
+    void every_symbology_reads_back_identically();
 };
 
 void TestDocument::golden_document() {
@@ -412,6 +414,53 @@ void TestDocument::partial_read_keeps_stacking() {
     const QList<ResizableItem*> stacked = scene.content_items();
     QCOMPARE(stacked, result.items);  // the first record stays on top
     QCOMPARE(static_cast<TextItem*>(stacked.first())->text(), QStringLiteral("arriba"));
+}
+
+void TestDocument::every_symbology_reads_back_identically_data() {
+    QTest::addColumn<QString>("symbology");
+    QTest::addColumn<QString>("code");
+    // The seven first symbologies, then the GS1 ones under their stored names.
+    QTest::newRow("code 128") << "CODE128"
+                              << "Hola 128";
+    QTest::newRow("ean-13") << "EAN13"
+                            << "400638133393";
+    QTest::newRow("ean-8") << "EAN8"
+                           << "96385074";
+    QTest::newRow("upc-a") << "UPCA"
+                           << "03600029145";
+    QTest::newRow("code 39") << "CODE39"
+                             << "abc-39";
+    QTest::newRow("itf-14") << "ITF14"
+                            << "15400141288763";
+    QTest::newRow("qr") << "QR"
+                        << "https://example.com/p/1";
+    QTest::newRow("gs1-128") << "GS1_128"
+                             << "(01)08412345678905(3103)000412(15)270131";
+    QTest::newRow("databar omni") << "DATABAR_OMNI"
+                                  << "(01)08412345678905";
+    QTest::newRow("databar expanded") << "DATABAR_EXPANDED"
+                                      << "(01)08412345678905(3103)000412(15)270131";
+    QTest::newRow("databar expanded stacked") << "DATABAR_EXPANDED_STACKED"
+                                              << "(01)08412345678905(10)L7";
+    QTest::newRow("gs1 datamatrix") << "GS1_DATAMATRIX"
+                                    << "(01)08412345678905(17)270131(10)L7";
+}
+
+void TestDocument::every_symbology_reads_back_identically() {
+    QFETCH(QString, symbology);
+    QFETCH(QString, code);
+    const QString text =
+        doc(QStringLiteral(R"({"kind": "barcode", "x": 5.0, "y": 10.25, "w": 35.0, "h": 18.0, "rot": 0.0, )"
+                           R"("code": "%1", "symbology": "%2", "show_text": true})")
+                .arg(code, symbology));
+    LabelScene scene(80, 40);
+    const ReadResult result = read_document(text, scene);
+    QVERIFY(!result.error);
+    QCOMPARE(write_document(scene.content_items()), text);
+    // The stored name is one the barcode draws.
+    auto* barcode = static_cast<BarcodeItem*>(result.items.at(0));
+    QCOMPARE(barcode->symbology(), symbology);
+    QVERIFY(!barcode->is_placeholder());
 }
 
 QTEST_MAIN(TestDocument)

@@ -382,6 +382,42 @@ private slots:
         QCOMPARE(barcode->w(), 40.0);
     }
 
+    // Square matrix symbols get a square box, whichever they come from or go
+    // to; the stacked DataBar keeps a linear box and fits its symbol inside.
+    void matrix_symbologies_square_the_box_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<double>("width");
+        QTest::newRow("code 128 to gs1 datamatrix") << "CODE128"
+                                                    << "GS1_DATAMATRIX" << 14.0;
+        QTest::newRow("gs1-128 to qr") << "GS1_128"
+                                       << "QR" << 14.0;
+        QTest::newRow("code 128 to stacked databar") << "CODE128"
+                                                     << "DATABAR_EXPANDED_STACKED" << 40.0;
+        QTest::newRow("gs1-128 to databar expanded") << "GS1_128"
+                                                     << "DATABAR_EXPANDED" << 40.0;
+    }
+    void matrix_symbologies_square_the_box() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(double, width);
+        const QString code = QStringLiteral("(01)08412345678905");
+        LabelDocument document;
+        document.reset(LabelDesign{50, 30, {barcode_record(code, from)}});
+        BarcodeItem* barcode = document.barcode();
+        QCOMPARE(barcode->w(), 40.0);
+        document.set_barcode(code, to);
+        QCOMPARE(barcode->w(), width);
+        QCOMPARE(barcode->h(), 14.0);
+        QVERIFY(!barcode->is_placeholder());
+        // Between two matrix symbologies the square box stays as it is.
+        document.set_barcode(code, QStringLiteral("GS1_DATAMATRIX"));
+        document.set_barcode(code, QStringLiteral("QR"));
+        QCOMPARE(barcode->w(), 14.0);
+        document.set_barcode(code, from);
+        QCOMPARE(barcode->w(), 40.0);
+    }
+
     void modified_follows_the_clean_state() {
         LabelDocument document;
         document.reset(starting_design());

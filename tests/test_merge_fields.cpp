@@ -64,6 +64,8 @@ private slots:
     void csv_row_fields();
     void bound_barcode_data();
     void bound_barcode();
+    void barcode_templates_data();
+    void barcode_templates();
 };
 
 void TestMergeFields::substitution_data() {
@@ -220,6 +222,55 @@ void TestMergeFields::bound_barcode() {
     const auto [got_code, got_symbology] = merge::barcode_for(data, symbology, sample(), fields);
     QCOMPARE(got_code, code);
     QCOMPARE(got_symbology, expected_symbology);
+}
+
+void TestMergeFields::barcode_templates_data() {
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("missing");  // the first marker without a value
+    QTest::addColumn<QString>("code");     // what the label prints
+    QTest::newRow("gtin and batch from columns")
+        << "(01){gtin}(10){lote}" << QStringList{"gtin", "lote"} << ""
+        << "(01)08412345678905(10)L-07";
+    QTest::newRow("column names fold") << "(01){ GTIN }(10){Lote}" << QStringList{" GTIN ", "Lote"} << ""
+                                       << "(01)08412345678905(10)L-07";
+    QTest::newRow("standard field in an element string")
+        << "(01){gtin}(21){n}" << QStringList{"gtin", "n"} << ""
+        << "(01)08412345678905(21)5";
+    QTest::newRow("unknown field") << "(01){gtin}(15){caducidad}" << QStringList{"gtin", "caducidad"}
+                                   << "{caducidad}"
+                                   << "(01)08412345678905(15){caducidad}";
+    QTest::newRow("empty column") << "(01){gtin}(10){envase}" << QStringList{"gtin", "envase"} << "{envase}"
+                                  << "(01)08412345678905(10)";
+    QTest::newRow("empty standard field")
+        << "(01){gtin}(10){notas}" << QStringList{"gtin", "notas"} << "{notas}"
+        << "(01)08412345678905(10)";
+    QTest::newRow("escaped braces are no field") << "{{gtin}}" << QStringList{} << ""
+                                                 << "{gtin}";
+    QTest::newRow("brace inside") << "{a{lote}" << QStringList{"lote"} << ""
+                                  << "{aL-07";
+    QTest::newRow("no field") << "(01)08412345678905" << QStringList{} << ""
+                              << "(01)08412345678905";
+}
+
+void TestMergeFields::barcode_templates() {
+    QFETCH(QString, data);
+    QFETCH(QStringList, names);
+    QFETCH(QString, missing);
+    QFETCH(QString, code);
+    const QStringList headers{QStringLiteral("GTIN"), QStringLiteral("Lote"), QStringLiteral("Envase")};
+    const QStringList cells{QStringLiteral("08412345678905"), QStringLiteral("L-07"), QString()};
+    Product product = sample();
+    product.notes = std::nullopt;
+    merge::LabelFields fields = merge::row_fields(headers, cells, product, euro, TODAY);
+    fields.set_number(5);
+    QCOMPARE(merge::field_names(data), names);
+    QCOMPARE(merge::missing_field(data, fields), missing);
+    // A barcode holding a template takes its own symbology with the fields filled in.
+    const auto [got_code, got_symbology] =
+        merge::barcode_for(data, QStringLiteral("GS1_128"), product, fields);
+    QCOMPARE(got_code, code);
+    QCOMPARE(got_symbology, QStringLiteral("GS1_128"));
 }
 
 QTEST_GUILESS_MAIN(TestMergeFields)

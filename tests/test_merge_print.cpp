@@ -6,18 +6,19 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "barcode/barcodes.h"
-#include "store/database.h"
+#include "jobs/merge_job.h"
+#include "jobs/print_job.h"
 #include "merge/fields.h"
 #include "output_support.h"
 #include "stock/templates.h"
-#include "jobs/merge_job.h"
-#include "jobs/print_job.h"
+#include "store/database.h"
 
 namespace {
 
@@ -173,6 +174,42 @@ private slots:
         const QString all = page_texts(pdf).join(QLatin1Char('\n'));
         QVERIFY(!all.contains(QLatin1String("Malo")));
         for (int i = 0; i < 10; ++i) QVERIFY(all.contains(name_of(i)));
+    }
+
+    void element_string_built_from_columns() {
+        // Weighed goods print a GS1-128 whose GTIN and batch come from the file's columns.
+        const char* const design =
+            R"({"items": [{"kind": "barcode", "x": 2.0, "y": 2.0, "w": 56.0, "h": 20.0, "rot": 0.0, )"
+            R"("code": "(01){gtin}(10){lote}", "symbology": "GS1_128", "show_text": true}]})";
+        MergeRenderer renderer(QString::fromUtf8(design), 60, 25);
+        const QStringList headers{QStringLiteral("GTIN"), QStringLiteral("Lote")};
+        struct Row {
+            QString gtin, lote;
+            QString printed;  // as ZXing reads GS1-128: AIs and data run together
+            QString reason;
+        };
+        const std::vector<Row> rows = {
+            {"08412345678905", "L7", "010841234567890510L7", ""},
+            {"98412345678908", "A-12", "019841234567890810A-12", ""},
+            {"08412345678905", "", "", "El código de barras usa el campo {lote}, que no tiene valor."},
+            {"08412345678904", "L7", "", "Dígito verificador incorrecto en (01): debería ser 5."},
+        };
+        for (const Row& row : rows) {
+            const merge::LabelFields fields =
+                merge::row_fields(headers, {row.gtin, row.lote}, _products[0], price_text, QDate(2026, 1, 2));
+            QCOMPARE(renderer.reject_reason(_products[0], fields), row.reason);
+            if (!row.reason.isEmpty()) continue;
+            renderer.apply(_products[0], fields);
+            QImage image(709, 295, QImage::Format_RGB32);  // 60 × 25 mm at 300 dpi
+            image.setDotsPerMeterX(11811);
+            image.setDotsPerMeterY(11811);
+            image.fill(Qt::white);
+            QPainter painter;
+            QVERIFY(painter.begin(&image));
+            renderer.render(&painter, QRectF(0, 0, image.width(), image.height()));
+            QVERIFY(painter.end());
+            QCOMPARE(decode(image), row.printed);
+        }
     }
 
     void huge_jobs_are_counted_and_refused() {

@@ -9,10 +9,12 @@
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -29,6 +31,11 @@ const std::vector<std::pair<QString, QString>> SYMBOLOGIES = {
     {QStringLiteral("CODE39"), QStringLiteral("Code 39")},
     {QStringLiteral("ITF14"), QStringLiteral("ITF-14 (cajas)")},
     {QStringLiteral("QR"), QStringLiteral("Código QR")},
+    {QStringLiteral("GS1_128"), QStringLiteral("GS1-128")},
+    {QStringLiteral("DATABAR_OMNI"), QStringLiteral("GS1 DataBar omnidireccional")},
+    {QStringLiteral("DATABAR_EXPANDED"), QStringLiteral("GS1 DataBar expandido")},
+    {QStringLiteral("DATABAR_EXPANDED_STACKED"), QStringLiteral("GS1 DataBar expandido apilado")},
+    {QStringLiteral("GS1_DATAMATRIX"), QStringLiteral("GS1 DataMatrix")},
 };
 
 const QString CODE39_ALLOWED = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
@@ -40,6 +47,9 @@ const std::vector<std::pair<QString, QString>> ENCODER_NAMES = {
     {QStringLiteral("UPCA"), QStringLiteral("upca")},
     {QStringLiteral("CODE39"), QStringLiteral("code39")},
     {QStringLiteral("ITF14"), QStringLiteral("itf")},
+    {QStringLiteral("GS1_128"), QStringLiteral("gs1_128")},
+    {QStringLiteral("DATABAR_OMNI"), QStringLiteral("databar_omni")},
+    {QStringLiteral("DATABAR_EXPANDED"), QStringLiteral("databar_expanded")},
 };
 
 namespace {
@@ -111,6 +121,111 @@ QString normalize_code39(const QString& code) {
     throw BarcodeError(i18n::tr(QStringLiteral("Code 39 no acepta: %1")).arg(listed.join(QLatin1Char(' '))));
 }
 
+// The symbologies whose data is a GS1 element string, and zint's number for each.
+struct ElementKind {
+    const char* key;
+    int zint;
+};
+
+constexpr ElementKind ELEMENT_KINDS[] = {
+    {"GS1_128", BARCODE_GS1_128},           {"DATABAR_OMNI", BARCODE_DBAR_OMN},
+    {"DATABAR_EXPANDED", BARCODE_DBAR_EXP}, {"DATABAR_EXPANDED_STACKED", BARCODE_DBAR_EXPSTK},
+    {"GS1_DATAMATRIX", BARCODE_DATAMATRIX},
+};
+
+const ElementKind* element_kind(const QString& symbology) {
+    for (const ElementKind& kind : ELEMENT_KINDS) {
+        if (symbology == QLatin1String(kind.key)) return &kind;
+    }
+    return nullptr;
+}
+
+using SymbolPtr = std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)>;
+
+// The one place a zint_symbol is created, so every path frees it.
+SymbolPtr new_symbol() {
+    SymbolPtr symbol(ZBarcode_Create(), &ZBarcode_Delete);
+    if (!symbol) throw std::bad_alloc();
+    return symbol;
+}
+
+// zint's text of a refused element string ("Warning 261: AI (01) position
+// 14: Bad checksum '4', expected '5'") as one sentence in the interface
+// language; a text not listed here keeps zint's words after a lead-in.
+QString element_string_message(const QString& zint_text, const QString& code) {
+    using i18n::tr;
+    static const QRegularExpression numbered(QStringLiteral("^(?:Error|Warning) \\d+: "));
+    QString text = zint_text;
+    text.remove(numbered);
+    // zint's lint names the AI first: "AI (15) position 3: Invalid month '13'".
+    static const QRegularExpression lint(QStringLiteral("^AI \\((\\d+)\\) position \\d+: (.*)$"));
+    if (const QRegularExpressionMatch m = lint.match(text); m.hasMatch()) {
+        const QString ai = m.captured(1);
+        const QString problem = m.captured(2);
+        static const QRegularExpression checksum(QStringLiteral("^Bad checksum '.', expected '(.)'"));
+        static const QRegularExpression charset(QStringLiteral("^Invalid CSET \\d+ character '(.+)'"));
+        if (const QRegularExpressionMatch c = checksum.match(problem); c.hasMatch())
+            return tr(QStringLiteral("Dígito verificador incorrecto en (%1): debería ser %2."))
+                .arg(ai, c.captured(1));
+        if (problem.startsWith(QLatin1String("Non-numeric character")))
+            return tr(QStringLiteral("El dato de (%1) solo acepta dígitos.")).arg(ai);
+        if (const QRegularExpressionMatch c = charset.match(problem); c.hasMatch())
+            return tr(QStringLiteral("El dato de (%1) no acepta el carácter «%2».")).arg(ai, c.captured(1));
+        if (problem.startsWith(QLatin1String("Invalid month")) ||
+            problem.startsWith(QLatin1String("Invalid day")) ||
+            problem.startsWith(QLatin1String("Invalid year")))
+            return tr(QStringLiteral("Fecha incorrecta en (%1): se escribe AAMMDD.")).arg(ai);
+    }
+    static const QRegularExpression length(QStringLiteral("^Invalid data length for AI \\((\\d+)\\)"));
+    if (const QRegularExpressionMatch m = length.match(text); m.hasMatch())
+        return tr(QStringLiteral("Longitud incorrecta del dato de (%1).")).arg(m.captured(1));
+    static const QRegularExpression unknown(QStringLiteral("^Invalid AI \\((\\d+)\\)$"));
+    if (const QRegularExpressionMatch m = unknown.match(text); m.hasMatch())
+        return tr(QStringLiteral("Identificador de aplicación desconocido: (%1).")).arg(m.captured(1));
+    if (text.startsWith(QLatin1String("Empty data field"))) {
+        // zint does not say which AI: the first one followed by nothing is.
+        static const QRegularExpression empty(QStringLiteral("\\((\\d+)\\)(?=\\(|$)"));
+        if (const QRegularExpressionMatch m = empty.match(code); m.hasMatch())
+            return tr(QStringLiteral("Falta el dato de (%1).")).arg(m.captured(1));
+    }
+    if (text.contains(QLatin1String("does not start with an AI")))
+        return tr(
+            QStringLiteral("Un código GS1 empieza por un identificador de aplicación entre paréntesis, "
+                           "como (01)."));
+    if (text.startsWith(QLatin1String("Extended ASCII")) ||
+        text.startsWith(QLatin1String("Control characters")))
+        return tr(QStringLiteral("Un código GS1 solo acepta letras sin acentos, cifras y algunos signos."));
+    if (text.startsWith(QLatin1String("Malformed AI")) || text.startsWith(QLatin1String("Found nested")) ||
+        text.startsWith(QLatin1String("Invalid AI in input data")))
+        return tr(
+            QStringLiteral("Identificador de aplicación mal escrito: va entre paréntesis y solo lleva "
+                           "cifras, como (01)."));
+    return tr(QStringLiteral("Código GS1 no válido: %1")).arg(text);
+}
+
+// An element string is checked by zint's own GS1 rules (known AIs, lengths,
+// check digits, dates), through a Data Matrix: it holds far more than any
+// label needs, so only the data is judged here and not the symbol's size.
+QString normalize_element_string(const QString& code, const ElementKind& kind) {
+    const QByteArray data = code.toUtf8();
+    const SymbolPtr symbol = new_symbol();
+    symbol->symbology = BARCODE_DATAMATRIX;
+    symbol->input_mode = GS1_MODE | GS1PARENS_MODE;
+    const int rc = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()),
+                                   static_cast<int>(data.size()));
+    // A lint finding (wrong check digit, bad date) comes back as a warning
+    // with the symbol drawn anyway: it is refused all the same.
+    if (rc >= ZINT_WARN_NONCOMPLIANT)
+        throw BarcodeError(element_string_message(QString::fromLatin1(symbol->errtxt), code));
+    if (kind.zint == BARCODE_DBAR_OMN) {
+        static const QRegularExpression gtin_only(QStringLiteral("^\\(01\\)\\d{14}$"));
+        if (!gtin_only.match(code).hasMatch())
+            throw BarcodeError(i18n::tr(
+                QStringLiteral("GS1 DataBar omnidireccional solo lleva un GTIN: (01) y sus 14 dígitos.")));
+    }
+    return code;
+}
+
 QString normalize_code128(const QString& code) {
     for (QChar c : code) {
         if (c.unicode() < 32 || c.unicode() > 126) {
@@ -151,6 +266,7 @@ QString normalize(const QString& code, const QString& symbology) {
     if (symbology == QLatin1String("CODE39")) return normalize_code39(stripped);
     if (symbology == QLatin1String("CODE128")) return normalize_code128(stripped);
     if (symbology == QLatin1String("QR")) return stripped;
+    if (const ElementKind* kind = element_kind(symbology)) return normalize_element_string(stripped, *kind);
     throw unknown_symbology(symbology);
 }
 
@@ -163,12 +279,24 @@ QString suggest_code(const QString& symbology, qint64 seed) {
     if (symbology == QLatin1String("UPCA")) return suggest_gs1("4", seed, 10, 11);
     // ITF-14 takes a GTIN-14: packaging indicator 1 and the in-store prefix 200.
     if (symbology == QLatin1String("ITF14")) return suggest_gs1("1200", seed, 9, 13);
+    // An element string starts with the GTIN: an in-store GTIN-13 written as GTIN-14.
+    if (element_kind(symbology)) return QStringLiteral("(01)") + suggest_gs1("0200", seed, 9, 13);
     return QStringLiteral("QX") + QString::number(seed).rightJustified(8, QLatin1Char('0'));
 }
 
-namespace {
+bool takes_element_string(const QString& symbology) {
+    return element_kind(symbology) != nullptr;
+}
 
-using SymbolPtr = std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)>;
+bool is_matrix(const QString& symbology) {
+    return symbology == QLatin1String("QR") || symbology == QLatin1String("GS1_DATAMATRIX");
+}
+
+bool keeps_proportions(const QString& symbology) {
+    return is_matrix(symbology) || symbology == QLatin1String("DATABAR_EXPANDED_STACKED");
+}
+
+namespace {
 
 constexpr double MM_PER_INCH = 25.4;
 constexpr double QUIET_ZONE_MM = 2.0;
@@ -212,6 +340,7 @@ int zint_symbology(const QString& key) {
     if (key == QLatin1String("UPCA")) return BARCODE_UPCA_CHK;
     if (key == QLatin1String("CODE39")) return BARCODE_CODE39;
     if (key == QLatin1String("ITF14")) return BARCODE_C25INTER;
+    if (const ElementKind* kind = element_kind(key)) return kind->zint;
     return BARCODE_QRCODE;
 }
 
@@ -220,17 +349,22 @@ bool is_ean_upc(const QString& key) {
     return gs1_kind(key) != nullptr && key != QLatin1String("ITF14");
 }
 
-// Encodes `data` and builds zint's vector output; the one place a
-// zint_symbol is created, so every path frees it.
+// Encodes `data` and builds zint's vector output.
 SymbolPtr encode(const QString& key, const QByteArray& data, bool show_text, bool utf8_eci,
                  bool quiet_zones = false) {
-    SymbolPtr symbol(ZBarcode_Create(), &ZBarcode_Delete);
-    if (!symbol) throw std::bad_alloc();
+    SymbolPtr symbol = new_symbol();
     symbol->symbology = zint_symbology(key);
     symbol->show_hrt = show_text ? 1 : 0;
     if (quiet_zones) symbol->output_options |= BARCODE_QUIET_ZONES;
     symbol->input_mode = DATA_MODE;
     if (symbol->symbology == BARCODE_CODE39) symbol->option_2 = 0;  // no check character
+    // DataBar Omnidirectional takes the GTIN's 14 digits; the others the
+    // element string as typed, brackets and all.
+    if (element_kind(key) && symbol->symbology != BARCODE_DBAR_OMN)
+        symbol->input_mode = GS1_MODE | GS1PARENS_MODE;
+    // Four segments a row: two rows that fit a label's barcode box.
+    if (symbol->symbology == BARCODE_DBAR_EXPSTK) symbol->option_2 = 4;
+    if (symbol->symbology == BARCODE_DATAMATRIX) symbol->option_3 = DM_SQUARE;
     if (symbol->symbology == BARCODE_QRCODE) {
         symbol->option_1 = 2;  // error correction level M
         if (utf8_eci) {
@@ -264,18 +398,32 @@ void fill_black(QImage& image, int x, int y, int w, int h) {
     for (int row = y; row < y + h; ++row) std::memset(image.scanLine(row) + x, 0, static_cast<size_t>(w));
 }
 
-QImage render_qr(const zint_symbol& symbol) {
+// zint's vector units per module. A symbol may start with a space (DataBar)
+// but every one here has a bar or cell one module wide (a guard, a finder,
+// a timing pattern), so the narrowest rectangle measures the module.
+double vector_unit(const zint_symbol& symbol) {
+    double unit = std::numeric_limits<double>::infinity();
+    for (const zint_vector_rect* r = symbol.vector->rectangles; r; r = r->next) {
+        if (r->width > 0) unit = std::min(unit, static_cast<double>(r->width));
+    }
+    if (!(unit > 0) || !std::isfinite(unit)) throw EncoderError("zint produced an empty symbol");
+    return unit;
+}
+
+// QR, Data Matrix and stacked DataBar: square modules on a grid, rows of any height.
+QImage render_matrix(const zint_symbol& symbol) {
     const int modules = symbol.width;
-    const double unit = static_cast<double>(symbol.vector->width) / modules;  // vector units per module
+    const double unit = vector_unit(symbol);
+    const int rows = static_cast<int>(std::lround(symbol.vector->height / unit));
     const int border_px = QR_BORDER_MODULES * QR_MODULE_PX;
     QImage image = blank_image(static_cast<qint64>(modules) * QR_MODULE_PX + 2 * border_px,
-                               static_cast<qint64>(symbol.rows) * QR_MODULE_PX + 2 * border_px);
+                               static_cast<qint64>(rows) * QR_MODULE_PX + 2 * border_px);
     for (const zint_vector_rect* r = symbol.vector->rectangles; r; r = r->next) {
         const int x = static_cast<int>(std::lround(r->x / unit));
         const int y = static_cast<int>(std::lround(r->y / unit));
         const int w = static_cast<int>(std::lround(r->width / unit));
         const int h = static_cast<int>(std::lround(r->height / unit));
-        if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > modules || y + h > symbol.rows) continue;
+        if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > modules || y + h > rows) continue;
         fill_black(image, border_px + x * QR_MODULE_PX, border_px + y * QR_MODULE_PX, w * QR_MODULE_PX,
                    h * QR_MODULE_PX);
     }
@@ -319,8 +467,7 @@ QImage render_linear(const zint_symbol& symbol, const QString& key, int dpi, dou
         x1 = std::max(x1, r->x + r->width);
         short_height = std::min(short_height, r->height);
     }
-    // Linear symbols start and end with a bar, so the bars span symbol.width modules.
-    const double unit = (x1 - x0) / symbol.width;
+    const double unit = vector_unit(symbol);
     for (const zint_vector_rect* r = symbol.vector->rectangles; r; r = r->next) {
         module_bars.push_back({static_cast<int>(std::lround((r->x - x0) / unit)),
                                static_cast<int>(std::lround(r->width / unit)), r->height});
@@ -429,10 +576,9 @@ QImage render_linear(const zint_symbol& symbol, const QString& key, int dpi, dou
 namespace {
 
 void check_known(const QString& symbology) {
-    const bool qr = symbology == QLatin1String("QR");
-    const bool linear = std::any_of(ENCODER_NAMES.begin(), ENCODER_NAMES.end(),
-                                    [&](const auto& row) { return row.first == symbology; });
-    if (!qr && !linear) throw unknown_symbology(symbology);
+    const bool known = std::any_of(SYMBOLOGIES.begin(), SYMBOLOGIES.end(),
+                                   [&](const auto& row) { return row.first == symbology; });
+    if (!known) throw unknown_symbology(symbology);
 }
 
 // zint "repairs" what it is given (zero padding, add-ons after '+', lower
@@ -447,10 +593,13 @@ SymbolPtr encode_canonical(const QString& code, const QString& symbology, bool s
     }
     if (canonical != code) throw EncoderError("code is not in canonical form; normalize it first");
 
-    const bool qr = symbology == QLatin1String("QR");
-    const QByteArray data = code.toUtf8();
+    // Matrix and stacked symbols carry no text line.
+    const bool text = show_text && !keeps_proportions(symbology);
+    // DataBar Omnidirectional holds nothing but the GTIN: its 14 digits go to zint.
+    const QByteArray data =
+        symbology == QLatin1String("DATABAR_OMNI") ? code.mid(4).toLatin1() : code.toUtf8();
     const bool non_ascii = std::any_of(data.begin(), data.end(), [](char c) { return (c & 0x80) != 0; });
-    return encode(symbology, data, show_text && !qr, non_ascii, quiet_zones);
+    return encode(symbology, data, text, non_ascii, quiet_zones);
 }
 
 }  // namespace
@@ -462,9 +611,9 @@ QImage render(const QString& code, const QString& symbology, int dpi, double mod
     if (!(module_height_mm > 0) || !std::isfinite(module_height_mm)) {
         throw std::invalid_argument("render: module_height_mm must be a positive number");
     }
-    const bool qr = symbology == QLatin1String("QR");
     const SymbolPtr symbol = encode_canonical(code, symbology, show_text, false);
-    return qr ? render_qr(*symbol) : render_linear(*symbol, symbology, dpi, module_height_mm, show_text);
+    return keeps_proportions(symbology) ? render_matrix(*symbol)
+                                        : render_linear(*symbol, symbology, dpi, module_height_mm, show_text);
 }
 
 QByteArray render_png_bytes(const QString& code, const QString& symbology, int dpi, double module_height_mm,
@@ -485,24 +634,17 @@ VectorSymbol vector_symbol(const QString& code, const QString& symbology, bool s
     const SymbolPtr symbol = encode_canonical(code, symbology, show_text, true);
     const zint_vector& vector = *symbol->vector;
 
-    // zint's vector unit: the bars of every symbol here start and end with a
-    // dark module, so their extent spans symbol->width modules.
-    float x0 = vector.rectangles->x;
-    float x1 = x0;
     float top = vector.rectangles->y;
     float short_height = vector.rectangles->height;
     for (const zint_vector_rect* r = vector.rectangles; r; r = r->next) {
-        x0 = std::min(x0, r->x);
-        x1 = std::max(x1, r->x + r->width);
         top = std::min(top, r->y);
         short_height = std::min(short_height, r->height);
     }
-    const double unit = static_cast<double>(x1 - x0) / std::max(1, symbol->width);
-    if (!(unit > 0)) throw EncoderError("zint produced an empty symbol");
+    const double unit = vector_unit(*symbol);
 
     VectorSymbol result;
     result.symbology = symbology;
-    result.square = symbology == QLatin1String("QR");
+    result.square = keeps_proportions(symbology);
     result.width = vector.width / unit;
     result.height = vector.height / unit;
     result.bar_height = result.square ? result.height : short_height / unit;
@@ -521,14 +663,17 @@ VectorSymbol vector_symbol(const QString& code, const QString& symbology, bool s
 
 SymbolPlacement place_symbol(const VectorSymbol& symbol, const QRectF& box, double dots_per_unit) {
     SymbolPlacement placement;
-    const double across = symbol.square ? std::min(box.width(), box.height()) : box.width();
+    // A square symbol fits the box both ways; a stacked one is wider than tall.
+    const double across =
+        symbol.square ? std::min(box.width(), box.height() * symbol.width / symbol.height) : box.width();
     const double dots = std::floor(across * dots_per_unit / symbol.width + 1e-9);
     placement.whole_dots = dots >= 1.0;
     placement.module = placement.whole_dots ? dots / dots_per_unit : across / symbol.width;
     const double w = symbol.width * placement.module;
     if (symbol.square) {
         placement.bar_height = symbol.height * placement.module;
-        placement.origin = QPointF(box.x() + (box.width() - w) / 2, box.y() + (box.height() - w) / 2);
+        placement.origin =
+            QPointF(box.x() + (box.width() - w) / 2, box.y() + (box.height() - placement.bar_height) / 2);
         return placement;
     }
     // Text under the bars keeps the module's scale while at least half the
@@ -652,5 +797,9 @@ double min_reliable_module_mm(const QString& symbology) {
     if (is_ean_upc(symbology)) return 0.264;
     if (symbology == QLatin1String("ITF14")) return 0.495;
     if (symbology == QLatin1String("QR")) return 0.25;
+    // DataBar is scanned at the till like EAN/UPC; GS1 DataMatrix as QR.
+    if (symbology.startsWith(QLatin1String("DATABAR_"))) return 0.264;
+    if (symbology == QLatin1String("GS1_DATAMATRIX")) return 0.25;
+    if (symbology == QLatin1String("GS1_128")) return 0.25;
     return 0.19;  // Code 128, Code 39
 }

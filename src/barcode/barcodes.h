@@ -43,13 +43,24 @@ public:
 extern const std::vector<std::pair<QString, QString>> SYMBOLOGIES;
 // The 43 characters Code 39 accepts after upper-casing.
 extern const QString CODE39_ALLOWED;
-// Key → linear encoder name ("QR" has no row).
+// Key → linear encoder name (matrix and stacked symbologies have no row).
 extern const std::vector<std::pair<QString, QString>> ENCODER_NAMES;
+
+// True for GS1-128, GS1 DataBar and GS1 DataMatrix: their data is a GS1
+// element string in the bracket form, "(01)08412345678905(15)270131".
+bool takes_element_string(const QString& symbology);
+// True for QR and GS1 DataMatrix: square symbols in a square box.
+bool is_matrix(const QString& symbology);
+// True for the matrix symbols and stacked DataBar: square modules at the
+// symbol's own proportions and no text line, fitted into a box, never stretched.
+bool keeps_proportions(const QString& symbology);
 
 // GS1 check digit (0..9) of a body of ASCII digits, weights 3,1,… from the right.
 int gs1_check_digit(const QString& digits);
 
 // Canonical code for `symbology`, or throws BarcodeError with the exact message.
+// An element string is checked by zint's GS1 rules; its findings (wrong check
+// digit, unknown AI, wrong length, …) come back in the interface language.
 QString normalize(const QString& code, const QString& symbology);
 
 // A code for the data field derived from `seed` (≥ 0); never throws.
@@ -80,7 +91,7 @@ struct VectorSymbol {
     double width = 0.0;        // quiet zones included
     double bar_height = 0.0;   // the ordinary bars (guard bars reach further down)
     double height = 0.0;       // bars and text
-    bool square = false;       // a matrix symbol: modules stay square
+    bool square = false;       // keeps_proportions(): modules stay square
     std::vector<QRectF> bars;  // dark modules
     std::vector<SymbolText> texts;
 };
@@ -100,7 +111,8 @@ struct SymbolPlacement {
 
 // The largest module that is a whole number of dots at `dots_per_unit` and
 // fits `box` (in the box's units), the symbol centred across the box; bars
-// fill the box height above the text (matrix symbols are centred both ways).
+// fill the box height above the text (square-module symbols fit both ways and
+// are centred both ways).
 // When not even one dot fits, the module is the box width's share.
 SymbolPlacement place_symbol(const VectorSymbol& symbol, const QRectF& box, double dots_per_unit);
 

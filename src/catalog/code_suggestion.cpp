@@ -15,6 +15,7 @@ qint64 seed_space(const QString& symbology) {
     if (symbology == QLatin1String("EAN8")) return 1'000'000;
     if (symbology == QLatin1String("UPCA")) return 10'000'000'000;
     if (symbology == QLatin1String("ITF14")) return 1'000'000'000;
+    if (takes_element_string(symbology)) return 1'000'000'000;  // the GTIN's digits
     return 0;
 }
 

@@ -166,17 +166,31 @@ QString symbology_from_text(const QString& text) {
     if (key.isEmpty()) return QString();
     static const QHash<QString, QString> names = [] {
         QHash<QString, QString> h;
-        for (const auto& [symbology, label] : SYMBOLOGIES) {
-            h.insert(symbology, symbology);
-            QString folded;
-            for (const QChar c : fold(label)) {
-                if (c.isLetterOrNumber()) folded += c.toUpper();
+        const auto folded = [](const QString& name) {
+            QString out;
+            for (const QChar c : fold(name)) {
+                if (c.isLetterOrNumber()) out += c.toUpper();
             }
-            h.insert(folded, symbology);
+            return out;
+        };
+        for (const auto& [symbology, label] : SYMBOLOGIES) {
+            // Keys with an underscore ("GS1_128") are looked up as letters and digits too.
+            h.insert(folded(symbology), symbology);
+            h.insert(folded(label), symbology);
         }
         h.insert(QStringLiteral("QRCODE"), QStringLiteral("QR"));
         h.insert(QStringLiteral("CODE128"), QStringLiteral("CODE128"));
         h.insert(QStringLiteral("ITF14"), QStringLiteral("ITF14"));
+        // The names spreadsheets and other programs use for the GS1 symbologies.
+        h.insert(QStringLiteral("EAN128"), QStringLiteral("GS1_128"));
+        h.insert(QStringLiteral("UCCEAN128"), QStringLiteral("GS1_128"));
+        h.insert(QStringLiteral("GS1DATABAR"), QStringLiteral("DATABAR_OMNI"));
+        h.insert(QStringLiteral("DATABAR"), QStringLiteral("DATABAR_OMNI"));
+        h.insert(QStringLiteral("GS1DATABAROMNIDIRECTIONAL"), QStringLiteral("DATABAR_OMNI"));
+        h.insert(QStringLiteral("GS1DATABAREXPANDED"), QStringLiteral("DATABAR_EXPANDED"));
+        h.insert(QStringLiteral("GS1DATABAREXPANDEDSTACKED"), QStringLiteral("DATABAR_EXPANDED_STACKED"));
+        h.insert(QStringLiteral("RSS14"), QStringLiteral("DATABAR_OMNI"));
+        h.insert(QStringLiteral("RSSEXPANDED"), QStringLiteral("DATABAR_EXPANDED"));
         return h;
     }();
     return names.value(key);
@@ -184,6 +198,9 @@ QString symbology_from_text(const QString& text) {
 
 QString guess_symbology(const QString& code) {
     const QString c = code.trimmed();
+    // "(01)08412345678905(15)270131": an element string, which GS1-128 carries.
+    static const QRegularExpression element_string(QStringLiteral("^\\(\\d{2,4}\\)"));
+    if (element_string.match(c).hasMatch()) return QStringLiteral("GS1_128");
     if (!all_digits(c)) return QStringLiteral("CODE128");
     switch (c.size()) {
         case 7:

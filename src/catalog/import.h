@@ -56,8 +56,9 @@ QString restored_upca(const QString& code);
 
 // The symbology of a code given without one: digits only of length 8 → EAN-8,
 // 13 → EAN-13, 14 → ITF-14, 7 → EAN-8 body, 11 → UPC-A body; 12 digits →
-// UPC-A when the last is its check digit, otherwise an EAN-13 body; anything
-// else → Code 128.
+// UPC-A when the last is its check digit, otherwise an EAN-13 body; an
+// element string starting with an AI in brackets, "(01)…" → GS1-128;
+// anything else → Code 128.
 QString guess_symbology(const QString& code);
 
 struct ResolvedCode {

@@ -75,9 +75,14 @@ QString MergeRenderer::reject_reason(const Product& product, const merge::LabelF
     for (const CodeSlot& slot : _codes) {
         const auto [code, symbology] = merge::barcode_for(slot.code, slot.symbology, product, fields);
         // A field the label has no value for stays as typed, and a marker is no code to print.
-        if (BarcodeItem::is_field(code))
+        QString missing = BarcodeItem::is_field(code) ? code.trimmed() : QString();
+        // An element string built from fields, "(01){gtin}(10){lote}", names the
+        // field that left a gap rather than the AI zint finds without data.
+        if (missing.isEmpty() && takes_element_string(symbology) && !merge::is_bound_code(slot.code))
+            missing = merge::missing_field(slot.code, fields);
+        if (!missing.isEmpty())
             return i18n::tr(QStringLiteral("El código de barras usa el campo {field}, que no tiene valor."))
-                .replace(QStringLiteral("{field}"), code.trimmed());
+                .replace(QStringLiteral("{field}"), missing);
         try {
             normalize(code, symbology);
         } catch (const BarcodeError& error) {

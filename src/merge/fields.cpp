@@ -59,27 +59,30 @@ bool has_fields(const QString& text) {
     return text.contains(QLatin1Char('{')) || text.contains(QLatin1Char('}'));
 }
 
-QString substitute(const QString& text, const LabelFields& fields) {
-    if (!has_fields(text)) return text;
-    QString out;
-    out.reserve(text.size());
+namespace {
+
+// Walks `text` as substitute() reads it: `literal` gets each plain
+// character (an escaped brace as one brace), `field` each "{name}" marker
+// with its name and the marker as typed.
+template <typename Literal, typename Field>
+void read_template(const QString& text, Literal literal, Field field) {
     const qsizetype size = text.size();
     qsizetype i = 0;
     while (i < size) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('}')) {
             // "}}" is one brace; a lone "}" stays as typed.
-            out += c;
+            literal(c);
             i += (i + 1 < size && text.at(i + 1) == QLatin1Char('}')) ? 2 : 1;
             continue;
         }
         if (c != QLatin1Char('{')) {
-            out += c;
+            literal(c);
             ++i;
             continue;
         }
         if (i + 1 < size && text.at(i + 1) == QLatin1Char('{')) {
-            out += c;
+            literal(c);
             i += 2;
             continue;
         }
@@ -88,18 +91,45 @@ QString substitute(const QString& text, const LabelFields& fields) {
         const qsizetype close = text.indexOf(QLatin1Char('}'), i + 1);
         const qsizetype reopen = text.indexOf(QLatin1Char('{'), i + 1);
         if (close < 0 || (reopen >= 0 && reopen < close)) {
-            out += c;
+            literal(c);
             ++i;
             continue;
         }
-        const QString name = text.mid(i + 1, close - i - 1);
-        if (is_standard_field(name) || fields.has(name))
-            out += fields.value(name);
-        else
-            out += text.mid(i, close - i + 1);
+        field(text.mid(i + 1, close - i - 1), text.mid(i, close - i + 1));
         i = close + 1;
     }
+}
+
+}  // namespace
+
+QString substitute(const QString& text, const LabelFields& fields) {
+    if (!has_fields(text)) return text;
+    QString out;
+    out.reserve(text.size());
+    read_template(
+        text, [&](QChar c) { out += c; },
+        [&](const QString& name, const QString& marker) {
+            if (is_standard_field(name) || fields.has(name))
+                out += fields.value(name);
+            else
+                out += marker;
+        });
     return out;
+}
+
+QStringList field_names(const QString& text) {
+    QStringList names;
+    if (!has_fields(text)) return names;
+    read_template(
+        text, [](QChar) {}, [&](const QString& name, const QString&) { names << name; });
+    return names;
+}
+
+QString missing_field(const QString& text, const LabelFields& fields) {
+    for (const QString& name : field_names(text)) {
+        if (fields.value(name).isEmpty()) return QLatin1Char('{') + name + QLatin1Char('}');
+    }
+    return QString();
 }
 
 LabelFields product_fields(const Product& product, const PriceFormatter& price, const QDate& today) {

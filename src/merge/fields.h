@@ -52,6 +52,14 @@ private:
 // unknown fields stay as typed. "{{" and "}}" write one brace.
 QString substitute(const QString& text, const LabelFields& fields);
 
+// The names of the "{field}" markers in `text`, in order, as substitute()
+// reads them ("{{" is no marker).
+QStringList field_names(const QString& text);
+
+// The first marker of `text` ("{lote}", as written) whose field has no value
+// for this label, unknown or empty; empty when every field has one.
+QString missing_field(const QString& text, const LabelFields& fields);
+
 // True when `text` holds any field marker or escaped brace, so a label
 // whose texts hold none can skip substitution.
 bool has_fields(const QString& text);

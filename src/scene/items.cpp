@@ -20,11 +20,12 @@
 #include <vector>
 
 #include "barcode/barcodes.h"
+#include "base/i18n.h"
+#include "base/json_writer.h"
+#include "merge/fields.h"
 #include "model/picture.h"
 #include "scene/label_scene.h"
 #include "scene/pixmap_bridge.h"
-#include "base/i18n.h"
-#include "base/json_writer.h"
 
 namespace {
 
@@ -436,13 +437,18 @@ bool BarcodeItem::is_field(const QString& data) {
     return !inner.contains(QLatin1Char('{')) && !inner.contains(QLatin1Char('}'));
 }
 
+bool BarcodeItem::fills_per_label() const {
+    // Braces are no GS1 characters, so in an element string every marker is a field.
+    return is_field(_code) || (takes_element_string(_symbology) && !merge::field_names(_code).isEmpty());
+}
+
 void BarcodeItem::rerender() {
     // The raster of the previous code is stale whatever happens below.
     if (!_pixmap.isNull()) _pixmap = QPixmap();
     try {
         // A field is filled in per label; encoding its marker ("{code}" is
         // valid Code 128) would draw a barcode no product has.
-        if (is_field(_code)) throw BarcodeError(QStringLiteral("field"));
+        if (fills_per_label()) throw BarcodeError(QStringLiteral("field"));
         const QString canonical = normalize(_code, _symbology);
         const bool text = _show_text && _symbology != QLatin1String("QR");
         _symbol = vector_symbol(canonical, _symbology, text);
@@ -481,7 +487,7 @@ void BarcodeItem::_paint_placeholder(QPainter* painter) const {
     painter->fillRect(box, QColor(245, 245, 245));
     // Data that is a field ("{codigo}") is filled in per label when printing
     // from products; the box names the field so the label reads as designed.
-    if (!is_field(_code)) return;
+    if (!fills_per_label()) return;
     const QString data = _code.trimmed();
     // As an outline scaled into the box, so it reads the same on screen, in
     // thumbnails and on paper whatever the device's resolution.

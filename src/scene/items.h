@@ -252,6 +252,10 @@ public:
     // True when `data` is one merge field ("{codigo}", "{lote}"): the
     // element then draws the grey box naming it, never a symbol of the marker.
     static bool is_field(const QString& data);
+    // True when the data is filled in per label: one merge field, or an
+    // element string built from fields ("(01){gtin}(10){lote}"). The grey box
+    // then shows the data as typed.
+    bool fills_per_label() const;
 
     // Replaces both fields and encodes again (even when unchanged).
     void set_code(const QString& code, const QString& symbology);

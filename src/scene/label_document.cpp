@@ -13,10 +13,11 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "barcode/barcodes.h"
+#include "base/json_writer.h"
 #include "scene/commands.h"
 #include "scene/items.h"
 #include "scene/label_scene.h"
-#include "base/json_writer.h"
 
 namespace {
 
@@ -27,9 +28,8 @@ constexpr double PASTE_OFFSET_MM = 2.0;
 // this much room around the elements already there.
 constexpr double EDGE_MARGIN_MM = 1.5;
 constexpr double ROOM_MM = 1.0;
-// Width to height of a barcode box leaving QR for a linear symbology.
+// Width to height of a barcode box leaving a matrix symbology for a linear one.
 constexpr double LINEAR_ASPECT = 2.5;
-const QString QR_KEY = QStringLiteral("QR");
 // Rounding dust of scaled positions is no edge crossing.
 constexpr double TOLERANCE_MM = 1e-3;
 
@@ -331,13 +331,13 @@ void LabelDocument::set_barcode(const QString& code, const QString& symbology) {
     if (_barcode) {
         const SquaredBarcode squared_before = _squared;
         ElementRecord record = _barcode->to_record();
-        const bool was_qr = record.symbology == QR_KEY;
-        const bool is_qr = symbology == QR_KEY;
+        const bool was_matrix = is_matrix(record.symbology);
+        const bool to_matrix = is_matrix(symbology);
         record.code = code;
         record.symbology = symbology;
-        if (is_qr != was_qr) {
+        if (to_matrix != was_matrix) {
             const double centre_x = record.x + record.w / 2.0;
-            if (is_qr) {
+            if (to_matrix) {
                 _squared = {_barcode, record.h, record.w};
                 record.w = record.h;
             } else {
@@ -370,7 +370,7 @@ void LabelDocument::set_barcode(const QString& code, const QString& symbology) {
     record.code = code;
     record.symbology = symbology;
     record.h = height_mm() * 0.48;
-    record.w = symbology == QR_KEY ? record.h : width_mm() * 0.85;
+    record.w = is_matrix(symbology) ? record.h : width_mm() * 0.85;
     add_records({record}, QStringLiteral("Código de barras"), false);
 }
 

@@ -107,8 +107,9 @@ public:
 
     // Gives the driving barcode `code` and `symbology`; creates a barcode
     // element (at the label's origin, 85 % × 48 % of the label, square for
-    // QR) when there is none. A change to QR makes the box square (its
-    // height, about the same centre); a change from QR back to a linear
+    // a matrix symbology: QR, GS1 DataMatrix) when there is none. A change to
+    // a matrix symbology makes the box square (its height, about the same
+    // centre); a change from one back to a linear
     // symbology gives it a linear proportion again (the width it had before
     // it was squared, when it was squared here and not resized since), in
     // the same step.
@@ -163,7 +164,7 @@ private:
     std::optional<QString> _stored_version;
     QString _uid;
     BarcodeItem* _barcode = nullptr;  // not owning
-    // The linear width of the barcode last squared for QR, to give it back.
+    // The linear width of the barcode last squared for a matrix symbology, to give it back.
     // Part of the undo state: the barcode's steps carry it before and after.
     struct SquaredBarcode {
         const BarcodeItem* item = nullptr;  // compared only, never used

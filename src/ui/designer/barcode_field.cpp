@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTimer>
 #include <cmath>
 
@@ -27,6 +28,8 @@ const QString TOO_LONG_MESSAGE =
     QStringLiteral("El código es demasiado largo para este tipo de código de barras.");
 const QString BOUND_CODE_MESSAGE = QStringLiteral(
     "Cada etiqueta usa el código y el tipo de su producto al imprimir desde el catálogo o un CSV.");
+const QString TEMPLATE_MESSAGE = QStringLiteral(
+    "Cada etiqueta completa {fields} con los datos de su producto al imprimir desde el catálogo o un CSV.");
 
 // One sentence when the symbol's module in a `width_mm` × `height_mm` box,
 // at the default output resolution, is below what scanners read reliably;
@@ -143,6 +146,19 @@ void BarcodeField::_show_validation() {
     _code_error->setStyleSheet(bound ? QStringLiteral("color:#2c6e49;") : QStringLiteral("color:#c0392b;"));
     if (bound) {
         _code_error->setText(i18n::tr(BOUND_CODE_MESSAGE));
+        _scan_warning_shown = false;
+        return;
+    }
+    // An element string built from fields is checked label by label, once
+    // the fields hold each product's values.
+    const QStringList fields = takes_element_string(key) ? merge::field_names(text) : QStringList();
+    if (!fields.isEmpty()) {
+        QStringList markers;
+        for (const QString& name : fields) markers << QLatin1Char('{') + name.trimmed() + QLatin1Char('}');
+        markers.removeDuplicates();
+        _code_error->setStyleSheet(QStringLiteral("color:#2c6e49;"));
+        _code_error->setText(i18n::tr(TEMPLATE_MESSAGE)
+                                 .replace(QStringLiteral("{fields}"), markers.join(QStringLiteral(", "))));
         _scan_warning_shown = false;
         return;
     }
