@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -28,10 +29,12 @@
 #include "store/database.h"
 #include "scene/items.h"
 #include "scene/label_document.h"
+#include "base/config.h"
 #include "base/i18n.h"
 #include "stock/templates.h"
 #include "ui/designer/label_view.h"
 #include "ui/designer/designer_window.h"
+#include "ui/designer/property_panel.h"
 #include "ui/common/dialogs.h"
 
 namespace {
@@ -140,14 +143,14 @@ private slots:
         QVERIFY(window->undo_action()->isEnabled());
         // The entries keep their plain words, whatever the step is called.
         QCOMPARE(window->undo_action()->text(), QStringLiteral("Deshacer"));
-        QCOMPARE(window->undo_action()->toolTip(), QStringLiteral("Deshacer"));
+        QCOMPARE(window->undo_action()->toolTip(), QStringLiteral("Deshacer (Ctrl+Z)"));
         const QString after = window->document()->document_text();
         press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
         QCOMPARE(window->document()->document_text(), before);
         QVERIFY(!window->undo_action()->isEnabled());
         QVERIFY(window->redo_action()->isEnabled());
         QCOMPARE(window->redo_action()->text(), QStringLiteral("Rehacer"));
-        QCOMPARE(window->redo_action()->toolTip(), QStringLiteral("Rehacer"));
+        QCOMPARE(window->redo_action()->toolTip(), QStringLiteral("Rehacer (Ctrl+Shift+Z)"));
         press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(window->document()->document_text(), after);
         press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
@@ -627,6 +630,139 @@ private slots:
         window->undo_action()->trigger();
         QCOMPARE(window->document()->width_mm(), 400.0);
         QCOMPARE(window->document()->height_mm(), 5.0);
+    }
+
+    // "＋ Línea" adds a level line on the label, selected with its own group;
+    // thickness and colour are a step each, undone to the very text.
+    void a_line_and_its_properties_undo() {
+        auto window = open();
+        PropertyPanel* panel = window->property_panel();
+        const QString start = window->document()->document_text();
+        QTest::mouseClick(panel->add_line_btn(), Qt::LeftButton);
+        const QList<ResizableItem*> selected = selected_elements(*window->document());
+        QCOMPARE(selected.size(), 1);
+        auto* line = qgraphicsitem_cast<LineItem*>(selected.first());
+        QVERIFY(line);
+        QCOMPARE(line->h(), 0.0);
+        QVERIFY(window->scene()->elements_off_label().isEmpty());
+        QVERIFY(panel->line_box()->isVisibleTo(window.get()));
+        QVERIFY(!panel->shape_box()->isVisibleTo(window.get()));
+        QVERIFY(!panel->text_box()->isVisibleTo(window.get()));
+        const QString added = window->document()->document_text();
+        QVERIFY(added.contains(QStringLiteral("\"kind\": \"line\"")));
+
+        panel->line_width_spin()->setValue(1.5);
+        QCOMPARE(line->width_mm(), 1.5);
+        _dialogs->colors.push_back(QColor(0xc6, 0x28, 0x28));
+        QTest::mouseClick(panel->line_color_btn(), Qt::LeftButton);
+        QCOMPARE(line->color(), QColor(0xc6, 0x28, 0x28));
+        const QString done = window->document()->document_text();
+
+        window->undo_action()->trigger();
+        QCOMPARE(line->color(), QColor(0x11, 0x11, 0x11));
+        QCOMPARE(line->width_mm(), 1.5);
+        window->undo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), added);
+        QCOMPARE(panel->line_width_spin()->value_mm(), 0.5);
+        window->undo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), start);
+        for (int i = 0; i < 3; ++i) window->redo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), done);
+    }
+
+    // A box's border width and rounded corners: a step each, shown back by
+    // the panel on undo; a width of 0 reads "Fino" (the hairline of before).
+    void a_box_outline_and_corners_undo() {
+        auto window = open();
+        PropertyPanel* panel = window->property_panel();
+        QTest::mouseClick(window->add_rect_btn(), Qt::LeftButton);
+        auto* box = qgraphicsitem_cast<RectItem*>(selected_elements(*window->document()).first());
+        QVERIFY(box);
+        QVERIFY(panel->shape_box()->isVisibleTo(window.get()));
+        QCOMPARE(panel->outline_spin()->text(), QStringLiteral("Fino"));
+        const QString added = window->document()->document_text();
+        QVERIFY(!added.contains(QStringLiteral("outline_mm")));
+
+        panel->outline_spin()->setValue(0.8);
+        panel->radius_spin()->setValue(3.0);
+        QCOMPARE(box->outline_mm(), 0.8);
+        QCOMPARE(box->radius_mm(), 3.0);
+        const QString done = window->document()->document_text();
+        QVERIFY(done.contains(QStringLiteral("\"outline_mm\": 0.8, \"radius_mm\": 3.0")));
+
+        window->undo_action()->trigger();
+        QCOMPARE(box->radius_mm(), 0.0);
+        QCOMPARE(panel->radius_spin()->value_mm(), 0.0);
+        window->undo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), added);
+        QCOMPARE(panel->outline_spin()->text(), QStringLiteral("Fino"));
+        window->redo_action()->trigger();
+        window->redo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), done);
+    }
+
+    // "Unidades": every length field of the designer shows and takes inches;
+    // documents keep millimetres, and a length not typed again stays exact.
+    void lengths_in_inches() {
+        auto window = open();
+        PropertyPanel* panel = window->property_panel();
+        QVERIFY(window->mm_units_action()->isChecked());
+        LengthSpinBox* width = panel->width_spin();
+        window->inch_units_action()->trigger();
+        QVERIFY(window->inch_units_action()->isChecked());
+        QCOMPARE(config::get_units(), QStringLiteral("in"));
+        for (LengthSpinBox* spin : {panel->width_spin(), panel->height_spin(), panel->outline_spin(),
+                                    panel->radius_spin(), panel->line_width_spin()}) {
+            QCOMPARE(spin->suffix(), QStringLiteral(" pulg"));
+            QCOMPARE(spin->decimals(), 3);
+        }
+        QCOMPARE(width->value(), 1.969);
+
+        // Avery 5160 measured with a ruler: 2 5/8 inches, typed with either decimal mark.
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("2,625"));
+        QTest::keyClick(width, Qt::Key_Return);
+        QCOMPARE(window->document()->width_mm(), 2.625 * 25.4);
+        QCOMPARE(window->document()->height_mm(), 30.0);
+
+        // A line's thickness too: 1/32 inch.
+        QTest::mouseClick(panel->add_line_btn(), Qt::LeftButton);
+        auto* line = qgraphicsitem_cast<LineItem*>(selected_elements(*window->document()).first());
+        QVERIFY(line);
+        QCOMPARE(panel->line_width_spin()->value(), 0.02);
+        panel->line_width_spin()->setValue(0.031);
+        QCOMPARE(line->width_mm(), 0.031 * 25.4);
+
+        // The next designer starts in inches; back in millimetres the label is still 2 5/8 inches.
+        DesignerWindow other(*_db);
+        QVERIFY(other.inch_units_action()->isChecked());
+        QCOMPARE(other.property_panel()->width_spin()->suffix(), QStringLiteral(" pulg"));
+        window->mm_units_action()->trigger();
+        QCOMPARE(width->suffix(), QStringLiteral(" mm"));
+        QCOMPARE(width->value(), 66.7);
+        QCOMPARE(window->document()->width_mm(), 2.625 * 25.4);
+        QCOMPARE(config::get_units(), QStringLiteral("mm"));
+    }
+
+    // Every toolbar entry shows an icon, and the tooltip of one with a shortcut names it.
+    void toolbar_icons_and_shortcuts_in_tooltips() {
+        auto window = open();
+        int with_shortcut = 0;
+        for (QAction* action : window->toolbar()->actions()) {
+            if (action->isSeparator()) continue;
+            QVERIFY2(!action->icon().isNull(), qPrintable(action->text()));
+            QVERIFY2(!action->icon().pixmap(24, 24).isNull(), qPrintable(action->text()));
+            if (action->shortcut().isEmpty()) continue;
+            ++with_shortcut;
+            QCOMPARE(action->toolTip(), action->text() + QStringLiteral(" (") +
+                                            action->shortcut().toString(QKeySequence::NativeText) +
+                                            QLatin1Char(')'));
+        }
+        QVERIFY(with_shortcut >= 6);
+        QCOMPARE(window->save_action()->toolTip(), QStringLiteral("Guardar (Ctrl+S)"));
+        QCOMPARE(window->print_action()->toolTip(), QStringLiteral("Imprimir… (Ctrl+P)"));
+        QCOMPARE(window->zoom_in_action()->toolTip(), QStringLiteral("Acercar + (Ctrl++)"));
     }
 };
 

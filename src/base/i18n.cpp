@@ -502,7 +502,19 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("1 producto elegido no se ve con esta búsqueda."),
      QStringLiteral("1 chosen product is not shown by this search.")},
     {QStringLiteral("{n} productos elegidos no se ven con esta búsqueda."),
-     QStringLiteral("{n} chosen products are not shown by this search.")},
+     QStringLiteral("{n} chosen products are not shown by this search.")},    {QStringLiteral("＋ Línea"), QStringLiteral("＋ Line")},
+    {QStringLiteral("línea"), QStringLiteral("line")},
+    {QStringLiteral("Línea seleccionada"), QStringLiteral("Selected line")},
+    {QStringLiteral("Grosor"), QStringLiteral("Thickness")},
+    {QStringLiteral("Color de línea"), QStringLiteral("Line color")},
+    {QStringLiteral("Grosor del borde"), QStringLiteral("Border width")},
+    {QStringLiteral("Fino"), QStringLiteral("Thin")},
+    {QStringLiteral("Esquinas redondeadas"), QStringLiteral("Rounded corners")},
+    {QStringLiteral("Unidades"), QStringLiteral("Units")},
+    {QStringLiteral("mm"), QStringLiteral("mm")},
+    {QStringLiteral("pulgadas"), QStringLiteral("inches")},
+    {QStringLiteral(" pulg"), QStringLiteral(" in")},
+    {QStringLiteral("No se pudo guardar la unidad elegida; vale solo para esta ventana."), QStringLiteral("The chosen unit could not be saved; it holds for this window only.")},
 };
 
 namespace {
