@@ -725,6 +725,11 @@ private slots:
         QTest::keyClick(width, Qt::Key_Return);
         QCOMPARE(window->document()->width_mm(), 2.625 * 25.4);
         QCOMPARE(window->document()->height_mm(), 30.0);
+        // Up to three decimals, no trailing zeros.
+        QCOMPARE(width->text(), QStringLiteral("2.625 pulg"));
+        panel->height_spin()->setValue(1.0);
+        QCOMPARE(window->document()->height_mm(), 25.4);
+        QCOMPARE(panel->height_spin()->text(), QStringLiteral("1 pulg"));
 
         // A line's thickness too: 1/32 inch.
         QTest::mouseClick(panel->add_line_btn(), Qt::LeftButton);

@@ -105,6 +105,16 @@ double LengthSpinBox::valueFromText(const QString& text) const {
     return QDoubleSpinBox::valueFromText(_normalised(text));
 }
 
+QString LengthSpinBox::textFromValue(double value) const {
+    QString text = QDoubleSpinBox::textFromValue(value);
+    if (_unit != units::Unit::Inches) return text;
+    const QString mark = locale().decimalPoint();
+    if (!text.contains(mark)) return text;
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(mark)) text.chop(mark.size());
+    return text;
+}
+
 void LengthSpinBox::fixup(QString& text) const {
     text = _normalised(text);
     QDoubleSpinBox::fixup(text);

@@ -37,7 +37,7 @@ public:
 
     // The range in millimetres; the value is brought inside it.
     void set_range_mm(double min_mm, double max_mm);
-    // Decimals and step in millimetres; inches always show three decimals
+    // Decimals and step in millimetres; inches show up to three decimals
     // and step by 1/8 inch, or by 1/100 inch for a step under 1 mm.
     void set_mm_format(int decimals, double step_mm);
     // A text shown instead of the value at the range's minimum ("Fino").
@@ -53,6 +53,8 @@ public:
 
     QValidator::State validate(QString& text, int& pos) const override;
     double valueFromText(const QString& text) const override;
+    // Inches without trailing zeros ("2.625", "1.5", "1"); millimetres with their decimals.
+    QString textFromValue(double value) const override;
     void fixup(QString& text) const override;
 
 signals:
