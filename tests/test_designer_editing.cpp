@@ -670,6 +670,32 @@ private slots:
         QCOMPARE(window->document()->document_text(), done);
     }
 
+    // Pulling a line's end on the canvas is one step; undo puts the end back.
+    void a_line_end_pulled_is_one_step() {
+        auto window = open();
+        QTest::mouseClick(window->property_panel()->add_line_btn(), Qt::LeftButton);
+        auto* line = qgraphicsitem_cast<LineItem*>(selected_elements(*window->document()).first());
+        QVERIFY(line);
+        const QString before = window->document()->document_text();
+        const int steps = window->document()->undo_stack()->count();
+        const QPointF start = line->start_scene();
+        const QPointF end = line->end_scene();
+        QWidget* viewport = window->view()->viewport();
+        const QPoint from = view_point(*window, end);
+        const QPoint to = view_point(*window, end + QPointF(-5, 6));
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(viewport, (from + to) / 2);
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        QVERIFY(QLineF(line->start_scene(), start).length() < 1e-6);
+        QVERIFY(QLineF(line->end_scene(), end + QPointF(-5, 6)).length() < 0.5);
+        QVERIFY(line->h() > 5);  // now falling to the right
+        QCOMPARE(window->document()->undo_stack()->count(), steps + 1);
+        window->undo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), before);
+        QVERIFY(QLineF(line->end_scene(), end).length() < 1e-6);
+    }
+
     // A box's border width and rounded corners: a step each, shown back by
     // the panel on undo; a width of 0 reads "Fino" (the hairline of before).
     void a_box_outline_and_corners_undo() {
