@@ -120,6 +120,8 @@ private slots:
         _dialogs = dialogs.get();
         set_dialogs(std::move(dialogs));
         i18n::set_language(QStringLiteral("es"));
+        // Each test starts in millimetres, whatever the one before chose.
+        config::set_units(QStringLiteral("mm"));
     }
     void cleanup() {
         set_dialogs(nullptr);
@@ -668,6 +670,43 @@ private slots:
         QCOMPARE(window->document()->document_text(), start);
         for (int i = 0; i < 3; ++i) window->redo_action()->trigger();
         QCOMPARE(window->document()->document_text(), done);
+    }
+
+    // The selected element's place and size typed in the panel, in inches
+    // too: a step each; the fields follow undo and a drag.
+    void place_and_size_typed() {
+        auto window = open();
+        PropertyPanel* panel = window->property_panel();
+        QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
+        ResizableItem* text = selected_elements(*window->document()).first();
+        const ElementRecord added = text->to_record();
+        QCOMPARE(panel->x_spin()->value_mm(), added.x);
+        QCOMPARE(panel->w_spin()->value_mm(), added.w);
+        QVERIFY(panel->w_spin()->isVisibleTo(window.get()));
+
+        panel->x_spin()->setValue(5.0);
+        QCOMPARE(text->to_record().x, 5.0);
+        window->inch_units_action()->trigger();
+        panel->y_spin()->setValue(0.25);
+        panel->w_spin()->setValue(1.5);
+        const ElementRecord typed = text->to_record();
+        QCOMPARE(typed.y, 0.25 * 25.4);
+        QCOMPARE(typed.w, 1.5 * 25.4);
+        QCOMPARE(typed.h, added.h);
+        QCOMPARE(typed.x, 5.0);
+
+        window->undo_action()->trigger();
+        QCOMPARE(text->to_record().w, added.w);
+        QCOMPARE(panel->w_spin()->value_mm(), added.w);
+        window->undo_action()->trigger();
+        window->undo_action()->trigger();
+        QVERIFY(text->to_record() == added);
+        QCOMPARE(panel->x_spin()->value_mm(), added.x);
+
+        // A line's size is its ends: only its place is typed.
+        QTest::mouseClick(panel->add_line_btn(), Qt::LeftButton);
+        QVERIFY(panel->x_spin()->isVisibleTo(window.get()));
+        QVERIFY(!panel->w_spin()->isVisibleTo(window.get()));
     }
 
     // Pulling a line's end on the canvas is one step; undo puts the end back.

@@ -515,6 +515,8 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("pulgadas"), QStringLiteral("inches")},
     {QStringLiteral(" pulg"), QStringLiteral(" in")},
     {QStringLiteral("No se pudo guardar la unidad elegida; vale solo para esta ventana."), QStringLiteral("The chosen unit could not be saved; it holds for this window only.")},
+    {QStringLiteral("X"), QStringLiteral("X")},
+    {QStringLiteral("Y"), QStringLiteral("Y")},
 };
 
 namespace {

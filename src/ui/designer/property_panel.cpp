@@ -163,6 +163,25 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
     auto* stack_row = new QHBoxLayout;
     stack_row->addWidget(_front_btn);
     stack_row->addWidget(_back_btn);
+    // Place and size, typed in the user's unit.
+    auto* place_row = new QHBoxLayout;
+    _x_spin = length_spin(-300.0, 600.0, 1, 0.5, 0.0, _element_box);
+    _y_spin = length_spin(-300.0, 600.0, 1, 0.5, 0.0, _element_box);
+    place_row->addWidget(new QLabel(tr(QStringLiteral("X")), _element_box));
+    place_row->addWidget(_x_spin, 1);
+    place_row->addWidget(new QLabel(tr(QStringLiteral("Y")), _element_box));
+    place_row->addWidget(_y_spin, 1);
+    _size_row = new QWidget(_element_box);
+    auto* size_row = new QHBoxLayout(_size_row);
+    size_row->setContentsMargins(0, 0, 0, 0);
+    _w_spin = length_spin(MIN_MM, 600.0, 1, 0.5, MIN_MM, _size_row);
+    _h_spin = length_spin(MIN_MM, 600.0, 1, 0.5, MIN_MM, _size_row);
+    size_row->addWidget(new QLabel(tr(QStringLiteral("Ancho")), _size_row));
+    size_row->addWidget(_w_spin, 1);
+    size_row->addWidget(new QLabel(tr(QStringLiteral("Alto")), _size_row));
+    size_row->addWidget(_h_spin, 1);
+    element_column->addLayout(place_row);
+    element_column->addWidget(_size_row);
     element_column->addLayout(rotate_row);
     element_column->addLayout(center_row);
     element_column->addLayout(stack_row);
@@ -257,6 +276,15 @@ void PropertyPanel::_connect() {
     connect(_fill_color_btn, &QPushButton::clicked, this, run([](PropertyPanel* p) { p->_pick_fill_color(); }));
     connect(_border_color_btn, &QPushButton::clicked, this,
             run([](PropertyPanel* p) { p->_pick_border_color(); }));
+    const struct {
+        LengthSpinBox* spin;
+        char member;
+    } geometry[] = {{_x_spin, 'x'}, {_y_spin, 'y'}, {_w_spin, 'w'}, {_h_spin, 'h'}};
+    for (const auto& field : geometry) {
+        const char member = field.member;
+        connect(field.spin, &LengthSpinBox::value_mm_changed, this,
+                [this, member](double mm) { guarded([this, member, mm] { _on_geometry_changed(member, mm); }); });
+    }
     connect(_outline_spin, &LengthSpinBox::value_mm_changed, this,
             [this](double mm) { guarded([this, mm] { _on_outline_changed(mm); }); });
     connect(_radius_spin, &LengthSpinBox::value_mm_changed, this,
@@ -268,7 +296,8 @@ void PropertyPanel::_connect() {
 
 void PropertyPanel::set_unit(units::Unit unit) {
     _unit = unit;
-    for (LengthSpinBox* spin : {_width_spin, _height_spin, _outline_spin, _radius_spin, _line_width_spin})
+    for (LengthSpinBox* spin : {_width_spin, _height_spin, _x_spin, _y_spin, _w_spin, _h_spin, _outline_spin,
+                                _radius_spin, _line_width_spin})
         spin->set_unit(unit);
 }
 
@@ -287,6 +316,14 @@ void PropertyPanel::_show_selection() {
     _shape_box->setVisible(rect != nullptr);
     _line_box->setVisible(line != nullptr);
     // The fields emit nothing when set from an element.
+    if (item) {
+        const ElementRecord record = item->to_record();
+        _x_spin->set_value_mm(record.x);
+        _y_spin->set_value_mm(record.y);
+        _w_spin->set_value_mm(record.w);
+        _h_spin->set_value_mm(record.h);
+        _size_row->setVisible(!line);
+    }
     if (rect) {
         _outline_spin->set_value_mm(rect->outline_mm());
         _radius_spin->set_value_mm(rect->radius_mm());
@@ -458,4 +495,37 @@ void PropertyPanel::_pick_line_color() {
     std::vector<ElementRecord> records = records_of(lines);
     for (ElementRecord& record : records) record.color = color;
     _document.change(lines, records, QStringLiteral("Color de línea"));
+}
+
+void PropertyPanel::_on_geometry_changed(char member, double mm) {
+    ResizableItem* item = panel_element(selected_elements(_document));
+    if (!item) return;
+    ElementRecord record = item->to_record();
+    // A picture keeps its proportions, as when its corner is pulled.
+    const bool keep = item->type() == ImageItem::Type && record.w > 0 && record.h > 0;
+    const double aspect = keep ? record.w / record.h : 0.0;
+    switch (member) {
+        case 'x':
+            record.x = mm;
+            break;
+        case 'y':
+            record.y = mm;
+            break;
+        case 'w':
+            record.w = mm;
+            if (keep) record.h = mm / aspect;
+            break;
+        default:
+            record.h = mm;
+            if (keep) record.w = mm * aspect;
+            break;
+    }
+    // A turned element turns about its box centre: a new size keeps that centre.
+    if ((member == 'w' || member == 'h') && record.rot != 0) {
+        const ElementRecord old = item->to_record();
+        record.x = old.x + (old.w - record.w) / 2.0;
+        record.y = old.y + (old.h - record.h) / 2.0;
+    }
+    _document.change({item}, {record}, member == 'x' || member == 'y' ? QStringLiteral("Mover") : QStringLiteral("Cambiar tamaño"),
+                     QStringLiteral("geometry %1 %2").arg(QLatin1Char(member)).arg(_selection_run));
 }

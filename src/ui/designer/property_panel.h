@@ -59,6 +59,12 @@ public:
     QPushButton* center_v_btn() const { return _center_v_btn; }
     QPushButton* front_btn() const { return _front_btn; }
     QPushButton* back_btn() const { return _back_btn; }
+    // The selected element's place (its unturned box's top-left corner) and
+    // size; the size fields are hidden for a line, whose ends are its handles.
+    LengthSpinBox* x_spin() const { return _x_spin; }
+    LengthSpinBox* y_spin() const { return _y_spin; }
+    LengthSpinBox* w_spin() const { return _w_spin; }
+    LengthSpinBox* h_spin() const { return _h_spin; }
     QGroupBox* text_box() const { return _text_box; }
     QPlainTextEdit* text_edit() const { return _text_edit; }
     // "Insertar campo": a menu of the merge fields, each inserted at the text's cursor.
@@ -105,6 +111,8 @@ private:
     void _pick_text_color();
     void _pick_fill_color();
     void _pick_border_color();
+    // A typed place or size of the panel's element: "x", "y", "w" or "h".
+    void _on_geometry_changed(char member, double mm);
     void _on_outline_changed(double mm);
     void _on_radius_changed(double mm);
     void _on_line_width_changed(double mm);
@@ -131,6 +139,11 @@ private:
     QPushButton* _center_v_btn = nullptr;
     QPushButton* _front_btn = nullptr;
     QPushButton* _back_btn = nullptr;
+    LengthSpinBox* _x_spin = nullptr;
+    LengthSpinBox* _y_spin = nullptr;
+    LengthSpinBox* _w_spin = nullptr;
+    LengthSpinBox* _h_spin = nullptr;
+    QWidget* _size_row = nullptr;
     QGroupBox* _text_box = nullptr;
     QPlainTextEdit* _text_edit = nullptr;
     QToolButton* _insert_field_btn = nullptr;
