@@ -245,10 +245,11 @@ void ResizableItem::apply_record(const ElementRecord& r) {
 
 void ResizableItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     // Handles keep their size in pixels, so finding them needs the view's transformation.
-    const QGraphicsView* view = event->widget() ? qobject_cast<QGraphicsView*>(event->widget()->parentWidget()) : nullptr;
+    const QGraphicsView* view =
+        event->widget() ? qobject_cast<QGraphicsView*>(event->widget()->parentWidget()) : nullptr;
     if (view && scene()) {
-        const QList<QGraphicsItem*> under =
-            scene()->items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder, view->viewportTransform());
+        const QList<QGraphicsItem*> under = scene()->items(event->scenePos(), Qt::IntersectsItemShape,
+                                                           Qt::DescendingOrder, view->viewportTransform());
         for (QGraphicsItem* item : under) {
             if (item->type() == CornerHandle::Type && item->parentItem() != this) {
                 // Ignored: the scene offers the press to the items below, the handle among them.

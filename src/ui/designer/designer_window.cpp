@@ -277,7 +277,7 @@ void DesignerWindow::_build_toolbar() {
     const struct {
         QAction* action;
         const char* icon;
-    } themed[] = {{_back_action, "go-previous"},       {_save_action, "document-save"},
+    } themed[] = {{_back_action, "go-previous"},         {_save_action, "document-save"},
                   {_save_as_action, "document-save-as"}, {_undo_action, "edit-undo"},
                   {_redo_action, "edit-redo"},           {_zoom_in_action, "zoom-in"},
                   {_zoom_out_action, "zoom-out"},        {_fit_action, "zoom-fit-best"},

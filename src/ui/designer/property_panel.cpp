@@ -282,8 +282,9 @@ void PropertyPanel::_connect() {
     } geometry[] = {{_x_spin, 'x'}, {_y_spin, 'y'}, {_w_spin, 'w'}, {_h_spin, 'h'}};
     for (const auto& field : geometry) {
         const char member = field.member;
-        connect(field.spin, &LengthSpinBox::value_mm_changed, this,
-                [this, member](double mm) { guarded([this, member, mm] { _on_geometry_changed(member, mm); }); });
+        connect(field.spin, &LengthSpinBox::value_mm_changed, this, [this, member](double mm) {
+            guarded([this, member, mm] { _on_geometry_changed(member, mm); });
+        });
     }
     connect(_outline_spin, &LengthSpinBox::value_mm_changed, this,
             [this](double mm) { guarded([this, mm] { _on_outline_changed(mm); }); });
@@ -291,7 +292,8 @@ void PropertyPanel::_connect() {
             [this](double mm) { guarded([this, mm] { _on_radius_changed(mm); }); });
     connect(_line_width_spin, &LengthSpinBox::value_mm_changed, this,
             [this](double mm) { guarded([this, mm] { _on_line_width_changed(mm); }); });
-    connect(_line_color_btn, &QPushButton::clicked, this, run([](PropertyPanel* p) { p->_pick_line_color(); }));
+    connect(_line_color_btn, &QPushButton::clicked, this,
+            run([](PropertyPanel* p) { p->_pick_line_color(); }));
 }
 
 void PropertyPanel::set_unit(units::Unit unit) {
@@ -482,7 +484,8 @@ void PropertyPanel::_on_line_width_changed(double mm) {
     const QList<ResizableItem*> lines = of_kind<LineItem>(selected_elements(_document));
     std::vector<ElementRecord> records = records_of(lines);
     for (ElementRecord& record : records) record.width_mm = mm;
-    _document.change(lines, records, QStringLiteral("Grosor"), QStringLiteral("line width %1").arg(_selection_run));
+    _document.change(lines, records, QStringLiteral("Grosor"),
+                     QStringLiteral("line width %1").arg(_selection_run));
 }
 
 void PropertyPanel::_pick_line_color() {
@@ -526,6 +529,8 @@ void PropertyPanel::_on_geometry_changed(char member, double mm) {
         record.x = old.x + (old.w - record.w) / 2.0;
         record.y = old.y + (old.h - record.h) / 2.0;
     }
-    _document.change({item}, {record}, member == 'x' || member == 'y' ? QStringLiteral("Mover") : QStringLiteral("Cambiar tamaño"),
-                     QStringLiteral("geometry %1 %2").arg(QLatin1Char(member)).arg(_selection_run));
+    _document.change(
+        {item}, {record},
+        member == 'x' || member == 'y' ? QStringLiteral("Mover") : QStringLiteral("Cambiar tamaño"),
+        QStringLiteral("geometry %1 %2").arg(QLatin1Char(member)).arg(_selection_run));
 }

@@ -150,8 +150,10 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
         QPushButton* button;
         const char* icon;
         QKeySequence shortcut;
-    } themed[] = {{_products_button, "x-office-address-book", {}}, {_new_button, "document-new", {}},
-                  {_open_button, "document-open", {}},           {_duplicate_button, "edit-copy", {}},
+    } themed[] = {{_products_button, "x-office-address-book", {}},
+                  {_new_button, "document-new", {}},
+                  {_open_button, "document-open", {}},
+                  {_duplicate_button, "edit-copy", {}},
                   {_rename_button, "accessories-text-editor", rename_action->shortcut()},
                   {_delete_button, "edit-delete", {}}};
     for (const auto& entry : themed) {
