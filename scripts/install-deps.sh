@@ -15,6 +15,7 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick poppler-utils sqlite3
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
   fonts-droid-fallback  # the fullwidth plus "＋" of the interface texts: no other font here has it
+  tango-icon-theme  # full-colour toolbar icons (Adwaita 43 keeps only symbolic ones); public domain
   desktop-file-utils appstream dpkg-dev file
   glabels-data  # label-template files: the catalogue of real stocks the tests read
   dbus-daemon dbus-bin at-spi2-core  # bench/with_a11y_bridge.sh: the accessibility bus (its --listen and --orca modes name their own extra packages)

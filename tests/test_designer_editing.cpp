@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -28,10 +29,12 @@
 #include "store/database.h"
 #include "scene/items.h"
 #include "scene/label_document.h"
+#include "base/config.h"
 #include "base/i18n.h"
 #include "stock/templates.h"
 #include "ui/designer/label_view.h"
 #include "ui/designer/designer_window.h"
+#include "ui/designer/property_panel.h"
 #include "ui/common/dialogs.h"
 
 namespace {
@@ -117,6 +120,8 @@ private slots:
         _dialogs = dialogs.get();
         set_dialogs(std::move(dialogs));
         i18n::set_language(QStringLiteral("es"));
+        // Each test starts in millimetres, whatever the one before chose.
+        config::set_units(QStringLiteral("mm"));
     }
     void cleanup() {
         set_dialogs(nullptr);
@@ -140,14 +145,14 @@ private slots:
         QVERIFY(window->undo_action()->isEnabled());
         // The entries keep their plain words, whatever the step is called.
         QCOMPARE(window->undo_action()->text(), QStringLiteral("Deshacer"));
-        QCOMPARE(window->undo_action()->toolTip(), QStringLiteral("Deshacer"));
+        QCOMPARE(window->undo_action()->toolTip(), QStringLiteral("Deshacer (Ctrl+Z)"));
         const QString after = window->document()->document_text();
         press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
         QCOMPARE(window->document()->document_text(), before);
         QVERIFY(!window->undo_action()->isEnabled());
         QVERIFY(window->redo_action()->isEnabled());
         QCOMPARE(window->redo_action()->text(), QStringLiteral("Rehacer"));
-        QCOMPARE(window->redo_action()->toolTip(), QStringLiteral("Rehacer"));
+        QCOMPARE(window->redo_action()->toolTip(), QStringLiteral("Rehacer (Ctrl+Shift+Z)"));
         press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
         QCOMPARE(window->document()->document_text(), after);
         press_keys(window.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
@@ -627,6 +632,207 @@ private slots:
         window->undo_action()->trigger();
         QCOMPARE(window->document()->width_mm(), 400.0);
         QCOMPARE(window->document()->height_mm(), 5.0);
+    }
+
+    // "＋ Línea" adds a level line on the label, selected with its own group;
+    // thickness and colour are a step each, undone to the very text.
+    void a_line_and_its_properties_undo() {
+        auto window = open();
+        PropertyPanel* panel = window->property_panel();
+        const QString start = window->document()->document_text();
+        QTest::mouseClick(panel->add_line_btn(), Qt::LeftButton);
+        const QList<ResizableItem*> selected = selected_elements(*window->document());
+        QCOMPARE(selected.size(), 1);
+        auto* line = qgraphicsitem_cast<LineItem*>(selected.first());
+        QVERIFY(line);
+        QCOMPARE(line->h(), 0.0);
+        QVERIFY(window->scene()->elements_off_label().isEmpty());
+        QVERIFY(panel->line_box()->isVisibleTo(window.get()));
+        QVERIFY(!panel->shape_box()->isVisibleTo(window.get()));
+        QVERIFY(!panel->text_box()->isVisibleTo(window.get()));
+        const QString added = window->document()->document_text();
+        QVERIFY(added.contains(QStringLiteral("\"kind\": \"line\"")));
+
+        panel->line_width_spin()->setValue(1.5);
+        QCOMPARE(line->width_mm(), 1.5);
+        _dialogs->colors.push_back(QColor(0xc6, 0x28, 0x28));
+        QTest::mouseClick(panel->line_color_btn(), Qt::LeftButton);
+        QCOMPARE(line->color(), QColor(0xc6, 0x28, 0x28));
+        const QString done = window->document()->document_text();
+
+        window->undo_action()->trigger();
+        QCOMPARE(line->color(), QColor(0x11, 0x11, 0x11));
+        QCOMPARE(line->width_mm(), 1.5);
+        window->undo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), added);
+        QCOMPARE(panel->line_width_spin()->value_mm(), 0.5);
+        window->undo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), start);
+        for (int i = 0; i < 3; ++i) window->redo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), done);
+    }
+
+    // The selected element's place and size typed in the panel, in inches
+    // too: a step each; the fields follow undo and a drag.
+    void place_and_size_typed() {
+        auto window = open();
+        PropertyPanel* panel = window->property_panel();
+        QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
+        ResizableItem* text = selected_elements(*window->document()).first();
+        const ElementRecord added = text->to_record();
+        QCOMPARE(panel->x_spin()->value_mm(), added.x);
+        QCOMPARE(panel->w_spin()->value_mm(), added.w);
+        QVERIFY(panel->w_spin()->isVisibleTo(window.get()));
+
+        panel->x_spin()->setValue(5.0);
+        QCOMPARE(text->to_record().x, 5.0);
+        window->inch_units_action()->trigger();
+        panel->y_spin()->setValue(0.25);
+        panel->w_spin()->setValue(1.5);
+        const ElementRecord typed = text->to_record();
+        QCOMPARE(typed.y, 0.25 * 25.4);
+        QCOMPARE(typed.w, 1.5 * 25.4);
+        QCOMPARE(typed.h, added.h);
+        QCOMPARE(typed.x, 5.0);
+
+        window->undo_action()->trigger();
+        QCOMPARE(text->to_record().w, added.w);
+        QCOMPARE(panel->w_spin()->value_mm(), added.w);
+        window->undo_action()->trigger();
+        window->undo_action()->trigger();
+        QVERIFY(text->to_record() == added);
+        QCOMPARE(panel->x_spin()->value_mm(), added.x);
+
+        // A line's size is its ends: only its place is typed.
+        QTest::mouseClick(panel->add_line_btn(), Qt::LeftButton);
+        QVERIFY(panel->x_spin()->isVisibleTo(window.get()));
+        QVERIFY(!panel->w_spin()->isVisibleTo(window.get()));
+    }
+
+    // Pulling a line's end on the canvas is one step; undo puts the end back.
+    void a_line_end_pulled_is_one_step() {
+        auto window = open();
+        QTest::mouseClick(window->property_panel()->add_line_btn(), Qt::LeftButton);
+        auto* line = qgraphicsitem_cast<LineItem*>(selected_elements(*window->document()).first());
+        QVERIFY(line);
+        const QString before = window->document()->document_text();
+        const int steps = window->document()->undo_stack()->count();
+        const QPointF start = line->start_scene();
+        const QPointF end = line->end_scene();
+        QWidget* viewport = window->view()->viewport();
+        const QPoint from = view_point(*window, end);
+        const QPoint to = view_point(*window, end + QPointF(-5, 6));
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(viewport, (from + to) / 2);
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        QVERIFY(QLineF(line->start_scene(), start).length() < 1e-6);
+        QVERIFY(QLineF(line->end_scene(), end + QPointF(-5, 6)).length() < 0.5);
+        QVERIFY(line->h() > 5);  // now falling to the right
+        QCOMPARE(window->document()->undo_stack()->count(), steps + 1);
+        window->undo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), before);
+        QVERIFY(QLineF(line->end_scene(), end).length() < 1e-6);
+    }
+
+    // A box's border width and rounded corners: a step each, shown back by
+    // the panel on undo; a width of 0 reads "Fino" (the hairline of before).
+    void a_box_outline_and_corners_undo() {
+        auto window = open();
+        PropertyPanel* panel = window->property_panel();
+        QTest::mouseClick(window->add_rect_btn(), Qt::LeftButton);
+        auto* box = qgraphicsitem_cast<RectItem*>(selected_elements(*window->document()).first());
+        QVERIFY(box);
+        QVERIFY(panel->shape_box()->isVisibleTo(window.get()));
+        QCOMPARE(panel->outline_spin()->text(), QStringLiteral("Fino"));
+        const QString added = window->document()->document_text();
+        QVERIFY(!added.contains(QStringLiteral("outline_mm")));
+
+        panel->outline_spin()->setValue(0.8);
+        panel->radius_spin()->setValue(3.0);
+        QCOMPARE(box->outline_mm(), 0.8);
+        QCOMPARE(box->radius_mm(), 3.0);
+        const QString done = window->document()->document_text();
+        QVERIFY(done.contains(QStringLiteral("\"outline_mm\": 0.8, \"radius_mm\": 3.0")));
+
+        window->undo_action()->trigger();
+        QCOMPARE(box->radius_mm(), 0.0);
+        QCOMPARE(panel->radius_spin()->value_mm(), 0.0);
+        window->undo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), added);
+        QCOMPARE(panel->outline_spin()->text(), QStringLiteral("Fino"));
+        window->redo_action()->trigger();
+        window->redo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), done);
+    }
+
+    // "Unidades": every length field of the designer shows and takes inches;
+    // documents keep millimetres, and a length not typed again stays exact.
+    void lengths_in_inches() {
+        auto window = open();
+        PropertyPanel* panel = window->property_panel();
+        QVERIFY(window->mm_units_action()->isChecked());
+        LengthSpinBox* width = panel->width_spin();
+        window->inch_units_action()->trigger();
+        QVERIFY(window->inch_units_action()->isChecked());
+        QCOMPARE(config::get_units(), QStringLiteral("in"));
+        for (LengthSpinBox* spin : {panel->width_spin(), panel->height_spin(), panel->outline_spin(),
+                                    panel->radius_spin(), panel->line_width_spin()}) {
+            QCOMPARE(spin->suffix(), QStringLiteral(" pulg"));
+            QCOMPARE(spin->decimals(), 3);
+        }
+        QCOMPARE(width->value(), 1.969);
+
+        // Avery 5160 measured with a ruler: 2 5/8 inches, typed with either decimal mark.
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("2,625"));
+        QTest::keyClick(width, Qt::Key_Return);
+        QCOMPARE(window->document()->width_mm(), 2.625 * 25.4);
+        QCOMPARE(window->document()->height_mm(), 30.0);
+        // Up to three decimals, no trailing zeros.
+        QCOMPARE(width->text(), QStringLiteral("2.625 pulg"));
+        panel->height_spin()->setValue(1.0);
+        QCOMPARE(window->document()->height_mm(), 25.4);
+        QCOMPARE(panel->height_spin()->text(), QStringLiteral("1 pulg"));
+
+        // A line's thickness too: 1/32 inch.
+        QTest::mouseClick(panel->add_line_btn(), Qt::LeftButton);
+        auto* line = qgraphicsitem_cast<LineItem*>(selected_elements(*window->document()).first());
+        QVERIFY(line);
+        QCOMPARE(panel->line_width_spin()->value(), 0.02);
+        panel->line_width_spin()->setValue(0.031);
+        QCOMPARE(line->width_mm(), 0.031 * 25.4);
+
+        // The next designer starts in inches; back in millimetres the label is still 2 5/8 inches.
+        DesignerWindow other(*_db);
+        QVERIFY(other.inch_units_action()->isChecked());
+        QCOMPARE(other.property_panel()->width_spin()->suffix(), QStringLiteral(" pulg"));
+        window->mm_units_action()->trigger();
+        QCOMPARE(width->suffix(), QStringLiteral(" mm"));
+        QCOMPARE(width->value(), 66.7);
+        QCOMPARE(window->document()->width_mm(), 2.625 * 25.4);
+        QCOMPARE(config::get_units(), QStringLiteral("mm"));
+    }
+
+    // Every toolbar entry shows an icon, and the tooltip of one with a shortcut names it.
+    void toolbar_icons_and_shortcuts_in_tooltips() {
+        auto window = open();
+        int with_shortcut = 0;
+        for (QAction* action : window->toolbar()->actions()) {
+            if (action->isSeparator()) continue;
+            QVERIFY2(!action->icon().isNull(), qPrintable(action->text()));
+            QVERIFY2(!action->icon().pixmap(24, 24).isNull(), qPrintable(action->text()));
+            if (action->shortcut().isEmpty()) continue;
+            ++with_shortcut;
+            QCOMPARE(action->toolTip(), action->text() + QStringLiteral(" (") +
+                                            action->shortcut().toString(QKeySequence::NativeText) +
+                                            QLatin1Char(')'));
+        }
+        QVERIFY(with_shortcut >= 6);
+        QCOMPARE(window->save_action()->toolTip(), QStringLiteral("Guardar (Ctrl+S)"));
+        QCOMPARE(window->print_action()->toolTip(), QStringLiteral("Imprimir… (Ctrl+P)"));
+        QCOMPARE(window->zoom_in_action()->toolTip(), QStringLiteral("Acercar + (Ctrl++)"));
     }
 };
 

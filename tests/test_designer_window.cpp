@@ -342,7 +342,10 @@ private slots:
         QVERIFY(!window.debounce_timer()->isActive());
         QVERIFY(window.debounce_timer()->isSingleShot());
         QCOMPARE(window.debounce_timer()->interval(), 180);
-        QCOMPARE(window.menuBar()->actions().size(), 1);  // only the language menu
+        // The language menu and the units of lengths.
+        QCOMPARE(window.menuBar()->actions().size(), 2);
+        QCOMPARE(window.menuBar()->actions().at(0)->text(), QStringLiteral("Idioma"));
+        QCOMPARE(window.menuBar()->actions().at(1)->text(), QStringLiteral("Unidades"));
     }
 
     void toolbar_entries() {
@@ -353,12 +356,15 @@ private slots:
         QStringList entries;
         for (QAction* action : bar->actions()) {
             entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
-            QVERIFY(action->icon().isNull());
+            // Every entry shows an icon of the desktop's theme (or the bundled copy).
+            QVERIFY(action->isSeparator() || !action->icon().isNull());
         }
         QCOMPARE(window.save_action()->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(window.undo_action()->shortcut(), QKeySequence(QKeySequence::Undo));
         QCOMPARE(window.print_action()->shortcut(), QKeySequence(QKeySequence::Print));
-        QVERIFY(window.zoom_in_action()->shortcut().isEmpty());
+        QCOMPARE(window.zoom_in_action()->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+        QCOMPARE(window.zoom_out_action()->shortcut(), QKeySequence(QKeySequence::ZoomOut));
+        QCOMPARE(window.fit_action()->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
         QCOMPARE(entries,
                  QStringList({QStringLiteral("← Mis etiquetas"), QStringLiteral("|"),
                               QStringLiteral("Guardar"), QStringLiteral("Guardar como…"),

@@ -72,6 +72,7 @@ private slots:
     void partial_read_keeps_stacking();
     void every_symbology_reads_back_identically_data();
     void every_symbology_reads_back_identically();
+    void lines_and_box_borders_read_back_identically();
 };
 
 void TestDocument::golden_document() {
@@ -182,7 +183,7 @@ void TestDocument::reading_cases_data() {
     QTest::newRow("other members only") << R"({"version": 3})" << QStringList() << false;
     QTest::newRow("empty items") << doc("") << QStringList() << false;
     QTest::newRow("unknown kind between good records")
-        << doc(text + R"(, {"kind": "line", "x": 1}, )" + rect) << QStringList({"text", "rect"}) << false;
+        << doc(text + R"(, {"kind": "ellipse", "x": 1}, )" + rect) << QStringList({"text", "rect"}) << false;
     QTest::newRow("record without kind") << doc(R"({"x": 1}, )" + rect) << QStringList({"rect"}) << false;
     QTest::newRow("kind of the wrong type")
         << doc(R"({"kind": 5}, )" + rect) << QStringList({"rect"}) << false;
@@ -461,6 +462,30 @@ void TestDocument::every_symbology_reads_back_identically() {
     auto* barcode = static_cast<BarcodeItem*>(result.items.at(0));
     QCOMPARE(barcode->symbology(), symbology);
     QVERIFY(!barcode->is_placeholder());
+}
+
+// Lines (level, rising, turned) and boxes with border widths and rounded
+// corners go through the scene's elements and come back as the same bytes.
+void TestDocument::lines_and_box_borders_read_back_identically() {
+    const QString text = QStringLiteral(
+        R"({"items": [)"
+        R"({"kind": "line", "x": 2.0, "y": 20.0, "w": 46.0, "h": -3.5, "rot": 90.0, "width_mm": 0.35, "color": "#ffc62828"}, )"
+        R"({"kind": "line", "x": 25.0, "y": 1.0, "w": 0.0, "h": 28.0, "rot": 0.0, "width_mm": 1.0, "color": "#80000000"}, )"
+        R"({"kind": "text", "x": 3.0, "y": 2.0, "w": 44.0, "h": 8.0, "rot": 0.0, "text": "Queso", "family": "Helvetica", "bold": true, "color": "#ff111111", "role": "name"}, )"
+        R"({"kind": "rect", "x": 1.0, "y": 1.0, "w": 48.0, "h": 28.0, "rot": 0.0, "fill": "#00ffffff", "border": "#ff1565c0", "outline_mm": 0.8, "radius_mm": 3.0}, )"
+        R"({"kind": "rect", "x": 0.0, "y": 0.0, "w": 10.0, "h": 5.0, "rot": 0.0, "fill": "#ffffd54f", "border": "#ff333333"}]})");
+    LabelScene scene(50, 30);
+    const ReadResult result = read_document(text, scene);
+    QVERIFY(!result.error);
+    QCOMPARE(kinds_of(result.items), QStringList({"line", "line", "text", "rect", "rect"}));
+    QCOMPARE(write_document(scene.content_items()), text);
+    auto* line = qgraphicsitem_cast<LineItem*>(result.items.at(0));
+    QVERIFY(line);
+    QCOMPARE(line->width_mm(), 0.35);
+    auto* box = qgraphicsitem_cast<RectItem*>(result.items.at(3));
+    QVERIFY(box);
+    QCOMPARE(box->outline_mm(), 0.8);
+    QCOMPARE(box->radius_mm(), 3.0);
 }
 
 QTEST_MAIN(TestDocument)

@@ -64,6 +64,15 @@ QImage render_scene(LabelScene& scene, double px_per_mm) {
     return image;
 }
 
+// The box of the pixels darker than mid-grey, in pixels; empty for none.
+QRect ink_box(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
 bool near(double a, double b, double tolerance) {
     return std::abs(a - b) <= tolerance;
 }
@@ -92,6 +101,10 @@ private slots:
     void handle_drag_in_own_frame_data();
     void handle_drag_in_own_frame();
     void body_drag_moves_without_resizing();
+    void a_handle_wins_over_an_element_on_top_data();
+    void a_handle_wins_over_an_element_on_top();
+    void line_ends_follow_their_handles_data();
+    void line_ends_follow_their_handles();
 
     // text
     void text_stays_inside_its_box_data();
@@ -104,6 +117,9 @@ private slots:
     // box
     void rect_border_data();
     void rect_border();
+    void line_and_box_ink_data();
+    void line_and_box_ink();
+    void rect_outline_and_corners();
 
     // barcode
     void barcode_completes_check_digit_when_drawing();
@@ -781,6 +797,193 @@ void TestItems::rect_border() {
         QCOMPARE(edge, QColor(0xff, 0xd5, 0x4f));
         QCOMPARE(image.pixelColor(48, 75), QColor(Qt::white));
     }
+}
+
+
+// A selected element's corner handle takes the press even where another
+// element lies on top of it, whatever that element is.
+void TestItems::a_handle_wins_over_an_element_on_top_data() {
+    QTest::addColumn<QString>("top_kind");
+    QTest::newRow("text on top") << "text";
+    QTest::newRow("box on top") << "rect";
+    QTest::newRow("line on top") << "line";
+}
+
+void TestItems::a_handle_wins_over_an_element_on_top() {
+    QFETCH(QString, top_kind);
+    LabelScene scene(60, 60);
+    LabelView view(&scene);
+    view.resize(900, 900);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* below = new RectItem(20, 10);
+    scene.addItem(below);
+    below->setPos(10, 10);
+    // Added later at the same stacking value: on top, covering the box's bottom-right corner.
+    ResizableItem* top = nullptr;
+    if (top_kind == QLatin1String("text"))
+        top = new TextItem(QStringLiteral("Precio"), 20, 15);
+    else if (top_kind == QLatin1String("rect"))
+        top = new RectItem(20, 15);
+    else
+        top = new LineItem(20, 20, 2.0);
+    scene.addItem(top);
+    top->setPos(20, 10);
+    below->setSelected(true);
+    view.centerOn(30, 30);
+
+    CornerHandle* handle = below->handles().at(3);
+    QCOMPARE(handle->corner(), QStringLiteral("br"));
+    QWidget* port = view.viewport();
+    const QPoint press_px = view.mapFromScene(handle->scenePos());
+    // The element on top is what lies under the pointer there.
+    QCOMPARE(view.itemAt(press_px), static_cast<QGraphicsItem*>(top));
+    const QPointF top_pos = top->pos();
+    const QPoint target_px = view.mapFromScene(QPointF(40, 25));
+    QTest::mousePress(port, Qt::LeftButton, {}, press_px);
+    QCOMPARE(scene.mouseGrabberItem(), static_cast<QGraphicsItem*>(handle));
+    QTest::mouseMove(port, view.mapFromScene(QPointF(35, 22)));
+    QTest::mouseMove(port, target_px);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, target_px);
+
+    QCOMPARE(top->pos(), top_pos);
+    const auto [w, h] = below->box_mm();
+    QVERIFY2(near(w, 30, 0.2) && near(h, 15, 0.2), qPrintable(QStringLiteral("box %1x%2").arg(w).arg(h)));
+    QVERIFY(below->isSelected());
+    QVERIFY(!top->isSelected());
+}
+
+// A line has a handle at each end; dragging one moves that end only, also
+// on a turned line, and the line keeps its angle of turn.
+void TestItems::line_ends_follow_their_handles_data() {
+    QTest::addColumn<QString>("corner");
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<QPointF>("target");
+    QTest::newRow("end, level") << "br" << 0.0 << QPointF(45, 20);
+    QTest::newRow("start, level") << "tl" << 0.0 << QPointF(5, 40);
+    QTest::newRow("end, turned 90") << "br" << 90.0 << QPointF(40, 45);
+    QTest::newRow("start, turned 30") << "tl" << 30.0 << QPointF(12, 12);
+}
+
+void TestItems::line_ends_follow_their_handles() {
+    QFETCH(QString, corner);
+    QFETCH(double, rotation);
+    QFETCH(QPointF, target);
+    LabelScene scene(60, 60);
+    LabelView view(&scene);
+    view.resize(900, 900);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* line = new LineItem(30, 0, 0.5);
+    scene.addItem(line);
+    line->setPos(15, 30);
+    line->rotate_by(rotation);
+    line->setSelected(true);
+    view.centerOn(30, 30);
+    QCOMPARE(line->handles().size(), 2);
+
+    CornerHandle* handle = nullptr;
+    for (CornerHandle* h : line->handles())
+        if (h->corner() == corner) handle = h;
+    QVERIFY(handle);
+    const bool start = corner == QLatin1String("tl");
+    const QPointF fixed = start ? line->end_scene() : line->start_scene();
+    QCOMPARE(handle->scenePos(), start ? line->start_scene() : line->end_scene());
+    QWidget* port = view.viewport();
+    const QPoint target_px = view.mapFromScene(target);
+    const QPointF pointer = view.mapToScene(target_px);
+    QTest::mousePress(port, Qt::LeftButton, {}, view.mapFromScene(handle->scenePos()));
+    QTest::mouseMove(port, view.mapFromScene((handle->scenePos() + target) / 2));
+    QTest::mouseMove(port, target_px);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, target_px);
+
+    const QPointF moved = start ? line->start_scene() : line->end_scene();
+    const QPointF kept = start ? line->end_scene() : line->start_scene();
+    QVERIFY2(QLineF(moved, pointer).length() < 1e-6,
+             qPrintable(QStringLiteral("moved end at %1,%2").arg(moved.x()).arg(moved.y())));
+    QVERIFY(QLineF(kept, fixed).length() < 1e-6);
+    QCOMPARE(line->rotation(), rotation);
+    // The record gives the same line back.
+    const ElementRecord record = line->to_record();
+    auto rebuilt = item_from_record(record);
+    auto* copy = qgraphicsitem_cast<LineItem*>(rebuilt.get());
+    QVERIFY(copy);
+    QVERIFY(QLineF(copy->start_scene(), line->start_scene()).length() < 1e-6);
+    QVERIFY(QLineF(copy->end_scene(), line->end_scene()).length() < 1e-6);
+}
+
+// Lines and outlined or rounded boxes, drawn at 300 dpi: the ink lies where
+// the record says, within one dot.
+void TestItems::line_and_box_ink_data() {
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QRectF>("ink_mm");
+    QTest::newRow("level line, 1 mm, flat ends")
+        << R"({"items": [{"kind": "line", "x": 5, "y": 15, "w": 40, "h": 0, "width_mm": 1, "color": "#000000"}]})"
+        << QRectF(5, 14.5, 40, 1);
+    QTest::newRow("upright line, 0.5 mm")
+        << R"({"items": [{"kind": "line", "x": 25, "y": 2, "w": 0, "h": 26, "width_mm": 0.5, "color": "#000000"}]})"
+        << QRectF(24.75, 2, 0.5, 26);
+    QTest::newRow("level line turned 90 about its middle")
+        << R"({"items": [{"kind": "line", "x": 10, "y": 15, "w": 30, "h": 0, "rot": 90, "width_mm": 1, "color": "#000000"}]})"
+        << QRectF(24.5, 0, 1, 30);
+    QTest::newRow("box with a 1 mm outline inside it")
+        << R"({"items": [{"kind": "rect", "x": 5, "y": 5, "w": 40, "h": 20, "fill": "#00ffffff", "border": "#000000", "outline_mm": 1}]})"
+        << QRectF(5, 5, 40, 20);
+}
+
+void TestItems::line_and_box_ink() {
+    QFETCH(QString, document);
+    QFETCH(QRectF, ink_mm);
+    LabelScene scene(50, 30);
+    const ReadResult read = read_document(document, scene);
+    QVERIFY(!read.error);
+    const double px = 300 / 25.4;
+    // As output draws it: without the grey outline of the label's edge.
+    QImage image(qRound(50 * px), qRound(30 * px), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render_label(&painter, QRectF(image.rect()), false);
+    painter.end();
+    const QRect ink = ink_box(image);
+    QVERIFY(!ink.isEmpty());
+    const QRectF ink_mm_drawn(ink.left() / px, ink.top() / px, ink.width() / px, ink.height() / px);
+    const double dot = 1 / px + 1e-9;
+    QVERIFY2(near(ink_mm_drawn.left(), ink_mm.left(), dot) && near(ink_mm_drawn.top(), ink_mm.top(), dot) &&
+                 near(ink_mm_drawn.right(), ink_mm.right(), dot) &&
+                 near(ink_mm_drawn.bottom(), ink_mm.bottom(), dot),
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4 mm")
+                            .arg(ink_mm_drawn.left())
+                            .arg(ink_mm_drawn.top())
+                            .arg(ink_mm_drawn.width())
+                            .arg(ink_mm_drawn.height())));
+}
+
+// A box's outline is as wide as set, inside the box; its rounded corners
+// leave the paper white where a square corner would be.
+void TestItems::rect_outline_and_corners() {
+    LabelScene scene(50, 30);
+    auto* box = new RectItem(40, 20, QColor(0xff, 0xd5, 0x4f), QColor(0, 0, 0));
+    box->set_outline_mm(2.0);
+    box->set_radius_mm(5.0);
+    scene.addItem(box);
+    box->setPos(5, 5);
+    const double px = 300 / 25.4;
+    const QImage image = render_scene(scene, px);
+    auto at = [&](double x_mm, double y_mm) { return image.pixelColor(int(x_mm * px), int(y_mm * px)); };
+    // The left side: outline from 5 to 7 mm, fill after it.
+    QVERIFY(qGray(at(5.2, 15).rgb()) < 40);
+    QVERIFY(qGray(at(6.8, 15).rgb()) < 40);
+    QCOMPARE(at(7.3, 15), QColor(0xff, 0xd5, 0x4f));
+    QCOMPARE(at(4.8, 15), QColor(Qt::white));
+    // The corner is cut round: white at the very corner, outline along the top.
+    QCOMPARE(at(5.3, 5.3), QColor(Qt::white));
+    QVERIFY(qGray(at(25, 5.3).rgb()) < 40);
+    // Undone to the plain hairline box of before.
+    box->set_outline_mm(0.0);
+    box->set_radius_mm(0.0);
+    const QImage plain = render_scene(scene, px);
+    QVERIFY(qGray(plain.pixelColor(int(5.0 * px), int(5.0 * px)).rgb()) < 128);
+    QCOMPARE(plain.pixelColor(int(5.5 * px), int(15 * px)), QColor(0xff, 0xd5, 0x4f));
 }
 
 // ---------------------------------------------------------------------------

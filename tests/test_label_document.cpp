@@ -12,6 +12,7 @@
 #include <limits>
 #include <set>
 
+#include "barcode/barcodes.h"
 #include "scene/items.h"
 #include "scene/label_document.h"
 #include "scene/label_scene.h"
@@ -322,6 +323,43 @@ private slots:
                 best = std::min(best, covered({x, y}));
         QVERIFY2(covered(at) <= best + 1e-6,
                  qPrintable(QStringLiteral("%1 > %2").arg(covered(at)).arg(best)));
+    }
+
+    // Where nothing is free, a new element covers the bars before it covers
+    // the digits a shop reads when the scanner fails.
+    void new_elements_keep_off_the_barcode_digits_data() {
+        QTest::addColumn<QString>("symbology");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("EAN-13") << "EAN13" << "4006381333931";
+        QTest::newRow("Code 128") << "CODE128" << "ORLIMBA-2026";
+    }
+    void new_elements_keep_off_the_barcode_digits() {
+        QFETCH(QString, symbology);
+        QFETCH(QString, code);
+        // A barcode filling the label but for a strip below it, too low for the new element.
+        ElementRecord barcode = barcode_record(code, symbology);
+        barcode.x = 5;
+        barcode.y = 2;
+        barcode.w = 40;
+        barcode.h = 30;
+        LabelDocument document;
+        document.reset(LabelDesign{50, 40, {barcode}});
+        // The digits' strip as the barcode paints it: below the bars, across the box.
+        const VectorSymbol symbol = vector_symbol(normalize(code, symbology), symbology, true);
+        QVERIFY(!symbol.texts.empty());
+        const SymbolPlacement place = place_symbol(symbol, QRectF(0, 0, barcode.w, barcode.h), 300 / 25.4);
+        const QRectF digits(barcode.x, barcode.y + place.bar_height, barcode.w, barcode.h - place.bar_height);
+        QVERIFY(digits.height() > 1);
+        const double w = 30, h = 8;
+        const QPointF at = document.free_position(w, h);
+        const QRectF placed(at, QSizeF(w, h));
+        QVERIFY(placed.left() >= 1.5 - 1e-9 && placed.right() <= 50 - 1.5 + 1e-9);
+        QVERIFY(placed.top() >= 1.5 - 1e-9 && placed.bottom() <= 40 - 1.5 + 1e-9);
+        QVERIFY2(!placed.intersects(digits),
+                 qPrintable(QStringLiteral("placed at %1,%2; digits from %3 mm down")
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(digits.top())));
     }
 
     void delete_gives_back_the_same_object_in_its_place() {

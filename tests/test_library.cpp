@@ -252,6 +252,12 @@ void TestLibrary::window_layout() {
                                       window->rename_button(), window->delete_button()})
         QVERIFY(!button->isEnabled());
     QVERIFY(window->new_button()->isEnabled());
+    // Every button shows an icon of the desktop's theme (or the bundled copy);
+    // the one with a key names it in its tooltip.
+    for (const QPushButton* button : {window->new_button(), window->products_button(), window->open_button(),
+                                      window->duplicate_button(), window->rename_button(), window->delete_button()})
+        QVERIFY2(!button->icon().pixmap(16, 16).isNull(), qPrintable(button->text()));
+    QCOMPARE(window->rename_button()->toolTip(), QStringLiteral("Renombrar (F2)"));
 
     const QLabel* empty = window->empty_label();
     QCOMPARE(empty->text(), QStringLiteral("Todavía no tienes etiquetas guardadas.\n"

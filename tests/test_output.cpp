@@ -120,6 +120,8 @@ private slots:
     void failing_job_reports_failure();
     void cancelled_pdf_leaves_no_file();
     void pictures_go_into_pdfs_without_loss();
+    void lines_and_boxes_as_drawn_data();
+    void lines_and_boxes_as_drawn();
 
 private:
     std::unique_ptr<QTemporaryDir> _dir;
@@ -307,6 +309,66 @@ void TestOutput::pictures_go_into_pdfs_without_loss() {
     QVERIFY(list.waitForFinished(60000));
     QVERIFY2(!QString::fromUtf8(list.readAllStandardOutput()).contains(QStringLiteral("jpeg")),
              "a JPEG image");
+}
+
+// A line and an outlined, rounded box reach the PNG and the PDF where the
+// records put them: the ink's box within one dot at 300 dpi, a rounded corner
+// left white, a thick outline drawn inside its box.
+void TestOutput::lines_and_boxes_as_drawn_data() {
+    QTest::addColumn<bool>("png");
+    QTest::newRow("PNG") << true;
+    QTest::newRow("PDF") << false;
+}
+
+void TestOutput::lines_and_boxes_as_drawn() {
+    QFETCH(bool, png);
+    LabelScene scene(50, 30);
+    const ReadResult read = read_document(
+        QStringLiteral(
+            R"({"items": [{"kind": "line", "x": 4, "y": 26, "w": 42, "h": 0, "width_mm": 0.8, "color": "#000000"}, )"
+            R"({"kind": "rect", "x": 5, "y": 3, "w": 40, "h": 20, "fill": "#00ffffff", "border": "#000000", "outline_mm": 1, "radius_mm": 4}]})"),
+        scene);
+    QVERIFY(!read.error);
+    const int dpi = 300;
+    auto callback = [&scene](QPainter* painter, const QRectF& target) { scene.render_label(painter, target, false); };
+    QImage image;
+    if (png) {
+        image = output::render_image(50, 30, dpi, callback);
+    } else {
+        const QString pdf = path(QStringLiteral("shapes.pdf"));
+        const output::JobResult result = output::write_pdf(
+            pdf, dpi, [](QPrinter& printer) { output::setup_label_page(printer, 50, 30); },
+            [&callback](QPrinter& printer) { return output::print_roll(printer, 1, 50, 30, callback); });
+        QCOMPARE(int(result), int(output::JobResult::Done));
+        image = rasterise(pdf, 1, dpi, _dir->path());
+    }
+    QVERIFY(!image.isNull());
+    const double px = dpi / 25.4;
+    const double dot = 1.0 / px + 1e-9;
+    // The ink of one region of the label, in millimetres.
+    auto ink_in = [&](const QRectF& region_mm) {
+        QRect box;
+        const QRect region(int(region_mm.left() * px), int(region_mm.top() * px), int(region_mm.width() * px),
+                           int(region_mm.height() * px));
+        for (int y = region.top(); y <= region.bottom(); ++y)
+            for (int x = region.left(); x <= region.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) box = box.united(QRect(x, y, 1, 1));
+        return QRectF(box.left() / px, box.top() / px, box.width() / px, box.height() / px);
+    };
+    auto expect = [&](const QRectF& ink, const QRectF& want) {
+        return std::abs(ink.left() - want.left()) <= dot && std::abs(ink.top() - want.top()) <= dot &&
+               std::abs(ink.right() - want.right()) <= dot && std::abs(ink.bottom() - want.bottom()) <= dot;
+    };
+    const QRectF line = ink_in(QRectF(0, 24.5, 50, 3));
+    QVERIFY2(expect(line, QRectF(4, 25.6, 42, 0.8)),
+             qPrintable(QStringLiteral("line %1,%2 %3x%4").arg(line.x()).arg(line.y()).arg(line.width()).arg(line.height())));
+    const QRectF box = ink_in(QRectF(0, 0, 50, 24));
+    QVERIFY2(expect(box, QRectF(5, 3, 40, 20)),
+             qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+    auto gray_at = [&](double x_mm, double y_mm) { return qGray(image.pixel(int(x_mm * px), int(y_mm * px))); };
+    QVERIFY(gray_at(5.5, 13) < 128);   // the outline, 1 mm inside the left edge
+    QVERIFY(gray_at(6.5, 13) > 200);   // the box's clear inside
+    QVERIFY(gray_at(5.4, 3.4) > 200);  // the rounded corner
 }
 
 QTEST_MAIN(TestOutput)

@@ -66,13 +66,49 @@ private slots:
         QCOMPARE(rect.w, 1.0);  // never clamped on reading
     }
 
+    void new_members_written_as_read_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("line across, rising, turned")
+            << R"({"items": [{"kind": "line", "x": 2.0, "y": 20.0, "w": 46.0, "h": -3.5, "rot": 90.0, "width_mm": 0.35, "color": "#ffc62828"}]})";
+        QTest::newRow("line upright, no height")
+            << R"({"items": [{"kind": "line", "x": 25.0, "y": 1.0, "w": 0.0, "h": 28.0, "rot": 0.0, "width_mm": 1.0, "color": "#80000000"}]})";
+        QTest::newRow("box with outline and radius")
+            << R"({"items": [{"kind": "rect", "x": 1.0, "y": 1.0, "w": 48.0, "h": 28.0, "rot": 0.0, "fill": "#00ffffff", "border": "#ff1565c0", "outline_mm": 0.8, "radius_mm": 3.0}]})";
+        QTest::newRow("box with radius only")
+            << R"({"items": [{"kind": "rect", "x": 1.0, "y": 1.0, "w": 48.0, "h": 28.0, "rot": 0.0, "fill": "#ffffd54f", "border": "#ff333333", "radius_mm": 2.5}]})";
+    }
+    void new_members_written_as_read() {
+        QFETCH(QString, text);
+        const RecordsRead read = read_records(text);
+        QVERIFY2(!read.error, qPrintable(read.error.value_or(QString())));
+        QCOMPARE(read.records.size(), size_t(1));
+        QCOMPARE(write_records(read.records), text);
+    }
+
+    void line_and_box_members_read() {
+        const RecordsRead read = read_records(QStringLiteral(
+            R"({"items": [{"kind": "line", "x": 2, "y": 20, "w": 46, "h": -3.5, "width_mm": 0.35, "color": "#c62828"}, )"
+            R"({"kind": "rect", "outline_mm": 0.8, "radius_mm": 3}]})"));
+        QVERIFY(!read.error);
+        QCOMPARE(read.records.size(), size_t(2));
+        const ElementRecord& line = read.records[0];
+        QCOMPARE(line.kind, ElementRecord::Kind::Line);
+        QCOMPARE(line.kind_name(), QStringLiteral("line"));
+        QCOMPARE(line.h, -3.5);  // a rising line keeps its sign
+        QCOMPARE(line.width_mm, 0.35);
+        QCOMPARE(line.color, QColor(0xc6, 0x28, 0x28));
+        const ElementRecord& box = read.records[1];
+        QCOMPARE(box.outline_mm, 0.8);
+        QCOMPARE(box.radius_mm, 3.0);
+    }
+
     void defaults_and_skips_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("written");
         QTest::newRow("no items") << "{}"
                                   << R"({"items": []})";
         QTest::newRow("unknown kind skipped")
-            << R"({"items": [{"kind": "line"}, {"kind": "rect"}]})"
+            << R"({"items": [{"kind": "ellipse"}, {"kind": "rect"}]})"
             << R"({"items": [{"kind": "rect", "x": 0.0, "y": 0.0, "w": 30.0, "h": 15.0, "rot": 0.0, "fill": "#ffffd54f", "border": "#ff333333"}]})";
         QTest::newRow("text defaults")
             << R"({"items": [{"kind": "text", "color": "no colour", "bold": "yes"}]})"
@@ -80,6 +116,12 @@ private slots:
         QTest::newRow("barcode defaults")
             << R"({"items": [{"kind": "barcode", "code": "x", "symbology": "nope"}]})"
             << R"({"items": [{"kind": "barcode", "x": 0.0, "y": 0.0, "w": 35.0, "h": 18.0, "rot": 0.0, "code": "x", "symbology": "nope", "show_text": true}]})";
+        QTest::newRow("line defaults: 30 mm across, 0.5 mm thick")
+            << R"({"items": [{"kind": "line", "width_mm": -1, "color": 7}]})"
+            << R"({"items": [{"kind": "line", "x": 0.0, "y": 0.0, "w": 30.0, "h": 0.0, "rot": 0.0, "width_mm": 0.5, "color": "#ff111111"}]})";
+        QTest::newRow("box outline and radius at 0 are not written")
+            << R"({"items": [{"kind": "rect", "outline_mm": 0, "radius_mm": -2}]})"
+            << R"({"items": [{"kind": "rect", "x": 0.0, "y": 0.0, "w": 30.0, "h": 15.0, "rot": 0.0, "fill": "#ffffd54f", "border": "#ff333333"}]})";
         QTest::newRow("image without height: 25 mm wide, aspect 2")
             << QStringLiteral(R"({"items": [{"kind": "image", "w": 3, "fmt": "png", "data": "%1"}]})")
                    .arg(PNG_B64)
@@ -133,6 +175,21 @@ private slots:
         QVERIFY(copy[3] != read.records[3]);
         copy[0].data.append('x');
         QVERIFY(copy[0] != read.records[0]);
+        // The box's new members are written, so they count.
+        copy[3] = read.records[3];
+        copy[3].outline_mm = 1.0;
+        QVERIFY(copy[3] != read.records[3]);
+        copy[3] = read.records[3];
+        copy[3].radius_mm = 1.0;
+        QVERIFY(copy[3] != read.records[3]);
+        ElementRecord line;
+        line.kind = ElementRecord::Kind::Line;
+        ElementRecord other = line;
+        other.width_mm = 2.0;
+        QVERIFY(line != other);
+        other = line;
+        other.color = Qt::red;
+        QVERIFY(line != other);
     }
 };
 

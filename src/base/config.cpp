@@ -313,4 +313,14 @@ void set_language(const QString& lang) {
     save(config);
 }
 
+QString get_units() {
+    return text_member(load(), "units") == QStringLiteral("in") ? QStringLiteral("in") : QStringLiteral("mm");
+}
+
+void set_units(const QString& units) {
+    auto config = load();
+    config["units"] = units == QLatin1String("in") ? "in" : "mm";
+    save(config);
+}
+
 }  // namespace config

@@ -66,6 +66,12 @@ QString resolve_data_dir_for(Platform platform, const QString& path, const QStri
 bool is_first_run();
 QString get_language();
 void set_language(const QString& lang);
+// The unit the designer shows lengths in: "mm" (also when none is stored or
+// the stored text is another) or "in". Documents always hold millimetres.
+QString get_units();
+// Stores "in" for "in" and "mm" for anything else; throws ConfigError when
+// the file cannot be written.
+void set_units(const QString& units);
 
 // The normal form of a path as stored in "data_dir": no trailing or repeated
 // separators, no "." components (".." stays), backslashes on Windows; an

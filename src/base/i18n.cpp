@@ -530,6 +530,21 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
      QStringLiteral("GS1 DataBar Omnidirectional holds only a GTIN: (01) and its 14 digits.")},
     {QStringLiteral("Cada etiqueta completa {fields} con los datos de su producto al imprimir desde el catálogo o un CSV."),
      QStringLiteral("Each label fills in {fields} with its product's data when printing from the catalogue or a CSV file.")},
+    {QStringLiteral("＋ Línea"), QStringLiteral("＋ Line")},
+    {QStringLiteral("línea"), QStringLiteral("line")},
+    {QStringLiteral("Línea seleccionada"), QStringLiteral("Selected line")},
+    {QStringLiteral("Grosor"), QStringLiteral("Thickness")},
+    {QStringLiteral("Color de línea"), QStringLiteral("Line color")},
+    {QStringLiteral("Grosor del borde"), QStringLiteral("Border width")},
+    {QStringLiteral("Fino"), QStringLiteral("Thin")},
+    {QStringLiteral("Esquinas redondeadas"), QStringLiteral("Rounded corners")},
+    {QStringLiteral("Unidades"), QStringLiteral("Units")},
+    {QStringLiteral("mm"), QStringLiteral("mm")},
+    {QStringLiteral("pulgadas"), QStringLiteral("inches")},
+    {QStringLiteral(" pulg"), QStringLiteral(" in")},
+    {QStringLiteral("No se pudo guardar la unidad elegida; vale solo para esta ventana."), QStringLiteral("The chosen unit could not be saved; it holds for this window only.")},
+    {QStringLiteral("X"), QStringLiteral("X")},
+    {QStringLiteral("Y"), QStringLiteral("Y")},
 };
 
 namespace {

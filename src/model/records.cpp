@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <string>
 
 #include "model/picture.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const char* const KIND_NAMES[] = {"text", "rect", "barcode", "image"};
+const char* const KIND_NAMES[] = {"text", "rect", "barcode", "image", "line"};
 
 std::string to_std(const QString& s) {
     return s.toStdString();
@@ -90,12 +91,15 @@ bool ElementRecord::operator==(const ElementRecord& o) const {
             return text == o.text && family == o.family && bold == o.bold && color == o.color &&
                    role == o.role;
         case Kind::Rect:
-            return fill == o.fill && border == o.border;
+            return fill == o.fill && border == o.border && outline_mm == o.outline_mm &&
+                   radius_mm == o.radius_mm;
         case Kind::Barcode:
             return code == o.code && symbology == o.symbology && show_text == o.show_text;
         case Kind::Image:
             return (fmt == QLatin1String("svg")) == (o.fmt == QLatin1String("svg")) &&
                    (data.constData() == o.data.constData() || data == o.data);
+        case Kind::Line:
+            return width_mm == o.width_mm && color == o.color;
     }
     return false;
 }
@@ -119,6 +123,9 @@ nlohmann::ordered_json record_to_json(const ElementRecord& r) {
         case ElementRecord::Kind::Rect:
             d["fill"] = to_std(color_text(r.fill));
             d["border"] = to_std(color_text(r.border));
+            // Only when set: a box without them writes what it always wrote.
+            if (r.outline_mm != 0.0) d["outline_mm"] = r.outline_mm;
+            if (r.radius_mm != 0.0) d["radius_mm"] = r.radius_mm;
             break;
         case ElementRecord::Kind::Barcode:
             d["code"] = to_std(r.code);
@@ -129,6 +136,10 @@ nlohmann::ordered_json record_to_json(const ElementRecord& r) {
             // Any format other than "svg" is drawn as raster and written as such.
             d["fmt"] = r.fmt == QLatin1String("svg") ? "svg" : "raster";
             d["data"] = r.data.toBase64().toStdString();
+            break;
+        case ElementRecord::Kind::Line:
+            d["width_mm"] = r.width_mm;
+            d["color"] = to_std(color_text(r.color));
             break;
     }
     return d;
@@ -162,6 +173,16 @@ std::optional<ElementRecord> record_from_json(const nlohmann::ordered_json& obje
         r.h = read_number(object, "h", 15.0);
         r.fill = read_color(object, "fill", r.fill);
         r.border = read_color(object, "border", r.border);
+        // A negative width or radius means nothing drawable: the default.
+        r.outline_mm = std::max(0.0, read_number(object, "outline_mm", 0.0));
+        r.radius_mm = std::max(0.0, read_number(object, "radius_mm", 0.0));
+    } else if (*kind == QLatin1String("line")) {
+        r.kind = ElementRecord::Kind::Line;
+        r.w = read_number(object, "w", 30.0);
+        r.h = read_number(object, "h", 0.0);
+        r.width_mm = read_number(object, "width_mm", r.width_mm);
+        if (!(r.width_mm > 0)) r.width_mm = ElementRecord().width_mm;
+        r.color = read_color(object, "color", r.color);
     } else if (*kind == QLatin1String("image")) {
         r.kind = ElementRecord::Kind::Image;
         const QString data = required_string(object, "image", "data");

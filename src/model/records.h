@@ -24,7 +24,7 @@ public:
 // clockwise about the box centre. Only the members of `kind` mean anything;
 // the others keep their defaults.
 struct ElementRecord {
-    enum class Kind { Text, Rect, Barcode, Image };
+    enum class Kind { Text, Rect, Barcode, Image, Line };
 
     Kind kind = Kind::Text;
     double x = 0.0;
@@ -43,6 +43,14 @@ struct ElementRecord {
     // Box.
     QColor fill = QColor(0xff, 0xd5, 0x4f);
     QColor border = QColor(0x33, 0x33, 0x33);  // alpha 0: no border line
+    // The border's width; 0 is the standard hairline (0.3 mm, drawn on the
+    // box's edge as always), a positive width is drawn inside the box.
+    double outline_mm = 0.0;
+    double radius_mm = 0.0;  // rounded corners; 0 is square
+
+    // Line: from (x, y) to (x + w, y + h) before rotation (w or h may be 0
+    // or negative), drawn `width_mm` thick with flat ends in `color`.
+    double width_mm = 0.5;
 
     // Barcode: the code as typed (not canonicalised) and the symbology key.
     QString code;
@@ -53,7 +61,7 @@ struct ElementRecord {
     QString fmt = QStringLiteral("raster");
     QByteArray data;
 
-    // "text", "rect", "barcode" or "image".
+    // "text", "rect", "barcode", "image" or "line".
     QString kind_name() const;
 
     bool operator==(const ElementRecord& other) const;
@@ -65,7 +73,7 @@ struct ElementRecord {
 nlohmann::ordered_json record_to_json(const ElementRecord& record);
 
 // The record held by one JSON object, or nothing when its kind is none of the
-// four. Members missing or of the wrong JSON type take their defaults. An
+// five. Members missing or of the wrong JSON type take their defaults. An
 // image without both sizes gets 25 mm width and the height its aspect gives
 // (the bytes are measured, not decoded into a pixmap). Throws DocumentError
 // for what cannot be read: not an object, a barcode without code or

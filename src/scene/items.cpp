@@ -8,12 +8,16 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
+#include <QLineF>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPen>
 #include <QStringList>
 #include <QSvgRenderer>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -94,6 +98,22 @@ void CornerHandle::mousePressEvent(QGraphicsSceneMouseEvent* event) {
 }
 
 void CornerHandle::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+    if (auto* line = qgraphicsitem_cast<LineItem*>(parentItem())) {
+        // A line's handle moves its end; Shift keeps the angle to steps of 15°.
+        QPointF moving = event->scenePos();
+        if (event->modifiers() & Qt::ShiftModifier) {
+            const QLineF free_line(_fixed_scene, moving);
+            QLineF snapped = free_line;
+            snapped.setAngle(std::round(free_line.angle() / 15.0) * 15.0);
+            moving = snapped.p2();
+        }
+        if (_corner == QLatin1String("tl"))
+            line->set_ends_scene(moving, _fixed_scene);
+        else
+            line->set_ends_scene(_fixed_scene, moving);
+        event->accept();
+        return;
+    }
     if (auto* owner = static_cast<ResizableItem*>(parentItem())) {
         // A picture keeps its shape unless Shift frees it; texts and boxes stretch freely.
         const bool keep = qgraphicsitem_cast<ImageItem*>(owner) && !(event->modifiers() & Qt::ShiftModifier);
@@ -182,9 +202,14 @@ void ResizableItem::_set_handles(bool show) {
         std::unique_ptr<CornerHandle> owned(handle);
     }
     if (!show) return;
-    for (const char* corner : {"tl", "tr", "bl", "br"})
-        _handles.append(new CornerHandle(this, QString::fromLatin1(corner)));  // child item: owned by this
+    const QStringList corners = _handle_corners();
+    for (const QString& corner : corners)
+        _handles.append(new CornerHandle(this, corner));  // child item: owned by this
     _reposition_handles();
+}
+
+QStringList ResizableItem::_handle_corners() const {
+    return {QStringLiteral("tl"), QStringLiteral("tr"), QStringLiteral("bl"), QStringLiteral("br")};
 }
 
 void ResizableItem::_reposition_handles() {
@@ -219,6 +244,24 @@ void ResizableItem::apply_record(const ElementRecord& r) {
     if (pos().x() != r.x || pos().y() != r.y) setPos(r.x, r.y);
 }
 
+void ResizableItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+    // Handles keep their size in pixels, so finding them needs the view's transformation.
+    const QGraphicsView* view =
+        event->widget() ? qobject_cast<QGraphicsView*>(event->widget()->parentWidget()) : nullptr;
+    if (view && scene()) {
+        const QList<QGraphicsItem*> under = scene()->items(event->scenePos(), Qt::IntersectsItemShape,
+                                                           Qt::DescendingOrder, view->viewportTransform());
+        for (QGraphicsItem* item : under) {
+            if (item->type() == CornerHandle::Type && item->parentItem() != this) {
+                // Ignored: the scene offers the press to the items below, the handle among them.
+                event->ignore();
+                return;
+            }
+        }
+    }
+    QGraphicsItem::mousePressEvent(event);
+}
+
 ElementRecord ResizableItem::_base_record(ElementRecord::Kind kind) const {
     ElementRecord r;
     r.kind = kind;
@@ -248,6 +291,8 @@ ResizableItem* as_resizable(QGraphicsItem* item) {
             return static_cast<BarcodeItem*>(item);
         case ImageItem::Type:
             return static_cast<ImageItem*>(item);
+        case LineItem::Type:
+            return static_cast<LineItem*>(item);
         default:
             return nullptr;
     }
@@ -390,13 +435,43 @@ void RectItem::set_border(const QColor& border) {
     update();
 }
 
+void RectItem::set_outline_mm(double outline_mm) {
+    _outline_mm = outline_mm;
+    update();
+}
+
+void RectItem::set_radius_mm(double radius_mm) {
+    _radius_mm = radius_mm;
+    update();
+}
+
 void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    painter->setBrush(QBrush(_fill));
-    if (_border.alpha() == 0)
-        painter->setPen(Qt::NoPen);
-    else
-        painter->setPen(QPen(_border, RECT_BORDER_MM));
-    painter->drawRect(boundingRect());
+    const QRectF box = boundingRect();
+    const double radius = std::max(0.0, std::min(_radius_mm, std::min(w(), h()) / 2.0));
+    if (_outline_mm <= 0) {
+        // The hairline on the edge, as boxes have always been drawn.
+        painter->setBrush(QBrush(_fill));
+        if (_border.alpha() == 0)
+            painter->setPen(Qt::NoPen);
+        else
+            painter->setPen(QPen(_border, RECT_BORDER_MM));
+        if (radius > 0)
+            painter->drawRoundedRect(box, radius, radius);
+        else
+            painter->drawRect(box);
+    } else {
+        // A set width is drawn inside the box, as a filled ring: a 30 × 15 box
+        // with a 1 mm border is 30 × 15 on paper, corners included.
+        const double t = std::min(_outline_mm, std::min(w(), h()) / 2.0);
+        const QRectF inner = box.adjusted(t, t, -t, -t);
+        const double inner_radius = std::max(0.0, radius - t);
+        QPainterPath outer_path;
+        outer_path.addRoundedRect(box, radius, radius);
+        QPainterPath inner_path;
+        inner_path.addRoundedRect(inner, inner_radius, inner_radius);
+        painter->fillPath(inner_path, _fill);
+        if (_border.alpha() != 0) painter->fillPath(outer_path.subtracted(inner_path), _border);
+    }
     _paint_selection(painter);
 }
 
@@ -413,7 +488,94 @@ ElementRecord RectItem::to_record() const {
     ElementRecord r = _base_record(ElementRecord::Kind::Rect);
     r.fill = _fill;
     r.border = _border;
+    r.outline_mm = _outline_mm;
+    r.radius_mm = _radius_mm;
     return r;
+}
+
+// ---------------------------------------------------------------------------
+
+LineItem::LineItem(double w, double h, double width_mm, const QColor& color)
+    : _width_mm(width_mm), _color(color) {
+    _set_box_unclamped(w, h);
+}
+
+void LineItem::set_width_mm(double width_mm) {
+    prepareGeometryChange();
+    _width_mm = width_mm;
+    update();
+}
+
+void LineItem::set_color(const QColor& color) {
+    _color = color;
+    update();
+}
+
+QPointF LineItem::start_scene() const {
+    return mapToScene(QPointF(0, 0));
+}
+
+QPointF LineItem::end_scene() const {
+    return mapToScene(QPointF(w(), h()));
+}
+
+void LineItem::set_ends_scene(const QPointF& start, const QPointF& end) {
+    if (QLineF(start, end).length() < 0.5) return;
+    // The ends in the line's own frame: a turned line stays turned.
+    QTransform unturn;
+    unturn.rotate(-rotation());
+    const QPointF span = unturn.map(end - start);
+    _set_box_unclamped(span.x(), span.y());
+    const QPointF half(span.x() / 2.0, span.y() / 2.0);
+    setTransformOriginPoint(half);
+    // Turning is about the box centre, which is the middle of the two ends.
+    setPos((start + end) / 2.0 - half);
+}
+
+QPainterPath LineItem::_stroke(double thickness) const {
+    QPainterPath path(QPointF(0, 0));
+    path.lineTo(w(), h());
+    QPainterPathStroker stroker;
+    stroker.setWidth(thickness);
+    stroker.setCapStyle(Qt::FlatCap);
+    return stroker.createStroke(path);
+}
+
+QRectF LineItem::boundingRect() const {
+    return _stroke(std::max(_width_mm, HIT_MM)).boundingRect();
+}
+
+QPainterPath LineItem::shape() const {
+    return _stroke(std::max(_width_mm, HIT_MM));
+}
+
+void LineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    painter->save();
+    painter->setPen(QPen(_color, _width_mm, Qt::SolidLine, Qt::FlatCap));
+    painter->drawLine(QPointF(0, 0), QPointF(w(), h()));
+    painter->restore();
+    if (isSelected()) {
+        painter->setPen(QPen(SELECTION_COLOR, SELECTION_PEN_MM, Qt::DashLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(shape());
+    }
+}
+
+ElementRecord LineItem::to_record() const {
+    ElementRecord r = _base_record(ElementRecord::Kind::Line);
+    r.width_mm = _width_mm;
+    r.color = _color;
+    return r;
+}
+
+void LineItem::apply_record(const ElementRecord& r) {
+    ResizableItem::apply_record(r);
+    if (_width_mm != r.width_mm) set_width_mm(r.width_mm);
+    if (_color != r.color) set_color(r.color);
+}
+
+QStringList LineItem::_handle_corners() const {
+    return {QStringLiteral("tl"), QStringLiteral("br")};
 }
 
 // ---------------------------------------------------------------------------
@@ -513,6 +675,14 @@ double BarcodeItem::natural_aspect() const {
     return static_cast<double>(image.width()) / image.height();
 }
 
+std::optional<QRectF> BarcodeItem::digits_rect() const {
+    if (!_symbol || _symbol->square || _symbol->texts.empty()) return std::nullopt;
+    // Where paint_symbol puts the text zone: below the bars, across the box.
+    const SymbolPlacement place = place_symbol(*_symbol, boundingRect(), RENDER_DPI / 25.4);
+    if (!(place.bar_height < h())) return std::nullopt;
+    return QRectF(0, place.bar_height, w(), h() - place.bar_height);
+}
+
 void BarcodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (_symbol)
         paint_symbol(*painter, *_symbol, boundingRect(), Qt::black, RENDER_DPI);
@@ -525,6 +695,8 @@ void RectItem::apply_record(const ElementRecord& r) {
     ResizableItem::apply_record(r);
     if (_fill != r.fill) set_fill(r.fill);
     if (_border != r.border) set_border(r.border);
+    if (_outline_mm != r.outline_mm) set_outline_mm(r.outline_mm);
+    if (_radius_mm != r.radius_mm) set_radius_mm(r.radius_mm);
 }
 
 ElementRecord BarcodeItem::to_record() const {
@@ -654,8 +826,15 @@ std::unique_ptr<ResizableItem> item_from_record(const ElementRecord& r) {
         case ElementRecord::Kind::Text:
             item = std::make_unique<TextItem>(r.text, r.w, r.h, r.family, r.bold, r.color, r.role);
             break;
-        case ElementRecord::Kind::Rect:
-            item = std::make_unique<RectItem>(r.w, r.h, r.fill, r.border);
+        case ElementRecord::Kind::Rect: {
+            auto rect = std::make_unique<RectItem>(r.w, r.h, r.fill, r.border);
+            rect->set_outline_mm(r.outline_mm);
+            rect->set_radius_mm(r.radius_mm);
+            item = std::move(rect);
+            break;
+        }
+        case ElementRecord::Kind::Line:
+            item = std::make_unique<LineItem>(r.w, r.h, r.width_mm, r.color);
             break;
         case ElementRecord::Kind::Image:
             item = std::make_unique<ImageItem>(r.data, r.fmt, r.w, r.h);

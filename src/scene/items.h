@@ -10,6 +10,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsRectItem>
 #include <QList>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -108,13 +109,16 @@ public:
     virtual void apply_record(const ElementRecord& record);
     // The element's record in a design document (members in document order).
     nlohmann::ordered_json to_dict() const { return record_to_json(to_record()); }
-    // "text", "rect", "barcode" or "image".
+    // "text", "rect", "barcode", "image" or "line".
     virtual QString kind() const = 0;
 
     QRectF boundingRect() const override;
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // A press on a handle of another selected element is that handle's, even
+    // where this element lies on top of it: the press goes on to the handle.
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
 
     // Sets the box exactly as given (construction and reading take sizes unclamped).
     void _set_box_unclamped(double w, double h);
@@ -122,6 +126,8 @@ protected:
     ElementRecord _base_record(ElementRecord::Kind kind) const;
     // The dashed selection outline, drawn last by every kind while selected.
     void _paint_selection(QPainter* painter) const;
+    // The handles a selected element shows: the four corners of its box.
+    virtual QStringList _handle_corners() const;
 
 private:
     // Removes and destroys every handle; with show, creates tl, tr, bl, br.
@@ -192,7 +198,8 @@ private:
     mutable std::tuple<QString, QString, bool, double, double> _layout_key;
 };
 
-// A coloured box with an optional border (none when the border's alpha is 0).
+// A coloured box with an optional border (none when the border's alpha is 0)
+// and optionally rounded corners.
 class RectItem : public ResizableItem {
 public:
     enum { Type = UserType + 11 };
@@ -209,6 +216,13 @@ public:
     void set_fill(const QColor& fill);
     const QColor& border() const { return _border; }
     void set_border(const QColor& border);
+    // The border's width in mm: 0 draws the standard hairline on the box's
+    // edge, a positive width is drawn inside the box (at most half its side).
+    double outline_mm() const { return _outline_mm; }
+    void set_outline_mm(double outline_mm);
+    // Corner radius in mm (0: square), at most half the shorter side when drawn.
+    double radius_mm() const { return _radius_mm; }
+    void set_radius_mm(double radius_mm);
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     ElementRecord to_record() const override;
@@ -217,6 +231,56 @@ public:
 private:
     QColor _fill;
     QColor _border;
+    double _outline_mm = 0.0;
+    double _radius_mm = 0.0;
+};
+
+// A straight line from its box's top-left corner (0, 0) to (w, h): w or h
+// may be 0 (a level or upright line) or negative (a rising one). It has two
+// handles, one at each end ("tl" the start, "br" the end), and is hit
+// within at least HIT_MM of its middle line.
+class LineItem : public ResizableItem {
+public:
+    enum { Type = UserType + 14 };
+    static constexpr const char KIND[] = "line";
+    // The band around a thin line that a click still hits, in mm.
+    static constexpr double HIT_MM = 1.0;
+
+    explicit LineItem(double w = 30.0, double h = 0.0, double width_mm = 0.5,
+                      const QColor& color = QColor(0x11, 0x11, 0x11));
+
+    int type() const override { return Type; }
+    QString kind() const override { return QString::fromLatin1(KIND); }
+
+    // The stroke's thickness in mm; ends are flat, at the line's ends.
+    double width_mm() const { return _width_mm; }
+    void set_width_mm(double width_mm);
+    const QColor& color() const { return _color; }
+    void set_color(const QColor& color);
+    // Puts the ends at two scene points, keeping the rotation (the box is
+    // measured in the line's own turned frame). Ends closer than 0.5 mm
+    // are refused: the line keeps its ends.
+    void set_ends_scene(const QPointF& start_scene, const QPointF& end_scene);
+    // The ends in scene coordinates.
+    QPointF start_scene() const;
+    QPointF end_scene() const;
+
+    // The stroke's ink (at least HIT_MM wide), not the box.
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    ElementRecord to_record() const override;
+    void apply_record(const ElementRecord& record) override;
+
+protected:
+    QStringList _handle_corners() const override;
+
+private:
+    // The stroke's outline, `thickness` mm wide, in local coordinates.
+    QPainterPath _stroke(double thickness) const;
+
+    double _width_mm;
+    QColor _color;
 };
 
 // The live barcode: encodes its symbol once per set_code and paints it as
@@ -264,6 +328,10 @@ public:
     void rerender();
     // Pixmap width / height, or 2.5 without a height.
     double natural_aspect() const;
+    // The strip of the box that holds the digits under a linear symbol, in
+    // the element's own coordinates; nothing for QR, without digits or while
+    // the placeholder shows.
+    std::optional<QRectF> digits_rect() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     ElementRecord to_record() const override;
@@ -337,7 +405,7 @@ ResizableItem* as_resizable(QGraphicsItem* item);
 std::unique_ptr<ResizableItem> item_from_record(const ElementRecord& record);
 
 // A new element built from one JSON record, not in any scene; nullptr when the
-// kind is none of the four. Throws DocumentError for a record it cannot
+// kind is none of the five. Throws DocumentError for a record it cannot
 // build (missing barcode code/symbology, missing or bad image data, an
 // image of aspect 0 without a size).
 std::unique_ptr<ResizableItem> item_from_dict(const nlohmann::ordered_json& record);

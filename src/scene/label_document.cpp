@@ -28,6 +28,9 @@ constexpr double PASTE_OFFSET_MM = 2.0;
 // this much room around the elements already there.
 constexpr double EDGE_MARGIN_MM = 1.5;
 constexpr double ROOM_MM = 1.0;
+// Covering a barcode's digits counts this many times its area: a new element
+// lands on them only when every other place is worse by far.
+constexpr double DIGITS_WEIGHT = 1000.0;
 // Width to height of a barcode box leaving a matrix symbology for a linear one.
 constexpr double LINEAR_ASPECT = 2.5;
 // Rounding dust of scaled positions is no edge crossing.
@@ -414,12 +417,21 @@ QPointF LabelDocument::free_position(double width_mm, double height_mm) const {
     std::vector<QRectF> taken;
     std::vector<std::pair<double, double>> spans_x;
     std::vector<std::pair<double, double>> spans_y;
+    // The digits under a linear barcode: what a shop reads when the scanner fails.
+    std::vector<QRectF> digits;
     const QList<ResizableItem*> items = elements();
     for (ResizableItem* item : items) {
         const QRectF rect = item->sceneBoundingRect().adjusted(-ROOM_MM, -ROOM_MM, ROOM_MM, ROOM_MM);
         taken.push_back(rect);
         spans_x.emplace_back(rect.left(), rect.right());
         spans_y.emplace_back(rect.top(), rect.bottom());
+        const auto* barcode = qgraphicsitem_cast<const BarcodeItem*>(item);
+        const std::optional<QRectF> zone = barcode ? barcode->digits_rect() : std::nullopt;
+        if (!zone) continue;
+        const QRectF band = item->mapRectToScene(*zone).adjusted(-ROOM_MM, -ROOM_MM, ROOM_MM, ROOM_MM);
+        digits.push_back(band);
+        spans_x.emplace_back(band.left(), band.right());
+        spans_y.emplace_back(band.top(), band.bottom());
     }
     const auto range_x = axis_range(label_w, width_mm);
     const auto range_y = axis_range(label_h, height_mm);
@@ -437,6 +449,10 @@ QPointF LabelDocument::free_position(double width_mm, double height_mm) const {
             for (const QRectF& rect : taken) {
                 const QRectF common = place.intersected(rect);
                 if (!common.isEmpty()) area += common.width() * common.height();
+            }
+            for (const QRectF& band : digits) {
+                const QRectF common = place.intersected(band);
+                if (!common.isEmpty()) area += DIGITS_WEIGHT * common.width() * common.height();
             }
             const double distance = QLineF(place.topLeft(), preferred).length();
             if (area < best_area - 1e-9 || (area < best_area + 1e-9 && distance < best_distance)) {

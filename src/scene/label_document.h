@@ -124,8 +124,10 @@ public:
     // Where a new element of `width_mm` × `height_mm` (unturned) covers the
     // least of the elements already there, each taken with a millimetre of
     // room around it: the top-left corner, inside the label (and a small
-    // margin when it fits). Among equally good places, the one nearest 10 %
-    // of the label from its top-left corner.
+    // margin when it fits). The digits under a linear barcode count a
+    // thousand times their area, so they are covered only when no other
+    // place exists. Among equally good places, the one nearest 10 % of the
+    // label from its top-left corner.
     QPointF free_position(double width_mm, double height_mm) const;
 
     // Copies for the clipboard: {"source": uid, "items": [records]} as JSON.

@@ -1,6 +1,7 @@
 #include "ui/designer/designer_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -44,6 +47,7 @@
 #include "ui/designer/output_actions.h"
 #include "ui/designer/property_panel.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/icons.h"
 #include "ui/common/lang_menu.h"
 #include "ui/print/print_batch.h"
 #include "ui/designer/product_preview.h"
@@ -90,6 +94,7 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
     _build_toolbar();
     _build_actions();
     _build_panel();
+    _build_units_menu();
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -262,6 +267,26 @@ void DesignerWindow::_build_toolbar() {
         add(QStringLiteral("Imprimir varias…"), [](DesignerWindow* w) { w->_output->print_batch(); });
     _export_action = add(QStringLiteral("Exportar PNG…"), [](DesignerWindow* w) { w->_output->export_png(); });
     _export_pdf_action = add(QStringLiteral("Exportar PDF…"), [](DesignerWindow* w) { w->_output->export_pdf(); });
+    _zoom_in_action->setShortcut(QKeySequence::ZoomIn);
+    _zoom_out_action->setShortcut(QKeySequence::ZoomOut);
+    _fit_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+
+    // Icons from the desktop's theme, each entry's word under its icon; the
+    // tooltip names the shortcut.
+    _toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const struct {
+        QAction* action;
+        const char* icon;
+    } themed[] = {{_back_action, "go-previous"},         {_save_action, "document-save"},
+                  {_save_as_action, "document-save-as"}, {_undo_action, "edit-undo"},
+                  {_redo_action, "edit-redo"},           {_zoom_in_action, "zoom-in"},
+                  {_zoom_out_action, "zoom-out"},        {_fit_action, "zoom-fit-best"},
+                  {_print_action, "document-print"},     {_print_batch_action, "x-office-spreadsheet"},
+                  {_export_action, "image-x-generic"},   {_export_pdf_action, "x-office-document"}};
+    for (const auto& entry : themed) {
+        entry.action->setIcon(icons::themed(QString::fromLatin1(entry.icon)));
+        icons::keep_tooltip(entry.action);
+    }
 }
 
 QAction* DesignerWindow::_add_stack_action(bool undo) {
@@ -328,6 +353,35 @@ void DesignerWindow::_build_actions() {
 }
 
 
+void DesignerWindow::_build_units_menu() {
+    using i18n::tr;
+    QMenu* menu = menuBar()->addMenu(tr(QStringLiteral("Unidades")));
+    auto* group = new QActionGroup(menu);
+    _mm_units_action = menu->addAction(tr(QStringLiteral("mm")));
+    _inch_units_action = menu->addAction(tr(QStringLiteral("pulgadas")));
+    for (QAction* action : {_mm_units_action, _inch_units_action}) {
+        action->setCheckable(true);
+        group->addAction(action);
+    }
+    const bool inches = _panel->unit() == units::Unit::Inches;
+    (inches ? _inch_units_action : _mm_units_action)->setChecked(true);
+    connect(_mm_units_action, &QAction::triggered, this, [this] { guarded([this] { _set_unit(false); }); });
+    connect(_inch_units_action, &QAction::triggered, this, [this] { guarded([this] { _set_unit(true); }); });
+}
+
+void DesignerWindow::_set_unit(bool inches) {
+    const units::Unit unit = inches ? units::Unit::Inches : units::Unit::Mm;
+    // The fields change even when the choice cannot be stored: it holds for this window.
+    _panel->set_unit(unit);
+    try {
+        units::store(unit);
+    } catch (const std::exception& error) {
+        dialogs().warning(this, i18n::tr(QStringLiteral("Unidades")),
+                          i18n::tr(QStringLiteral("No se pudo guardar la unidad elegida; vale solo para esta ventana.")) +
+                              QLatin1Char('\n') + QString::fromUtf8(error.what()));
+    }
+}
+
 void DesignerWindow::_build_panel() {
     // Created with the window as parent; the panel's layout and the scroll area adopt them.
     _barcode_field = new BarcodeField(_db, *_document, this);
@@ -341,6 +395,7 @@ void DesignerWindow::_connect_panel() {
     connect(_panel->add_text_btn(), &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_text(); }));
     connect(_panel->add_image_btn(), &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_image(); }));
     connect(_panel->add_rect_btn(), &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_rect(); }));
+    connect(_panel->add_line_btn(), &QPushButton::clicked, this, run([](DesignerWindow* w) { w->_add_line(); }));
     connect(_panel->delete_btn(), &QPushButton::clicked, this,
             run([](DesignerWindow* w) { w->_delete_selected(); }));
     connect(_panel->rotate_left_btn(), &QPushButton::clicked, this,
@@ -392,6 +447,22 @@ void DesignerWindow::_add_rect() {
     record.y = at.y();
     // Behind the texts and the barcode, above the boxes already there.
     _document->add_records({record}, QStringLiteral("Añadir cuadro"), true, true);
+    // The new element is selected: Delete and the arrow keys act on it next.
+    _view->setFocus();
+}
+
+void DesignerWindow::_add_line() {
+    ElementRecord record;
+    record.kind = ElementRecord::Kind::Line;
+    // A level separator, 40 mm long or as long as the label allows.
+    record.w = std::max(MIN_MM, std::min(40.0, _document->width_mm() - 2 * NEW_ELEMENT_MARGIN_MM));
+    record.h = 0.0;
+    // Placed as a thin strip, the line along its middle.
+    const double strip = 2.0;
+    const QPointF at = _document->free_position(record.w, strip);
+    record.x = at.x();
+    record.y = at.y() + strip / 2.0;
+    _document->add_records({record}, QStringLiteral("Añadir línea"));
     // The new element is selected: Delete and the arrow keys act on it next.
     _view->setFocus();
 }

@@ -97,6 +97,9 @@ public:
     QAction* select_all_action() const { return _select_all_action; }
     QAction* front_action() const { return _front_action; }
     QAction* back_stack_action() const { return _back_stack_action; }
+    // "Unidades": lengths in millimetres or in inches (checkable, one checked).
+    QAction* mm_units_action() const { return _mm_units_action; }
+    QAction* inch_units_action() const { return _inch_units_action; }
 
     // The panels: the left column, the barcode group inside it, and the
     // design's life in the store.
@@ -157,6 +160,7 @@ private:
     void _flush_barcode();
     void _add_text();
     void _add_rect();
+    void _add_line();
     void _add_image();
     void _delete_selected();
     void _rotate_selected(double degrees);
@@ -187,6 +191,9 @@ private:
     void _fit_to_screen();
 
     void _build_toolbar();
+    // The "Unidades" menu; the choice is stored per user.
+    void _build_units_menu();
+    void _set_unit(bool inches);
     // Qt's undo or redo entry of the document's stack, on the toolbar.
     QAction* _add_stack_action(bool undo);
     void _build_actions();
@@ -224,6 +231,8 @@ private:
     QAction* _select_all_action = nullptr;
     QAction* _front_action = nullptr;
     QAction* _back_stack_action = nullptr;
+    QAction* _mm_units_action = nullptr;
+    QAction* _inch_units_action = nullptr;
 
     PropertyPanel* _panel = nullptr;
     BarcodeField* _barcode_field = nullptr;

@@ -90,35 +90,3 @@ void LabelView::_apply_zoom() {
     resetTransform();
     scale(_zoom, _zoom);
 }
-
-// ---------------------------------------------------------------------------
-
-MmSpinBox::MmSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
-    setGroupSeparatorShown(false);
-}
-
-QString MmSpinBox::_normalised(const QString& text) const {
-    const QString mark = locale().decimalPoint();
-    QString result = text;
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        const QChar c = result.at(i);
-        if (c == QLatin1Char('.') || c == QLatin1Char(',')) result.replace(i, 1, mark);
-    }
-    return result;
-}
-
-QValidator::State MmSpinBox::validate(QString& text, int& pos) const {
-    QString normalised = _normalised(text);
-    const QValidator::State state = QDoubleSpinBox::validate(normalised, pos);
-    // The field keeps what the user typed; only its reading is normalised.
-    return state;
-}
-
-double MmSpinBox::valueFromText(const QString& text) const {
-    return QDoubleSpinBox::valueFromText(_normalised(text));
-}
-
-void MmSpinBox::fixup(QString& text) const {
-    text = _normalised(text);
-    QDoubleSpinBox::fixup(text);
-}

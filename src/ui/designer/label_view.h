@@ -1,8 +1,6 @@
 #pragma once
-// The zoomable view that shows a label's millimetre scene, and the
-// millimetre fields of the designer.
+// The zoomable view that shows a label's millimetre scene.
 
-#include <QDoubleSpinBox>
 #include <QGraphicsView>
 
 #include "scene/label_scene.h"
@@ -51,22 +49,4 @@ private:
     double _zoom = ZOOM_DEFAULT;
     bool _fit_on_resize = true;
     bool _marks_shown = false;
-};
-
-// A millimetre field that takes both "66.7" and "66,7" whatever the
-// language: sizes never need a thousands separator, so either mark is the
-// decimal one.
-class MmSpinBox : public QDoubleSpinBox {
-    Q_OBJECT
-
-public:
-    explicit MmSpinBox(QWidget* parent = nullptr);
-
-    QValidator::State validate(QString& text, int& pos) const override;
-    double valueFromText(const QString& text) const override;
-    void fixup(QString& text) const override;
-
-private:
-    // `text` with either decimal mark turned into the locale's own.
-    QString _normalised(const QString& text) const;
 };

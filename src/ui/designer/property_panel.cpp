@@ -48,6 +48,8 @@ QString element_name(const ResizableItem* item) {
         }
         case RectItem::Type:
             return tr(QStringLiteral("cuadro de color"));
+        case LineItem::Type:
+            return tr(QStringLiteral("línea"));
         case BarcodeItem::Type:
             return tr(QStringLiteral("código de barras"));
         default:
@@ -60,16 +62,20 @@ void add_unlabelled_row(QFormLayout* form, QWidget* widget) {
     form->addRow(QString(), widget);
 }
 
-QDoubleSpinBox* mm_spin(double value, QWidget* parent) {
-    auto* spin = new MmSpinBox(parent);
-    // A size applies once typed (Enter, leaving the field) or stepped: the
+LengthSpinBox* length_spin(double min_mm, double max_mm, int decimals, double step_mm, double value_mm,
+                           QWidget* parent) {
+    auto* spin = new LengthSpinBox(parent);
+    // A length applies once typed (Enter, leaving the field) or stepped: the
     // digits on the way ("1" of "120") would squeeze the design onto a tiny label.
     spin->setKeyboardTracking(false);
-    spin->setRange(10.0, 300.0);
-    spin->setDecimals(1);
-    spin->setSuffix(QStringLiteral(" mm"));
-    spin->setValue(value);
+    spin->set_range_mm(min_mm, max_mm);
+    spin->set_mm_format(decimals, step_mm);
+    spin->set_value_mm(value_mm);
     return spin;
+}
+
+LengthSpinBox* mm_spin(double value, QWidget* parent) {
+    return length_spin(10.0, 300.0, 1, 1.0, value, parent);
 }
 
 // The selected elements of one kind.
@@ -94,7 +100,9 @@ QList<ResizableItem*> selected_elements(const LabelDocument& document) {
 ResizableItem* panel_element(const QList<ResizableItem*>& selection) {
     for (ResizableItem* item : selection) {
         const int type = item->type();
-        if (type == TextItem::Type || type == RectItem::Type || type == BarcodeItem::Type) return item;
+        if (type == TextItem::Type || type == RectItem::Type || type == LineItem::Type ||
+            type == BarcodeItem::Type)
+            return item;
     }
     return selection.isEmpty() ? nullptr : selection.first();
 }
@@ -131,8 +139,9 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
     _add_text_btn = new QPushButton(tr(QStringLiteral("＋ Texto")), add_box);
     _add_image_btn = new QPushButton(tr(QStringLiteral("＋ Logo / imagen…")), add_box);
     _add_rect_btn = new QPushButton(tr(QStringLiteral("＋ Cuadro de color")), add_box);
+    _add_line_btn = new QPushButton(tr(QStringLiteral("＋ Línea")), add_box);
     _delete_btn = new QPushButton(tr(QStringLiteral("Eliminar seleccionado")), add_box);
-    for (QPushButton* button : {_add_text_btn, _add_image_btn, _add_rect_btn, _delete_btn})
+    for (QPushButton* button : {_add_text_btn, _add_image_btn, _add_rect_btn, _add_line_btn, _delete_btn})
         add_column->addWidget(button);
     column->addWidget(add_box);
 
@@ -154,6 +163,25 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
     auto* stack_row = new QHBoxLayout;
     stack_row->addWidget(_front_btn);
     stack_row->addWidget(_back_btn);
+    // Place and size, typed in the user's unit.
+    auto* place_row = new QHBoxLayout;
+    _x_spin = length_spin(-300.0, 600.0, 1, 0.5, 0.0, _element_box);
+    _y_spin = length_spin(-300.0, 600.0, 1, 0.5, 0.0, _element_box);
+    place_row->addWidget(new QLabel(tr(QStringLiteral("X")), _element_box));
+    place_row->addWidget(_x_spin, 1);
+    place_row->addWidget(new QLabel(tr(QStringLiteral("Y")), _element_box));
+    place_row->addWidget(_y_spin, 1);
+    _size_row = new QWidget(_element_box);
+    auto* size_row = new QHBoxLayout(_size_row);
+    size_row->setContentsMargins(0, 0, 0, 0);
+    _w_spin = length_spin(MIN_MM, 600.0, 1, 0.5, MIN_MM, _size_row);
+    _h_spin = length_spin(MIN_MM, 600.0, 1, 0.5, MIN_MM, _size_row);
+    size_row->addWidget(new QLabel(tr(QStringLiteral("Ancho")), _size_row));
+    size_row->addWidget(_w_spin, 1);
+    size_row->addWidget(new QLabel(tr(QStringLiteral("Alto")), _size_row));
+    size_row->addWidget(_h_spin, 1);
+    element_column->addLayout(place_row);
+    element_column->addWidget(_size_row);
     element_column->addLayout(rotate_row);
     element_column->addLayout(center_row);
     element_column->addLayout(stack_row);
@@ -184,7 +212,22 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
     _border_color_btn = new QPushButton(tr(QStringLiteral("Color de borde")), _shape_box);
     add_unlabelled_row(shape_form, _fill_color_btn);
     add_unlabelled_row(shape_form, _border_color_btn);
+    _outline_spin = length_spin(0.0, 10.0, 2, 0.1, 0.0, _shape_box);
+    // At 0 the box keeps the thin border every box had before widths existed.
+    _outline_spin->setSpecialValueText(tr(QStringLiteral("Fino")));
+    _radius_spin = length_spin(0.0, 50.0, 1, 0.5, 0.0, _shape_box);
+    shape_form->addRow(tr(QStringLiteral("Grosor del borde")), _outline_spin);
+    shape_form->addRow(tr(QStringLiteral("Esquinas redondeadas")), _radius_spin);
     column->addWidget(_shape_box);
+
+    // Selected line.
+    _line_box = new QGroupBox(tr(QStringLiteral("Línea seleccionada")), this);
+    auto* line_form = new QFormLayout(_line_box);
+    _line_width_spin = length_spin(0.1, 10.0, 2, 0.1, 0.5, _line_box);
+    _line_color_btn = new QPushButton(tr(QStringLiteral("Color de línea")), _line_box);
+    line_form->addRow(tr(QStringLiteral("Grosor")), _line_width_spin);
+    add_unlabelled_row(line_form, _line_color_btn);
+    column->addWidget(_line_box);
 
     _hint_label = new QLabel(tr(HINT_TEXT), this);
     _hint_label->setWordWrap(true);
@@ -192,6 +235,7 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
     column->addWidget(_hint_label);
     column->addStretch(1);
 
+    set_unit(units::stored());
     // Only now that every widget holds its initial value: building runs no handler.
     _connect();
 }
@@ -218,8 +262,9 @@ void PropertyPanel::_connect() {
     auto run = [this](auto action) { return [this, action] { guarded([this, action] { action(this); }); }; };
     connect(_template_combo, &QComboBox::currentIndexChanged, this,
             run([](PropertyPanel* p) { p->_apply_template(); }));
-    connect(_width_spin, &QDoubleSpinBox::valueChanged, this, run([](PropertyPanel* p) { p->_on_width_changed(); }));
-    connect(_height_spin, &QDoubleSpinBox::valueChanged, this,
+    connect(_width_spin, &LengthSpinBox::value_mm_changed, this,
+            run([](PropertyPanel* p) { p->_on_width_changed(); }));
+    connect(_height_spin, &LengthSpinBox::value_mm_changed, this,
             run([](PropertyPanel* p) { p->_on_height_changed(); }));
     connect(_text_edit, &QPlainTextEdit::textChanged, this, run([](PropertyPanel* p) { p->_on_text_edited(); }));
     connect(_font_combo, &QFontComboBox::currentFontChanged, this,
@@ -231,6 +276,31 @@ void PropertyPanel::_connect() {
     connect(_fill_color_btn, &QPushButton::clicked, this, run([](PropertyPanel* p) { p->_pick_fill_color(); }));
     connect(_border_color_btn, &QPushButton::clicked, this,
             run([](PropertyPanel* p) { p->_pick_border_color(); }));
+    const struct {
+        LengthSpinBox* spin;
+        char member;
+    } geometry[] = {{_x_spin, 'x'}, {_y_spin, 'y'}, {_w_spin, 'w'}, {_h_spin, 'h'}};
+    for (const auto& field : geometry) {
+        const char member = field.member;
+        connect(field.spin, &LengthSpinBox::value_mm_changed, this, [this, member](double mm) {
+            guarded([this, member, mm] { _on_geometry_changed(member, mm); });
+        });
+    }
+    connect(_outline_spin, &LengthSpinBox::value_mm_changed, this,
+            [this](double mm) { guarded([this, mm] { _on_outline_changed(mm); }); });
+    connect(_radius_spin, &LengthSpinBox::value_mm_changed, this,
+            [this](double mm) { guarded([this, mm] { _on_radius_changed(mm); }); });
+    connect(_line_width_spin, &LengthSpinBox::value_mm_changed, this,
+            [this](double mm) { guarded([this, mm] { _on_line_width_changed(mm); }); });
+    connect(_line_color_btn, &QPushButton::clicked, this,
+            run([](PropertyPanel* p) { p->_pick_line_color(); }));
+}
+
+void PropertyPanel::set_unit(units::Unit unit) {
+    _unit = unit;
+    for (LengthSpinBox* spin : {_width_spin, _height_spin, _x_spin, _y_spin, _w_spin, _h_spin, _outline_spin,
+                                _radius_spin, _line_width_spin})
+        spin->set_unit(unit);
 }
 
 void PropertyPanel::selection_changed() {
@@ -242,9 +312,25 @@ void PropertyPanel::_show_selection() {
     ResizableItem* item = panel_element(selected_elements(_document));
     auto* text = item ? qgraphicsitem_cast<TextItem*>(item) : nullptr;
     auto* rect = item ? qgraphicsitem_cast<RectItem*>(item) : nullptr;
+    auto* line = item ? qgraphicsitem_cast<LineItem*>(item) : nullptr;
     _element_box->setVisible(item != nullptr);
     _text_box->setVisible(text != nullptr);
     _shape_box->setVisible(rect != nullptr);
+    _line_box->setVisible(line != nullptr);
+    // The fields emit nothing when set from an element.
+    if (item) {
+        const ElementRecord record = item->to_record();
+        _x_spin->set_value_mm(record.x);
+        _y_spin->set_value_mm(record.y);
+        _w_spin->set_value_mm(record.w);
+        _h_spin->set_value_mm(record.h);
+        _size_row->setVisible(!line);
+    }
+    if (rect) {
+        _outline_spin->set_value_mm(rect->outline_mm());
+        _radius_spin->set_value_mm(rect->radius_mm());
+    }
+    if (line) _line_width_spin->set_value_mm(line->width_mm());
     if (!text) return;
     // Only when it differs: rewriting the field would move its cursor and reset its own undo.
     if (_text_edit->toPlainText() != text->text()) {
@@ -262,8 +348,8 @@ void PropertyPanel::show_document() {
     {
         const QSignalBlocker block_w(_width_spin);
         const QSignalBlocker block_h(_height_spin);
-        _width_spin->setValue(_document.width_mm());
-        _height_spin->setValue(_document.height_mm());
+        _width_spin->set_value_mm(_document.width_mm());
+        _height_spin->set_value_mm(_document.height_mm());
     }
     _sync_template();
     _show_selection();
@@ -310,11 +396,11 @@ void PropertyPanel::_apply_template() {
 
 void PropertyPanel::_on_width_changed() {
     // Only the side edited: a stored side outside the spinner's range stays as it is.
-    _document.set_label_size(_width_spin->value(), _document.height_mm());
+    _document.set_label_size(_width_spin->value_mm(), _document.height_mm());
 }
 
 void PropertyPanel::_on_height_changed() {
-    _document.set_label_size(_document.width_mm(), _height_spin->value());
+    _document.set_label_size(_document.width_mm(), _height_spin->value_mm());
 }
 
 void PropertyPanel::_on_text_edited() {
@@ -375,4 +461,76 @@ void PropertyPanel::_pick_border_color() {
     std::vector<ElementRecord> records = records_of(rects);
     for (ElementRecord& record : records) record.border = color;
     _document.change(rects, records, QStringLiteral("Color de borde"));
+}
+
+void PropertyPanel::_on_outline_changed(double mm) {
+    const QList<ResizableItem*> rects = of_kind<RectItem>(selected_elements(_document));
+    std::vector<ElementRecord> records = records_of(rects);
+    for (ElementRecord& record : records) record.outline_mm = mm;
+    // Stepping through widths on one selection is one step.
+    _document.change(rects, records, QStringLiteral("Grosor del borde"),
+                     QStringLiteral("outline %1").arg(_selection_run));
+}
+
+void PropertyPanel::_on_radius_changed(double mm) {
+    const QList<ResizableItem*> rects = of_kind<RectItem>(selected_elements(_document));
+    std::vector<ElementRecord> records = records_of(rects);
+    for (ElementRecord& record : records) record.radius_mm = mm;
+    _document.change(rects, records, QStringLiteral("Esquinas redondeadas"),
+                     QStringLiteral("radius %1").arg(_selection_run));
+}
+
+void PropertyPanel::_on_line_width_changed(double mm) {
+    const QList<ResizableItem*> lines = of_kind<LineItem>(selected_elements(_document));
+    std::vector<ElementRecord> records = records_of(lines);
+    for (ElementRecord& record : records) record.width_mm = mm;
+    _document.change(lines, records, QStringLiteral("Grosor"),
+                     QStringLiteral("line width %1").arg(_selection_run));
+}
+
+void PropertyPanel::_pick_line_color() {
+    const QList<ResizableItem*> selection = selected_elements(_document);
+    auto* line = qgraphicsitem_cast<LineItem*>(panel_element(selection));
+    if (!line) return;
+    const QColor color = dialogs().color(window(), line->color(), QStringLiteral("Color de línea"), true);
+    if (!color.isValid()) return;
+    const QList<ResizableItem*> lines = of_kind<LineItem>(selection);
+    std::vector<ElementRecord> records = records_of(lines);
+    for (ElementRecord& record : records) record.color = color;
+    _document.change(lines, records, QStringLiteral("Color de línea"));
+}
+
+void PropertyPanel::_on_geometry_changed(char member, double mm) {
+    ResizableItem* item = panel_element(selected_elements(_document));
+    if (!item) return;
+    ElementRecord record = item->to_record();
+    // A picture keeps its proportions, as when its corner is pulled.
+    const bool keep = item->type() == ImageItem::Type && record.w > 0 && record.h > 0;
+    const double aspect = keep ? record.w / record.h : 0.0;
+    switch (member) {
+        case 'x':
+            record.x = mm;
+            break;
+        case 'y':
+            record.y = mm;
+            break;
+        case 'w':
+            record.w = mm;
+            if (keep) record.h = mm / aspect;
+            break;
+        default:
+            record.h = mm;
+            if (keep) record.w = mm * aspect;
+            break;
+    }
+    // A turned element turns about its box centre: a new size keeps that centre.
+    if ((member == 'w' || member == 'h') && record.rot != 0) {
+        const ElementRecord old = item->to_record();
+        record.x = old.x + (old.w - record.w) / 2.0;
+        record.y = old.y + (old.h - record.h) / 2.0;
+    }
+    _document.change(
+        {item}, {record},
+        member == 'x' || member == 'y' ? QStringLiteral("Mover") : QStringLiteral("Cambiar tamaño"),
+        QStringLiteral("geometry %1 %2").arg(QLatin1Char(member)).arg(_selection_run));
 }

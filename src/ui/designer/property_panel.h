@@ -2,14 +2,17 @@
 // The designer's left column: the label's size and stock template, the
 // barcode field and the product preview (given to it), the buttons that add
 // elements, the groups of the selected element (turn, centre, stacking),
-// text (words, merge fields, font, bold, colour) and box (fill and border
-// colours), and the hint line. Size, text and box properties change the
+// text (words, merge fields, font, bold, colour), box (fill and border
+// colours, border width, rounded corners) and line (thickness, colour), and
+// the hint line. Every length shows in the user's unit (mm or inches). Size, text and box properties change the
 // document through its edits; the add, delete and stacking buttons are the
 // window's to connect.
 
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include "ui/common/length_spin.h"
 
 class LabelDocument;
 class ResizableItem;
@@ -26,7 +29,7 @@ class QToolButton;
 // The selected elements of `document`, topmost first.
 QList<ResizableItem*> selected_elements(const LabelDocument& document);
 // The element the panel's groups show for `selection` (topmost first): the
-// first text, box or barcode; an image (turned and centred only) when
+// first text, box, line or barcode; an image (turned and centred only) when
 // nothing else is selected; nullptr for an empty selection.
 ResizableItem* panel_element(const QList<ResizableItem*>& selection);
 
@@ -41,11 +44,13 @@ public:
 
     QGroupBox* size_box() const { return _size_box; }
     QComboBox* template_combo() const { return _template_combo; }
-    QDoubleSpinBox* width_spin() const { return _width_spin; }
-    QDoubleSpinBox* height_spin() const { return _height_spin; }
+    LengthSpinBox* width_spin() const { return _width_spin; }
+    LengthSpinBox* height_spin() const { return _height_spin; }
     QPushButton* add_text_btn() const { return _add_text_btn; }
     QPushButton* add_image_btn() const { return _add_image_btn; }
     QPushButton* add_rect_btn() const { return _add_rect_btn; }
+    // "＋ Línea".
+    QPushButton* add_line_btn() const { return _add_line_btn; }
     QPushButton* delete_btn() const { return _delete_btn; }
     QGroupBox* element_box() const { return _element_box; }
     QPushButton* rotate_left_btn() const { return _rotate_left_btn; }
@@ -54,6 +59,12 @@ public:
     QPushButton* center_v_btn() const { return _center_v_btn; }
     QPushButton* front_btn() const { return _front_btn; }
     QPushButton* back_btn() const { return _back_btn; }
+    // The selected element's place (its unturned box's top-left corner) and
+    // size; the size fields are hidden for a line, whose ends are its handles.
+    LengthSpinBox* x_spin() const { return _x_spin; }
+    LengthSpinBox* y_spin() const { return _y_spin; }
+    LengthSpinBox* w_spin() const { return _w_spin; }
+    LengthSpinBox* h_spin() const { return _h_spin; }
     QGroupBox* text_box() const { return _text_box; }
     QPlainTextEdit* text_edit() const { return _text_edit; }
     // "Insertar campo": a menu of the merge fields, each inserted at the text's cursor.
@@ -64,7 +75,18 @@ public:
     QGroupBox* shape_box() const { return _shape_box; }
     QPushButton* fill_color_btn() const { return _fill_color_btn; }
     QPushButton* border_color_btn() const { return _border_color_btn; }
+    // The box's border width (0 shows "Fino", the standard hairline) and corner radius.
+    LengthSpinBox* outline_spin() const { return _outline_spin; }
+    LengthSpinBox* radius_spin() const { return _radius_spin; }
+    // The selected line: its thickness and colour.
+    QGroupBox* line_box() const { return _line_box; }
+    LengthSpinBox* line_width_spin() const { return _line_width_spin; }
+    QPushButton* line_color_btn() const { return _line_color_btn; }
     QLabel* hint_label() const { return _hint_label; }
+
+    // Every length field shows and takes `unit` from now on.
+    void set_unit(units::Unit unit);
+    units::Unit unit() const { return _unit; }
 
     // Shows what the document holds: size fields, template, element groups.
     void show_document();
@@ -89,18 +111,26 @@ private:
     void _pick_text_color();
     void _pick_fill_color();
     void _pick_border_color();
+    // A typed place or size of the panel's element: "x", "y", "w" or "h".
+    void _on_geometry_changed(char member, double mm);
+    void _on_outline_changed(double mm);
+    void _on_radius_changed(double mm);
+    void _on_line_width_changed(double mm);
+    void _pick_line_color();
 
     LabelDocument& _document;
+    units::Unit _unit = units::Unit::Mm;
     // Serial of the current selection: typing into one element is one undo step.
     int _selection_run = 0;
 
     QGroupBox* _size_box = nullptr;
     QComboBox* _template_combo = nullptr;
-    QDoubleSpinBox* _width_spin = nullptr;
-    QDoubleSpinBox* _height_spin = nullptr;
+    LengthSpinBox* _width_spin = nullptr;
+    LengthSpinBox* _height_spin = nullptr;
     QPushButton* _add_text_btn = nullptr;
     QPushButton* _add_image_btn = nullptr;
     QPushButton* _add_rect_btn = nullptr;
+    QPushButton* _add_line_btn = nullptr;
     QPushButton* _delete_btn = nullptr;
     QGroupBox* _element_box = nullptr;
     QPushButton* _rotate_left_btn = nullptr;
@@ -109,6 +139,11 @@ private:
     QPushButton* _center_v_btn = nullptr;
     QPushButton* _front_btn = nullptr;
     QPushButton* _back_btn = nullptr;
+    LengthSpinBox* _x_spin = nullptr;
+    LengthSpinBox* _y_spin = nullptr;
+    LengthSpinBox* _w_spin = nullptr;
+    LengthSpinBox* _h_spin = nullptr;
+    QWidget* _size_row = nullptr;
     QGroupBox* _text_box = nullptr;
     QPlainTextEdit* _text_edit = nullptr;
     QToolButton* _insert_field_btn = nullptr;
@@ -118,5 +153,10 @@ private:
     QGroupBox* _shape_box = nullptr;
     QPushButton* _fill_color_btn = nullptr;
     QPushButton* _border_color_btn = nullptr;
+    LengthSpinBox* _outline_spin = nullptr;
+    LengthSpinBox* _radius_spin = nullptr;
+    QGroupBox* _line_box = nullptr;
+    LengthSpinBox* _line_width_spin = nullptr;
+    QPushButton* _line_color_btn = nullptr;
     QLabel* _hint_label = nullptr;
 };

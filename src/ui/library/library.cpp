@@ -19,6 +19,7 @@
 #include "store/database.h"
 #include "base/i18n.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/icons.h"
 #include "ui/common/lang_menu.h"
 #include "ui/common/qt_helpers.h"
 
@@ -143,6 +144,22 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
     auto* rename_action = new QAction(this);
     rename_action->setShortcut(QKeySequence(Qt::Key_F2));
     addAction(rename_action);
+
+    // Icons from the desktop's theme; a button with a shortcut names it in its tooltip.
+    const struct {
+        QPushButton* button;
+        const char* icon;
+        QKeySequence shortcut;
+    } themed[] = {{_products_button, "x-office-address-book", {}},
+                  {_new_button, "document-new", {}},
+                  {_open_button, "document-open", {}},
+                  {_duplicate_button, "edit-copy", {}},
+                  {_rename_button, "accessories-text-editor", rename_action->shortcut()},
+                  {_delete_button, "edit-delete", {}}};
+    for (const auto& entry : themed) {
+        entry.button->setIcon(icons::themed(QString::fromLatin1(entry.icon)));
+        entry.button->setToolTip(icons::tooltip(entry.button->text(), entry.shortcut));
+    }
 
     connect(_search, &QLineEdit::textChanged, this,
             [this](const QString& text) { guarded([this, &text] { _model->set_filter(text); }); });
