@@ -522,7 +522,11 @@ VectorSymbol vector_symbol(const QString& code, const QString& symbology, bool s
 SymbolPlacement place_symbol(const VectorSymbol& symbol, const QRectF& box, double dots_per_unit) {
     SymbolPlacement placement;
     const double across = symbol.square ? std::min(box.width(), box.height()) : box.width();
-    const double dots = std::floor(across * dots_per_unit / symbol.width + 1e-9);
+    // The whole number of dots nearest to what the box asks for; one dot
+    // less when that symbol, quiet zones included, would overrun the box.
+    const double asked = across * dots_per_unit / symbol.width;
+    double dots = std::round(asked);
+    if (dots * symbol.width > across * dots_per_unit * (1 + 1e-9)) dots -= 1.0;
     placement.whole_dots = dots >= 1.0;
     placement.module = placement.whole_dots ? dots / dots_per_unit : across / symbol.width;
     const double w = symbol.width * placement.module;

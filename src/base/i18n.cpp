@@ -503,6 +503,7 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
      QStringLiteral("1 chosen product is not shown by this search.")},
     {QStringLiteral("{n} productos elegidos no se ven con esta búsqueda."),
      QStringLiteral("{n} chosen products are not shown by this search.")},
+    {QStringLiteral("a {dpi} ppp"), QStringLiteral("at {dpi} dpi")},
 };
 
 namespace {

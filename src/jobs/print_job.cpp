@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -93,6 +94,19 @@ void remember_output_folder(Database* store, const QString& path) {
     } catch (const std::exception& e) {
         qWarning("last output folder not stored: %s", e.what());
     }
+}
+
+int chosen_print_dpi(Database* store) {
+    if (!store) return output::DEFAULT_PDF_DPI;
+    try {
+        const int stored = store->get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)).toInt();
+        if (std::find(output::PDF_RESOLUTIONS.begin(), output::PDF_RESOLUTIONS.end(), stored) !=
+            output::PDF_RESOLUTIONS.end())
+            return stored;
+    } catch (const std::exception& e) {
+        qWarning("print resolution setting not read: %s", e.what());
+    }
+    return output::DEFAULT_PDF_DPI;
 }
 
 QString fit_notice(const PrintJob& job) {

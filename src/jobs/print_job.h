@@ -96,6 +96,11 @@ QString proposed_output_path(Database* store, const QString& file_name);
 // Remembers the folder of `path` (a file just written) for the next proposal.
 void remember_output_folder(Database* store, const QString& path);
 
+// The resolution the shop prints at, as the batch dialog remembers it
+// (output::PDF_DPI_SETTING): one of output::PDF_RESOLUTIONS, the default
+// when none (or no store, or an unreadable one) is remembered.
+int chosen_print_dpi(Database* store);
+
 // Runs the job on `target`. Refused (with job_problem's text, or when the
 // PDF would go over one of the inputs) before anything is drawn.
 PrintResult run_print_job(const PrintJob& job, const PrintTarget& target);

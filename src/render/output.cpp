@@ -258,6 +258,44 @@ QImage render_image(double label_w_mm, double label_h_mm, double dpi, const Rend
     return render_image(label_size_px(label_w_mm, label_h_mm, dpi), dpi, render);
 }
 
+QImage threshold_mono(const QImage& image) {
+    const QImage colour = image.convertToFormat(QImage::Format_ARGB32);
+    QImage mono(colour.size(), QImage::Format_Mono);
+    if (colour.isNull() || mono.isNull()) return QImage();
+    mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    mono.setDotsPerMeterX(colour.dotsPerMeterX());
+    mono.setDotsPerMeterY(colour.dotsPerMeterY());
+    mono.fill(0);
+    const int width = colour.width();
+    for (int y = 0; y < colour.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
+        uchar* out = mono.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            // Over white: a half-transparent dot counts as its blend with the paper.
+            const QRgb p = in[x];
+            const int alpha = qAlpha(p);
+            const int gray = (qGray(p) * alpha + 255 * (255 - alpha)) / 255;
+            if (gray < 128) out[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
+        }
+    }
+    return mono;
+}
+
+QImage render_mono(double label_w_mm, double label_h_mm, double dpi, const RenderCallback& render, bool rotated) {
+    const QSize label_px = label_size_px(label_w_mm, label_h_mm, dpi);
+    const QSize page_px = rotated ? label_px.transposed() : label_px;
+    const QImage colour = render_image(page_px, dpi, [&](QPainter* painter, const QRectF&) {
+        if (rotated) {
+            // A quarter clockwise (stock::roll_page): the label's top edge along the page's right edge.
+            painter->translate(page_px.width(), 0);
+            painter->rotate(90);
+        }
+        render(painter, QRectF(QPointF(0, 0), QSizeF(label_px)));
+    });
+    if (colour.isNull()) return QImage();
+    return threshold_mono(colour);
+}
+
 QByteArray image_format(const QString& path) {
     QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
     if (suffix == "jpg") suffix = "jpeg";

@@ -508,10 +508,13 @@ double BarcodeItem::natural_aspect() const {
 }
 
 void BarcodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (_symbol)
-        paint_symbol(*painter, *_symbol, boundingRect(), Qt::black, RENDER_DPI);
-    else
+    if (_symbol) {
+        // Laid out on the dots of the printer the labels go to, so the canvas shows what prints.
+        const auto* label = qobject_cast<LabelScene*>(scene());
+        paint_symbol(*painter, *_symbol, boundingRect(), Qt::black, label ? label->print_dpi() : RENDER_DPI);
+    } else {
         _paint_placeholder(painter);
+    }
     _paint_selection(painter);
 }
 
