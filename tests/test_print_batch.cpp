@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -145,6 +146,7 @@ private slots:
     void save_pdf_says_where_and_remembers_the_folder();
     void save_pdf_never_goes_over_the_store();
     void job_too_large_is_refused_with_its_count();
+    void label_printer_takes_the_job_straight();
 
 private:
     PrintScript _script;
@@ -253,7 +255,7 @@ void TestPrintBatch::dialog_initial_state() {
     // The form, top to bottom.
     auto* form = dialog.findChild<QFormLayout*>();
     QVERIFY(form);
-    QCOMPARE(form->rowCount(), 10);
+    QCOMPARE(form->rowCount(), 11);
     auto label_text = [form](int row) {
         auto* item = form->itemAt(row, QFormLayout::LabelRole);
         auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
@@ -286,6 +288,9 @@ void TestPrintBatch::dialog_initial_state() {
     QCOMPARE(form->itemAt(9, QFormLayout::FieldRole)->widget(), dialog.dpi_combo);
     QCOMPARE(dialog.dpi_combo->count(), 3);
     QCOMPARE(dialog.pdf_dpi(), 300);
+    QCOMPARE(label_text(10), QStringLiteral("Impresora:"));
+    QCOMPARE(form->itemAt(10, QFormLayout::FieldRole)->widget(), dialog.printer_combo);
+    QCOMPARE(dialog.printer_combo->currentText(), QStringLiteral("Impresora del sistema"));
 
     auto* print = button_with_role(dialog.buttons, QDialogButtonBox::AcceptRole);
     auto* cancel = button_with_role(dialog.buttons, QDialogButtonBox::RejectRole);
@@ -294,7 +299,9 @@ void TestPrintBatch::dialog_initial_state() {
     QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
     QCOMPARE(dialog.preview_btn->text(), QStringLiteral("Vista previa…"));
     QCOMPARE(dialog.save_pdf_btn->text(), QStringLiteral("Guardar PDF…"));
-    QCOMPARE(dialog.buttons->buttons().size(), 4);
+    // "Guardar como ZPL…" is there, hidden until a label printer is chosen.
+    QVERIFY(dialog.save_label_btn->isHidden());
+    QCOMPARE(dialog.buttons->buttons().size(), 5);
 
     QVERIFY(log.targets.isEmpty());
     QCOMPARE(_script.print_calls, 0);
@@ -934,6 +941,69 @@ void TestPrintBatch::job_too_large_is_refused_with_its_count() {
     QCOMPARE(_script.warnings.size(), 1);
     QVERIFY2(_script.warnings[0].contains(QStringLiteral("2147500000")), qPrintable(_script.warnings[0]));
     QVERIFY(dialog.result() != QDialog::Accepted);
+}
+
+void TestPrintBatch::label_printer_takes_the_job_straight() {
+    // A label printer set up on this machine (a TSPL printer on a device
+    // file): chosen under "Impresora", it prints rolls at its resolution,
+    // "Imprimir" sends it the job without the system dialog (7 copies: one
+    // picture and a count), and "Guardar como TSPL…" writes the same job to a file.
+    Database db(path(QStringLiteral("store.db")));
+    const QString device = path(QStringLiteral("lp0"));
+    {
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    config::LabelPrinter printer;
+    printer.name = QStringLiteral("Mostrador");
+    printer.language = config::LabelPrinter::Language::Tspl;
+    printer.dpi = 300;
+    printer.connection = config::LabelPrinter::Connection::Device;
+    printer.address = device;
+    config::save_label_printers({printer});
+    const auto forget = qScopeGuard([] { config::save_label_printers({}); });
+
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, 50, 30, log.callback(), &db);
+    QCOMPARE(dialog.printer_combo->count(), 3);
+    QCOMPARE(dialog.printer_combo->itemText(0), QStringLiteral("Impresora del sistema"));
+    QCOMPARE(dialog.printer_combo->itemText(1), QStringLiteral("Mostrador (TSPL)"));
+    QCOMPARE(dialog.printer_combo->itemText(2), QStringLiteral("Impresoras de etiquetas…"));
+    QVERIFY(!dialog.label_printer());
+    QVERIFY(dialog.save_label_btn->isHidden());
+
+    dialog.mode_sheet->setChecked(true);
+    dialog.printer_combo->setCurrentIndex(1);
+    emit dialog.printer_combo->activated(1);
+    QVERIFY(dialog.label_printer());
+    QVERIFY(dialog.mode_roll->isChecked());
+    QVERIFY(!dialog.mode_sheet->isEnabled());
+    QCOMPARE(dialog.pdf_dpi(), 300);
+    QVERIFY(!dialog.save_label_btn->isHidden());
+    QCOMPARE(dialog.save_label_btn->text(), QStringLiteral("Guardar como TSPL…"));
+
+    dialog.qty->setValue(7);
+    _script.save_name = path(QStringLiteral("lote"));
+    dialog.save_label_btn->click();
+    QCOMPARE(dialog.outcome(), QStringLiteral("Exportado: ") + path(QStringLiteral("lote.tspl")));
+    QFile saved(path(QStringLiteral("lote.tspl")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray file_bytes = saved.readAll();
+    QCOMPARE(file_bytes.count("BITMAP 0,0,"), 1);
+    QVERIFY(file_bytes.contains("\r\nPRINT 7\r\n"));
+
+    PrintBatchDialog again(nullptr, 50, 30, log.callback(), &db);
+    // The printer of the last job is chosen again.
+    QCOMPARE(again.printer_combo->currentIndex(), 1);
+    again.qty->setValue(7);
+    press_print(again);
+    QCOMPARE(again.result(), int(QDialog::Accepted));
+    QCOMPARE(_script.print_calls, 0);
+    QCOMPARE(again.outcome(), QStringLiteral("Enviado a la impresora"));
+    QFile sent(device);
+    QVERIFY(sent.open(QIODevice::ReadOnly));
+    QCOMPARE(sent.readAll(), file_bytes);
+    QVERIFY(_script.warnings.isEmpty());
 }
 
 #include "test_print_batch.moc"
