@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "scene/design_renderer.h"
 #include "stock/sheet_layout.h"
@@ -238,8 +239,8 @@ JobResult write_pdf(const QString& path, int dpi, const std::function<void(QPrin
     return result == JobResult::Done ? JobResult::Failed : result;
 }
 
-QImage render_image(const QSize& size_px, double dpi, const RenderCallback& render) {
-    QImage image(size_px.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+QImage render_image(const QSize& size_px, double dpi, const RenderCallback& render, QImage::Format format) {
+    QImage image(size_px.expandedTo(QSize(1, 1)), format);
     if (image.isNull()) return image;
     image.fill(Qt::white);
     // 1 inch = 0.0254 m.
@@ -259,22 +260,26 @@ QImage render_image(double label_w_mm, double label_h_mm, double dpi, const Rend
 }
 
 QImage threshold_mono(const QImage& image) {
-    const QImage colour = image.convertToFormat(QImage::Format_ARGB32);
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    const QImage colour = opaque ? image : image.convertToFormat(QImage::Format_ARGB32);
     QImage mono(colour.size(), QImage::Format_Mono);
     if (colour.isNull() || mono.isNull()) return QImage();
     mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     mono.setDotsPerMeterX(colour.dotsPerMeterX());
     mono.setDotsPerMeterY(colour.dotsPerMeterY());
-    mono.fill(0);
     const int width = colour.width();
     for (int y = 0; y < colour.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
         uchar* out = mono.scanLine(y);
+        std::memset(out, 0, static_cast<size_t>(mono.bytesPerLine()));
         for (int x = 0; x < width; ++x) {
-            // Over white: a half-transparent dot counts as its blend with the paper.
             const QRgb p = in[x];
-            const int alpha = qAlpha(p);
-            const int gray = (qGray(p) * alpha + 255 * (255 - alpha)) / 255;
+            int gray = qGray(p);
+            if (!opaque) {
+                // Over white: a half-transparent dot counts as its blend with the paper.
+                const int alpha = qAlpha(p);
+                gray = (gray * alpha + 255 * (255 - alpha)) / 255;
+            }
             if (gray < 128) out[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
         }
     }
@@ -291,7 +296,7 @@ QImage render_mono(double label_w_mm, double label_h_mm, double dpi, const Rende
             painter->rotate(90);
         }
         render(painter, QRectF(QPointF(0, 0), QSizeF(label_px)));
-    });
+    }, QImage::Format_RGB32);
     if (colour.isNull()) return QImage();
     return threshold_mono(colour);
 }

@@ -128,7 +128,9 @@ JobResult write_pdf(const QString& path, int dpi, const std::function<void(QPrin
 // The label as an image: `size_px` on a white background, with `dpi`
 // recorded as its physical resolution (dots per metre = round(dpi / 0.0254)),
 // so a saved image says it is `dpi`. A null image when memory runs out.
-QImage render_image(const QSize& size_px, double dpi, const RenderCallback& render);
+// `format` is the image's (an opaque one paints fastest).
+QImage render_image(const QSize& size_px, double dpi, const RenderCallback& render,
+                    QImage::Format format = QImage::Format_ARGB32);
 // The label at `dpi`: label_size_px() pixels. Throws std::range_error for a
 // size no image can have (absurd label size or dpi).
 QImage render_image(double label_w_mm, double label_h_mm, double dpi, const RenderCallback& render);
