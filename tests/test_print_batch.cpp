@@ -11,6 +11,7 @@
 #include "ui/designer/output_actions.h"
 #include "ui/common/dialogs.h"
 #include "scene/items.h"
+#include "ui/common/label_printers.h"
 #include "ui/print/print_batch.h"
 
 #define ZX_USE_UTF8
@@ -23,6 +24,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QFormLayout>
 #include <QImage>
 #include <QLabel>
@@ -147,6 +150,7 @@ private slots:
     void save_pdf_never_goes_over_the_store();
     void job_too_large_is_refused_with_its_count();
     void label_printer_takes_the_job_straight();
+    void label_printers_window_keeps_this_machine_s_printers();
 
 private:
     PrintScript _script;
@@ -1004,6 +1008,59 @@ void TestPrintBatch::label_printer_takes_the_job_straight() {
     QVERIFY(sent.open(QIODevice::ReadOnly));
     QCOMPARE(sent.readAll(), file_bytes);
     QVERIFY(_script.warnings.isEmpty());
+}
+
+void TestPrintBatch::label_printers_window_keeps_this_machine_s_printers() {
+    // "Añadir" makes a printer, the form edits it, "Guardar" writes the list
+    // to config.json; settings that cannot work keep the window open and say
+    // why; the test label goes to the printer as the form stands.
+    config::save_label_printers({});
+    const auto forget = qScopeGuard([] { config::save_label_printers({}); });
+    const QString device = path(QStringLiteral("lp0"));
+    {
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    LabelPrintersDialog dialog(nullptr);
+    QCOMPARE(dialog.list->count(), 0);
+    QVERIFY(!dialog.name_edit->isEnabled());
+    dialog.add_btn->click();
+    QCOMPARE(dialog.list->count(), 1);
+    QCOMPARE(dialog.name_edit->text(), QStringLiteral("Impresora de etiquetas"));
+    dialog.name_edit->setText(QStringLiteral("Bodega"));
+    dialog.language_combo->setCurrentIndex(dialog.language_combo->findData(int(config::LabelPrinter::Language::Tspl)));
+    // The darkness follows the language's range.
+    QCOMPARE(dialog.darkness_spin->minimum(), 1);
+    QCOMPARE(dialog.darkness_spin->maximum(), 15);
+    dialog.connection_combo->setCurrentIndex(
+        dialog.connection_combo->findData(int(config::LabelPrinter::Connection::Network)));
+    dialog.address_edit->setText(QStringLiteral("impresora:puerto"));
+    button_with_role(dialog.buttons, QDialogButtonBox::AcceptRole)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(_script.warnings,
+             QStringList{QStringLiteral("Impresoras de etiquetas|«impresora:puerto» no es una dirección de red "
+                                        "(anfitrión:puerto).")});
+    QVERIFY(config::label_printers().empty());
+
+    dialog.connection_combo->setCurrentIndex(
+        dialog.connection_combo->findData(int(config::LabelPrinter::Connection::Device)));
+    dialog.address_edit->setText(device);
+    dialog.test_btn->click();
+    QFile sent(device);
+    QVERIFY(sent.open(QIODevice::ReadOnly));
+    const QByteArray bytes = sent.readAll();
+    QVERIFY2(bytes.startsWith("SIZE 50 mm,30 mm\r\n"), bytes.left(40).constData());
+    QVERIFY(bytes.contains("\r\nPRINT 1\r\n"));
+    QCOMPARE(_script.warnings.size(), 1);
+
+    button_with_role(dialog.buttons, QDialogButtonBox::AcceptRole)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const std::vector<config::LabelPrinter> saved = config::label_printers();
+    QCOMPARE(saved.size(), std::size_t(1));
+    QCOMPARE(saved[0].name, QStringLiteral("Bodega"));
+    QCOMPARE(int(saved[0].language), int(config::LabelPrinter::Language::Tspl));
+    QCOMPARE(int(saved[0].connection), int(config::LabelPrinter::Connection::Device));
+    QCOMPARE(saved[0].address, device);
 }
 
 #include "test_print_batch.moc"
