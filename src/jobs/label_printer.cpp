@@ -341,6 +341,7 @@ void draw_text(QPainter& painter, const QPointF& baseline, double size_mm, const
     const double s = size_mm / REFERENCE_PX;
     painter.scale(s, s);
     painter.setFont(font);
+    painter.setPen(Qt::black);
     painter.drawText(QPointF(0, 0), text);
     painter.restore();
 }
