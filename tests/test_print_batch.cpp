@@ -1052,6 +1052,7 @@ void TestPrintBatch::label_printers_window_keeps_this_machine_s_printers() {
     QVERIFY2(bytes.startsWith("SIZE 50 mm,30 mm\r\n"), bytes.left(40).constData());
     QVERIFY(bytes.contains("\r\nPRINT 1\r\n"));
     QCOMPARE(_script.warnings.size(), 1);
+    QCOMPARE(dialog.test_result->text(), QStringLiteral("Etiqueta de prueba enviada a %1.").arg(device));
 
     button_with_role(dialog.buttons, QDialogButtonBox::AcceptRole)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));

@@ -569,6 +569,7 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("--zpl, --tspl y --label-printer no van con --pdf ni con --printer."), QStringLiteral("--zpl, --tspl and --label-printer do not go with --pdf or --printer.")},
     {QStringLiteral("Una impresora de etiquetas imprime a 203, 300 o 600 ppp."), QStringLiteral("A label printer prints at 203, 300 or 600 dpi.")},
     {QStringLiteral("No hay ninguna impresora de etiquetas llamada «{name}»; se añaden en «Impresoras de etiquetas…»."), QStringLiteral("There is no label printer called “{name}”; they are added in “Label printers…”.")},
+    {QStringLiteral("Etiqueta de prueba enviada a {address}."), QStringLiteral("Test label sent to {address}.")},
 };
 
 namespace {

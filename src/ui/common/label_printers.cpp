@@ -109,6 +109,9 @@ LabelPrintersDialog::LabelPrintersDialog(QWidget* parent, Database* store)
     form->addRow(i18n::tr(QStringLiteral("Dirección:")), address_edit);
     form->addRow(QString(), address_hint);
     form->addRow(QString(), test_btn);
+    test_result = new QLabel(this);
+    test_result->setWordWrap(true);
+    form->addRow(QString(), test_result);
 
     auto* left = new QVBoxLayout;
     left->addWidget(list, 1);
@@ -159,6 +162,7 @@ LabelPrintersDialog::LabelPrintersDialog(QWidget* parent, Database* store)
 void LabelPrintersDialog::_show(int row) {
     _filling = true;
     _shown = row;
+    test_result->clear();
     const bool any = row >= 0 && row < static_cast<int>(_printers.size());
     for (QWidget* w : std::initializer_list<QWidget*>{name_edit, language_combo, dpi_combo, width_spin, height_spin,
                                                        media_combo, gap_spin, darkness_spin, speed_spin,
@@ -275,8 +279,14 @@ void LabelPrintersDialog::_print_test() {
     if (_shown < 0) return;
     const Printer& printer = _printers[static_cast<std::size_t>(_shown)];
     const QString title = i18n::tr(QStringLiteral("Imprimir una etiqueta de prueba"));
+    test_result->clear();
     const PrintResult result = print_test_label(printer, _store);
-    if (result.status != output::JobResult::Done) dialogs().warning(this, title, result.message);
+    if (result.status != output::JobResult::Done) {
+        dialogs().warning(this, title, result.message);
+        return;
+    }
+    test_result->setText(i18n::tr(QStringLiteral("Etiqueta de prueba enviada a {address}."))
+                             .replace(QStringLiteral("{address}"), label_printer::address_text(printer)));
 }
 
 void LabelPrintersDialog::_save() {

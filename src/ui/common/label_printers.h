@@ -48,6 +48,7 @@ public:
     QLineEdit* address_edit = nullptr;
     QLabel* address_hint = nullptr;
     QPushButton* test_btn = nullptr;      // "Imprimir una etiqueta de prueba"
+    QLabel* test_result = nullptr;        // where the last test label went
     QDialogButtonBox* buttons = nullptr;
 
 private:
