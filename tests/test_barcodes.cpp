@@ -312,6 +312,8 @@ private slots:
     void png_bytes_hold_the_rendered_image();
     void painted_bars_share_one_brush_data();
     void painted_bars_share_one_brush();
+    void printed_module_data();
+    void printed_module();
 };
 
 // clang-format off
@@ -1075,6 +1077,73 @@ void TestBarcodes::painted_bars_share_one_brush() {
         for (double edge : {bar.top(), bar.bottom()})
             QVERIFY2(std::abs(edge - std::round(edge)) < 1e-6, qPrintable(QString::number(edge, 'f', 9)));
     }
+}
+
+// clang-format off
+void TestBarcodes::printed_module_data() {
+    // Dots per module worked out by hand: the box's share of the symbol's
+    // width (quiet zones included: EAN-13 and UPC-A 113 modules, EAN-8 81,
+    // Code 128 "SHOP-0042" 143, ITF-14 155, this QR 33) in printer dots,
+    // to the nearest whole dot, one less when that would not fit the box;
+    // 0 when not even one dot fits. `warned`: the printed module is below
+    // what scanners read reliably.
+    QTest::addColumn<QString>("symbology");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<double>("box_mm");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("dots");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("EAN-13 45 mm 203 dpi") << "EAN13" << "4006381333931" << 45.0 << 203 << 3 << false;
+    QTest::newRow("EAN-13 40 mm 203 dpi, 2.83 asked") << "EAN13" << "4006381333931" << 40.0 << 203 << 2 << true;
+    QTest::newRow("EAN-13 40 mm 300 dpi") << "EAN13" << "4006381333931" << 40.0 << 300 << 4 << false;
+    QTest::newRow("EAN-13 40 mm 600 dpi") << "EAN13" << "4006381333931" << 40.0 << 600 << 8 << false;
+    QTest::newRow("EAN-13 30 mm 300 dpi") << "EAN13" << "4006381333931" << 30.0 << 300 << 3 << true;
+    QTest::newRow("EAN-13 30 mm 600 dpi") << "EAN13" << "4006381333931" << 30.0 << 600 << 6 << true;
+    QTest::newRow("EAN-13 34 mm 600 dpi") << "EAN13" << "4006381333931" << 34.0 << 600 << 7 << false;
+    QTest::newRow("EAN-13 exactly 3 dots 203 dpi") << "EAN13" << "4006381333931" << 339 * 25.4 / 203 << 203 << 3 << false;
+    QTest::newRow("EAN-13 10 mm 203 dpi, under a dot") << "EAN13" << "4006381333931" << 10.0 << 203 << 0 << true;
+    QTest::newRow("UPC-A 40 mm 203 dpi") << "UPCA" << "036000291452" << 40.0 << 203 << 2 << true;
+    QTest::newRow("EAN-8 25 mm 203 dpi") << "EAN8" << "96385074" << 25.0 << 203 << 2 << true;
+    QTest::newRow("EAN-8 25 mm 300 dpi, 3.65 asked") << "EAN8" << "96385074" << 25.0 << 300 << 3 << true;
+    QTest::newRow("EAN-8 30 mm 300 dpi") << "EAN8" << "96385074" << 30.0 << 300 << 4 << false;
+    QTest::newRow("Code 128 30 mm 203 dpi") << "CODE128" << "SHOP-0042" << 30.0 << 203 << 1 << true;
+    QTest::newRow("Code 128 40 mm 203 dpi") << "CODE128" << "SHOP-0042" << 40.0 << 203 << 2 << false;
+    QTest::newRow("Code 128 30 mm 300 dpi") << "CODE128" << "SHOP-0042" << 30.0 << 300 << 2 << true;
+    QTest::newRow("Code 128 30 mm 600 dpi, 4.96 asked") << "CODE128" << "SHOP-0042" << 30.0 << 600 << 4 << true;
+    QTest::newRow("ITF-14 80 mm 203 dpi") << "ITF14" << "10012345678902" << 80.0 << 203 << 4 << false;
+    QTest::newRow("ITF-14 75 mm 203 dpi") << "ITF14" << "10012345678902" << 75.0 << 203 << 3 << true;
+    QTest::newRow("ITF-14 80 mm 300 dpi") << "ITF14" << "10012345678902" << 80.0 << 300 << 6 << false;
+    QTest::newRow("QR 20 mm 203 dpi") << "QR" << "https://example.com/p/1" << 20.0 << 203 << 4 << false;
+    QTest::newRow("QR 8 mm 203 dpi") << "QR" << "https://example.com/p/1" << 8.0 << 203 << 1 << true;
+    QTest::newRow("QR 8 mm 600 dpi") << "QR" << "https://example.com/p/1" << 8.0 << 600 << 5 << true;
+    QTest::newRow("QR 10 mm 600 dpi") << "QR" << "https://example.com/p/1" << 10.0 << 600 << 7 << false;
+}
+// clang-format on
+
+void TestBarcodes::printed_module() {
+    QFETCH(QString, symbology);
+    QFETCH(QString, code);
+    QFETCH(double, box_mm);
+    QFETCH(int, dpi);
+    QFETCH(int, dots);
+    QFETCH(bool, warned);
+    const VectorSymbol symbol = vector_symbol(code, symbology, true);
+    const bool square = symbol.square;
+    const QRectF box(0, 0, box_mm, square ? box_mm : 15.0);
+    const double dots_per_mm = dpi / 25.4;
+    const SymbolPlacement place = place_symbol(symbol, box, dots_per_mm);
+    QCOMPARE(place.whole_dots, dots > 0);
+    if (dots > 0) {
+        const double measured = place.module * dots_per_mm;
+        QVERIFY2(std::abs(measured - dots) < 1e-6, qPrintable(QString::number(measured)));
+    } else {
+        QVERIFY(std::abs(place.module - box_mm / symbol.width) < 1e-9);
+    }
+    // The symbol with its quiet zones stays inside the box.
+    QVERIFY(symbol.width * place.module <= box_mm + 1e-9);
+    const double printed = module_mm_in_box(symbol, box.width(), box.height(), dpi);
+    QCOMPARE(printed, place.module);
+    QCOMPARE(printed < min_reliable_module_mm(symbology) - 1e-9, warned);
 }
 
 QTEST_MAIN(TestBarcodes)

@@ -180,6 +180,13 @@ private slots:
         QTest::newRow("import without file") << QStringList{"import-products"};
         QTest::newRow("zero copies") << QStringList{"print", "Precio góndola", "--copies",
                                                     "0",     "--pdf",          "x.pdf"};
+        QTest::newRow("zpl and tspl")
+            << QStringList{"print", "Precio góndola", "--zpl", "x.zpl", "--tspl", "x.tspl"};
+        QTest::newRow("zpl and pdf") << QStringList{"print", "Precio góndola", "--zpl", "x.zpl", "--pdf", "x.pdf"};
+        QTest::newRow("label printer and system printer")
+            << QStringList{"print", "Precio góndola", "--label-printer", "Zebra", "--printer", "lp"};
+        QTest::newRow("label printer resolution not offered")
+            << QStringList{"print", "Precio góndola", "--zpl", "x.zpl", "--dpi", "250"};
     }
 
     void usage_errors() {
@@ -408,6 +415,70 @@ private slots:
         const QImage page = rasterise(pdf, 1, 300, out_dir()).transformed(turn);
         // Products come by name: "Leche entera" first.
         QCOMPARE(decode(page), QStringLiteral("7802000000010"));
+    }
+
+    void print_label_languages_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QStringList>("expected");  // lines the file holds
+        QTest::addColumn<int>("labels");
+        QTest::newRow("ZPL 203 dpi") << "--zpl" << QStringList{}
+                                     << QStringList{"^PW400", "^LL240", "^PQ1"} << 3;
+        QTest::newRow("ZPL 300 dpi, two copies") << "--zpl" << QStringList{"--dpi", "300", "--copies", "2"}
+                                                 << QStringList{"^PW591", "^LL354", "^PQ2"} << 3;
+        QTest::newRow("TSPL sideways") << "--tspl" << QStringList{"--rotate"}
+                                       << QStringList{"SIZE 30 mm,50 mm\r", "PRINT 1\r"} << 3;
+    }
+    void print_label_languages() {
+        // The job written in a label printer's language, one graphic per product.
+        QFETCH(QString, option);
+        QFETCH(QStringList, extra);
+        QFETCH(QStringList, expected);
+        QFETCH(int, labels);
+        const QString file = QDir(out_dir()).filePath(QStringLiteral("etiquetas.out"));
+        const Run r = run(QStringList{QStringLiteral("print"), QStringLiteral("Precio góndola"),
+                                      QStringLiteral("--products"), QStringLiteral("all"), option, file} +
+                          extra);
+        QCOMPARE(r.status, 0);
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        const QList<QByteArray> lines = bytes.split('\n');
+        for (const QString& line : expected)
+            QCOMPARE(lines.count(line.toLatin1()), option == QLatin1String("--zpl") || line.startsWith(QLatin1String("PRINT")) ? labels : 1);
+        QCOMPARE(bytes.count(option == QLatin1String("--zpl") ? "^GFA," : "BITMAP 0,0,"), labels);
+    }
+
+    void print_to_a_label_printer() {
+        // A printer set up on this machine (config.json), here a device file.
+        const QString device = QDir(out_dir()).filePath(QStringLiteral("lp0"));
+        write_bytes(device, "");
+        config::LabelPrinter printer;
+        printer.name = QStringLiteral("Mostrador");
+        printer.language = config::LabelPrinter::Language::Tspl;
+        printer.connection = config::LabelPrinter::Connection::Device;
+        printer.address = device;
+        config::save_label_printers({printer});
+        Run r = run({QStringLiteral("print"), QStringLiteral("Precio góndola"), QStringLiteral("--products"),
+                     QStringLiteral("all"), QStringLiteral("--label-printer"), QStringLiteral("Mostrador")});
+        QCOMPARE(r.status, 0);
+        QFile sent(device);
+        QVERIFY(sent.open(QIODevice::ReadOnly));
+        const QByteArray bytes = sent.readAll();
+        QVERIFY(bytes.startsWith("SIZE 50 mm,30 mm\r\n"));
+        QCOMPARE(bytes.count("BITMAP 0,0,"), 3);
+        // A name not set up, and a printer that is not there.
+        r = run({QStringLiteral("print"), QStringLiteral("Precio góndola"), QStringLiteral("--label-printer"),
+                 QStringLiteral("Bodega")});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("«Bodega»")), qPrintable(r.err));
+        printer.address = QDir(out_dir()).filePath(QStringLiteral("usb/lp9"));
+        config::save_label_printers({printer});
+        r = run({QStringLiteral("print"), QStringLiteral("Precio góndola"), QStringLiteral("--label-printer"),
+                 QStringLiteral("Mostrador")});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(printer.address), qPrintable(r.err));
+        config::save_label_printers({});
     }
 
     void print_from_csv() {

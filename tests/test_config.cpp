@@ -57,6 +57,9 @@ private slots:
     void writer_refuses_deeper_than_limit();
     void number_beyond_double_keeps_other_members();
     void save_failure_is_reported();
+    void label_printers_round_trip();
+    void label_printers_read_leniently_data();
+    void label_printers_read_leniently();
 
     void default_data_dir_data();
     void default_data_dir();
@@ -586,6 +589,82 @@ void TestConfig::database_path_uses_default_when_none_stored() {
     QVERIFY(QFileInfo(home.filePath("Orlimba")).isDir());
     QVERIFY(config::is_first_run());  // asking for the path stores nothing
     QVERIFY(!QFile::exists(config::config_file()));
+}
+
+void TestConfig::label_printers_round_trip() {
+    // Saved and read back as they were, beside the other members.
+    config::set_language(QStringLiteral("en"));
+    config::LabelPrinter zebra;
+    zebra.name = QStringLiteral("Zebra del mostrador");
+    zebra.language = config::LabelPrinter::Language::Zpl;
+    zebra.dpi = 300;
+    zebra.label_w_mm = 57.5;
+    zebra.label_h_mm = 32;
+    zebra.gap_mm = 2.5;
+    zebra.media = config::LabelPrinter::Media::Mark;
+    zebra.darkness = 25;
+    zebra.speed = 6;
+    zebra.rotated = true;
+    zebra.connection = config::LabelPrinter::Connection::Queue;
+    zebra.address = QStringLiteral("ZD421");
+    config::LabelPrinter rollo;
+    rollo.name = QStringLiteral("Rollo");
+    rollo.language = config::LabelPrinter::Language::Tspl;
+    rollo.darkness = 8;
+    rollo.media = config::LabelPrinter::Media::Continuous;
+    rollo.connection = config::LabelPrinter::Connection::Device;
+    rollo.address = QStringLiteral("/dev/usb/lp0");
+    config::save_label_printers({zebra, rollo});
+    const std::vector<config::LabelPrinter> read = config::label_printers();
+    QCOMPARE(read.size(), std::size_t(2));
+    QVERIFY(read[0] == zebra);
+    QVERIFY(read[1] == rollo);
+    QVERIFY(config::label_printer(QStringLiteral("Rollo")) == rollo);
+    QVERIFY(!config::label_printer(QStringLiteral("Otra")));
+    QCOMPARE(config::get_language(), QStringLiteral("en"));
+}
+
+void TestConfig::label_printers_read_leniently_data() {
+    // What a hand-edited config.json may hold, and what is read from it.
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("darkness");  // of the first printer read
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("not a list") << QByteArray(R"({"label_printers": {"name": "A"}})") << QStringList{} << 0 << 0;
+    QTest::newRow("entry without a name")
+        << QByteArray(R"({"label_printers": [{"dpi": 300}, {"name": "B", "darkness": 12}]})") << QStringList{"B"}
+        << 12 << 203;
+    QTest::newRow("two with one name, the first kept")
+        << QByteArray(R"({"label_printers": [{"name": "C", "darkness": 3}, {"name": "C", "darkness": 9}]})")
+        << QStringList{"C"} << 3 << 203;
+    QTest::newRow("ZPL darkness above 30")
+        << QByteArray(R"({"label_printers": [{"name": "D", "language": "zpl", "darkness": 99}]})")
+        << QStringList{"D"} << 30 << 203;
+    QTest::newRow("TSPL darkness below 1")
+        << QByteArray(R"({"label_printers": [{"name": "E", "language": "tspl", "darkness": 0, "dpi": 600}]})")
+        << QStringList{"E"} << 1 << 600;
+    QTest::newRow("unknown language and resolution")
+        << QByteArray(R"({"label_printers": [{"name": "F", "language": "epl", "darkness": 20, "dpi": 250}]})")
+        << QStringList{"F"} << 20 << 203;
+}
+
+void TestConfig::label_printers_read_leniently() {
+    QFETCH(QByteArray, json);
+    QFETCH(QStringList, names);
+    QFETCH(int, darkness);
+    QFETCH(int, dpi);
+    QVERIFY(QDir().mkpath(config::config_dir()));
+    QFile file(config::config_file());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(json), json.size());
+    file.close();
+    const std::vector<config::LabelPrinter> read = config::label_printers();
+    QStringList read_names;
+    for (const config::LabelPrinter& p : read) read_names << p.name;
+    QCOMPARE(read_names, names);
+    if (read.empty()) return;
+    QCOMPARE(read[0].darkness, darkness);
+    QCOMPARE(read[0].dpi, dpi);
 }
 
 QTEST_GUILESS_MAIN(TestConfig)

@@ -40,6 +40,7 @@
 #include "barcode/barcodes.h"
 #include "store/database.h"
 #include "scene/items.h"
+#include "scene/label_scene.h"
 #include "scene/label_document.h"
 #include "base/i18n.h"
 #include "ui/designer/label_view.h"
@@ -1847,6 +1848,48 @@ private slots:
         QVERIFY2(window->code_error()->text().startsWith(QStringLiteral("The bars are too thin")),
                  qPrintable(window->code_error()->text()));
         i18n::set_language(QStringLiteral("es"));
+    }
+
+    void scan_warning_judges_the_print_resolution_data() {
+        // An EAN-13 box at the resolution the shop prints at: 40 mm prints
+        // 2-dot modules at 203 dpi (0.25 mm, below 0.264 mm), 4 dots at
+        // 300 dpi (0.34 mm); 45 mm prints 3 dots at 203 dpi (0.375 mm).
+        QTest::addColumn<QString>("stored_dpi");
+        QTest::addColumn<double>("width_mm");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("40 mm at 203 dpi") << "203" << 40.0 << true << 203;
+        QTest::newRow("40 mm at 300 dpi") << "300" << 40.0 << false << 300;
+        QTest::newRow("45 mm at 203 dpi") << "203" << 45.0 << false << 203;
+        QTest::newRow("30 mm at 600 dpi") << "600" << 30.0 << true << 600;
+        QTest::newRow("30 mm, nothing chosen: 300 dpi") << "" << 30.0 << true << 300;
+    }
+    void scan_warning_judges_the_print_resolution() {
+        QFETCH(QString, stored_dpi);
+        QFETCH(double, width_mm);
+        QFETCH(bool, warned);
+        QFETCH(int, dpi);
+        if (!stored_dpi.isEmpty()) _db->set_setting(QStringLiteral("pdf_dpi"), stored_dpi);
+        auto window = open();
+        window->symbology_combo()->setCurrentIndex(window->symbology_combo()->findData(QStringLiteral("EAN13")));
+        window->code_edit()->setText(QStringLiteral("4006381333931"));
+        window->barcode_field()->apply_pending();
+        BarcodeItem* barcode = window->barcode_item();
+        barcode->set_box_mm(width_mm, 15);
+        window->barcode_field()->update_scan_warning();
+        const QString warning = window->code_error()->text();
+        QCOMPARE(warning.startsWith(QStringLiteral("Las barras son demasiado finas")), warned);
+        QLabel* note = window->barcode_field()->dpi_note();
+        QCOMPARE(note->isVisible(), warned);
+        if (warned) QCOMPARE(note->text(), QStringLiteral("a %1 ppp").arg(dpi));
+        // The canvas draws the bars on that resolution's dots.
+        QCOMPARE(static_cast<LabelScene*>(barcode->scene())->print_dpi(), dpi);
+        if (warned) {
+            i18n::set_language(QStringLiteral("en"));
+            window->barcode_field()->update_scan_warning();
+            QCOMPARE(note->text(), QStringLiteral("at %1 dpi").arg(dpi));
+            i18n::set_language(QStringLiteral("es"));
+        }
     }
 
     void validation_message_is_not_replaced_by_scan_warning() {

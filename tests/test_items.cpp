@@ -21,6 +21,7 @@
 #include "ui/designer/label_view.h"
 #include "model/picture.h"
 #include "scene/items.h"
+#include "scene/label_scene.h"
 
 Q_DECLARE_METATYPE(QList<double>)
 Q_DECLARE_METATYPE(QList<QPointF>)
@@ -83,6 +84,8 @@ class TestItems : public QObject {
     Q_OBJECT
 
 private slots:
+    void canvas_draws_barcodes_at_the_print_resolution_data();
+    void canvas_draws_barcodes_at_the_print_resolution();
     // base geometry
     void set_box_mm_clamps_data();
     void set_box_mm_clamps();
@@ -1378,6 +1381,45 @@ void TestItems::image_corner_drag_keeps_proportions() {
     QVERIFY2(std::abs(w - expect_box.width()) < 0.5 && std::abs(h - expect_box.height()) < 0.5,
              qPrintable(QStringLiteral("box %1 x %2").arg(w).arg(h)));
     QCOMPARE(item->pos(), QPointF(10, 10));  // the opposite corner stays
+}
+
+void TestItems::canvas_draws_barcodes_at_the_print_resolution_data() {
+    // A 40 mm EAN-13 box: the printer prints 2-dot modules at 203 dpi
+    // (95 bars' modules 23.75 mm wide), 4 dots at 300 (32.17 mm), 8 at 600
+    // (32.17 mm); the canvas shows the same width.
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<double>("bars_mm");
+    QTest::newRow("203 dpi") << 203 << 95 * 2 * 25.4 / 203;
+    QTest::newRow("300 dpi") << 300 << 95 * 4 * 25.4 / 300;
+    QTest::newRow("600 dpi") << 600 << 95 * 8 * 25.4 / 600;
+}
+
+void TestItems::canvas_draws_barcodes_at_the_print_resolution() {
+    QFETCH(int, dpi);
+    QFETCH(double, bars_mm);
+    LabelScene scene(50, 30);
+    scene.set_print_dpi(dpi);
+    auto* barcode = new BarcodeItem(QStringLiteral("4006381333931"), QStringLiteral("EAN13"), 40, 15);
+    scene.addItem(barcode);
+    barcode->setPos(5, 5);
+    // A zoom of 10 pixels per millimetre, as the canvas draws it (no device resolution to follow).
+    constexpr int PX_PER_MM = 10;
+    QImage image(50 * PX_PER_MM, 30 * PX_PER_MM, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render_label(&painter, QRectF(image.rect()), false);
+    painter.end();
+    const int y = 10 * PX_PER_MM;  // through the bars
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 128) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    QVERIFY(first >= 0);
+    const double drawn_mm = double(last - first + 1) / PX_PER_MM;
+    QVERIFY2(std::abs(drawn_mm - bars_mm) <= 0.25,
+             qPrintable(QStringLiteral("%1 mm drawn, %2 mm printed").arg(drawn_mm).arg(bars_mm)));
 }
 
 QTEST_MAIN(TestItems)

@@ -17,6 +17,7 @@
 #include "barcode/barcodes.h"
 #include "output_support.h"
 #include "render/output.h"
+#include "scene/design_renderer.h"
 #include "scene/label_scene.h"
 #include "scene/items.h"
 
@@ -122,6 +123,9 @@ private slots:
     void pictures_go_into_pdfs_without_loss();
     void lines_and_boxes_as_drawn_data();
     void lines_and_boxes_as_drawn();
+    void mono_render_keeps_dark_colours_solid_data();
+    void mono_render_keeps_dark_colours_solid();
+    void mono_render_turns_sideways_labels();
 
 private:
     std::unique_ptr<QTemporaryDir> _dir;
@@ -369,6 +373,93 @@ void TestOutput::lines_and_boxes_as_drawn() {
     QVERIFY(gray_at(5.5, 13) < 128);   // the outline, 1 mm inside the left edge
     QVERIFY(gray_at(6.5, 13) > 200);   // the box's clear inside
     QVERIFY(gray_at(5.4, 3.4) > 200);  // the rounded corner
+}
+
+
+void TestOutput::mono_render_keeps_dark_colours_solid_data() {
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<bool>("black");  // prints as solid dots, or not at all
+    QTest::newRow("default text colour 203 dpi") << "#111111" << 203 << true;
+    QTest::newRow("default text colour 300 dpi") << "#111111" << 300 << true;
+    QTest::newRow("dark red 203 dpi") << "#7a1010" << 203 << true;
+    QTest::newRow("dark grey 600 dpi") << "#555555" << 600 << true;
+    QTest::newRow("light grey 203 dpi") << "#cccccc" << 203 << false;
+    QTest::newRow("yellow 203 dpi") << "#ffd700" << 203 << false;
+}
+
+void TestOutput::mono_render_keeps_dark_colours_solid() {
+    // A price in a colour and a filled box: a 1-bit render thresholds each
+    // colour, so a dark one prints as solid dots (no halftone speckles in
+    // the glyphs or the box) and a light one leaves the paper white.
+    QFETCH(QString, colour);
+    QFETCH(int, dpi);
+    QFETCH(bool, black);
+    const QColor ink(colour);
+    const QRectF box_mm(5, 18, 20, 8);
+    const output::RenderCallback render = [&](QPainter* painter, const QRectF& target) {
+        const double px = target.width() / 50.0;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(int(10 * px));
+        font.setBold(true);
+        painter->setFont(font);
+        painter->setPen(ink);
+        painter->drawText(QPointF(5 * px, 14 * px), QStringLiteral("$14.25"));
+        painter->fillRect(QRectF(box_mm.x() * px, box_mm.y() * px, box_mm.width() * px, box_mm.height() * px), ink);
+    };
+    const QImage mono = output::render_mono(50, 30, dpi, render);
+    QCOMPARE(mono.format(), QImage::Format_Mono);
+    QCOMPARE(mono.size(), label_size_px(50, 30, dpi));
+    QCOMPARE(mono.dotsPerMeterX(), int(std::lround(dpi / 0.0254)));
+    QCOMPARE(QColor(mono.color(1)), QColor(Qt::black));
+    const auto dark = [&mono](int x, int y) { return mono.pixelIndex(x, y) == 1; };
+
+    const double px = dpi / 25.4;
+    int box_dots = 0;
+    for (int y = int(std::ceil(box_mm.top() * px)); y < int(box_mm.bottom() * px); ++y)
+        for (int x = int(std::ceil(box_mm.left() * px)); x < int(box_mm.right() * px); ++x) box_dots += dark(x, y);
+    const int box_area = (int(box_mm.bottom() * px) - int(std::ceil(box_mm.top() * px))) *
+                         (int(box_mm.right() * px) - int(std::ceil(box_mm.left() * px)));
+    QCOMPARE(box_dots, black ? box_area : 0);
+
+    // In the text: no white dot with dark dots all round it (a dither's speckle).
+    int text_dots = 0, speckles = 0;
+    for (int y = 1; y < int(16 * px); ++y)
+        for (int x = 1; x + 1 < mono.width(); ++x) {
+            text_dots += dark(x, y);
+            if (dark(x, y)) continue;
+            bool surrounded = true;
+            for (int dy = -1; dy <= 1 && surrounded; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if ((dx || dy) && !dark(x + dx, y + dy)) {
+                        surrounded = false;
+                        break;
+                    }
+            speckles += surrounded;
+        }
+    QCOMPARE(speckles, 0);
+    QCOMPARE(text_dots > 0, black);
+}
+
+void TestOutput::mono_render_turns_sideways_labels() {
+    // A roll fed sideways gets the label turned a quarter clockwise, as
+    // print_roll turns it: the label's top-left corner lands top right.
+    const output::RenderCallback render = [](QPainter* painter, const QRectF& target) {
+        const double px = target.width() / 40.0;
+        painter->fillRect(QRectF(0, 0, 5 * px, 3 * px), Qt::black);
+    };
+    const int dpi = 203;
+    const QImage upright = output::render_mono(40, 20, dpi, render);
+    const QImage turned = output::render_mono(40, 20, dpi, render, true);
+    QCOMPARE(turned.size(), upright.size().transposed());
+    const double px = dpi / 25.4;
+    QCOMPARE(upright.pixelIndex(int(2 * px), int(1 * px)), 1);
+    QCOMPARE(turned.pixelIndex(turned.width() - 1 - int(1 * px), int(2 * px)), 1);
+    QCOMPARE(turned.pixelIndex(int(1 * px), int(2 * px)), 0);
+    // Every dark dot of the upright label is dark in the turned one.
+    for (int y = 0; y < upright.height(); ++y)
+        for (int x = 0; x < upright.width(); ++x)
+            QCOMPARE(turned.pixelIndex(turned.width() - 1 - y, x), upright.pixelIndex(x, y));
 }
 
 QTEST_MAIN(TestOutput)

@@ -11,6 +11,7 @@
 #include "ui/designer/output_actions.h"
 #include "ui/common/dialogs.h"
 #include "scene/items.h"
+#include "ui/common/label_printers.h"
 #include "ui/print/print_batch.h"
 
 #define ZX_USE_UTF8
@@ -23,6 +24,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QFormLayout>
 #include <QImage>
 #include <QLabel>
@@ -33,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -145,6 +149,8 @@ private slots:
     void save_pdf_says_where_and_remembers_the_folder();
     void save_pdf_never_goes_over_the_store();
     void job_too_large_is_refused_with_its_count();
+    void label_printer_takes_the_job_straight();
+    void label_printers_window_keeps_this_machine_s_printers();
 
 private:
     PrintScript _script;
@@ -253,7 +259,7 @@ void TestPrintBatch::dialog_initial_state() {
     // The form, top to bottom.
     auto* form = dialog.findChild<QFormLayout*>();
     QVERIFY(form);
-    QCOMPARE(form->rowCount(), 10);
+    QCOMPARE(form->rowCount(), 11);
     auto label_text = [form](int row) {
         auto* item = form->itemAt(row, QFormLayout::LabelRole);
         auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
@@ -286,6 +292,9 @@ void TestPrintBatch::dialog_initial_state() {
     QCOMPARE(form->itemAt(9, QFormLayout::FieldRole)->widget(), dialog.dpi_combo);
     QCOMPARE(dialog.dpi_combo->count(), 3);
     QCOMPARE(dialog.pdf_dpi(), 300);
+    QCOMPARE(label_text(10), QStringLiteral("Impresora:"));
+    QCOMPARE(form->itemAt(10, QFormLayout::FieldRole)->widget(), dialog.printer_combo);
+    QCOMPARE(dialog.printer_combo->currentText(), QStringLiteral("Impresora del sistema"));
 
     auto* print = button_with_role(dialog.buttons, QDialogButtonBox::AcceptRole);
     auto* cancel = button_with_role(dialog.buttons, QDialogButtonBox::RejectRole);
@@ -294,7 +303,9 @@ void TestPrintBatch::dialog_initial_state() {
     QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
     QCOMPARE(dialog.preview_btn->text(), QStringLiteral("Vista previa…"));
     QCOMPARE(dialog.save_pdf_btn->text(), QStringLiteral("Guardar PDF…"));
-    QCOMPARE(dialog.buttons->buttons().size(), 4);
+    // "Guardar como ZPL…" is there, hidden until a label printer is chosen.
+    QVERIFY(dialog.save_label_btn->isHidden());
+    QCOMPARE(dialog.buttons->buttons().size(), 5);
 
     QVERIFY(log.targets.isEmpty());
     QCOMPARE(_script.print_calls, 0);
@@ -934,6 +945,123 @@ void TestPrintBatch::job_too_large_is_refused_with_its_count() {
     QCOMPARE(_script.warnings.size(), 1);
     QVERIFY2(_script.warnings[0].contains(QStringLiteral("2147500000")), qPrintable(_script.warnings[0]));
     QVERIFY(dialog.result() != QDialog::Accepted);
+}
+
+void TestPrintBatch::label_printer_takes_the_job_straight() {
+    // A label printer set up on this machine (a TSPL printer on a device
+    // file): chosen under "Impresora", it prints rolls at its resolution,
+    // "Imprimir" sends it the job without the system dialog (7 copies: one
+    // picture and a count), and "Guardar como TSPL…" writes the same job to a file.
+    Database db(path(QStringLiteral("store.db")));
+    const QString device = path(QStringLiteral("lp0"));
+    {
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    config::LabelPrinter printer;
+    printer.name = QStringLiteral("Mostrador");
+    printer.language = config::LabelPrinter::Language::Tspl;
+    printer.dpi = 300;
+    printer.connection = config::LabelPrinter::Connection::Device;
+    printer.address = device;
+    config::save_label_printers({printer});
+    const auto forget = qScopeGuard([] { config::save_label_printers({}); });
+
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, 50, 30, log.callback(), &db);
+    QCOMPARE(dialog.printer_combo->count(), 3);
+    QCOMPARE(dialog.printer_combo->itemText(0), QStringLiteral("Impresora del sistema"));
+    QCOMPARE(dialog.printer_combo->itemText(1), QStringLiteral("Mostrador (TSPL)"));
+    QCOMPARE(dialog.printer_combo->itemText(2), QStringLiteral("Impresoras de etiquetas…"));
+    QVERIFY(!dialog.label_printer());
+    QVERIFY(dialog.save_label_btn->isHidden());
+
+    dialog.mode_sheet->setChecked(true);
+    dialog.printer_combo->setCurrentIndex(1);
+    emit dialog.printer_combo->activated(1);
+    QVERIFY(dialog.label_printer());
+    QVERIFY(dialog.mode_roll->isChecked());
+    QVERIFY(!dialog.mode_sheet->isEnabled());
+    QCOMPARE(dialog.pdf_dpi(), 300);
+    QVERIFY(!dialog.save_label_btn->isHidden());
+    QCOMPARE(dialog.save_label_btn->text(), QStringLiteral("Guardar como TSPL…"));
+
+    dialog.qty->setValue(7);
+    _script.save_name = path(QStringLiteral("lote"));
+    dialog.save_label_btn->click();
+    QCOMPARE(dialog.outcome(), QStringLiteral("Exportado: ") + path(QStringLiteral("lote.tspl")));
+    QFile saved(path(QStringLiteral("lote.tspl")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray file_bytes = saved.readAll();
+    QCOMPARE(file_bytes.count("BITMAP 0,0,"), 1);
+    QVERIFY(file_bytes.contains("\r\nPRINT 7\r\n"));
+
+    PrintBatchDialog again(nullptr, 50, 30, log.callback(), &db);
+    // The printer of the last job is chosen again.
+    QCOMPARE(again.printer_combo->currentIndex(), 1);
+    again.qty->setValue(7);
+    press_print(again);
+    QCOMPARE(again.result(), int(QDialog::Accepted));
+    QCOMPARE(_script.print_calls, 0);
+    QCOMPARE(again.outcome(), QStringLiteral("Enviado a la impresora"));
+    QFile sent(device);
+    QVERIFY(sent.open(QIODevice::ReadOnly));
+    QCOMPARE(sent.readAll(), file_bytes);
+    QVERIFY(_script.warnings.isEmpty());
+}
+
+void TestPrintBatch::label_printers_window_keeps_this_machine_s_printers() {
+    // "Añadir" makes a printer, the form edits it, "Guardar" writes the list
+    // to config.json; settings that cannot work keep the window open and say
+    // why; the test label goes to the printer as the form stands.
+    config::save_label_printers({});
+    const auto forget = qScopeGuard([] { config::save_label_printers({}); });
+    const QString device = path(QStringLiteral("lp0"));
+    {
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    LabelPrintersDialog dialog(nullptr);
+    QCOMPARE(dialog.list->count(), 0);
+    QVERIFY(!dialog.name_edit->isEnabled());
+    dialog.add_btn->click();
+    QCOMPARE(dialog.list->count(), 1);
+    QCOMPARE(dialog.name_edit->text(), QStringLiteral("Impresora de etiquetas"));
+    dialog.name_edit->setText(QStringLiteral("Bodega"));
+    dialog.language_combo->setCurrentIndex(dialog.language_combo->findData(int(config::LabelPrinter::Language::Tspl)));
+    // The darkness follows the language's range.
+    QCOMPARE(dialog.darkness_spin->minimum(), 1);
+    QCOMPARE(dialog.darkness_spin->maximum(), 15);
+    dialog.connection_combo->setCurrentIndex(
+        dialog.connection_combo->findData(int(config::LabelPrinter::Connection::Network)));
+    dialog.address_edit->setText(QStringLiteral("impresora:puerto"));
+    button_with_role(dialog.buttons, QDialogButtonBox::AcceptRole)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(_script.warnings,
+             QStringList{QStringLiteral("Impresoras de etiquetas|«impresora:puerto» no es una dirección de red "
+                                        "(anfitrión:puerto).")});
+    QVERIFY(config::label_printers().empty());
+
+    dialog.connection_combo->setCurrentIndex(
+        dialog.connection_combo->findData(int(config::LabelPrinter::Connection::Device)));
+    dialog.address_edit->setText(device);
+    dialog.test_btn->click();
+    QFile sent(device);
+    QVERIFY(sent.open(QIODevice::ReadOnly));
+    const QByteArray bytes = sent.readAll();
+    QVERIFY2(bytes.startsWith("SIZE 50 mm,30 mm\r\n"), bytes.left(40).constData());
+    QVERIFY(bytes.contains("\r\nPRINT 1\r\n"));
+    QCOMPARE(_script.warnings.size(), 1);
+    QCOMPARE(dialog.test_result->text(), QStringLiteral("Etiqueta de prueba enviada a %1.").arg(device));
+
+    button_with_role(dialog.buttons, QDialogButtonBox::AcceptRole)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const std::vector<config::LabelPrinter> saved = config::label_printers();
+    QCOMPARE(saved.size(), std::size_t(1));
+    QCOMPARE(saved[0].name, QStringLiteral("Bodega"));
+    QCOMPARE(int(saved[0].language), int(config::LabelPrinter::Language::Tspl));
+    QCOMPARE(int(saved[0].connection), int(config::LabelPrinter::Connection::Device));
+    QCOMPARE(saved[0].address, device);
 }
 
 #include "test_print_batch.moc"

@@ -666,7 +666,11 @@ SymbolPlacement place_symbol(const VectorSymbol& symbol, const QRectF& box, doub
     // A square symbol fits the box both ways; a stacked one is wider than tall.
     const double across =
         symbol.square ? std::min(box.width(), box.height() * symbol.width / symbol.height) : box.width();
-    const double dots = std::floor(across * dots_per_unit / symbol.width + 1e-9);
+    // The whole number of dots nearest to what the box asks for; one dot
+    // less when that symbol, quiet zones included, would overrun the box.
+    const double asked = across * dots_per_unit / symbol.width;
+    double dots = std::round(asked);
+    if (dots * symbol.width > across * dots_per_unit * (1 + 1e-9)) dots -= 1.0;
     placement.whole_dots = dots >= 1.0;
     placement.module = placement.whole_dots ? dots / dots_per_unit : across / symbol.width;
     const double w = symbol.width * placement.module;

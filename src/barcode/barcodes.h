@@ -109,8 +109,9 @@ struct SymbolPlacement {
     bool whole_dots = false;  // module is a whole number of dots
 };
 
-// The largest module that is a whole number of dots at `dots_per_unit` and
-// fits `box` (in the box's units), the symbol centred across the box; bars
+// The module that is the whole number of dots at `dots_per_unit` nearest to
+// the box's share, one dot less when that would not fit `box` (in the box's
+// units, quiet zones included), the symbol centred across the box; bars
 // fill the box height above the text (square-module symbols fit both ways and
 // are centred both ways).
 // When not even one dot fits, the module is the box width's share.

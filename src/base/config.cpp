@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -320,6 +322,103 @@ QString get_units() {
 void set_units(const QString& units) {
     auto config = load();
     config["units"] = units == QLatin1String("in") ? "in" : "mm";
+    save(config);
+}
+
+namespace {
+
+const char* const LANGUAGES[] = {"zpl", "tspl"};
+const char* const MEDIA[] = {"gap", "mark", "continuous"};
+const char* const CONNECTIONS[] = {"queue", "network", "device"};
+
+template <typename Enum, std::size_t N>
+Enum enum_member(const nlohmann::ordered_json& object, const char* key, const char* const (&names)[N],
+                 Enum fallback) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) return fallback;
+    for (std::size_t i = 0; i < N; ++i)
+        if (it->get<std::string>() == names[i]) return static_cast<Enum>(i);
+    return fallback;
+}
+
+double number_member(const nlohmann::ordered_json& object, const char* key, double low, double high,
+                     double fallback) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_number()) return fallback;
+    const double value = it->get<double>();
+    if (!std::isfinite(value)) return fallback;
+    return std::clamp(value, low, high);
+}
+
+}  // namespace
+
+bool LabelPrinter::operator==(const LabelPrinter& o) const {
+    return name == o.name && language == o.language && dpi == o.dpi && label_w_mm == o.label_w_mm &&
+           label_h_mm == o.label_h_mm && gap_mm == o.gap_mm && media == o.media && darkness == o.darkness &&
+           speed == o.speed && rotated == o.rotated && connection == o.connection && address == o.address;
+}
+
+int min_darkness(LabelPrinter::Language language) { return language == LabelPrinter::Language::Zpl ? 0 : 1; }
+int max_darkness(LabelPrinter::Language language) { return language == LabelPrinter::Language::Zpl ? 30 : 15; }
+
+std::vector<LabelPrinter> label_printers() {
+    std::vector<LabelPrinter> printers;
+    const nlohmann::ordered_json config = load();
+    const auto list = config.find("label_printers");
+    if (list == config.end() || !list->is_array()) return printers;
+    for (const auto& entry : *list) {
+        if (!entry.is_object()) continue;
+        const auto name = text_member(entry, "name");
+        if (!name || name->trimmed().isEmpty()) continue;
+        if (std::any_of(printers.begin(), printers.end(), [&](const LabelPrinter& p) { return p.name == *name; }))
+            continue;
+        LabelPrinter p;
+        p.name = *name;
+        p.language = enum_member(entry, "language", LANGUAGES, p.language);
+        const int dpi = static_cast<int>(number_member(entry, "dpi", 0, 10000, 203));
+        p.dpi = dpi >= 600 ? 600 : dpi >= 300 ? 300 : 203;
+        p.label_w_mm = number_member(entry, "label_width_mm", 5, 300, p.label_w_mm);
+        p.label_h_mm = number_member(entry, "label_height_mm", 5, 1000, p.label_h_mm);
+        p.gap_mm = number_member(entry, "gap_mm", 0, 50, p.gap_mm);
+        p.media = enum_member(entry, "media", MEDIA, p.media);
+        p.darkness = static_cast<int>(number_member(entry, "darkness", min_darkness(p.language),
+                                                    max_darkness(p.language), p.darkness));
+        p.speed = static_cast<int>(number_member(entry, "speed", MIN_LABEL_SPEED, MAX_LABEL_SPEED, p.speed));
+        const auto rotated = entry.find("rotated");
+        p.rotated = rotated != entry.end() && rotated->is_boolean() && rotated->get<bool>();
+        p.connection = enum_member(entry, "connection", CONNECTIONS, p.connection);
+        p.address = text_member(entry, "address").value_or(QString());
+        printers.push_back(std::move(p));
+    }
+    return printers;
+}
+
+std::optional<LabelPrinter> label_printer(const QString& name) {
+    for (LabelPrinter& p : label_printers())
+        if (p.name == name) return std::move(p);
+    return std::nullopt;
+}
+
+void save_label_printers(const std::vector<LabelPrinter>& printers) {
+    auto list = nlohmann::ordered_json::array();
+    for (const LabelPrinter& p : printers) {
+        nlohmann::ordered_json entry;
+        entry["name"] = p.name.toStdString();
+        entry["language"] = LANGUAGES[static_cast<int>(p.language)];
+        entry["dpi"] = p.dpi;
+        entry["label_width_mm"] = p.label_w_mm;
+        entry["label_height_mm"] = p.label_h_mm;
+        entry["gap_mm"] = p.gap_mm;
+        entry["media"] = MEDIA[static_cast<int>(p.media)];
+        entry["darkness"] = p.darkness;
+        entry["speed"] = p.speed;
+        entry["rotated"] = p.rotated;
+        entry["connection"] = CONNECTIONS[static_cast<int>(p.connection)];
+        entry["address"] = p.address.toStdString();
+        list.push_back(std::move(entry));
+    }
+    auto config = load();
+    config["label_printers"] = std::move(list);
     save(config);
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <vector>
 #include <stdexcept>
 
 namespace config {
@@ -72,6 +73,44 @@ QString get_units();
 // Stores "in" for "in" and "mm" for anything else; throws ConfigError when
 // the file cannot be written.
 void set_units(const QString& units);
+
+// A label printer that Orlimba speaks to directly, set up on this machine
+// (kept in config.json, never in the shared store: queues, addresses and
+// device files belong to the computer).
+struct LabelPrinter {
+    enum class Language { Zpl, Tspl };
+    enum class Media { Gap, Mark, Continuous };  // what separates the labels on the roll
+    enum class Connection { Queue, Network, Device };
+
+    QString name;  // unique among the label printers; its calibration is kept under it
+    Language language = Language::Zpl;
+    int dpi = 203;                 // 203, 300 or 600
+    double label_w_mm = 50.0;      // the roll's label, across the print head
+    double label_h_mm = 30.0;      // along the feed
+    double gap_mm = 3.0;           // gap or black mark between labels
+    Media media = Media::Gap;
+    int darkness = 15;             // ZPL 0–30, TSPL 1–15
+    int speed = 4;                 // inches per second
+    bool rotated = false;          // labels fed sideways: each one turned a quarter
+    Connection connection = Connection::Network;
+    QString address;               // queue name, "host:9100" or "/dev/usb/lp0"
+
+    bool operator==(const LabelPrinter& other) const;
+};
+
+// The darkness range of a language: ZPL 0–30, TSPL 1–15.
+int min_darkness(LabelPrinter::Language language);
+int max_darkness(LabelPrinter::Language language);
+inline constexpr int MIN_LABEL_SPEED = 1;  // inches per second
+inline constexpr int MAX_LABEL_SPEED = 14;
+
+// The label printers of config.json in their order; a malformed entry is
+// left out, out-of-range values are brought into range.
+std::vector<LabelPrinter> label_printers();
+// The one named `name`, or nullopt.
+std::optional<LabelPrinter> label_printer(const QString& name);
+// Replaces the list; throws ConfigError when config.json cannot be written.
+void save_label_printers(const std::vector<LabelPrinter>& printers);
 
 // The normal form of a path as stored in "data_dir": no trailing or repeated
 // separators, no "." components (".." stays), backslashes on Windows; an

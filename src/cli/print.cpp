@@ -132,8 +132,21 @@ int print(const QStringList& arguments, const QString& data_dir) {
     const QCommandLineOption printer_name(QStringLiteral("printer"),
                                           tr(QStringLiteral("Envía el trabajo a esa impresora.")),
                                           QStringLiteral("NOMBRE"));
-    parser.addOptions(
-        {products, category, search, csv, copies, stock, start, dpi, rotate, fit, pdf, printer_name});
+    const QCommandLineOption zpl(QStringLiteral("zpl"),
+                                 tr(QStringLiteral("Escribe el trabajo en ese archivo en ZPL II (impresoras Zebra y "
+                                                   "compatibles).")),
+                                 QStringLiteral("ARCHIVO"));
+    const QCommandLineOption tspl(QStringLiteral("tspl"),
+                                  tr(QStringLiteral("Escribe el trabajo en ese archivo en TSPL (TSC, Xprinter, "
+                                                    "Munbyn, Rollo…).")),
+                                  QStringLiteral("ARCHIVO"));
+    const QCommandLineOption label_printer(
+        QStringLiteral("label-printer"),
+        tr(QStringLiteral("Envía el trabajo a esa impresora de etiquetas de Orlimba, en su lenguaje; con --zpl o "
+                          "--tspl, sus ajustes para el archivo.")),
+        QStringLiteral("NOMBRE"));
+    parser.addOptions({products, category, search, csv, copies, stock, start, dpi, rotate, fit, pdf, printer_name,
+                       zpl, tspl, label_printer});
     parser.addPositionalArgument(QStringLiteral("DISEÑO"),
                                  tr(QStringLiteral("Nombre exacto del diseño o #número.")));
     parser.addOption(design_id_option());
@@ -149,14 +162,31 @@ int print(const QStringList& arguments, const QString& data_dir) {
         throw UsageError(tr(QStringLiteral("Elija solo una de --products, --category, --search y --csv.")));
     if (parser.isSet(products) && parser.value(products) != QLatin1String("all"))
         throw UsageError(tr(QStringLiteral("--products solo admite «all».")));
-    if (parser.isSet(pdf) == parser.isSet(printer_name))
+    if (parser.isSet(zpl) && parser.isSet(tspl))
+        throw UsageError(tr(QStringLiteral("Elija solo uno de --zpl y --tspl.")));
+    const bool label_job = parser.isSet(zpl) || parser.isSet(tspl) || parser.isSet(label_printer);
+    if (!label_job && parser.isSet(pdf) == parser.isSet(printer_name))
         throw UsageError(tr(QStringLiteral("Indique --pdf ARCHIVO o --printer NOMBRE (uno de los dos).")));
+    if (label_job && (parser.isSet(pdf) || parser.isSet(printer_name)))
+        throw UsageError(tr(QStringLiteral("--zpl, --tspl y --label-printer no van con --pdf ni con --printer.")));
     if (parser.isSet(rotate) && parser.isSet(stock))
         throw UsageError(tr(QStringLiteral("--rotate es para rollos; no va con --stock.")));
     if (parser.isSet(start) && !parser.isSet(stock))
         throw UsageError(tr(QStringLiteral("--start es para hojas; indique también --stock.")));
     const int per_product = int_value(parser, QStringLiteral("copies"), 1, 100000, 1);
-    const int resolution = int_value(parser, QStringLiteral("dpi"), 72, 2400, 300);
+    const int resolution = int_value(parser, QStringLiteral("dpi"), 72, 2400, label_job ? 203 : 300);
+    if (label_job && parser.isSet(dpi) &&
+        std::find(output::PDF_RESOLUTIONS.begin(), output::PDF_RESOLUTIONS.end(), resolution) ==
+            output::PDF_RESOLUTIONS.end())
+        throw UsageError(tr(QStringLiteral("Una impresora de etiquetas imprime a 203, 300 o 600 ppp.")));
+    std::optional<config::LabelPrinter> chosen_printer;
+    if (parser.isSet(label_printer)) {
+        chosen_printer = config::label_printer(parser.value(label_printer));
+        if (!chosen_printer)
+            throw Failure(fill(tr(QStringLiteral("No hay ninguna impresora de etiquetas llamada «{name}»; se "
+                                                 "añaden en «Impresoras de etiquetas…».")),
+                               QStringLiteral("{name}"), parser.value(label_printer)));
+    }
     const int start_at = int_value(parser, QStringLiteral("start"), 1, 10000, 1);
 
     const auto db = open_store(parser, data_dir);
@@ -223,7 +253,32 @@ int print(const QStringList& arguments, const QString& data_dir) {
     job.on_label = std::ref(progress);
     PrintTarget target;
     target.dpi = resolution;
-    if (parser.isSet(pdf)) {
+    if (label_job) {
+        // A file in a language without a printer set up: the design's label as the roll's.
+        config::LabelPrinter printer;
+        if (chosen_printer) {
+            printer = *chosen_printer;
+        } else {
+            printer.name = QStringLiteral("PDF");
+            printer.label_w_mm = layout.rotated ? label_h : label_w;
+            printer.label_h_mm = layout.rotated ? label_w : label_h;
+        }
+        if (parser.isSet(zpl)) printer.language = config::LabelPrinter::Language::Zpl;
+        if (parser.isSet(tspl)) printer.language = config::LabelPrinter::Language::Tspl;
+        if (!chosen_printer)
+            printer.darkness = (config::min_darkness(printer.language) + config::max_darkness(printer.language)) / 2;
+        if (parser.isSet(dpi) || !chosen_printer) printer.dpi = resolution;
+        target.label_printer = printer;
+        const QString file = parser.isSet(zpl) ? parser.value(zpl) : parser.value(tspl);
+        if (file.isEmpty()) {
+            target.kind = PrintTarget::Kind::LabelPrinter;
+        } else {
+            target.kind = PrintTarget::Kind::LabelFile;
+            target.label_path = QFileInfo(file).absoluteFilePath();
+            target.inputs << db->path();
+            if (parser.isSet(csv)) target.inputs << parser.value(csv);
+        }
+    } else if (parser.isSet(pdf)) {
         target.kind = PrintTarget::Kind::Pdf;
         target.pdf_path = QFileInfo(parser.value(pdf)).absoluteFilePath();
         // Never over a file this job reads.

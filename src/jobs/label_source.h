@@ -18,6 +18,8 @@ public:
     virtual qint64 count() const = 0;
     // Draws label `index` (from 0) into `target` (device coordinates).
     virtual void draw(qint64 index, QPainter* painter, const QRectF& target) = 0;
+    // True when every label is the same picture: a label printer is sent it once with a count.
+    virtual bool all_alike() const { return false; }
 };
 
 // `copies` of one label: the single label of the designer, or its copies in
@@ -29,6 +31,7 @@ public:
 
     qint64 count() const override { return _copies; }
     void draw(qint64, QPainter* painter, const QRectF& target) override { _draw(painter, target); }
+    bool all_alike() const override { return true; }
 
 private:
     Draw _draw;

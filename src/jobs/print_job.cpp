@@ -5,11 +5,15 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
 
 #include "base/i18n.h"
+#include "base/user_file.h"
+#include "jobs/label_printer.h"
+#include "render/label_language.h"
 #include "store/database.h"
 #include "render/stock_print.h"
 #include "stock/print_settings.h"
@@ -72,6 +76,164 @@ QString file_message(const QString& text, const QString& path) {
 
 const QString OUTPUT_FOLDER_SETTING = QStringLiteral("last_export_dir");
 
+// Why a label printer cannot print the job as asked, or an empty text: it
+// prints rolls, and its roll's labels must be the design's size as fed.
+QString label_job_problem(const PrintJob& job, const config::LabelPrinter& printer, bool check_size) {
+    if (job.layout.sheet)
+        return tr(QStringLiteral("Una impresora de etiquetas imprime en rollo; elija el rollo en vez de una hoja."));
+    const bool rotated = job.layout.rotated || printer.rotated;
+    const double fed_w = rotated ? job.label_h_mm : job.label_w_mm;
+    const double fed_h = rotated ? job.label_w_mm : job.label_h_mm;
+    constexpr double TOLERANCE_MM = 0.5;
+    if (check_size && (std::abs(fed_w - printer.label_w_mm) > TOLERANCE_MM ||
+                       std::abs(fed_h - printer.label_h_mm) > TOLERANCE_MM))
+        return tr(QStringLiteral("El diseño mide {w} × {h} mm y las etiquetas de «{stock}» {sw} × {sh} mm."))
+            .replace(QStringLiteral("{w}"), length(fed_w))
+            .replace(QStringLiteral("{h}"), length(fed_h))
+            .replace(QStringLiteral("{stock}"), printer.name)
+            .replace(QStringLiteral("{sw}"), length(printer.label_w_mm))
+            .replace(QStringLiteral("{sh}"), length(printer.label_h_mm));
+    return QString();
+}
+
+// Renders each label 1-bit at the printer's resolution and sends it in the
+// printer's language as soon as it differs from the one before: a run of
+// identical labels goes out once with its count, and nothing but the label
+// being compared is held. Sets status and labels_sent; a failure's message
+// is the connection's.
+void stream_labels(const PrintJob& job, const config::LabelPrinter& printer, label_printer::Connection& out,
+                   PrintResult& result) {
+    const qint64 total = job.labels->count();
+    const bool rotated = job.layout.rotated || printer.rotated;
+    const QSizeF fed = rotated ? QSizeF(job.label_h_mm, job.label_w_mm) : QSizeF(job.label_w_mm, job.label_h_mm);
+    const QPointF offset = job.store ? stock::calibration_offset(*job.store, printer.name) : QPointF();
+    const label_language::JobSettings settings = label_language::job_settings(printer, fed, offset);
+    result.labels_sent = 0;
+    if (!out.open()) {
+        result.status = output::JobResult::NotStarted;
+        return;
+    }
+    if (!out.send(label_language::job_start(settings))) {
+        out.abort();
+        result.status = output::JobResult::Failed;
+        return;
+    }
+    QImage pending;
+    qint64 copies = 0;
+    const auto flush = [&]() {
+        if (copies == 0) return true;
+        if (!out.send(label_language::label(settings, pending, copies))) return false;
+        result.labels_sent += copies;
+        copies = 0;
+        return true;
+    };
+    const int progress_total = static_cast<int>(total);  // job_problem keeps it within an int
+    const bool alike = job.labels->all_alike();
+    for (qint64 index = 0; index < total; ++index) {
+        if (alike && index > 0) {
+            // The same picture every time: drawn once, counted.
+            copies = total;
+            index = total - 1;
+        } else {
+            QImage mono = output::render_mono(
+                job.label_w_mm, job.label_h_mm, printer.dpi,
+                [&](QPainter* painter, const QRectF& target) { job.labels->draw(index, painter, target); },
+                rotated);
+            if (mono.isNull()) throw std::bad_alloc();
+            if (copies > 0 && mono == pending) {
+                ++copies;
+            } else {
+                if (!flush()) {
+                    out.abort();
+                    result.status = output::JobResult::Failed;
+                    return;
+                }
+                pending = std::move(mono);
+                copies = 1;
+            }
+        }
+        if (job.on_label) job.on_label(index + 1, total);
+        if (job.progress && !job.progress(static_cast<int>(index + 1), progress_total)) {
+            out.abort();
+            result.status = output::JobResult::Cancelled;
+            return;
+        }
+    }
+    if (copies > 0 && !flush()) {
+        out.abort();
+        result.status = output::JobResult::Failed;
+        return;
+    }
+    result.status = out.finish() ? output::JobResult::Done : output::JobResult::Failed;
+}
+
+// The job on a label printer or into a file in its language.
+PrintResult run_label_job(const PrintJob& job, const PrintTarget& target, PrintResult result) {
+    const config::LabelPrinter& printer = *target.label_printer;
+    const bool to_file = target.kind == PrintTarget::Kind::LabelFile;
+    QString problem = label_job_problem(job, printer, !to_file);
+    if (problem.isEmpty() && !to_file) problem = label_printer::settings_problem(printer);
+    if (!problem.isEmpty()) {
+        result.status = output::JobResult::Refused;
+        result.message = problem;
+        return result;
+    }
+    result.printer_key = printer.name;
+    if (to_file) {
+        const QString path = target.label_path;
+        QString failure;
+        const user_file::Written written = user_file::write(path, target.inputs, [&](const QString& partial) {
+            const auto file = label_printer::file_connection(partial);
+            stream_labels(job, printer, *file, result);
+            if (result.status == output::JobResult::Cancelled) return user_file::Written::Cancelled;
+            return result.status == output::JobResult::Done ? user_file::Written::Done : user_file::Written::Failed;
+        });
+        switch (written) {
+            case user_file::Written::Done:
+                result.status = output::JobResult::Done;
+                result.message = file_message(QStringLiteral("Exportado: {path}"), path);
+                break;
+            case user_file::Written::IsInput:
+                result.status = output::JobResult::Refused;
+                result.message =
+                    file_message(QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee."), path);
+                break;
+            case user_file::Written::Cancelled:
+                result.status = output::JobResult::Cancelled;
+                break;
+            case user_file::Written::Failed:
+                result.status = output::JobResult::Failed;
+                result.message = file_message(QStringLiteral("No se pudo escribir el archivo {path}."), path);
+                break;
+        }
+        return result;
+    }
+    const auto connection = label_printer::connection_for(printer);
+    connection->set_title(QStringLiteral("Orlimba"));
+    stream_labels(job, printer, *connection, result);
+    const qint64 total = job.labels->count();
+    switch (result.status) {
+        case output::JobResult::Done:
+            result.message = tr(QStringLiteral("Enviado a la impresora"));
+            break;
+        case output::JobResult::NotStarted:
+            result.message = connection->error();
+            break;
+        case output::JobResult::Failed:
+            // Cut halfway: how far it got, so the rest can be printed again.
+            result.message = connection->error() + QLatin1Char(' ') +
+                             i18n::tr_count(result.labels_sent, QStringLiteral("Se envió {n} etiqueta de {total}."),
+                                            QStringLiteral("Se enviaron {n} etiquetas de {total}."))
+                                 .replace(QStringLiteral("{n}"), QString::number(result.labels_sent))
+                                 .replace(QStringLiteral("{total}"), QString::number(total));
+            break;
+        case output::JobResult::Cancelled:
+        case output::JobResult::Refused:
+            break;
+    }
+    return result;
+}
+
 }  // namespace
 
 QString proposed_output_path(Database* store, const QString& file_name) {
@@ -93,6 +255,19 @@ void remember_output_folder(Database* store, const QString& path) {
     } catch (const std::exception& e) {
         qWarning("last output folder not stored: %s", e.what());
     }
+}
+
+int chosen_print_dpi(Database* store) {
+    if (!store) return output::DEFAULT_PDF_DPI;
+    try {
+        const int stored = store->get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)).toInt();
+        if (std::find(output::PDF_RESOLUTIONS.begin(), output::PDF_RESOLUTIONS.end(), stored) !=
+            output::PDF_RESOLUTIONS.end())
+            return stored;
+    } catch (const std::exception& e) {
+        qWarning("print resolution setting not read: %s", e.what());
+    }
+    return output::DEFAULT_PDF_DPI;
 }
 
 QString fit_notice(const PrintJob& job) {
@@ -150,6 +325,14 @@ PrintResult run_print_job(const PrintJob& job, const PrintTarget& target) {
         result.message = problem;
         return result;
     }
+    if (target.kind == PrintTarget::Kind::LabelPrinter || target.kind == PrintTarget::Kind::LabelFile) {
+        if (!target.label_printer) {
+            result.status = output::JobResult::Refused;
+            result.message = tr(QStringLiteral("Elija una impresora de etiquetas."));
+            return result;
+        }
+        return run_label_job(job, target, result);
+    }
     const auto setup = [&job](QPrinter& printer) {
         setup_job_page(printer, job.layout, job.label_w_mm, job.label_h_mm);
     };
@@ -190,6 +373,8 @@ PrintResult run_print_job(const PrintJob& job, const PrintTarget& target) {
             return result;
         }
         case PrintTarget::Kind::Printer:
+        case PrintTarget::Kind::LabelPrinter:
+        case PrintTarget::Kind::LabelFile:
             break;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -232,4 +417,24 @@ PrintResult run_print_job(const PrintJob& job, const PrintTarget& target) {
             break;
     }
     return result;
+}
+
+PrintResult print_test_label(const config::LabelPrinter& printer, Database* store) {
+    // At the roll's own size, as it is fed: the test label is never turned.
+    config::LabelPrinter upright = printer;
+    upright.rotated = false;
+    RepeatedLabel label(
+        [&upright](QPainter* painter, const QRectF& target) {
+            label_printer::draw_test_label(*painter, target, upright.label_w_mm, upright.label_h_mm, upright);
+        },
+        1);
+    PrintJob job;
+    job.labels = &label;
+    job.label_w_mm = printer.label_w_mm;
+    job.label_h_mm = printer.label_h_mm;
+    job.store = store;
+    PrintTarget target;
+    target.kind = PrintTarget::Kind::LabelPrinter;
+    target.label_printer = upright;
+    return run_print_job(job, target);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/config.h"
 #include "jobs/label_source.h"
 #include "render/output.h"
 #include "stock/templates.h"
@@ -35,7 +36,9 @@ struct PrintLayout {
 
 // Where the job goes.
 struct PrintTarget {
-    enum class Kind { Printer, Pdf, Preview };
+    // LabelPrinter: straight to a label printer set up in Orlimba, in its
+    // own language; LabelFile: that job written to a file instead.
+    enum class Kind { Printer, Pdf, Preview, LabelPrinter, LabelFile };
     Kind kind = Kind::Printer;
     // Printer: by its system name (empty: the default, or whatever `ask` chooses).
     QString printer_name;
@@ -50,6 +53,13 @@ struct PrintTarget {
     QPrinter* preview = nullptr;
     // Files the job reads (a CSV file, the store): a PDF never goes over one.
     QStringList inputs;
+    // LabelPrinter and LabelFile: the printer's language, resolution,
+    // media, darkness and speed, and where it is. Its name keys the
+    // calibration in the store; its `rotated` turns every label as
+    // PrintLayout::rotated does.
+    std::optional<config::LabelPrinter> label_printer;
+    // LabelFile: the file (written beside, then renamed; never over one of `inputs`).
+    QString label_path;
 };
 
 struct PrintJob {
@@ -73,6 +83,8 @@ struct PrintResult {
     QString printer_key;
     // The job drew its labels scaled to the stock (PrintLayout::fit).
     bool fitted = false;
+    // Label printers: the labels handed to the printer (or file) whole.
+    qint64 labels_sent = 0;
 };
 
 // Why the job cannot be printed as asked, or an empty text: more than
@@ -95,6 +107,15 @@ void setup_job_page(QPrinter& printer, const PrintLayout& layout, double label_w
 QString proposed_output_path(Database* store, const QString& file_name);
 // Remembers the folder of `path` (a file just written) for the next proposal.
 void remember_output_folder(Database* store, const QString& path);
+
+// The resolution the shop prints at, as the batch dialog remembers it
+// (output::PDF_DPI_SETTING): one of output::PDF_RESOLUTIONS, the default
+// when none (or no store, or an unreadable one) is remembered.
+int chosen_print_dpi(Database* store);
+
+// The test label of a label printer (label_printer::draw_test_label), one
+// copy at the printer's label size, sent as run_print_job sends a job.
+PrintResult print_test_label(const config::LabelPrinter& printer, Database* store);
 
 // Runs the job on `target`. Refused (with job_problem's text, or when the
 // PDF would go over one of the inputs) before anything is drawn.

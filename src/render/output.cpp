@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "scene/design_renderer.h"
 #include "stock/sheet_layout.h"
@@ -238,8 +239,8 @@ JobResult write_pdf(const QString& path, int dpi, const std::function<void(QPrin
     return result == JobResult::Done ? JobResult::Failed : result;
 }
 
-QImage render_image(const QSize& size_px, double dpi, const RenderCallback& render) {
-    QImage image(size_px.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+QImage render_image(const QSize& size_px, double dpi, const RenderCallback& render, QImage::Format format) {
+    QImage image(size_px.expandedTo(QSize(1, 1)), format);
     if (image.isNull()) return image;
     image.fill(Qt::white);
     // 1 inch = 0.0254 m.
@@ -256,6 +257,48 @@ QImage render_image(const QSize& size_px, double dpi, const RenderCallback& rend
 
 QImage render_image(double label_w_mm, double label_h_mm, double dpi, const RenderCallback& render) {
     return render_image(label_size_px(label_w_mm, label_h_mm, dpi), dpi, render);
+}
+
+QImage threshold_mono(const QImage& image) {
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    const QImage colour = opaque ? image : image.convertToFormat(QImage::Format_ARGB32);
+    QImage mono(colour.size(), QImage::Format_Mono);
+    if (colour.isNull() || mono.isNull()) return QImage();
+    mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    mono.setDotsPerMeterX(colour.dotsPerMeterX());
+    mono.setDotsPerMeterY(colour.dotsPerMeterY());
+    const int width = colour.width();
+    for (int y = 0; y < colour.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
+        uchar* out = mono.scanLine(y);
+        std::memset(out, 0, static_cast<size_t>(mono.bytesPerLine()));
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = in[x];
+            int gray = qGray(p);
+            if (!opaque) {
+                // Over white: a half-transparent dot counts as its blend with the paper.
+                const int alpha = qAlpha(p);
+                gray = (gray * alpha + 255 * (255 - alpha)) / 255;
+            }
+            if (gray < 128) out[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
+        }
+    }
+    return mono;
+}
+
+QImage render_mono(double label_w_mm, double label_h_mm, double dpi, const RenderCallback& render, bool rotated) {
+    const QSize label_px = label_size_px(label_w_mm, label_h_mm, dpi);
+    const QSize page_px = rotated ? label_px.transposed() : label_px;
+    const QImage colour = render_image(page_px, dpi, [&](QPainter* painter, const QRectF&) {
+        if (rotated) {
+            // A quarter clockwise (stock::roll_page): the label's top edge along the page's right edge.
+            painter->translate(page_px.width(), 0);
+            painter->rotate(90);
+        }
+        render(painter, QRectF(QPointF(0, 0), QSizeF(label_px)));
+    }, QImage::Format_RGB32);
+    if (colour.isNull()) return QImage();
+    return threshold_mono(colour);
 }
 
 QByteArray image_format(const QString& path) {

@@ -128,10 +128,23 @@ JobResult write_pdf(const QString& path, int dpi, const std::function<void(QPrin
 // The label as an image: `size_px` on a white background, with `dpi`
 // recorded as its physical resolution (dots per metre = round(dpi / 0.0254)),
 // so a saved image says it is `dpi`. A null image when memory runs out.
-QImage render_image(const QSize& size_px, double dpi, const RenderCallback& render);
+// `format` is the image's (an opaque one paints fastest).
+QImage render_image(const QSize& size_px, double dpi, const RenderCallback& render,
+                    QImage::Format format = QImage::Format_ARGB32);
 // The label at `dpi`: label_size_px() pixels. Throws std::range_error for a
 // size no image can have (absurd label size or dpi).
 QImage render_image(double label_w_mm, double label_h_mm, double dpi, const RenderCallback& render);
+
+// The label as a thermal printer prints it: a 1-bit image at `dpi`
+// (QImage::Format_Mono, colour 1 black, label_size_px() dots; turned a
+// quarter clockwise for a roll fed sideways, as print_roll turns it). Every
+// colour is thresholded at half brightness, never dithered, so dark text and
+// bars print as solid dots. A null image when memory runs out; throws
+// std::range_error like render_image.
+QImage render_mono(double label_w_mm, double label_h_mm, double dpi, const RenderCallback& render,
+                   bool rotated = false);
+// The 1-bit image of `image` thresholded as render_mono does.
+QImage threshold_mono(const QImage& image);
 
 // The image format the suffix of `path` names ("png", "jpeg", …), or an empty
 // array when Qt cannot write images of that kind (or there is no suffix).

@@ -684,10 +684,13 @@ std::optional<QRectF> BarcodeItem::digits_rect() const {
 }
 
 void BarcodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (_symbol)
-        paint_symbol(*painter, *_symbol, boundingRect(), Qt::black, RENDER_DPI);
-    else
+    if (_symbol) {
+        // Laid out on the dots of the printer the labels go to, so the canvas shows what prints.
+        const auto* label = qobject_cast<LabelScene*>(scene());
+        paint_symbol(*painter, *_symbol, boundingRect(), Qt::black, label ? label->print_dpi() : RENDER_DPI);
+    } else {
         _paint_placeholder(painter);
+    }
     _paint_selection(painter);
 }
 

@@ -68,3 +68,9 @@ void LabelScene::render_label(QPainter* painter, const QRectF& target, bool fram
     render(painter, target, QRectF(0, 0, _width_mm, _height_mm), Qt::KeepAspectRatio);
     if (!frame) _label_rect->setPen(pen);
 }
+
+void LabelScene::set_print_dpi(int dpi) {
+    if (dpi <= 0 || dpi == _print_dpi) return;
+    _print_dpi = dpi;
+    update();
+}

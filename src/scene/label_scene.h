@@ -42,7 +42,13 @@ public:
     // with `frame` (thumbnails); output never carries it.
     void render_label(QPainter* painter, const QRectF& target, bool frame = true);
 
+    // The resolution the labels will print at (dots per inch): barcodes on
+    // screen are laid out on its dots, as the printer will print them.
+    void set_print_dpi(int dpi);
+    int print_dpi() const { return _print_dpi; }
+
 private:
+    int _print_dpi = 300;
     double _width_mm = 0.0;
     double _height_mm = 0.0;
     QGraphicsRectItem* _label_rect = nullptr;

@@ -57,6 +57,9 @@ public:
     // The printer calibration dialog (offsets stored in `db`), its test page
     // outlining `stock`, opened on `printer`.
     virtual void calibrate(QWidget* parent, Database& db, const Template& stock, const QString& printer);
+    // "Impresoras de etiquetas": the label printers of this machine
+    // (calibration from `store`, may be null); true when the user saved them.
+    virtual bool label_printers(QWidget* parent, Database* store);
 };
 
 // The active dialogs; never null.

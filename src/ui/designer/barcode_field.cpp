@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -14,6 +15,7 @@
 #include "barcode/barcodes.h"
 #include "base/i18n.h"
 #include "catalog/code_suggestion.h"
+#include "jobs/print_job.h"
 #include "merge/fields.h"
 #include "render/output.h"
 #include "scene/items.h"
@@ -31,15 +33,14 @@ const QString BOUND_CODE_MESSAGE = QStringLiteral(
 const QString TEMPLATE_MESSAGE = QStringLiteral(
     "Cada etiqueta completa {fields} con los datos de su producto al imprimir desde el catálogo o un CSV.");
 
-// One sentence when the symbol's module in a `width_mm` × `height_mm` box,
-// at the default output resolution, is below what scanners read reliably;
-// empty otherwise. It names the box width that would be enough.
-QString scan_warning(const VectorSymbol& symbol, double width_mm, double height_mm) {
-    constexpr int DPI = output::DEFAULT_PDF_DPI;
+// One sentence when the module the symbol prints with in a `width_mm` ×
+// `height_mm` box at `dpi` is below what scanners read reliably; empty
+// otherwise. It names the box width that would be enough.
+QString scan_warning(const VectorSymbol& symbol, double width_mm, double height_mm, int dpi) {
     const double minimum = min_reliable_module_mm(symbol.symbology);
-    if (module_mm_in_box(symbol, width_mm, height_mm, DPI) >= minimum - 1e-9) return QString();
+    if (module_mm_in_box(symbol, width_mm, height_mm, dpi) >= minimum - 1e-9) return QString();
     // The whole number of dots that reaches the minimum, across the whole symbol.
-    const double dots_per_mm = DPI / 25.4;
+    const double dots_per_mm = dpi / 25.4;
     const double module = std::ceil(minimum * dots_per_mm - 1e-9) / dots_per_mm;
     const double enough = std::ceil(module * symbol.width * 10.0 - 1e-9) / 10.0;
     return i18n::tr(QStringLiteral("Las barras son demasiado finas para leerse con seguridad: haz el código de al "
@@ -69,7 +70,15 @@ BarcodeField::BarcodeField(Database& db, LabelDocument& document, QWidget* paren
     form->addRow(tr(QStringLiteral("Tipo")), _symbology_combo);
     form->addRow(tr(QStringLiteral("Datos")), _code_edit);
     form->addRow(QString(), _autogenerate_btn);
-    form->addRow(QString(), _code_error);
+    // The resolution the warning judges the bars at, beside it.
+    _dpi_note = new QLabel(this);
+    _dpi_note->setStyleSheet(QStringLiteral("color:#c0392b;"));
+    _dpi_note->hide();
+    auto* error_row = new QHBoxLayout;
+    error_row->setContentsMargins(0, 0, 0, 0);
+    error_row->addWidget(_code_error, 1);
+    error_row->addWidget(_dpi_note, 0, Qt::AlignTop);
+    form->addRow(QString(), error_row);
 
     _debounce = new QTimer(this);
     _debounce->setSingleShot(true);
@@ -147,6 +156,7 @@ void BarcodeField::_show_validation() {
     if (bound) {
         _code_error->setText(i18n::tr(BOUND_CODE_MESSAGE));
         _scan_warning_shown = false;
+        _dpi_note->hide();
         return;
     }
     // An element string built from fields is checked label by label, once
@@ -174,18 +184,29 @@ void BarcodeField::_show_validation() {
     // leaving the grey placeholder unexplained.
     if (valid && barcode && barcode->is_placeholder()) _code_error->setText(i18n::tr(TOO_LONG_MESSAGE));
     _scan_warning_shown = false;
+    _dpi_note->hide();
     if (valid) update_scan_warning();
 }
 
 void BarcodeField::update_scan_warning() {
     BarcodeItem* barcode = _document.barcode();
+    // The canvas lays the bars out on the dots of the chosen resolution, and
+    // the warning judges the module those dots print.
+    const int dpi = chosen_print_dpi(&_db);
+    _document.scene()->set_print_dpi(dpi);
     const bool present = barcode && barcode->symbol() &&
                          _document.scene()->content_items().contains(static_cast<ResizableItem*>(barcode));
     // Only its own sentence is replaced: a validation message stays until the code changes.
-    if (!_code_error->text().isEmpty() && !_scan_warning_shown) return;
-    const QString warning = present ? scan_warning(*barcode->symbol(), barcode->w(), barcode->h()) : QString();
+    if (!_code_error->text().isEmpty() && !_scan_warning_shown) {
+        _dpi_note->hide();
+        return;
+    }
+    const QString warning =
+        present ? scan_warning(*barcode->symbol(), barcode->w(), barcode->h(), dpi) : QString();
     if (warning != _code_error->text()) _code_error->setText(warning);
     _scan_warning_shown = !warning.isEmpty();
+    _dpi_note->setText(i18n::tr(QStringLiteral("a {dpi} ppp")).replace(QStringLiteral("{dpi}"), QString::number(dpi)));
+    _dpi_note->setVisible(_scan_warning_shown);
 }
 
 void BarcodeField::_autogenerate() {

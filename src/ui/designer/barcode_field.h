@@ -30,6 +30,8 @@ public:
     QComboBox* symbology_combo() const { return _symbology_combo; }
     QLineEdit* code_edit() const { return _code_edit; }
     QLabel* code_error() const { return _code_error; }
+    // "a 203 ppp": the resolution the scan warning judges at, shown with it.
+    QLabel* dpi_note() const { return _dpi_note; }
     QPushButton* autogenerate_button() const { return _autogenerate_btn; }
     // Single-shot; its timeout applies the data field to the barcode.
     QTimer* debounce_timer() const { return _debounce; }
@@ -46,9 +48,10 @@ public:
     // After opening a design: shows its barcode; the line under "Datos"
     // follows after the usual pause, as for typing.
     void show_opened();
-    // The line under "Datos" warns while the barcode's bars are too thin to
-    // scan reliably at its box size (a validation message stays until the
-    // code changes); the symbol is still drawn.
+    // The line under "Datos" warns while the bars the barcode prints with at
+    // the chosen resolution (chosen_print_dpi) are too thin to scan reliably
+    // (a validation message stays until the code changes); the symbol is
+    // still drawn, laid out on that resolution's dots.
     void update_scan_warning();
 
 private:
@@ -63,6 +66,7 @@ private:
     QComboBox* _symbology_combo = nullptr;
     QLineEdit* _code_edit = nullptr;
     QLabel* _code_error = nullptr;
+    QLabel* _dpi_note = nullptr;
     QPushButton* _autogenerate_btn = nullptr;
     QTimer* _debounce = nullptr;
     bool _syncing = false;

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +87,11 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
     setWindowTitle(tr(QStringLiteral("Orlimba — Mis etiquetas")));
     resize(860, 600);
     lang_menu::add_language_menu(this);
+    // The label printers this machine sends to directly.
+    QMenu* printers_menu = menuBar()->addMenu(tr(QStringLiteral("Impresoras")));
+    _label_printers_action = printers_menu->addAction(tr(QStringLiteral("Impresoras de etiquetas…")));
+    connect(_label_printers_action, &QAction::triggered, this,
+            [this] { guarded([this] { dialogs().label_printers(this, &_db); }); });
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);

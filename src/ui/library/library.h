@@ -13,6 +13,7 @@
 #include "jobs/thumbnails.h"
 
 class Database;
+class QAction;
 class QCloseEvent;
 class QLabel;
 class QLineEdit;
@@ -49,6 +50,8 @@ public:
     QLabel* empty_label() const { return _empty; }
     QPushButton* new_button() const { return _new_button; }
     QPushButton* products_button() const { return _products_button; }
+    // "Impresoras de etiquetas…" in the "Impresoras" menu.
+    QAction* label_printers_action() const { return _label_printers_action; }
     QPushButton* open_button() const { return _open_button; }
     QPushButton* duplicate_button() const { return _duplicate_button; }
     QPushButton* rename_button() const { return _rename_button; }
@@ -93,6 +96,7 @@ private:
     QLabel* _empty = nullptr;
     QPushButton* _new_button = nullptr;
     QPushButton* _products_button = nullptr;
+    QAction* _label_printers_action = nullptr;
     QPushButton* _open_button = nullptr;
     QPushButton* _duplicate_button = nullptr;
     QPushButton* _rename_button = nullptr;

@@ -16,6 +16,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,6 +27,8 @@
 #include <utility>
 
 #include "catalog/price.h"
+#include "render/label_language.h"
+#include "stock/print_settings.h"
 #include "store/database.h"
 #include "base/i18n.h"
 #include "ui/common/csv_mapping.h"
@@ -90,6 +93,8 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     const int dpi_index = dpi_combo->findData(remembered);
     dpi_combo->setCurrentIndex(dpi_index >= 0 ? dpi_index : dpi_combo->findData(output::DEFAULT_PDF_DPI));
 
+    printer_combo = new QComboBox(this);
+
     // A job of different labels (products, a CSV file) says what it prints.
     source_label = new QLabel(this);
     source_label->setWordWrap(true);
@@ -117,10 +122,13 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     form->addRow(cut_lines_check);
     form->addRow(QString(), _stock_job->calibrate_btn);
     form->addRow(i18n::tr(QStringLiteral("Resolución de la impresora:")), dpi_combo);
+    form->addRow(i18n::tr(QStringLiteral("Impresora:")), printer_combo);
 
     buttons = new QDialogButtonBox(this);
     preview_btn = buttons->addButton(i18n::tr(QStringLiteral("Vista previa…")), QDialogButtonBox::ActionRole);
     save_pdf_btn = buttons->addButton(i18n::tr(QStringLiteral("Guardar PDF…")), QDialogButtonBox::ActionRole);
+    save_label_btn = buttons->addButton(i18n::tr(QStringLiteral("Guardar como ZPL…")), QDialogButtonBox::ActionRole);
+    save_label_btn->hide();
     buttons->addButton(i18n::tr("Imprimir"), QDialogButtonBox::AcceptRole);
     buttons->addButton(i18n::tr("Cancelar"), QDialogButtonBox::RejectRole);
 
@@ -133,6 +141,17 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     layout->addWidget(skipped_table);
     layout->addLayout(form);
     layout->addWidget(buttons);
+
+    QString last_printer;
+    if (_settings) {
+        try {
+            last_printer = stock::last_printer(*_settings);
+        } catch (const std::exception& e) {
+            qWarning("last printer not read: %s", e.what());
+        }
+    }
+    _fill_printers(last_printer);
+    _printer_changed();
 
     // Connected after the initial values, so building the dialog runs no handler.
     connect(mode_sheet, &QRadioButton::toggled, this,
@@ -151,6 +170,75 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     connect(save_pdf_btn, &QPushButton::clicked, this, [this] { guarded([this] { _save_pdf(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(csv_btn, &QPushButton::clicked, this, [this] { guarded([this] { _choose_csv(); }); });
+    connect(printer_combo, &QComboBox::activated, this, [this] { guarded([this] { _printer_changed(); }); });
+    connect(save_label_btn, &QPushButton::clicked, this, [this] { guarded([this] { _save_label_file(); }); });
+}
+
+std::optional<config::LabelPrinter> PrintBatchDialog::label_printer() const {
+    const QString name = printer_combo->currentData().toString();
+    for (const config::LabelPrinter& p : _label_printers)
+        if (p.name == name) return p;
+    return std::nullopt;
+}
+
+void PrintBatchDialog::_fill_printers(const QString& select) {
+    _label_printers = config::label_printers();
+    const QSignalBlocker block(printer_combo);
+    printer_combo->clear();
+    printer_combo->addItem(i18n::tr(QStringLiteral("Impresora del sistema")), QString());
+    for (const config::LabelPrinter& p : _label_printers)
+        printer_combo->addItem(p.name + QStringLiteral(" (") + label_language::language_name(p.language) +
+                                   QLatin1Char(')'),
+                               p.name);
+    // Last: "Impresoras de etiquetas…", with no printer's name as its data.
+    printer_combo->addItem(i18n::tr(QStringLiteral("Impresoras de etiquetas…")));
+    const int index = select.isEmpty() ? -1 : printer_combo->findData(select);
+    printer_combo->setCurrentIndex(index > 0 ? index : 0);
+}
+
+void PrintBatchDialog::_printer_changed() {
+    if (printer_combo->currentIndex() == printer_combo->count() - 1) {
+        const QString before = printer_combo->itemData(0).toString();
+        dialogs().label_printers(this, _settings ? _settings : _stock_job->store());
+        // The printers as saved; the first label printer when there is one.
+        const std::vector<config::LabelPrinter> now = config::label_printers();
+        _fill_printers(now.empty() ? before : now.front().name);
+    }
+    const std::optional<config::LabelPrinter> chosen = label_printer();
+    // A label printer prints rolls, at its own resolution.
+    if (chosen) {
+        mode_roll->setChecked(true);
+        const int dpi_index = dpi_combo->findData(chosen->dpi);
+        if (dpi_index >= 0) dpi_combo->setCurrentIndex(dpi_index);
+        save_label_btn->setText(chosen->language == config::LabelPrinter::Language::Zpl
+                                    ? i18n::tr(QStringLiteral("Guardar como ZPL…"))
+                                    : i18n::tr(QStringLiteral("Guardar como TSPL…")));
+    }
+    mode_sheet->setEnabled(!chosen);
+    save_label_btn->setVisible(chosen.has_value());
+}
+
+void PrintBatchDialog::_save_label_file() {
+    using i18n::tr;
+    const std::optional<config::LabelPrinter> printer = label_printer();
+    if (!printer) return;
+    const bool zpl = printer->language == config::LabelPrinter::Language::Zpl;
+    const QString title = zpl ? tr(QStringLiteral("Guardar como ZPL")) : tr(QStringLiteral("Guardar como TSPL"));
+    const QString suffix = zpl ? QStringLiteral(".zpl") : QStringLiteral(".tspl");
+    QString path = dialogs().save_file_name(
+        this, title, proposed_output_path(_settings, QStringLiteral("etiquetas") + suffix),
+        zpl ? tr(QStringLiteral("Archivo ZPL (*.zpl)")) : tr(QStringLiteral("Archivo TSPL (*.tspl *.prn)")));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += suffix;
+    PrintTarget target;
+    target.kind = PrintTarget::Kind::LabelFile;
+    target.label_printer = printer;
+    target.label_path = path;
+    if (_settings) target.inputs << _settings->path();
+    if (!_csv_path.isEmpty()) target.inputs << _csv_path;
+    const PrintResult result = _run(target, true);
+    if (result.status == output::JobResult::Done) remember_output_folder(_settings, path);
+    _finish(title, result);
 }
 
 PrintBatchDialog::PrintBatchDialog(QWidget* parent, RenderCallback render, double width_mm, double height_mm)
@@ -360,6 +448,14 @@ void PrintBatchDialog::_finish(const QString& title, const PrintResult& result) 
 }
 
 void PrintBatchDialog::_print() {
+    if (const std::optional<config::LabelPrinter> printer = label_printer()) {
+        // Straight to the label printer in its own language: no system dialog.
+        PrintTarget target;
+        target.kind = PrintTarget::Kind::LabelPrinter;
+        target.label_printer = printer;
+        _finish(windowTitle(), _run(target, true));
+        return;
+    }
     PrintTarget target;
     target.ask = [this](QPrinter& printer) { return dialogs().print(&printer, this); };
     _finish(windowTitle(), _run(target, true));

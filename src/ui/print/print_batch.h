@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/config.h"
 #include "catalog/csv.h"
 #include "catalog/import.h"
 #include "jobs/label_source.h"
@@ -73,6 +74,15 @@ public:
     QPushButton* preview_btn = nullptr;
     QPushButton* save_pdf_btn = nullptr;
     QDialogButtonBox* buttons = nullptr;
+    // "Impresora": the system's printers (through the system print dialog),
+    // each label printer set up in Orlimba, and "Impresoras de etiquetas…".
+    QComboBox* printer_combo = nullptr;
+    // "Guardar como ZPL…" / "Guardar como TSPL…": the job in the chosen label
+    // printer's language, into a file; shown while a label printer is chosen.
+    QPushButton* save_label_btn = nullptr;
+
+    // The label printer chosen in printer_combo; none for the system's printers.
+    std::optional<config::LabelPrinter> label_printer() const;
 
     // The sheet stock currently chosen in the selector.
     const Template& current_stock() const;
@@ -116,6 +126,14 @@ private:
     // A finished job closes the dialog; a failed one says why and leaves it open.
     void _finish(const QString& title, const PrintResult& result);
 
+    // Lists the label printers of this machine, choosing `select` (a name) when it is one.
+    void _fill_printers(const QString& select);
+    // A label printer prints rolls at its own resolution; "Impresoras de
+    // etiquetas…" opens their settings.
+    void _printer_changed();
+    // "Guardar como ZPL…" / "Guardar como TSPL…".
+    void _save_label_file();
+
     // "Desde CSV…": asks for the file and opens its mapping step.
     void _choose_csv();
     // The mapping step was accepted: the file's rows become the job. Returns
@@ -131,6 +149,7 @@ private:
     QString _csv_path;  // the CSV file the job prints, an input a PDF must not replace
     QString _outcome;
     QPointer<CsvMergeDialog> _csv_dialog;
+    std::vector<config::LabelPrinter> _label_printers;
 };
 
 // The mapping step of printing from a CSV file: the import's mapping table
