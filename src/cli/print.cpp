@@ -184,11 +184,11 @@ int print(const QStringList& arguments, const QString& data_dir) {
             parser.isSet(category)
                 ? db->search_products(QString(), parser.value(category))
                 : db->search_products(parser.isSet(search) ? parser.value(search) : QString());
-        const merge::PriceFormatter price = price_formatter(*db);
+        const ShopFormats formats = load_shop_formats(*db);
         const QDate today = QDate::currentDate();
         entries.reserve(chosen.size());
         for (Product& product : chosen) {
-            merge::LabelFields fields = merge::product_fields(product, price, today);
+            merge::LabelFields fields = shop_fields(product, formats, today);
             entries.push_back({std::move(product), std::move(fields), per_product});
         }
     } else {
@@ -207,6 +207,8 @@ int print(const QStringList& arguments, const QString& data_dir) {
                                QStringLiteral("{reason}"), rejected.reason));
         }
         if (entries.empty()) throw Failure(tr(QStringLiteral("Ningún producto que imprimir.")));
+        const QString missing_quantity = missing_quantity_notice(*renderer, entries);
+        if (!missing_quantity.isEmpty()) print_err(QStringLiteral("orlimba: ") + missing_quantity + QLatin1Char('\n'));
     }
 
     const double label_w = renderer->width_mm();

@@ -7,11 +7,24 @@
 #include <limits>
 
 #include "barcode/barcodes.h"
+#include "catalog/dates.h"
 #include "scene/items.h"
 #include "base/i18n.h"
 #include "render/output.h"
 #include "stock/sheet_layout.h"
 #include "scene/label_scene.h"
+
+ShopFormats load_shop_formats(Database& db) {
+    ShopFormats formats;
+    formats.price = catalog::load_price_format(db);
+    formats.style.date_format = catalog::load_date_format(db);
+    formats.style.decimal_separator = formats.price.decimal_separator;
+    return formats;
+}
+
+merge::LabelFields shop_fields(const Product& product, const ShopFormats& formats, const QDate& today) {
+    return merge::product_fields(product, catalog::price_formatter(formats.price), today, formats.style);
+}
 
 MergeRenderer::MergeRenderer(const QString& document, double width_mm, double height_mm)
     : _scene(std::make_unique<LabelScene>(width_mm, height_mm)) {
@@ -42,6 +55,16 @@ double MergeRenderer::height_mm() const {
 bool MergeRenderer::has_bound_barcode() const {
     for (const CodeSlot& slot : _codes)
         if (merge::is_bound_code(slot.code)) return true;
+    return false;
+}
+
+bool MergeRenderer::uses_field(const QString& name) const {
+    const QString key = merge::field_key(name);
+    const auto holds = [&](const QString& text) { return merge::fields_in(text).contains(key); };
+    for (const TextSlot& slot : _texts)
+        if (holds(slot.text)) return true;
+    for (const CodeSlot& slot : _codes)
+        if (holds(slot.code)) return true;
     return false;
 }
 
@@ -103,6 +126,29 @@ void draw_entry(MergeRenderer& renderer, const MergeEntry& entry, int number, QP
 }
 
 }  // namespace
+
+QString missing_quantity_notice(const MergeRenderer& renderer, const std::vector<MergeEntry>& entries) {
+    if (!renderer.uses_field(QStringLiteral("precio_unidad")) && !renderer.uses_field(QStringLiteral("cantidad")))
+        return QString();
+    constexpr qsizetype NAMED = 15;  // the rest are counted
+    QStringList names;
+    qsizetype more = 0;
+    for (const MergeEntry& entry : entries) {
+        if (entry.as_designed) continue;
+        const Product& product = entry.product;
+        if (product.net_quantity && product.unit && !product.unit->isEmpty()) continue;
+        if (names.size() < NAMED)
+            names << product.name;
+        else
+            ++more;
+    }
+    if (names.isEmpty()) return QString();
+    QString notice = i18n::tr(QStringLiteral("Sin cantidad neta: {names}"))
+                         .replace(QStringLiteral("{names}"), names.join(QStringLiteral(", ")));
+    if (more > 0)
+        notice += QLatin1Char(' ') + i18n::tr(QStringLiteral("… y {n} más.")).replace(QStringLiteral("{n}"), QString::number(more));
+    return notice;
+}
 
 CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
                    const catalog::PriceFormat& format, int copies, const QDate& today,

@@ -70,19 +70,21 @@ struct Product {
     std::optional<double> price;
     std::optional<QString> category;
     std::optional<QString> notes;
+    // The members below have initializers so that the brace lists of the
+    // seven members above stay complete.
     // Net contents: an amount of `unit`, one of the codes "kg", "g", "l",
     // "ml", "m", "m²", "ud" (catalog/units.h reads and writes them).
-    std::optional<double> net_quantity;
-    std::optional<QString> unit;
-    std::optional<int> best_before_days;  // from the day it is packed
-    std::optional<QString> lot;
-    std::optional<double> previous_price;  // the price before an offer
-    std::optional<QString> plu;            // the till's item number, up to 5 digits
+    std::optional<double> net_quantity{};
+    std::optional<QString> unit{};
+    std::optional<int> best_before_days{};  // from the day it is packed
+    std::optional<QString> lot{};
+    std::optional<double> previous_price{};  // the price before an offer
+    std::optional<QString> plu{};            // the till's item number, up to 5 digits
     // Milliseconds since the epoch, kept by the store (ignored on writes):
     // when a label of it was last printed (none: never) and when a value
     // its label shows (name, code, price, unit, net quantity, category)
     // last changed.
-    std::optional<qint64> printed_at;
+    std::optional<qint64> printed_at{};
     qint64 changed_at = 0;
 };
 

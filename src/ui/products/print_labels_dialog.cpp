@@ -240,13 +240,14 @@ void PrintLabelsDialog::open_batch() {
         return;
     }
     // Each product's copies together, in the products window's order.
-    const merge::PriceFormatter price = catalog::price_formatter(_format);
+    ShopFormats formats = load_shop_formats(_db);
+    formats.price = _format;
     const QDate today = QDate::currentDate();
     std::vector<MergeEntry> entries;
     entries.reserve(_copies->products().size());
     for (std::size_t i = 0; i < _copies->products().size(); ++i) {
         const Product& product = _copies->products()[i];
-        entries.push_back({product, merge::product_fields(product, price, today), _copies->copies()[i]});
+        entries.push_back({product, shop_fields(product, formats, today), _copies->copies()[i]});
     }
     const std::vector<RejectedEntry> rejected = drop_unprintable(*renderer, entries);
     if (!rejected.empty()) {
@@ -264,8 +265,10 @@ void PrintLabelsDialog::open_batch() {
         if (entries.empty()) return;
     }
     const int products = static_cast<int>(entries.size());
+    // Shown before printing: a shelf label without its legal price per kilo must not go unnoticed.
+    const QString missing_quantity = missing_quantity_notice(*renderer, entries);
     auto source = std::make_unique<MergeJobSource>(std::move(renderer), std::move(entries));
-    const QString description =
+    QString description =
         tr(QStringLiteral("«{design}»: {products}, {labels}."))
             .replace(QStringLiteral("{design}"), design->name)
             .replace(QStringLiteral("{products}"),
@@ -275,6 +278,7 @@ void PrintLabelsDialog::open_batch() {
                      i18n::tr_count(source->count(), QStringLiteral("{n} etiqueta"),
                                     QStringLiteral("{n} etiquetas"))
                          .replace(QStringLiteral("{n}"), QString::number(source->count())));
+    if (!missing_quantity.isEmpty()) description += QLatin1Char('\n') + missing_quantity;
     auto* batch = new PrintBatchDialog(this, design->width_mm, design->height_mm, RenderCallback(), &_db);
     batch->setAttribute(Qt::WA_DeleteOnClose);
     batch->use_store(&_db, design->id);
