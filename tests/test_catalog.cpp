@@ -98,6 +98,14 @@ PreparedImport prepare(const QByteArray& csv, const PriceFormat& format = englis
     return prepare_import(table, guess_mapping(table.header), format);
 }
 
+// The guessed mapping with the column headed "Lote" mapped by hand to the lot.
+std::vector<Field> mapping_with_lot(const CsvTable& table) {
+    std::vector<Field> mapping = guess_mapping(table.header);
+    for (qsizetype c = 0; c < table.header.size(); ++c)
+        if (table.header[c] == QLatin1String("Lote")) mapping[std::size_t(c)] = Field::Lot;
+    return mapping;
+}
+
 }  // namespace
 
 class TestCatalog : public QObject {
@@ -284,7 +292,7 @@ private slots:
         QTest::newRow("synonyms, case, accents, blanks")
             << QStringList{" PRODUCTO ", "EAN", "Descripción", "codigo", "SIMBOLOGÍA", "sku"}
             << QList<int>{name, code, ignore, ignore, symbology, ignore};
-        QTest::newRow("unknown columns ignored") << QStringList{"proveedor", "descripcion", "stock", "codigo", ""}
+        QTest::newRow("unknown columns ignored") << QStringList{"lote", "descripcion", "stock", "codigo", ""}
                                                  << QList<int>{ignore, name, ignore, code, ignore};
         QTest::newRow("spanish till")
             << QStringList{"Cód.", "Artículo", "PVP", "Familia", "Observaciones", "Referencia"}
@@ -304,11 +312,11 @@ private slots:
                                  << QList<int>{ignore, name, category, ignore, price, code};
         QTest::newRow("sku alone") << QStringList{"Name", "SKU", "Price"} << QList<int>{name, code, price};
         const int quantity = int(Field::Quantity), unit = int(Field::Unit), days = int(Field::BestBeforeDays),
-                  lot = int(Field::Lot), previous = int(Field::PreviousPrice), plu = int(Field::Plu);
+                  previous = int(Field::PreviousPrice), plu = int(Field::Plu);
         QTest::newRow("shop loop, spanish")
             << QStringList{"Nombre", "Código", "Cantidad", "Unidad", "Días de consumo preferente", "Lote",
                            "Precio anterior", "PLU"}
-            << QList<int>{name, code, quantity, unit, days, lot, previous, plu};
+            << QList<int>{name, code, quantity, unit, days, ignore, previous, plu};
         QTest::newRow("contents and format") << QStringList{"Artículo", "EAN", "Contenido", "Formato", "PVP anterior"}
                                              << QList<int>{name, code, quantity, unit, previous};
         QTest::newRow("net weight") << QStringList{"Nombre", "Código", "Peso neto"} << QList<int>{name, code, quantity};
@@ -1065,7 +1073,8 @@ private slots:
     void shop_loop_columns() {
         QFETCH(QByteArray, csv);
         QFETCH(QString, expected);
-        const PreparedImport prepared = prepare(csv, spanish_format());
+        const CsvTable table = read_csv(csv);
+        const PreparedImport prepared = prepare_import(table, mapping_with_lot(table), spanish_format());
         if (expected.startsWith("rejected: ")) {
             QCOMPARE(prepared.accepted.size(), std::size_t(0));
             QCOMPARE(prepared.rejected.size(), std::size_t(1));
@@ -1131,7 +1140,7 @@ private slots:
         QVERIFY2(bytes.contains("'=L1"), bytes.constData());
         Database copy(dir.filePath(QStringLiteral("b/orlimba.db")));
         const CsvTable table = read_csv(bytes);
-        const PreparedImport prepared = prepare_import(table, guess_mapping(table.header), spanish_format());
+        const PreparedImport prepared = prepare_import(table, mapping_with_lot(table), spanish_format());
         QCOMPARE(prepared.rejected.size(), std::size_t(0));
         run_import(copy, prepared, ExistingCode::Update);
         QCOMPARE(shop_loop_catalogue(copy), shop_loop_catalogue(source));

@@ -506,6 +506,72 @@ private slots:
             QVERIFY2(pages[i].simplified().contains(expected[i]), qPrintable(pages[i]));
     }
 
+    // --pending prints the products changed since their last label;
+    // --mark-printed marks them once the job is done.
+    void print_pending_and_mark_printed() {
+        const QString shop = shelf_shop(QStringLiteral("pendientes"),
+                                        {{"Aceite", 4.5, 750, "ml"}, {"Queso", 18.9, 500, "g"}, {"Sal", 1.0, 1, "kg"}});
+        const QString pdf = QDir(out_dir()).filePath(QStringLiteral("pendientes.pdf"));
+        const auto print = [&](const QStringList& options) {
+            return run(QStringList{QStringLiteral("print"), QStringLiteral("Estante"), QStringLiteral("--pdf"), pdf,
+                                   QStringLiteral("--data-dir"), shop} +
+                           options,
+                       false);
+        };
+        const auto pending = [&] {
+            Database db(QDir(shop).filePath(QStringLiteral("orlimba.db")));
+            ProductFilter filter;
+            filter.pending_only = true;
+            QStringList names;
+            for (const Product& p : db.product_page(filter, -1, 0)) names << p.name;
+            return names;
+        };
+        // Without --mark-printed a job leaves them pending.
+        Run r = print({QStringLiteral("--pending")});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(read_pdf(pdf).pages, 3);
+        QCOMPARE(pending(), (QStringList{"Aceite", "Queso", "Sal"}));
+        r = print({QStringLiteral("--pending"), QStringLiteral("--mark-printed")});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(pending(), QStringList());
+        // Nothing pending: said, and no file written.
+        QFile::remove(pdf);
+        r = print({QStringLiteral("--pending")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QStringLiteral("orlimba: no hay productos pendientes de imprimir.\n"));
+        QVERIFY(!QFile::exists(pdf));
+        // A new price: only that product comes back.
+        {
+            Database db(QDir(shop).filePath(QStringLiteral("orlimba.db")));
+            Product cheese = db.search_products(QStringLiteral("Queso")).front();
+            cheese.price = 17.5;
+            db.update_product(cheese);
+        }
+        QCOMPARE(pending(), QStringList{"Queso"});
+        r = print({QStringLiteral("--pending"), QStringLiteral("--mark-printed")});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(page_texts(pdf).size(), 1);
+        QVERIFY2(page_texts(pdf).front().contains(QStringLiteral("Queso")), qPrintable(page_texts(pdf).front()));
+        QCOMPARE(pending(), QStringList());
+        // A job that fails marks nothing: the PDF would go over the store.
+        {
+            Database db(QDir(shop).filePath(QStringLiteral("orlimba.db")));
+            Product salt = db.search_products(QStringLiteral("Sal")).front();
+            salt.name = QStringLiteral("Sal marina");
+            db.update_product(salt);
+        }
+        r = run({QStringLiteral("print"), QStringLiteral("Estante"), QStringLiteral("--pending"),
+                 QStringLiteral("--mark-printed"), QStringLiteral("--pdf"),
+                 QDir(shop).filePath(QStringLiteral("orlimba.db")), QStringLiteral("--data-dir"), shop},
+                false);
+        QVERIFY(r.status != 0);
+        QCOMPARE(pending(), QStringList{"Sal marina"});
+        // Marking needs products from the store.
+        r = print({QStringLiteral("--mark-printed")});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("--mark-printed es para productos guardados")), qPrintable(r.err));
+    }
+
     void import_products() {
         const QString other = _tmp->filePath(QStringLiteral("otra"));
         // The command line fills a store; creating one is the first run's job.

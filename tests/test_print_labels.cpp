@@ -5,6 +5,8 @@
 // a real barcode decoder.
 
 #include <QComboBox>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -19,6 +22,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "barcode/barcodes.h"
@@ -129,6 +133,45 @@ private:
         return dialog;
     }
 
+    // "Imprimir pendientes…" of the products window, the design chosen,
+    // `copies` of each, then "Siguiente…": the batch dialog.
+    PrintBatchDialog* open_pending_batch(ProductsWindow& window, int copies = 1) {
+        window.print_pending_button()->click();
+        PrintLabelsDialog* dialog = window.print_labels_dialog();
+        if (!dialog) return nullptr;
+        QListView* list = dialog->design_list();
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            if (list->model()->index(row, 0).data(Qt::UserRole).toLongLong() == _design)
+                list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        }
+        dialog->same_copies()->setValue(copies);
+        dialog->next_button()->click();
+        return dialog->batch_dialog();
+    }
+
+    // The names of the pending products, as the store has them.
+    QStringList pending_names(Database& db) {
+        ProductFilter filter;
+        filter.pending_only = true;
+        QStringList names;
+        for (const Product& p : db.product_page(filter, -1, 0)) names << p.name;
+        return names;
+    }
+
+    void change_price(int i, double price) {
+        for (Product p : _db->search_products()) {
+            if (p.name != name_of(i)) continue;
+            p.price = price;
+            _db->update_product(p);
+        }
+    }
+
+    // "Imprimir" of the batch dialog: the system print dialog (scripted), then the job.
+    static void click_print(PrintBatchDialog& batch) {
+        for (QAbstractButton* button : batch.buttons->buttons())
+            if (button->text() == QStringLiteral("Imprimir")) button->click();
+    }
+
     QString save_pdf(PrintBatchDialog& batch, const QString& name) {
         const QString pdf = _dir->filePath(name);
         _script.save_name = pdf;
@@ -168,6 +211,99 @@ private slots:
         set_dialogs(nullptr);
         _db.reset();
         _dir.reset();
+    }
+
+    // Only a job that finished without error marks its products printed: a
+    // printer's job, or a PDF with "Marcar como impresos" ticked; a cancelled
+    // or refused job leaves them pending, also for the store opened again.
+    void pending_products_are_marked_only_by_a_finished_job() {
+        ProductsWindow window(*_db);
+        window.show();
+        QCOMPARE(window.pending_filter()->text(), QStringLiteral("Pendientes de imprimir (10)"));
+        QCOMPARE(pending_names(*_db).size(), 10);
+
+        // Every product, to the printer.
+        PrintBatchDialog* batch = open_pending_batch(window);
+        QVERIFY(batch);
+        QVERIFY(batch->mark_print_check->isVisible() && batch->mark_print_check->isChecked());
+        QVERIFY(batch->mark_pdf_check->isVisible() && !batch->mark_pdf_check->isChecked());
+        QCOMPARE(batch->qty->value(), 10);
+        _script.output = _dir->filePath(QStringLiteral("impresora.pdf"));
+        click_print(*batch);
+        QTRY_VERIFY(window.print_labels_dialog() == nullptr);
+        QCOMPARE(read_pdf(_script.output).pages, 10);
+        QCOMPARE(pending_names(*_db), QStringList());
+        QCOMPARE(window.pending_filter()->text(), QStringLiteral("Pendientes de imprimir (0)"));
+        QVERIFY(!window.print_pending_button()->isEnabled());
+
+        // Two prices change: exactly those two are pending, in the window too.
+        change_price(3, 5.0);
+        change_price(7, 9.0);
+        window.refresh();
+        QCOMPARE(window.pending_filter()->text(), QStringLiteral("Pendientes de imprimir (2)"));
+        window.pending_filter()->setChecked(true);
+        QCOMPARE(window.model()->rowCount(), 2);
+        QCOMPARE(window.model()->index(0, 0).data().toString(), name_of(3));
+        QCOMPARE(window.model()->index(1, 0).data().toString(), name_of(7));
+        const QStringList changed = {name_of(3), name_of(7)};
+        QCOMPARE(pending_names(*_db), changed);
+
+        // The system print dialog cancelled: nothing printed, nothing marked.
+        batch = open_pending_batch(window);
+        QVERIFY(batch);
+        _script.accept = false;
+        click_print(*batch);
+        QCOMPARE(pending_names(*_db), changed);
+        _script.accept = true;
+        QVERIFY(batch->isVisible());
+        window.print_labels_dialog()->reject();
+        QTRY_VERIFY(window.print_labels_dialog() == nullptr);
+
+        // Cancelled halfway through a long job.
+        batch = open_pending_batch(window, 3000);
+        QVERIFY(batch);
+        bool cancelled = false;
+        QTimer canceller;
+        connect(&canceller, &QTimer::timeout, this, [&] {
+            auto* progress = batch->findChild<QProgressDialog*>();
+            if (!cancelled && progress && progress->isVisible()) {
+                progress->cancel();
+                cancelled = true;
+            }
+        });
+        canceller.start(10);
+        _script.output = _dir->filePath(QStringLiteral("largo.pdf"));
+        click_print(*batch);
+        canceller.stop();
+        QVERIFY(cancelled);
+        QVERIFY(batch->isVisible());
+        QCOMPARE(pending_names(*_db), changed);
+        window.print_labels_dialog()->reject();
+        QTRY_VERIFY(window.print_labels_dialog() == nullptr);
+
+        // A PDF without "Marcar como impresos": the file, not the shelf.
+        batch = open_pending_batch(window);
+        QVERIFY(batch);
+        QCOMPARE(read_pdf(save_pdf(*batch, QStringLiteral("sin_marcar.pdf"))).pages, 2);
+        QTRY_VERIFY(window.print_labels_dialog() == nullptr);
+        QCOMPARE(pending_names(*_db), changed);
+
+        // Reopened, the store has the same pending list.
+        _db.reset();
+        _db = std::make_unique<Database>(_dir->filePath(QStringLiteral("orlimba.db")));
+        QCOMPARE(pending_names(*_db), changed);
+        ProductsWindow again(*_db);
+        again.show();
+        QCOMPARE(again.pending_filter()->text(), QStringLiteral("Pendientes de imprimir (2)"));
+
+        // A PDF with it ticked marks them.
+        batch = open_pending_batch(again);
+        QVERIFY(batch);
+        batch->mark_pdf_check->setChecked(true);
+        QCOMPARE(read_pdf(save_pdf(*batch, QStringLiteral("marcado.pdf"))).pages, 2);
+        QTRY_VERIFY(again.print_labels_dialog() == nullptr);
+        QCOMPARE(pending_names(*_db), QStringList());
+        QCOMPARE(again.pending_filter()->text(), QStringLiteral("Pendientes de imprimir (0)"));
     }
 
     void selected_rows_on_a_roll_with_copies() {

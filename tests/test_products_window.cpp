@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,6 +184,42 @@ private slots:
         i18n::set_language(QStringLiteral("en"));
         OrlimbaApp english(*_db);
         QCOMPARE(english.library->products_button()->text(), QStringLiteral("Products…"));
+    }
+
+    // The library's status bar counts the labels still to print; the pending
+    // filter of the products window shows just those products.
+    void pending_labels_in_the_library_and_the_filter() {
+        OrlimbaApp app(*_db);
+        app.show();
+        QVERIFY(!app.library->pending_label()->isVisible());
+        const qint64 cheese = *_db->add_product({std::nullopt, "Queso", "QX1", "CODE128", 1.0, std::nullopt, std::nullopt}).id;
+        const qint64 ham = *_db->add_product({std::nullopt, "Jamón", "QX2", "CODE128", 2.0, std::nullopt, std::nullopt}).id;
+        app.library->refresh();
+        QVERIFY(app.library->pending_label()->isVisible());
+        QCOMPARE(app.library->pending_label()->text(), QStringLiteral("2 etiquetas pendientes"));
+        _db->mark_printed({cheese}, QDateTime::currentMSecsSinceEpoch() + 1);
+        app.library->refresh();
+        QCOMPARE(app.library->pending_label()->text(), QStringLiteral("1 etiqueta pendiente"));
+
+        ProductsWindow window(*_db);
+        QCOMPARE(window.pending_filter()->text(), QStringLiteral("Pendientes de imprimir (1)"));
+        QCOMPARE(column_texts(window, 0), (QStringList{"Jamón", "Queso"}));
+        window.pending_filter()->setChecked(true);
+        QCOMPARE(column_texts(window, 0), QStringList{"Jamón"});
+        // With the search too; unticked, every product again.
+        window.search_field()->setText(QStringLiteral("queso"));
+        QCOMPARE(column_texts(window, 0), QStringList());
+        window.search_field()->clear();
+        window.pending_filter()->setChecked(false);
+        QCOMPARE(column_texts(window, 0), (QStringList{"Jamón", "Queso"}));
+
+        _db->mark_printed({ham}, QDateTime::currentMSecsSinceEpoch() + 1);
+        app.library->refresh();
+        QVERIFY(!app.library->pending_label()->isVisible());
+        i18n::set_language(QStringLiteral("en"));
+        ProductsWindow english(*_db);
+        QCOMPARE(english.pending_filter()->text(), QStringLiteral("Pending printing (0)"));
+        QCOMPARE(english.print_pending_button()->text(), QStringLiteral("Print pending…"));
     }
 
     void add_product() {

@@ -526,6 +526,22 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Unidad desconocida: {name}"), QStringLiteral("Unknown unit: {name}")},
     {QStringLiteral("«{text}» no es un número de días válido."), QStringLiteral("«{text}» is not a valid number of days.")},
     {QStringLiteral("«{text}» no es una cantidad válida."), QStringLiteral("«{text}» is not a valid quantity.")},
+    {QStringLiteral("Marcar como impresos"), QStringLiteral("Mark as printed")},
+    {QStringLiteral("Al imprimir:"), QStringLiteral("When printing:")},
+    {QStringLiteral("Al guardar PDF:"), QStringLiteral("When saving a PDF:")},
+    {QStringLiteral("Al terminar de imprimir, estos productos dejan de estar pendientes."), QStringLiteral("Once printed, these products are no longer pending.")},
+    {QStringLiteral("Al guardar el PDF, estos productos dejan de estar pendientes."), QStringLiteral("Once the PDF is saved, these products are no longer pending.")},
+    {QStringLiteral("Las etiquetas se imprimieron, pero no se pudieron marcar como impresas: {reason}"), QStringLiteral("The labels were printed, but they could not be marked as printed: {reason}")},
+    {QStringLiteral("Pendientes de imprimir ({n})"), QStringLiteral("Pending printing ({n})")},
+    {QStringLiteral("Imprimir pendientes…"), QStringLiteral("Print pending…")},
+    {QStringLiteral("No hay productos pendientes de imprimir."), QStringLiteral("There are no products pending printing.")},
+    {QStringLiteral("{n} etiqueta pendiente"), QStringLiteral("{n} label pending")},
+    {QStringLiteral("{n} etiquetas pendientes"), QStringLiteral("{n} labels pending")},
+    {QStringLiteral("Los productos pendientes de imprimir (cambiados desde su última etiqueta, o nunca impresos)."), QStringLiteral("The products pending printing (changed since their last label, or never printed).")},
+    {QStringLiteral("Al terminar sin error, marca como impresos los productos del trabajo."), QStringLiteral("Once the job ends without error, marks its products as printed.")},
+    {QStringLiteral("Elija solo una de --products, --category, --search, --pending y --csv."), QStringLiteral("Choose only one of --products, --category, --search, --pending and --csv.")},
+    {QStringLiteral("--mark-printed es para productos guardados: indique también --products, --category, --search o --pending."), QStringLiteral("--mark-printed is for stored products: give --products, --category, --search or --pending too.")},
+    {QStringLiteral("orlimba: no hay productos pendientes de imprimir.\n"), QStringLiteral("orlimba: no products are pending printing.\n")},
 };
 
 namespace {

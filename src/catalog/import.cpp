@@ -84,8 +84,8 @@ const QHash<QString, Field>& header_names() {
         {QStringLiteral("dias de consumo preferente"), Field::BestBeforeDays},
         {QStringLiteral("consumo preferente dias"), Field::BestBeforeDays},
         {QStringLiteral("best before days"), Field::BestBeforeDays},
-        {QStringLiteral("lote"), Field::Lot},
-        {QStringLiteral("lot"), Field::Lot},
+        // "Lote" is not guessed: files carry a lot column of their own for
+        // "{lote}" when printing from CSV; it is mapped by hand.
         {QStringLiteral("precio anterior"), Field::PreviousPrice},
         {QStringLiteral("pvp anterior"), Field::PreviousPrice},
         {QStringLiteral("variant compare at price"), Field::PreviousPrice},

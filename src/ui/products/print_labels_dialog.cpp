@@ -267,6 +267,11 @@ void PrintLabelsDialog::open_batch() {
     const int products = static_cast<int>(entries.size());
     // Shown before printing: a shelf label without its legal price per kilo must not go unnoticed.
     const QString missing_quantity = missing_quantity_notice(*renderer, entries);
+    // The products left out above are not printed, and stay pending.
+    std::vector<qint64> printed;
+    printed.reserve(entries.size());
+    for (const MergeEntry& entry : entries)
+        if (entry.product.id) printed.push_back(*entry.product.id);
     auto source = std::make_unique<MergeJobSource>(std::move(renderer), std::move(entries));
     QString description =
         tr(QStringLiteral("«{design}»: {products}, {labels}."))
@@ -283,6 +288,7 @@ void PrintLabelsDialog::open_batch() {
     batch->setAttribute(Qt::WA_DeleteOnClose);
     batch->use_store(&_db, design->id);
     batch->set_source(std::move(source), description);
+    batch->mark_printed_after(&_db, std::move(printed));
     // Printing or saving the job ends this dialog too.
     connect(batch, &QDialog::accepted, this, &QDialog::accept);
     _batch = batch;

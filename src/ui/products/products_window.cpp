@@ -1,5 +1,6 @@
 #include "ui/products/products_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -79,6 +80,10 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     auto* bottom = new QHBoxLayout();
     _count = new QLabel(central);
     bottom->addWidget(_count);
+    _pending_filter = new QCheckBox(central);
+    _print_pending_button = new QPushButton(i18n::tr(QStringLiteral("Imprimir pendientes…")), central);
+    bottom->addWidget(_pending_filter);
+    bottom->addWidget(_print_pending_button);
     bottom->addStretch();
     _price_format_button = new QPushButton(i18n::tr(QStringLiteral("Formato de precio…")), central);
     _import_button = new QPushButton(i18n::tr(QStringLiteral("Importar CSV…")), central);
@@ -122,6 +127,19 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     connect(_search, &QLineEdit::returnPressed, this, [this] { guarded([this] { _pick_only_product(); }); });
     connect(_print_labels_button, &QPushButton::clicked, this,
             [this] { guarded([this] { _print_labels(); }); });
+    connect(_pending_filter, &QCheckBox::toggled, this, [this](bool pending) {
+        guarded([this, pending] {
+            try {
+                _model->set_pending_only(pending);
+            } catch (const DatabaseError& error) {
+                _warn(i18n::tr(QStringLiteral("Productos")),
+                      i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                          .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+            }
+        });
+    });
+    connect(_print_pending_button, &QPushButton::clicked, this,
+            [this] { guarded([this] { _print_pending(); }); });
 }
 
 ProductsWindow::~ProductsWindow() = default;
@@ -178,6 +196,18 @@ void ProductsWindow::_update_count() {
     _count->setText(shown == 1 ? i18n::tr(QStringLiteral("1 producto"))
                                : i18n::tr(QStringLiteral("{n} productos"))
                                      .replace(QStringLiteral("{n}"), QString::number(shown)));
+    ProductFilter pending;
+    pending.pending_only = true;
+    qint64 count = 0;
+    try {
+        count = _db.count_products(pending);
+    } catch (const DatabaseError& error) {
+        // The count is a hint; the table above already says what could be read.
+        qWarning("Pending products not counted: %s", error.what());
+    }
+    _pending_filter->setText(i18n::tr(QStringLiteral("Pendientes de imprimir ({n})"))
+                                 .replace(QStringLiteral("{n}"), QString::number(count)));
+    _print_pending_button->setEnabled(count > 0);
 }
 
 std::vector<int> ProductsWindow::_selected_rows() const {
@@ -396,8 +426,39 @@ void ProductsWindow::_print_labels() {
         _warn(title, i18n::tr(QStringLiteral("No hay productos que imprimir.")));
         return;
     }
-    auto* dialog = new PrintLabelsDialog(_db, std::move(choice.products), choice.hidden, _format, this);
+    _open_print_labels(std::move(choice.products), choice.hidden);
+}
+
+void ProductsWindow::_print_pending() {
+    if (_print_labels_dialog) {
+        _print_labels_dialog->raise();
+        return;
+    }
+    const QString title = i18n::tr(QStringLiteral("Imprimir etiquetas"));
+    std::vector<Product> pending;
+    try {
+        ProductFilter filter;
+        filter.sort = _model->filter().sort;
+        filter.descending = _model->filter().descending;
+        filter.pending_only = true;
+        pending = _db.product_page(filter, -1, 0);
+    } catch (const DatabaseError& error) {
+        _warn(title, i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    }
+    if (pending.empty()) {
+        _warn(title, i18n::tr(QStringLiteral("No hay productos pendientes de imprimir.")));
+        return;
+    }
+    _open_print_labels(std::move(pending), 0);
+}
+
+void ProductsWindow::_open_print_labels(std::vector<Product> products, int hidden) {
+    auto* dialog = new PrintLabelsDialog(_db, std::move(products), hidden, _format, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // A finished job may have marked products printed.
+    connect(dialog, &QDialog::accepted, this, [this] { guarded([this] { refresh(); }); });
     _print_labels_dialog = dialog;
     dialog->open();
 }

@@ -16,6 +16,7 @@
 #include "store/database.h"
 #include "jobs/product_table_model.h"
 
+class QCheckBox;
 class QComboBox;
 class QItemSelection;
 class QLabel;
@@ -55,6 +56,12 @@ public:
     // "Imprimir etiquetas…": the products picked, shown or hidden by the
     // search (or, with none picked, every row shown) on a design.
     QPushButton* print_labels_button() const { return _print_labels_button; }
+    // "Pendientes de imprimir (N)": only the products whose label shows
+    // something not printed yet; N counts the whole catalogue's.
+    QCheckBox* pending_filter() const { return _pending_filter; }
+    // "Imprimir pendientes…": every pending product, whatever the search
+    // shows, in "Imprimir etiquetas…".
+    QPushButton* print_pending_button() const { return _print_pending_button; }
     PrintLabelsDialog* print_labels_dialog() const;
     // The dialogs this window has open, or nullptr.
     ProductDialog* product_dialog() const;
@@ -81,6 +88,9 @@ private:
     void _import_csv();
     void _export_csv();
     void _print_labels();
+    void _print_pending();
+    // Opens "Imprimir etiquetas…" on `products`; the window follows what it prints.
+    void _open_print_labels(std::vector<Product> products, int hidden);
     // Shows `text` in a warning box titled `title`.
     void _warn(const QString& title, const QString& text);
 
@@ -98,6 +108,8 @@ private:
     QPushButton* _export_button = nullptr;
     QPushButton* _price_format_button = nullptr;
     QPushButton* _print_labels_button = nullptr;
+    QCheckBox* _pending_filter = nullptr;
+    QPushButton* _print_pending_button = nullptr;
     QPointer<PrintLabelsDialog> _print_labels_dialog;
     QPointer<ProductDialog> _product_dialog;
     QPointer<PriceFormatDialog> _price_format_dialog;
