@@ -10,6 +10,7 @@
 
 #include "barcode/barcodes.h"
 #include "catalog/csv.h"
+#include "catalog/dates.h"
 #include "catalog/import.h"
 #include "catalog/price.h"
 #include "store/database.h"
@@ -1151,6 +1152,34 @@ private slots:
         bread.lot = "L-9";
         QCOMPARE(export_csv({bread}, QLatin1Char(';'), spanish_format()),
                  QByteArray("\xEF\xBB\xBFNombre;Código;Tipo;Precio;Categoría;Notas;Lote\r\nPan;QX2;CODE128;1;;;L-9\r\n"));
+    }
+
+    void date_format_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("Spanish") << "es_ES" << "dd/MM/yyyy";
+        QTest::newRow("Mexican Spanish") << "es_MX" << "dd/MM/yyyy";
+        QTest::newRow("US English") << "en_US" << "MM/dd/yyyy";
+        QTest::newRow("German") << "de_DE" << "dd.MM.yyyy";
+    }
+    void date_format() {
+        QFETCH(QString, locale);
+        QFETCH(QString, format);
+        QCOMPARE(date_format_from_locale(QLocale(locale)), format);
+    }
+
+    void date_format_is_stored_once() {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        QVERIFY(db.get_setting(QStringLiteral("date.format")).isNull());
+        const QString first = load_date_format(db);
+        QCOMPARE(db.get_setting(QStringLiteral("date.format")), first);
+        save_date_format(db, QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(load_date_format(db), QStringLiteral("yyyy-MM-dd"));
+        // A setting damaged by hand falls back without being stored.
+        db.set_setting(QStringLiteral("date.format"), QStringLiteral("hola"));
+        QCOMPARE(load_date_format(db), date_format_from_locale(QLocale::system()));
+        QCOMPARE(db.get_setting(QStringLiteral("date.format")), QStringLiteral("hola"));
     }
 
     void export_headers_follow_the_language() {
