@@ -542,6 +542,8 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Elija solo una de --products, --category, --search, --pending y --csv."), QStringLiteral("Choose only one of --products, --category, --search, --pending and --csv.")},
     {QStringLiteral("--mark-printed es para productos guardados: indique también --products, --category, --search o --pending."), QStringLiteral("--mark-printed is for stored products: give --products, --category, --search or --pending too.")},
     {QStringLiteral("orlimba: no hay productos pendientes de imprimir.\n"), QStringLiteral("orlimba: no products are pending printing.\n")},
+    {QStringLiteral("Solo si hay oferta"), QStringLiteral("Only when on offer")},
+    {QStringLiteral("Se imprime solo en las etiquetas de productos con un precio anterior mayor que el precio."), QStringLiteral("Printed only on the labels of products whose previous price is above the price.")},
 };
 
 namespace {

@@ -35,6 +35,7 @@ MergeRenderer::MergeRenderer(const QString& document, double width_mm, double he
     for (ResizableItem* item : _scene->content_items()) {
         if (auto* text = qgraphicsitem_cast<TextItem*>(item)) {
             if (merge::has_fields(text->text())) _texts.push_back({text, text->text()});
+            if (text->only_offer()) _offer_texts.push_back(text);
         } else if (auto* barcode = qgraphicsitem_cast<BarcodeItem*>(item)) {
             if (merge::has_fields(barcode->code()))
                 _codes.push_back({barcode, barcode->code(), barcode->symbology()});
@@ -69,6 +70,9 @@ bool MergeRenderer::uses_field(const QString& name) const {
 }
 
 void MergeRenderer::apply(const Product& product, const merge::LabelFields& fields) {
+    // "{precio_anterior}" is filled only when the previous price is above the price.
+    const bool on_offer = !fields.value(QStringLiteral("precio_anterior")).isEmpty();
+    for (TextItem* text : _offer_texts) text->setVisible(on_offer);
     for (const TextSlot& slot : _texts) {
         const QString text = merge::substitute(slot.text, fields);
         if (text != slot.item->text()) slot.item->set_text(text);
@@ -83,6 +87,7 @@ void MergeRenderer::apply(const Product& product, const merge::LabelFields& fiel
 }
 
 void MergeRenderer::reset() {
+    for (TextItem* text : _offer_texts) text->setVisible(true);
     for (const TextSlot& slot : _texts)
         if (slot.item->text() != slot.text) slot.item->set_text(slot.text);
     for (const CodeSlot& slot : _codes)

@@ -103,6 +103,7 @@ private:
 
     std::unique_ptr<LabelScene> _scene;
     std::vector<TextSlot> _texts;
+    std::vector<TextItem*> _offer_texts;  // printed only for products on offer
     std::vector<CodeSlot> _codes;
 };
 
