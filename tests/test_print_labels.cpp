@@ -306,6 +306,62 @@ private slots:
         QCOMPARE(again.pending_filter()->text(), QStringLiteral("Pendientes de imprimir (0)"));
     }
 
+    // "Imprimir etiqueta" (Ctrl+P): the first time through "Imprimir
+    // etiquetas…", then at once with the same design and printer, for the
+    // picked product or the one a scanned code finds.
+    void one_tag_now() {
+        ProductsWindow window(*_db);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.print_tag_button()->text(), QStringLiteral("Imprimir etiqueta"));
+        // Nothing picked and many products shown: nothing to print, and said so.
+        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(_script.warnings, QStringList{"Imprimir etiqueta|Elige el producto o escanea su código."});
+        _script.warnings.clear();
+
+        // The first time: the full dialog, with the picked product.
+        window.table()->selectionModel()->select(window.model()->index(2, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+        PrintLabelsDialog* dialog = window.print_labels_dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->copies_model()->rowCount(), 1);
+        QListView* list = dialog->design_list();
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            if (list->model()->index(row, 0).data(Qt::UserRole).toLongLong() == _design)
+                list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        dialog->next_button()->click();
+        QVERIFY(dialog->batch_dialog());
+        _script.output = _dir->filePath(QStringLiteral("primera.pdf"));
+        click_print(*dialog->batch_dialog());
+        QTRY_VERIFY(window.print_labels_dialog() == nullptr);
+        QCOMPARE(page_texts(_script.output).size(), 1);
+        const int asked = _script.print_calls;
+
+        // Then a scanned code and Ctrl+P: one label at once, no dialog of steps.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.table()->clearSelection();
+        window.search_field()->setFocus();
+        QTest::keyClicks(window.search_field(), ean13_of(7));
+        QCOMPARE(window.model()->rowCount(), 1);
+        _script.output = _dir->filePath(QStringLiteral("escaneada.pdf"));
+        QTest::keyClick(window.search_field(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(window.print_labels_dialog() == nullptr);
+        QVERIFY2(_script.warnings.isEmpty(), qPrintable(_script.warnings.join('\n')));
+        // The printer stand-in prints to a file, a printer this machine does not have: asked again.
+        QCOMPARE(_script.print_calls, asked + 1);
+        const QStringList pages = page_texts(_script.output);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(pages.front().contains(name_of(7)), qPrintable(pages.front()));
+        const QList<QStringList> codes = page_codes(_script.output, _dir->path());
+        QCOMPARE(codes, QList<QStringList>{QStringList{ean13_of(7)}});
+        // Both printed products are no longer pending.
+        const QStringList still = pending_names(*_db);
+        QCOMPARE(still.size(), 8);
+        QVERIFY(!still.contains(name_of(7)) && !still.contains(name_of(2)));
+    }
+
     void selected_rows_on_a_roll_with_copies() {
         ProductsWindow window(*_db);
         window.show();

@@ -544,6 +544,9 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("orlimba: no hay productos pendientes de imprimir.\n"), QStringLiteral("orlimba: no products are pending printing.\n")},
     {QStringLiteral("Solo si hay oferta"), QStringLiteral("Only when on offer")},
     {QStringLiteral("Se imprime solo en las etiquetas de productos con un precio anterior mayor que el precio."), QStringLiteral("Printed only on the labels of products whose previous price is above the price.")},
+    {QStringLiteral("Imprimir etiqueta"), QStringLiteral("Print label")},
+    {QStringLiteral("Elige el producto o escanea su código."), QStringLiteral("Choose the product or scan its code.")},
+    {QStringLiteral("Una etiqueta de cada producto elegido, ya, con el último diseño e impresora (Ctrl+P)"), QStringLiteral("One label of each chosen product, now, with the last design and printer (Ctrl+P)")},
 };
 
 namespace {

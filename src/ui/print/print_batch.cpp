@@ -367,6 +367,8 @@ PrintResult PrintBatchDialog::_run(const PrintTarget& target, bool with_progress
     // A finished job remembers its choices (stock for the design, printer, sideways feed).
     if (result.status == output::JobResult::Done && target.kind != PrintTarget::Kind::Preview)
         _stock_job->remember(result.printer_key, sheets);
+    if (result.status == output::JobResult::Done && target.kind == PrintTarget::Kind::Printer)
+        _printed_on = result.printer_key;
     const bool mark = (target.kind == PrintTarget::Kind::Printer && mark_print_check->isChecked()) ||
                       (target.kind == PrintTarget::Kind::Pdf && mark_pdf_check->isChecked());
     if (result.status == output::JobResult::Done && _mark_store && mark) {

@@ -88,6 +88,9 @@ public:
     // What the last finished job did, for the window's status line ("Exportado:
     // /ruta/etiquetas.pdf", "Enviado a la impresora"); empty until one finished.
     const QString& outcome() const { return _outcome; }
+    // The printer (stock::printer_key) of the last job that finished on a
+    // printer; empty until one did.
+    const QString& printed_on() const { return _printed_on; }
 
     // Prints the labels of `source` instead of copies of one label; the
     // copies field then shows their number and `description` says what they are.
@@ -138,6 +141,7 @@ private:
     QString _csv_document;
     QString _csv_path;  // the CSV file the job prints, an input a PDF must not replace
     QString _outcome;
+    QString _printed_on;
     QPointer<CsvMergeDialog> _csv_dialog;
     Database* _mark_store = nullptr;
     QLabel* _mark_labels[2] = {nullptr, nullptr};

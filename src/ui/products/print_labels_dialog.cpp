@@ -21,6 +21,7 @@
 #include "ui/common/dialogs.h"
 #include "jobs/library_model.h"
 #include "jobs/merge_job.h"
+#include "jobs/tag_print.h"
 #include "ui/print/print_batch.h"
 #include "ui/common/qt_helpers.h"
 #include "jobs/thumbnails.h"
@@ -289,6 +290,12 @@ void PrintLabelsDialog::open_batch() {
     batch->use_store(&_db, design->id);
     batch->set_source(std::move(source), description);
     batch->mark_printed_after(&_db, std::move(printed));
+    // Labels printed on a printer set what "Imprimir etiqueta" uses next.
+    connect(batch, &QDialog::accepted, this, [this, batch, id = design->id] {
+        guarded([&] {
+            if (!batch->printed_on().isEmpty()) save_tag_setup(_db, {id, batch->printed_on()});
+        });
+    });
     // Printing or saving the job ends this dialog too.
     connect(batch, &QDialog::accepted, this, &QDialog::accept);
     _batch = batch;

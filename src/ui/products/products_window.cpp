@@ -2,6 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStatusBar>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,6 +30,8 @@
 #include "ui/common/dialogs.h"
 #include "ui/products/import_dialog.h"
 #include "ui/common/lang_menu.h"
+#include "jobs/tag_print.h"
+#include "scene/label_document.h"
 #include "ui/products/print_labels_dialog.h"
 #include "ui/products/product_dialogs.h"
 #include "ui/common/qt_helpers.h"
@@ -57,6 +63,10 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     top->addWidget(_new_button);
     top->addWidget(_edit_button);
     top->addWidget(_delete_button);
+    _print_tag_button = new QPushButton(i18n::tr(QStringLiteral("Imprimir etiqueta")), central);
+    _print_tag_button->setToolTip(i18n::tr(QStringLiteral("Una etiqueta de cada producto elegido, ya, con el último "
+                                                          "diseño e impresora (Ctrl+P)")));
+    top->addWidget(_print_tag_button);
     _print_labels_button = new QPushButton(i18n::tr(QStringLiteral("Imprimir etiquetas…")), central);
     top->addWidget(_print_labels_button);
     layout->addLayout(top);
@@ -140,6 +150,11 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     });
     connect(_print_pending_button, &QPushButton::clicked, this,
             [this] { guarded([this] { _print_pending(); }); });
+    connect(_print_tag_button, &QPushButton::clicked, this, [this] { guarded([this] { _print_tag(); }); });
+    // From the search field too: a scanned code, then Ctrl+P.
+    auto* print_tag = new QShortcut(QKeySequence::Print, this);
+    print_tag->setContext(Qt::WindowShortcut);
+    connect(print_tag, &QShortcut::activated, this, [this] { guarded([this] { _print_tag(); }); });
 }
 
 ProductsWindow::~ProductsWindow() = default;
@@ -452,6 +467,102 @@ void ProductsWindow::_print_pending() {
         return;
     }
     _open_print_labels(std::move(pending), 0);
+}
+
+void ProductsWindow::_print_tag() {
+    using i18n::tr;
+    const QString title = tr(QStringLiteral("Imprimir etiqueta"));
+    if (_print_labels_dialog) {
+        _print_labels_dialog->raise();
+        return;
+    }
+    std::vector<Product> products;
+    try {
+        if (!_chosen.empty())
+            products = products_to_print(_db, *_model, _chosen).products;
+        else if (_model->rowCount() == 1)
+            products = _db.products_by_ids({_model->shown_ids().front()});
+    } catch (const DatabaseError& error) {
+        _warn(title, tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    }
+    if (products.empty()) {
+        _warn(title, tr(QStringLiteral("Elige el producto o escanea su código.")));
+        return;
+    }
+    std::optional<DesignRow> design;
+    std::optional<TagSetup> setup;
+    ShopFormats formats;
+    try {
+        setup = load_tag_setup(_db);
+        if (setup) design = _db.get_design(setup->design_id);
+        formats = load_shop_formats(_db);
+    } catch (const DatabaseError& error) {
+        _warn(title, tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    }
+    // The first time (or with the design gone) the full dialog asks for the design and printer.
+    if (!design) {
+        _open_print_labels(std::move(products), 0);
+        return;
+    }
+    std::vector<MergeEntry> entries;
+    const QDate today = QDate::currentDate();
+    for (Product& product : products) {
+        merge::LabelFields fields = shop_fields(product, formats, today);
+        entries.push_back({std::move(product), std::move(fields), 1});
+    }
+    PrintTarget target;
+    // A printer that is gone is chosen again in the system dialog.
+    if (!QPrinterInfo::printerInfo(setup->printer).isNull())
+        target.printer_name = setup->printer;
+    else
+        target.ask = [this](QPrinter& printer) { return dialogs().print(&printer, this); };
+    TagJob job;
+    try {
+        job = print_tags(_db, *design, std::move(entries), target);
+    } catch (const DocumentError& error) {
+        _warn(title, tr(QStringLiteral("No se pudo leer el diseño «{name}»: {reason}"))
+                         .replace(QStringLiteral("{name}"), design->name)
+                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    } catch (const DatabaseError& error) {
+        _warn(title, tr(QStringLiteral("Las etiquetas se imprimieron, pero no se pudieron marcar como "
+                                       "impresas: {reason}"))
+                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        refresh();
+        return;
+    }
+    QStringList notes;
+    for (const RejectedEntry& rejected : job.rejected) notes << QStringLiteral("%1: %2").arg(rejected.code, rejected.reason);
+    if (!job.missing_quantity.isEmpty()) notes << job.missing_quantity;
+    switch (job.result.status) {
+        case output::JobResult::Done:
+            try {
+                save_tag_setup(_db, {design->id, job.result.printer_key});
+            } catch (const DatabaseError& error) {
+                qWarning("Printer for tags not remembered: %s", error.what());
+            }
+            statusBar()->showMessage(job.result.message, 5000);
+            if (!notes.isEmpty()) _warn(title, notes.join(QLatin1Char('\n')));
+            refresh();
+            return;
+        case output::JobResult::Cancelled:
+            return;
+        case output::JobResult::Refused:
+            if (job.result.message.isEmpty()) {
+                _warn(title, tr(QStringLiteral("Ningún producto se puede imprimir con este diseño:")) +
+                                 QLatin1Char('\n') + notes.join(QLatin1Char('\n')));
+                return;
+            }
+            [[fallthrough]];
+        case output::JobResult::NotStarted:
+        case output::JobResult::Failed:
+            _warn(title, job.result.message);
+            return;
+    }
 }
 
 void ProductsWindow::_open_print_labels(std::vector<Product> products, int hidden) {

@@ -62,6 +62,11 @@ public:
     // "Imprimir pendientes…": every pending product, whatever the search
     // shows, in "Imprimir etiquetas…".
     QPushButton* print_pending_button() const { return _print_pending_button; }
+    // "Imprimir etiqueta" (Ctrl+P): one label of each product picked (or of
+    // the one product the search shows, as after scanning its code), at once,
+    // with the design and printer of the last labels of products printed on
+    // a printer; the first time, "Imprimir etiquetas…" asks for them.
+    QPushButton* print_tag_button() const { return _print_tag_button; }
     PrintLabelsDialog* print_labels_dialog() const;
     // The dialogs this window has open, or nullptr.
     ProductDialog* product_dialog() const;
@@ -89,6 +94,7 @@ private:
     void _export_csv();
     void _print_labels();
     void _print_pending();
+    void _print_tag();
     // Opens "Imprimir etiquetas…" on `products`; the window follows what it prints.
     void _open_print_labels(std::vector<Product> products, int hidden);
     // Shows `text` in a warning box titled `title`.
@@ -109,6 +115,7 @@ private:
     QPushButton* _price_format_button = nullptr;
     QPushButton* _print_labels_button = nullptr;
     QCheckBox* _pending_filter = nullptr;
+    QPushButton* _print_tag_button = nullptr;
     QPushButton* _print_pending_button = nullptr;
     QPointer<PrintLabelsDialog> _print_labels_dialog;
     QPointer<ProductDialog> _product_dialog;
