@@ -11,6 +11,7 @@
 #include "barcode/barcodes.h"
 #include "catalog/csv.h"
 #include "catalog/dates.h"
+#include "catalog/weighed.h"
 #include "catalog/import.h"
 #include "catalog/price.h"
 #include "store/database.h"
@@ -1152,6 +1153,88 @@ private slots:
         bread.lot = "L-9";
         QCOMPARE(export_csv({bread}, QLatin1Char(';'), spanish_format()),
                  QByteArray("\xEF\xBB\xBFNombre;Código;Tipo;Precio;Categoría;Notas;Lote\r\nPan;QX2;CODE128;1;;;L-9\r\n"));
+    }
+
+    void weighed_codes_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("prefix");
+        QTest::addColumn<bool>("price_check");
+        QTest::addColumn<QString>("plu");
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<qint64>("grams");
+        QTest::addColumn<QString>("expected");  // the code, or the refusal
+        QTest::newRow("price") << "2 + PLU 5 + importe 5" << 21 << false << "123" << qint64(779) << qint64(412)
+                               << "2100123007790";
+        QTest::newRow("weight") << "2 + PLU 5 + peso 5" << 21 << false << "123" << qint64(779) << qint64(412)
+                                << "2100123004126";
+        QTest::newRow("prefix 20, five-digit PLU") << "2 + PLU 5 + peso 5" << 20 << false << "5" << qint64(1)
+                                                   << qint64(412) << "2000005004124";
+        QTest::newRow("price with its check digit") << "2 + PLU 5 + importe 5" << 21 << true << "123" << qint64(779)
+                                                    << qint64(412) << "2100123507795";
+        QTest::newRow("no PLU") << "2 + PLU 5 + importe 5" << 21 << false << "" << qint64(779) << qint64(412)
+                                << "El producto necesita un PLU de 1 a 5 cifras para el código de peso.";
+        QTest::newRow("PLU too long") << "2 + PLU 5 + importe 5" << 21 << false << "123456" << qint64(779)
+                                      << qint64(412) << "El producto necesita un PLU de 1 a 5 cifras para el código de peso.";
+        QTest::newRow("price too large") << "2 + PLU 5 + importe 5" << 21 << false << "1" << qint64(100000)
+                                         << qint64(1) << "El importe no cabe en el código de peso.";
+        QTest::newRow("price too large beside its check digit") << "2 + PLU 5 + importe 5" << 21 << true << "1"
+                                                                << qint64(10000) << qint64(1)
+                                                                << "El importe no cabe en el código de peso.";
+        QTest::newRow("weight too large") << "2 + PLU 5 + peso 5" << 21 << false << "1" << qint64(1)
+                                          << qint64(100000) << "El peso no cabe en el código de peso.";
+    }
+    void weighed_codes() {
+        QFETCH(QString, layout);
+        QFETCH(int, prefix);
+        QFETCH(bool, price_check);
+        QFETCH(QString, plu);
+        QFETCH(qint64, cents);
+        QFETCH(qint64, grams);
+        QFETCH(QString, expected);
+        std::optional<WeighedScheme> scheme = weighed_layout(layout, prefix);
+        QVERIFY(scheme);
+        scheme->price_check_digit = price_check;
+        QString got;
+        try {
+            got = weighed_code(*scheme, plu, cents, grams);
+        } catch (const WeighedError& error) {
+            got = error.message();
+        }
+        QCOMPARE(got, expected);
+    }
+
+    void price_check_digit_follows_gs1_weights() {
+        // Weights 2-, 2-, 3, 5-: 2→4, 8→5, 7→1, 5→3; 13 × 3 = 39.
+        QCOMPARE(price_check_digit(QStringLiteral("2875")), 9);
+        QCOMPARE(price_check_digit(QStringLiteral("0000")), 0);
+    }
+
+    void weighed_scheme_is_stored() {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        QCOMPARE(weighed_layout_name(load_weighed_scheme(db)), QStringLiteral("2 + PLU 5 + importe 5"));
+        WeighedScheme scheme = *weighed_layout(QStringLiteral("2 + PLU 5 + peso 5"), 27);
+        scheme.price_check_digit = true;
+        save_weighed_scheme(db, scheme);
+        QVERIFY(load_weighed_scheme(db) == scheme);
+        QCOMPARE(weighed_layout_names(), (QStringList{"2 + PLU 5 + importe 5", "2 + PLU 5 + peso 5"}));
+    }
+
+    void weights_as_typed_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("kg");  // < 0: refused
+        QTest::newRow("decimal comma") << "0,412" << 0.412;
+        QTest::newRow("decimal point and kg") << "0.412 kg" << 0.412;
+        QTest::newRow("grams") << "412 g" << 0.412;
+        QTest::newRow("litres are no weight") << "1 l" << -1.0;
+        QTest::newRow("zero") << "0" << -1.0;
+        QTest::newRow("words") << "medio" << -1.0;
+    }
+    void weights_as_typed() {
+        QFETCH(QString, text);
+        QFETCH(double, kg);
+        const std::optional<double> read = parse_weight_kg(text);
+        QCOMPARE(read.value_or(-1.0), kg);
     }
 
     void date_format_data() {

@@ -37,6 +37,7 @@
 #include "ui/print/print_batch.h"
 #include "ui/products/print_labels_dialog.h"
 #include "ui/products/products_window.h"
+#include "ui/products/weighed_dialog.h"
 
 namespace {
 
@@ -360,6 +361,91 @@ private slots:
         const QStringList still = pending_names(*_db);
         QCOMPARE(still.size(), 8);
         QVERIFY(!still.contains(name_of(7)) && !still.contains(name_of(2)));
+    }
+
+    // A weighed-goods label for both code layouts: 0,412 kg of a cheese at
+    // 18,90 €/kg with PLU 123; the code read by two decoders, the texts by poppler.
+    void weighed_goods_label_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("by_price");  // the price typed instead of the weight
+        QTest::addColumn<QString>("body");   // the code without its check digit
+        QTest::newRow("price in the code") << "2 + PLU 5 + importe 5" << false << "210012300779";
+        QTest::newRow("weight in the code") << "2 + PLU 5 + peso 5" << false << "210012300412";
+        QTest::newRow("price typed, weight in the code") << "2 + PLU 5 + peso 5" << true << "210012300412";
+    }
+    void weighed_goods_label() {
+        QFETCH(QString, layout);
+        QFETCH(bool, by_price);
+        QFETCH(QString, body);
+        catalog::PriceFormat euro;
+        euro.symbol = QStringLiteral("€");
+        euro.symbol_before = false;
+        euro.symbol_space = true;
+        euro.decimal_separator = QStringLiteral(",");
+        euro.thousands_separator = QStringLiteral(".");
+        catalog::save_price_format(*_db, euro);
+        Product cheese;
+        cheese.name = QStringLiteral("Queso curado");
+        cheese.code = ean13_of(42);
+        cheese.symbology = QStringLiteral("EAN13");
+        cheese.price = 18.9;
+        cheese.unit = QStringLiteral("kg");
+        cheese.plu = QStringLiteral("123");
+        _db->add_product(cheese);
+        const qint64 scale_design = _db->save_design(
+            QStringLiteral("Balanza"), 50, 30,
+            QStringLiteral(
+                R"({"items": [{"kind": "text", "x": 2.0, "y": 1.0, "w": 46.0, "h": 4.0, "rot": 0.0, )"
+                R"("text": "{nombre} {peso} {importe} {precio_unidad}", "family": "DejaVu Sans", "bold": false, )"
+                R"("color": "#ff111111", "role": "text"}, {"kind": "barcode", "x": 3.0, "y": 7.0, "w": 44.0, )"
+                R"("h": 21.0, "rot": 0.0, "code": "{codigo_peso}", "symbology": "EAN13", "show_text": true}]})"));
+        ProductsWindow window(*_db);
+        window.show();
+        window.weighed_button()->click();
+        WeighedLabelDialog* dialog = window.weighed_dialog();
+        QVERIFY(dialog);
+        // Only the products sold by weight.
+        QCOMPARE(dialog->product_box()->count(), 1);
+        QCOMPARE(dialog->product_box()->currentText(), QStringLiteral("Queso curado"));
+        dialog->design_box()->setCurrentIndex(dialog->design_box()->findData(scale_design));
+        dialog->layout_box()->setCurrentText(layout);
+        dialog->prefix_box()->setValue(21);
+        QCOMPARE(catalog::weighed_layout_name(catalog::load_weighed_scheme(*_db)), layout);
+        if (by_price) dialog->price_button()->setChecked(true);
+        QTest::keyClicks(dialog->amount_field(), by_price ? QStringLiteral("7,79") : QStringLiteral("0,412"));
+        _script.output = _dir->filePath(QStringLiteral("peso.pdf"));
+        // Enter prints.
+        QTest::keyClick(dialog->amount_field(), Qt::Key_Return);
+        QVERIFY2(_script.warnings.isEmpty(), qPrintable(_script.warnings.join('\n')));
+        QCOMPARE(dialog->status_label()->text(), QStringLiteral("Impreso: Queso curado, 0,412 kg, 7,79 €"));
+        // Ready for the next weighing.
+        QVERIFY(dialog->amount_field()->text().isEmpty());
+        const QString code = body + QString::number(gs1_check_digit(body));
+        const QStringList pages = page_texts(_script.output);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(pages.front().simplified().contains(QStringLiteral("Queso curado 0,412 kg 7,79 € 18,90 €/kg")),
+                 qPrintable(pages.front()));
+        QCOMPARE(decode(rasterise(_script.output, 1, 300, _dir->path())), code);      // ZXing
+        QCOMPARE(page_codes(_script.output, _dir->path()), QList<QStringList>{{code}});  // zbar
+        // A product without a PLU cannot carry a weighing code: said, nothing printed.
+        Product ham = cheese;
+        ham.name = QStringLiteral("Jamón");
+        ham.code = ean13_of(43);
+        ham.plu.reset();
+        _db->add_product(ham);
+        dialog->reject();
+        QTRY_VERIFY(window.weighed_dialog() == nullptr);
+        window.weighed_button()->click();
+        dialog = window.weighed_dialog();
+        QVERIFY(dialog);
+        dialog->product_box()->setCurrentText(QStringLiteral("Jamón"));
+        dialog->design_box()->setCurrentIndex(dialog->design_box()->findData(scale_design));
+        QTest::keyClicks(dialog->amount_field(), QStringLiteral("0,2"));
+        const int calls = _script.print_calls;
+        QVERIFY(!dialog->print_weighing());
+        QCOMPARE(dialog->status_label()->text(),
+                 QStringLiteral("El producto necesita un PLU de 1 a 5 cifras para el código de peso."));
+        QCOMPARE(_script.print_calls, calls);
     }
 
     void selected_rows_on_a_roll_with_copies() {

@@ -1,7 +1,10 @@
 #include "jobs/tag_print.h"
 
 #include <QDateTime>
+#include <cmath>
 #include <memory>
+
+#include "base/i18n.h"
 
 #include "stock/print_settings.h"
 
@@ -21,6 +24,40 @@ std::optional<TagSetup> load_tag_setup(Database& db) {
 
 void save_tag_setup(Database& db, const TagSetup& setup) {
     db.set_settings({{KEY_DESIGN, QString::number(setup.design_id)}, {KEY_PRINTER, setup.printer}});
+}
+
+std::optional<double> price_per_kg(const Product& product) {
+    if (!product.price || !product.unit) return std::nullopt;
+    if (product.net_quantity) {
+        const auto per_unit = merge::unit_price(product);
+        if (per_unit && per_unit->second == QLatin1String("kg")) return per_unit->first;
+        return std::nullopt;
+    }
+    if (*product.unit == QLatin1String("kg")) return *product.price;
+    return std::nullopt;
+}
+
+merge::LabelFields weighing_fields(const Product& product, const ShopFormats& formats, const QDate& today,
+                                   double kg, const catalog::WeighedScheme& scheme, bool with_code) {
+    const std::optional<double> per_kg = price_per_kg(product);
+    if (!per_kg)
+        throw catalog::WeighedError(i18n::tr(QStringLiteral("«{name}» no se vende al peso: su unidad ha de ser kg o g."))
+                                        .replace(QStringLiteral("{name}"), product.name));
+    merge::LabelFields fields = shop_fields(product, formats, today);
+    const merge::PriceFormatter price = catalog::price_formatter(formats.price);
+    // Cents as the till rounds them: halves up.
+    const qint64 cents = std::llround(kg * *per_kg * 100.0);
+    const qint64 grams = std::llround(kg * 1000.0);
+    fields.set(QStringLiteral("peso"),
+               QString::number(grams / 1000.0, 'f', 3).replace(QLatin1Char('.'), formats.style.decimal_separator) +
+                   QStringLiteral(" kg"));
+    fields.set(QStringLiteral("peso_g"), QStringLiteral("%1").arg(grams, 6, 10, QLatin1Char('0')));
+    fields.set(QStringLiteral("importe"), price(cents / 100.0));
+    fields.set(QStringLiteral("precio_unidad"), price(*per_kg) + QStringLiteral("/kg"));
+    if (with_code)
+        fields.set(QStringLiteral("codigo_peso"),
+                   catalog::weighed_code(scheme, product.plu.value_or(QString()), cents, grams));
+    return fields;
 }
 
 TagJob print_tags(Database& db, const DesignRow& design, std::vector<MergeEntry> entries,

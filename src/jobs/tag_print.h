@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "catalog/weighed.h"
 #include "jobs/merge_job.h"
 #include "jobs/print_job.h"
 #include "store/database.h"
@@ -22,6 +23,20 @@ struct TagSetup {
 // errors propagate.
 std::optional<TagSetup> load_tag_setup(Database& db);
 void save_tag_setup(Database& db, const TagSetup& setup);
+
+// The price of one kilo of a product sold by weight: its price per unit
+// when its net quantity is in kg or g, its price when it is sold by the kg
+// (unit kg, no quantity); nullopt for any other product.
+std::optional<double> price_per_kg(const Product& product);
+
+// The fields of a weighed-goods label for `kg` of `product`: its own fields,
+// "{peso}" ("0,412 kg"), "{peso_g}" (grams in six digits, for GS1's 3103),
+// "{importe}" (the price of this weighing), "{precio_unidad}" (per kg) and
+// "{codigo_peso}" (catalog::weighed_code; only when `with_code`). Throws
+// catalog::WeighedError when the product is not sold by weight or the code
+// cannot be made.
+merge::LabelFields weighing_fields(const Product& product, const ShopFormats& formats, const QDate& today,
+                                   double kg, const catalog::WeighedScheme& scheme, bool with_code);
 
 struct TagJob {
     PrintResult result;

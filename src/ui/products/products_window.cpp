@@ -34,6 +34,7 @@
 #include "scene/label_document.h"
 #include "ui/products/print_labels_dialog.h"
 #include "ui/products/product_dialogs.h"
+#include "ui/products/weighed_dialog.h"
 #include "ui/common/qt_helpers.h"
 
 
@@ -67,6 +68,8 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     _print_tag_button->setToolTip(i18n::tr(QStringLiteral("Una etiqueta de cada producto elegido, ya, con el último "
                                                           "diseño e impresora (Ctrl+P)")));
     top->addWidget(_print_tag_button);
+    _weighed_button = new QPushButton(i18n::tr(QStringLiteral("Etiqueta de peso…")), central);
+    top->addWidget(_weighed_button);
     _print_labels_button = new QPushButton(i18n::tr(QStringLiteral("Imprimir etiquetas…")), central);
     top->addWidget(_print_labels_button);
     layout->addLayout(top);
@@ -151,6 +154,7 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     connect(_print_pending_button, &QPushButton::clicked, this,
             [this] { guarded([this] { _print_pending(); }); });
     connect(_print_tag_button, &QPushButton::clicked, this, [this] { guarded([this] { _print_tag(); }); });
+    connect(_weighed_button, &QPushButton::clicked, this, [this] { guarded([this] { _weigh(); }); });
     // From the search field too: a scanned code, then Ctrl+P.
     auto* print_tag = new QShortcut(QKeySequence::Print, this);
     print_tag->setContext(Qt::WindowShortcut);
@@ -563,6 +567,31 @@ void ProductsWindow::_print_tag() {
             _warn(title, job.result.message);
             return;
     }
+}
+
+WeighedLabelDialog* ProductsWindow::weighed_dialog() const {
+    return _weighed_dialog;
+}
+
+void ProductsWindow::_weigh() {
+    if (_weighed_dialog) {
+        _weighed_dialog->raise();
+        return;
+    }
+    WeighedLabelDialog* dialog = nullptr;
+    try {
+        dialog = new WeighedLabelDialog(_db, this);
+    } catch (const DatabaseError& error) {
+        _warn(i18n::tr(QStringLiteral("Etiqueta de peso")),
+              i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                  .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Weighed products are printed: the pending count follows.
+    connect(dialog, &QDialog::finished, this, [this] { guarded([this] { refresh(); }); });
+    _weighed_dialog = dialog;
+    dialog->open();
 }
 
 void ProductsWindow::_open_print_labels(std::vector<Product> products, int hidden) {

@@ -28,6 +28,7 @@ class PriceFormatDialog;
 class ImportDialog;
 class ExportDialog;
 class PrintLabelsDialog;
+class WeighedLabelDialog;
 
 
 class ProductsWindow : public QMainWindow {
@@ -67,6 +68,9 @@ public:
     // with the design and printer of the last labels of products printed on
     // a printer; the first time, "Imprimir etiquetas…" asks for them.
     QPushButton* print_tag_button() const { return _print_tag_button; }
+    // "Etiqueta de peso…": WeighedLabelDialog.
+    QPushButton* weighed_button() const { return _weighed_button; }
+    WeighedLabelDialog* weighed_dialog() const;
     PrintLabelsDialog* print_labels_dialog() const;
     // The dialogs this window has open, or nullptr.
     ProductDialog* product_dialog() const;
@@ -95,6 +99,7 @@ private:
     void _print_labels();
     void _print_pending();
     void _print_tag();
+    void _weigh();
     // Opens "Imprimir etiquetas…" on `products`; the window follows what it prints.
     void _open_print_labels(std::vector<Product> products, int hidden);
     // Shows `text` in a warning box titled `title`.
@@ -116,6 +121,8 @@ private:
     QPushButton* _print_labels_button = nullptr;
     QCheckBox* _pending_filter = nullptr;
     QPushButton* _print_tag_button = nullptr;
+    QPushButton* _weighed_button = nullptr;
+    QPointer<WeighedLabelDialog> _weighed_dialog;
     QPushButton* _print_pending_button = nullptr;
     QPointer<PrintLabelsDialog> _print_labels_dialog;
     QPointer<ProductDialog> _product_dialog;
