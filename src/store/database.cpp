@@ -773,10 +773,20 @@ std::vector<Product> Database::products_by_ids(const std::vector<qint64>& ids) {
 }
 
 void Database::mark_printed(const std::vector<qint64>& ids, qint64 job_started_ms) {
+    // Many ids per statement: a job of thousands of labels is marked at once.
+    constexpr std::size_t CHUNK = 500;
     _in_transaction([&] {
-        Statement statement(
-            conn(), QStringLiteral("UPDATE products SET printed_at = ? WHERE id = ? AND changed_at <= ?"));
-        for (const qint64 id : ids) statement.bind(job_started_ms).bind(id).bind(job_started_ms).run();
+        for (std::size_t first = 0; first < ids.size(); first += CHUNK) {
+            const std::size_t count = std::min(CHUNK, ids.size() - first);
+            QString marks = QStringLiteral("?");
+            for (std::size_t i = 1; i < count; ++i) marks += QStringLiteral(",?");
+            Statement statement(conn(), QStringLiteral("UPDATE products SET printed_at = ? WHERE changed_at <= ? "
+                                                       "AND id IN (") +
+                                            marks + QLatin1Char(')'));
+            statement.bind(job_started_ms).bind(job_started_ms);
+            for (std::size_t i = 0; i < count; ++i) statement.bind(ids[first + i]);
+            statement.run();
+        }
     });
 }
 
