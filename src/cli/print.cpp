@@ -85,8 +85,9 @@ std::vector<MergeEntry> csv_entries(const QString& path, Database& db, int copie
     CsvMerge merge;
     try {
         const catalog::CsvTable table = catalog::read_csv_file(path);
-        merge = csv_merge(table, catalog::guess_mapping(table.header, table.rows),
-                          catalog::load_price_format(db), copies, QDate::currentDate());
+        const ShopFormats formats = load_shop_formats(db);
+        merge = csv_merge(table, catalog::guess_mapping(table.header, table.rows), formats.price, copies,
+                          QDate::currentDate(), {}, formats.style);
     } catch (const catalog::CsvError& error) {
         throw Failure(
             fill(fill(tr(QStringLiteral("No se pudo leer {path}: {reason}")), QStringLiteral("{path}"), path),

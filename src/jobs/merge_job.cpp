@@ -157,7 +157,7 @@ QString missing_quantity_notice(const MergeRenderer& renderer, const std::vector
 
 CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
                    const catalog::PriceFormat& format, int copies, const QDate& today,
-                   const catalog::ImportOptions& options) {
+                   const catalog::ImportOptions& options, const merge::ShopStyle& style) {
     catalog::PreparedImport prepared = catalog::prepare_import(table, mapping, format, options);
     CsvMerge merge;
     for (const catalog::RejectedRow& row : prepared.rejected) {
@@ -180,7 +180,7 @@ CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Fi
     for (catalog::ImportRow& row : prepared.accepted) {
         const QStringList* cells = cells_by_line.value(row.line);
         merge::LabelFields fields =
-            merge::row_fields(table.header, cells ? *cells : QStringList(), row.product, price, today);
+            merge::row_fields(table.header, cells ? *cells : QStringList(), row.product, price, today, style);
         merge.entries.push_back({std::move(row.product), std::move(fields), copies});
         merge.lines.push_back(row.line);
     }

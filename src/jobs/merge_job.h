@@ -138,7 +138,7 @@ struct CsvMerge {
 // to the code, or the price column contradicts itself (catalog::prepare_import).
 CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
                    const catalog::PriceFormat& format, int copies, const QDate& today,
-                   const catalog::ImportOptions& options = {});
+                   const catalog::ImportOptions& options = {}, const merge::ShopStyle& style = {});
 
 // A merge job as the batch dialog prints it: label i is drawn from the entry
 // it belongs to, numbered i + 1.

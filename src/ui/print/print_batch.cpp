@@ -128,10 +128,16 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     form->addRow(cut_lines_check);
     form->addRow(QString(), _stock_job->calibrate_btn);
     form->addRow(i18n::tr(QStringLiteral("Resolución de la impresora:")), dpi_combo);
+    // Below the form, shown only for jobs of stored products.
     _mark_labels[0] = new QLabel(i18n::tr(QStringLiteral("Al imprimir:")), this);
     _mark_labels[1] = new QLabel(i18n::tr(QStringLiteral("Al guardar PDF:")), this);
-    form->addRow(_mark_labels[0], mark_print_check);
-    form->addRow(_mark_labels[1], mark_pdf_check);
+    auto* mark_row = new QHBoxLayout;
+    mark_row->addWidget(_mark_labels[0]);
+    mark_row->addWidget(mark_print_check);
+    mark_row->addSpacing(12);
+    mark_row->addWidget(_mark_labels[1]);
+    mark_row->addWidget(mark_pdf_check);
+    mark_row->addStretch();
     for (QLabel* label : _mark_labels) label->hide();
 
     buttons = new QDialogButtonBox(this);
@@ -148,6 +154,7 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     layout->addLayout(source_row);
     layout->addWidget(skipped_table);
     layout->addLayout(form);
+    layout->addLayout(mark_row);
     layout->addWidget(buttons);
 
     // Connected after the initial values, so building the dialog runs no handler.
@@ -245,11 +252,16 @@ void PrintBatchDialog::_choose_csv() {
 QString PrintBatchDialog::_use_csv(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
                                    const QString& file_name) {
     using i18n::tr;
-    const catalog::PriceFormat format =
-        _settings ? catalog::load_price_format(*_settings) : catalog::price_format_from_locale(QLocale());
+    ShopFormats formats;
+    if (_settings) {
+        formats = load_shop_formats(*_settings);
+    } else {
+        formats.price = catalog::price_format_from_locale(QLocale());
+        formats.style.decimal_separator = formats.price.decimal_separator;
+    }
     CsvMerge merge;
     try {
-        merge = csv_merge(table, mapping, format, 1, QDate::currentDate());
+        merge = csv_merge(table, mapping, formats.price, 1, QDate::currentDate(), {}, formats.style);
     } catch (const catalog::CsvError& error) {
         return error.message();
     }

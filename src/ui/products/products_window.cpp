@@ -109,6 +109,7 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
 
     _fill_categories();
     _update_count();
+    _update_pending_count();
 
     connect(_search, &QLineEdit::textChanged, this, [this] { guarded([this] { _apply_filter(); }); });
     connect(_category, &QComboBox::currentIndexChanged, this,
@@ -181,6 +182,8 @@ void ProductsWindow::refresh() {
     _model->set_price_format(_format);
     _fill_categories();  // may reset the filter, and so the model
     _model->refresh();
+    // Not on every keystroke of the search: only the store's changes move it.
+    _update_pending_count();
 }
 
 void ProductsWindow::_warn(const QString& title, const QString& text) {
@@ -215,6 +218,9 @@ void ProductsWindow::_update_count() {
     _count->setText(shown == 1 ? i18n::tr(QStringLiteral("1 producto"))
                                : i18n::tr(QStringLiteral("{n} productos"))
                                      .replace(QStringLiteral("{n}"), QString::number(shown)));
+}
+
+void ProductsWindow::_update_pending_count() {
     ProductFilter pending;
     pending.pending_only = true;
     qint64 count = 0;

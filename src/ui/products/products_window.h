@@ -83,6 +83,8 @@ private:
     void _apply_filter();
     void _fill_categories();
     void _update_count();
+    // "Pendientes de imprimir (N)" and "Imprimir pendientes…" from the store.
+    void _update_pending_count();
     std::vector<int> _selected_rows() const;
     // Keeps _chosen in step with what the user picks and unpicks in the table.
     void _note_selection(const QItemSelection& selected, const QItemSelection& deselected);

@@ -34,8 +34,10 @@ WeighedLabelDialog::WeighedLabelDialog(Database& db, QWidget* parent) : QDialog(
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
     _product = new QComboBox(this);
+    // Sold by the kilo: priced per kg, with no pack size (a 100 g pack is not weighed at the counter).
     for (const Product& product : _db.search_products())
-        if (price_per_kg(product)) _product->addItem(product.name, QVariant::fromValue(product.id.value_or(0)));
+        if (product.unit == QStringLiteral("kg") && !product.net_quantity && product.price)
+            _product->addItem(product.name, QVariant::fromValue(product.id.value_or(0)));
     _design = new QComboBox(this);
     bool ok = false;
     const qint64 remembered = _db.get_setting(KEY_DESIGN).toLongLong(&ok);

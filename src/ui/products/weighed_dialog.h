@@ -25,7 +25,7 @@ public:
     // `db` must outlive the dialog. Store errors while building propagate.
     WeighedLabelDialog(Database& db, QWidget* parent);
 
-    // The products sold by weight (unit kg, or a net quantity in kg or g), by name; data: the id.
+    // The products sold by the kilo (unit kg, no net quantity, a price), by name; data: the id.
     QComboBox* product_box() const { return _product; }
     // The library's designs; data: the id. The last one used for weighings first.
     QComboBox* design_box() const { return _design; }
