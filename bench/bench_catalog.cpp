@@ -4,6 +4,13 @@
 //   BM_search_keystroke/*   one keystroke in the search field, table repainted:    ≤ 50 ms
 //   BM_window_memory        peak memory of the 50 000-product window above the
 //                           window over an empty store (counter extra_MB):         ≤ 100 MB
+// The shop's label loop, on a store of 500 000 products of which 5 000 changed
+// since their last label:
+//   BM_pending_filter_500000  count the pending products and read their first
+//                             page of 200:                                        ≤ 100 ms
+//   BM_mark_5000_printed      mark 5 000 products printed, one transaction:        ≤ 200 ms
+//   BM_weighed_label_to_pdf   a weighed-goods label from "Enter" (its fields and
+//                             code) to the job handed to a PDF target, written:    ≤ 50 ms
 // "all" types keys that still match every product (the worst case), "narrow"
 // keys that leave a few.
 // Run it with
@@ -18,13 +25,19 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <QDate>
+#include <QDateTime>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
 #include <memory>
 
 #include "catalog/csv.h"
+#include "catalog/weighed.h"
+#include "jobs/tag_print.h"
 #include "catalog/import.h"
 #include "store/database.h"
+#include "jobs/product_table_model.h"
 #include "ui/products/products_window.h"
 
 namespace {
@@ -189,6 +202,110 @@ BENCHMARK_CAPTURE(BM_search_keystroke, narrow,
 BENCHMARK_CAPTURE(BM_search_keystroke, code, QStringList{"2000", "20000", "200004", "2000042"})
     ->Unit(benchmark::kMillisecond);
 
+constexpr int LOOP_PRODUCTS = 500000;
+constexpr int LOOP_CHANGED = 5000;
+
+// 500 000 products, all printed, then 5 000 of them changed.
+struct LoopStore {
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db;
+    std::vector<qint64> changed;
+    LoopStore() {
+        db = std::make_unique<Database>(dir.filePath(QStringLiteral("loop.db")));
+        std::vector<Product> batch;
+        batch.reserve(LOOP_PRODUCTS);
+        for (int i = 0; i < LOOP_PRODUCTS; ++i) {
+            Product p;
+            p.name = QStringLiteral("Producto %1").arg(i);
+            p.code = QStringLiteral("QX%1").arg(i);
+            p.symbology = QStringLiteral("CODE128");
+            p.price = 1 + i % 100;
+            p.net_quantity = 500;
+            p.unit = QStringLiteral("g");
+            batch.push_back(std::move(p));
+        }
+        db->store_products(batch, ExistingCode::Update);
+        ProductFilter all;
+        std::vector<qint64> ids;
+        for (const ProductListing& row : db->product_listing(all)) ids.push_back(row.id);
+        db->mark_printed(ids, QDateTime::currentMSecsSinceEpoch() + 1);
+        QThread::msleep(5);
+        std::vector<Product> changes;
+        for (int i = 0; i < LOOP_CHANGED; ++i) {
+            Product p = batch[static_cast<std::size_t>(i) * (LOOP_PRODUCTS / LOOP_CHANGED)];
+            p.price = *p.price + 0.5;
+            changes.push_back(p);
+        }
+        db->store_products(changes, ExistingCode::Update);
+        ProductFilter pending;
+        pending.pending_only = true;
+        for (const Product& p : db->product_page(pending, -1, 0)) changed.push_back(*p.id);
+    }
+};
+
+std::unique_ptr<LoopStore> g_loop;
+LoopStore& loop_store() {
+    if (!g_loop) g_loop = std::make_unique<LoopStore>();
+    return *g_loop;
+}
+
+void BM_pending_filter_500000(benchmark::State& state) {
+    LoopStore& store = loop_store();
+    ProductFilter pending;
+    pending.pending_only = true;
+    for (auto _ : state) {
+        const qint64 count = store.db->count_products(pending);
+        const std::vector<Product> page = store.db->product_page(pending, ProductTableModel::PAGE_ROWS, 0);
+        if (count != LOOP_CHANGED || page.size() != std::size_t(ProductTableModel::PAGE_ROWS))
+            state.SkipWithError("wrong pending products");
+        benchmark::DoNotOptimize(page);
+    }
+}
+BENCHMARK(BM_pending_filter_500000)->Unit(benchmark::kMillisecond);
+
+void BM_mark_5000_printed(benchmark::State& state) {
+    LoopStore& store = loop_store();
+    for (auto _ : state) store.db->mark_printed(store.changed, QDateTime::currentMSecsSinceEpoch() + 1);
+}
+BENCHMARK(BM_mark_5000_printed)->Unit(benchmark::kMillisecond);
+
+void BM_weighed_label_to_pdf(benchmark::State& state) {
+    QTemporaryDir dir;
+    Database db(dir.filePath(QStringLiteral("peso.db")));
+    DesignRow design;
+    design.id = 1;
+    design.name = QStringLiteral("Balanza");
+    design.width_mm = 50;
+    design.height_mm = 30;
+    design.data = QStringLiteral(
+        R"({"items": [{"kind": "text", "x": 2.0, "y": 1.0, "w": 46.0, "h": 4.0, "rot": 0.0, )"
+        R"("text": "{nombre} {peso} {importe} {precio_unidad}", "family": "DejaVu Sans", "bold": false, )"
+        R"("color": "#ff111111", "role": "text"}, {"kind": "barcode", "x": 3.0, "y": 7.0, "w": 44.0, )"
+        R"("h": 21.0, "rot": 0.0, "code": "{codigo_peso}", "symbology": "EAN13", "show_text": true}]})");
+    Product cheese;
+    cheese.id = 1;
+    cheese.name = QStringLiteral("Queso curado");
+    cheese.code = QStringLiteral("QX1");
+    cheese.symbology = QStringLiteral("CODE128");
+    cheese.price = 18.9;
+    cheese.unit = QStringLiteral("kg");
+    cheese.plu = QStringLiteral("123");
+    const ShopFormats formats = load_shop_formats(db);
+    const catalog::WeighedScheme scheme;
+    PrintTarget target;
+    target.kind = PrintTarget::Kind::Pdf;
+    target.pdf_path = dir.filePath(QStringLiteral("peso.pdf"));
+    int grams = 412;
+    for (auto _ : state) {
+        std::vector<MergeEntry> entries;
+        entries.push_back(
+            {cheese, weighing_fields(cheese, formats, QDate::currentDate(), ++grams / 1000.0, scheme, true), 1});
+        const TagJob job = print_tags(db, design, std::move(entries), target);
+        if (job.result.status != output::JobResult::Done) state.SkipWithError("the label was not written");
+    }
+}
+BENCHMARK(BM_weighed_label_to_pdf)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,6 +315,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     g_stores.reset();
+    g_loop.reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -10,6 +10,8 @@
 
 #include "barcode/barcodes.h"
 #include "catalog/csv.h"
+#include "catalog/dates.h"
+#include "catalog/weighed.h"
 #include "catalog/import.h"
 #include "catalog/price.h"
 #include "store/database.h"
@@ -74,9 +76,36 @@ QStringList catalogue(Database& db) {
     return lines;
 }
 
+// catalogue() with the net quantity, unit, best-before days, lot, previous price and PLU.
+QStringList shop_loop_catalogue(Database& db) {
+    QStringList lines;
+    for (const Product& p : db.search_products()) {
+        lines << QStringList{p.name,
+                             p.code,
+                             p.price ? QString::number(*p.price, 'g', 17) : "none",
+                             p.net_quantity ? QString::number(*p.net_quantity, 'g', 17) : "none",
+                             p.unit.value_or("none"),
+                             p.best_before_days ? QString::number(*p.best_before_days) : "none",
+                             p.lot.value_or("none"),
+                             p.previous_price ? QString::number(*p.previous_price, 'g', 17) : "none",
+                             p.plu.value_or("none")}
+                     .join(QStringLiteral(" / "));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
 PreparedImport prepare(const QByteArray& csv, const PriceFormat& format = english_format()) {
     const CsvTable table = read_csv(csv);
     return prepare_import(table, guess_mapping(table.header), format);
+}
+
+// The guessed mapping with the column headed "Lote" mapped by hand to the lot.
+std::vector<Field> mapping_with_lot(const CsvTable& table) {
+    std::vector<Field> mapping = guess_mapping(table.header);
+    for (qsizetype c = 0; c < table.header.size(); ++c)
+        if (table.header[c] == QLatin1String("Lote")) mapping[std::size_t(c)] = Field::Lot;
+    return mapping;
 }
 
 }  // namespace
@@ -284,6 +313,18 @@ private slots:
                                                 "Variant SKU", "Variant Price", "Variant Barcode"}
                                  << QList<int>{ignore, name, category, ignore, price, code};
         QTest::newRow("sku alone") << QStringList{"Name", "SKU", "Price"} << QList<int>{name, code, price};
+        const int quantity = int(Field::Quantity), unit = int(Field::Unit), days = int(Field::BestBeforeDays),
+                  previous = int(Field::PreviousPrice), plu = int(Field::Plu);
+        QTest::newRow("shop loop, spanish")
+            << QStringList{"Nombre", "Código", "Cantidad", "Unidad", "Días de consumo preferente", "Lote",
+                           "Precio anterior", "PLU"}
+            << QList<int>{name, code, quantity, unit, days, ignore, previous, plu};
+        QTest::newRow("contents and format") << QStringList{"Artículo", "EAN", "Contenido", "Formato", "PVP anterior"}
+                                             << QList<int>{name, code, quantity, unit, previous};
+        QTest::newRow("net weight") << QStringList{"Nombre", "Código", "Peso neto"} << QList<int>{name, code, quantity};
+        QTest::newRow("shopify compare at price")
+            << QStringList{"Title", "Variant Barcode", "Variant Price", "Variant Compare At Price"}
+            << QList<int>{name, code, price, previous};
     }
     void mapping() {
         QFETCH(QStringList, header);
@@ -1041,6 +1082,223 @@ private slots:
         QCOMPARE(prepared.rejected.size(), std::size_t(0));
         run_import(copy, prepared, ExistingCode::Update);
         QCOMPARE(catalogue(copy), catalogue(source));
+    }
+
+    void shop_loop_columns_data() {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("expected");  // quantity unit days lot previous plu, or "rejected: reason"
+        const QByteArray head = "Nombre;Código;Cantidad;Unidad;Días de consumo preferente;Lote;Precio anterior;PLU\n";
+        QTest::newRow("500 g in one cell") << head + "Queso;QX1;500 g;;;;;\n" << "500 g - - - -";
+        QTest::newRow("0,75 l") << head + "Vino;QX1;0,75 l;;;;;\n" << "0.75 l - - - -";
+        QTest::newRow("1 kg, no blank") << head + "Arroz;QX1;1kg;;;;;\n" << "1 kg - - - -";
+        QTest::newRow("amount and unit apart") << head + "Leche;QX1;1,5;litros;;;;\n" << "1.5 l - - - -";
+        QTest::newRow("a format cell fills both") << head + "Jamón;QX1;;250 g;;;;\n" << "250 g - - - -";
+        QTest::newRow("square metres") << head + "Tela;QX1;2;m2;;;;\n" << "2 m² - - - -";
+        QTest::newRow("pieces") << head + "Huevos;QX1;6;uds;;;;\n" << "6 ud - - - -";
+        QTest::newRow("dates, lot, offer, PLU") << head + "Pan;QX1;;;5;L-26;2,10;123\n" << "- - 5 L-26 2.1 123";
+        QTest::newRow("unknown unit") << head + "Queso;QX1;500;libras;;;;\n" << "rejected: Unidad desconocida: libras";
+        QTest::newRow("not a quantity") << head + "Queso;QX1;mucho;;;;;\n"
+                                        << "rejected: «mucho» no es una cantidad válida.";
+        QTest::newRow("zero quantity") << head + "Queso;QX1;0 g;;;;;\n" << "rejected: «0 g» no es una cantidad válida.";
+        QTest::newRow("days not a number") << head + "Pan;QX1;;;cinco;;;\n"
+                                           << "rejected: «cinco» no es un número de días válido.";
+        QTest::newRow("bad previous price") << head + "Pan;QX1;;;;;gratis;\n"
+                                            << "rejected: «gratis» no es un precio válido.";
+        QTest::newRow("PLU too long") << head + "Pan;QX1;;;;;;123456\n"
+                                      << "rejected: El PLU tiene que ser de 1 a 5 cifras.";
+        QTest::newRow("PLU not digits") << head + "Pan;QX1;;;;;;A1\n" << "rejected: El PLU tiene que ser de 1 a 5 cifras.";
+    }
+    void shop_loop_columns() {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, expected);
+        const CsvTable table = read_csv(csv);
+        const PreparedImport prepared = prepare_import(table, mapping_with_lot(table), spanish_format());
+        if (expected.startsWith("rejected: ")) {
+            QCOMPARE(prepared.accepted.size(), std::size_t(0));
+            QCOMPARE(prepared.rejected.size(), std::size_t(1));
+            QCOMPARE(prepared.rejected.front().reason, expected.mid(10));
+            return;
+        }
+        QCOMPARE(prepared.rejected.size(), std::size_t(0));
+        QCOMPARE(prepared.accepted.size(), std::size_t(1));
+        const Product& p = prepared.accepted.front().product;
+        const auto text = [](const auto& value) -> QString {
+            if (!value) return QStringLiteral("-");
+            if constexpr (std::is_same_v<std::decay_t<decltype(*value)>, QString>)
+                return *value;
+            else
+                return QString::number(*value);
+        };
+        const QString got = QStringList{text(p.net_quantity), text(p.unit), text(p.best_before_days), text(p.lot),
+                                        text(p.previous_price), text(p.plu)}
+                                .join(' ');
+        QCOMPARE(got, expected);
+    }
+
+    void shop_loop_columns_update_only_what_the_file_gives() {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        Product cheese{std::nullopt, "Queso", "QX1", "CODE128", 18.9, std::nullopt, std::nullopt};
+        cheese.net_quantity = 500;
+        cheese.unit = "g";
+        cheese.lot = "L-1";
+        cheese.plu = "123";
+        db.add_product(cheese);
+        // The weekly file carries only the price and the offer.
+        const ImportReport report = run_import(
+            db, prepare("Nombre;Código;Precio;Precio anterior\nQueso;QX1;16,90;18,90\n", spanish_format()),
+            ExistingCode::Update);
+        QCOMPARE(report.updated, 1);
+        QCOMPARE(report.changed.front().fields, (QStringList{"Precio", "Precio anterior"}));
+        const Product stored = db.search_products().front();
+        QCOMPARE(stored.price.value_or(-1), 16.9);
+        QCOMPARE(stored.previous_price.value_or(-1), 18.9);
+        QCOMPARE(stored.net_quantity.value_or(-1), 500.0);
+        QCOMPARE(stored.unit.value_or(""), QStringLiteral("g"));
+        QCOMPARE(stored.lot.value_or(""), QStringLiteral("L-1"));
+        QCOMPARE(stored.plu.value_or(""), QStringLiteral("123"));
+    }
+
+    void export_carries_the_shop_loop_columns_only_when_used() {
+        QTemporaryDir dir;
+        Database source(dir.filePath(QStringLiteral("a/orlimba.db")));
+        Product cheese{std::nullopt, "Queso", "QX1", "CODE128", 18.9, std::nullopt, std::nullopt};
+        cheese.net_quantity = 0.4125;
+        cheese.unit = QString::fromUtf8("m²");
+        cheese.best_before_days = 21;
+        cheese.lot = "=L1";
+        cheese.previous_price = 21.5;
+        cheese.plu = "00123";
+        source.add_product(cheese);
+        source.add_product({std::nullopt, "Pan", "QX2", "CODE128", 1.0, std::nullopt, std::nullopt});
+        const QByteArray bytes = export_csv(source.search_products(), QLatin1Char(';'), spanish_format());
+        QVERIFY2(bytes.startsWith("\xEF\xBB\xBFNombre;Código;Tipo;Precio;Categoría;Notas;Cantidad;Unidad;"
+                                  "Días de consumo preferente;Lote;Precio anterior;PLU\r\n"),
+                 bytes.constData());
+        QVERIFY2(bytes.contains("'=L1"), bytes.constData());
+        Database copy(dir.filePath(QStringLiteral("b/orlimba.db")));
+        const CsvTable table = read_csv(bytes);
+        const PreparedImport prepared = prepare_import(table, mapping_with_lot(table), spanish_format());
+        QCOMPARE(prepared.rejected.size(), std::size_t(0));
+        run_import(copy, prepared, ExistingCode::Update);
+        QCOMPARE(shop_loop_catalogue(copy), shop_loop_catalogue(source));
+        QCOMPARE(shop_loop_catalogue(copy).front(), QString::fromUtf8("Pan / QX2 / 1 / none / none / none / none / none / none"));
+        // Only the columns some product uses.
+        Product bread = source.search_products().front();
+        QCOMPARE(bread.name, QStringLiteral("Pan"));
+        bread.lot = "L-9";
+        QCOMPARE(export_csv({bread}, QLatin1Char(';'), spanish_format()),
+                 QByteArray("\xEF\xBB\xBFNombre;Código;Tipo;Precio;Categoría;Notas;Lote\r\nPan;QX2;CODE128;1;;;L-9\r\n"));
+    }
+
+    void weighed_codes_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("prefix");
+        QTest::addColumn<bool>("price_check");
+        QTest::addColumn<QString>("plu");
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<qint64>("grams");
+        QTest::addColumn<QString>("expected");  // the code, or the refusal
+        QTest::newRow("price") << "2 + PLU 5 + importe 5" << 21 << false << "123" << qint64(779) << qint64(412)
+                               << "2100123007790";
+        QTest::newRow("weight") << "2 + PLU 5 + peso 5" << 21 << false << "123" << qint64(779) << qint64(412)
+                                << "2100123004126";
+        QTest::newRow("prefix 20, five-digit PLU") << "2 + PLU 5 + peso 5" << 20 << false << "5" << qint64(1)
+                                                   << qint64(412) << "2000005004124";
+        QTest::newRow("price with its check digit") << "2 + PLU 5 + importe 5" << 21 << true << "123" << qint64(779)
+                                                    << qint64(412) << "2100123507795";
+        QTest::newRow("no PLU") << "2 + PLU 5 + importe 5" << 21 << false << "" << qint64(779) << qint64(412)
+                                << "El producto necesita un PLU de 1 a 5 cifras para el código de peso.";
+        QTest::newRow("PLU too long") << "2 + PLU 5 + importe 5" << 21 << false << "123456" << qint64(779)
+                                      << qint64(412) << "El producto necesita un PLU de 1 a 5 cifras para el código de peso.";
+        QTest::newRow("price too large") << "2 + PLU 5 + importe 5" << 21 << false << "1" << qint64(100000)
+                                         << qint64(1) << "El importe no cabe en el código de peso.";
+        QTest::newRow("price too large beside its check digit") << "2 + PLU 5 + importe 5" << 21 << true << "1"
+                                                                << qint64(10000) << qint64(1)
+                                                                << "El importe no cabe en el código de peso.";
+        QTest::newRow("weight too large") << "2 + PLU 5 + peso 5" << 21 << false << "1" << qint64(1)
+                                          << qint64(100000) << "El peso no cabe en el código de peso.";
+    }
+    void weighed_codes() {
+        QFETCH(QString, layout);
+        QFETCH(int, prefix);
+        QFETCH(bool, price_check);
+        QFETCH(QString, plu);
+        QFETCH(qint64, cents);
+        QFETCH(qint64, grams);
+        QFETCH(QString, expected);
+        std::optional<WeighedScheme> scheme = weighed_layout(layout, prefix);
+        QVERIFY(scheme);
+        scheme->price_check_digit = price_check;
+        QString got;
+        try {
+            got = weighed_code(*scheme, plu, cents, grams);
+        } catch (const WeighedError& error) {
+            got = error.message();
+        }
+        QCOMPARE(got, expected);
+    }
+
+    void price_check_digit_follows_gs1_weights() {
+        // Weights 2-, 2-, 3, 5-: 2→4, 8→5, 7→1, 5→3; 13 × 3 = 39.
+        QCOMPARE(price_check_digit(QStringLiteral("2875")), 9);
+        QCOMPARE(price_check_digit(QStringLiteral("0000")), 0);
+    }
+
+    void weighed_scheme_is_stored() {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        QCOMPARE(weighed_layout_name(load_weighed_scheme(db)), QStringLiteral("2 + PLU 5 + importe 5"));
+        WeighedScheme scheme = *weighed_layout(QStringLiteral("2 + PLU 5 + peso 5"), 27);
+        scheme.price_check_digit = true;
+        save_weighed_scheme(db, scheme);
+        QVERIFY(load_weighed_scheme(db) == scheme);
+        QCOMPARE(weighed_layout_names(), (QStringList{"2 + PLU 5 + importe 5", "2 + PLU 5 + peso 5"}));
+    }
+
+    void weights_as_typed_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("kg");  // < 0: refused
+        QTest::newRow("decimal comma") << "0,412" << 0.412;
+        QTest::newRow("decimal point and kg") << "0.412 kg" << 0.412;
+        QTest::newRow("grams") << "412 g" << 0.412;
+        QTest::newRow("litres are no weight") << "1 l" << -1.0;
+        QTest::newRow("zero") << "0" << -1.0;
+        QTest::newRow("words") << "medio" << -1.0;
+    }
+    void weights_as_typed() {
+        QFETCH(QString, text);
+        QFETCH(double, kg);
+        const std::optional<double> read = parse_weight_kg(text);
+        QCOMPARE(read.value_or(-1.0), kg);
+    }
+
+    void date_format_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("Spanish") << "es_ES" << "dd/MM/yyyy";
+        QTest::newRow("Mexican Spanish") << "es_MX" << "dd/MM/yyyy";
+        QTest::newRow("US English") << "en_US" << "MM/dd/yyyy";
+        QTest::newRow("German") << "de_DE" << "dd.MM.yyyy";
+    }
+    void date_format() {
+        QFETCH(QString, locale);
+        QFETCH(QString, format);
+        QCOMPARE(date_format_from_locale(QLocale(locale)), format);
+    }
+
+    void date_format_is_stored_once() {
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        QVERIFY(db.get_setting(QStringLiteral("date.format")).isNull());
+        const QString first = load_date_format(db);
+        QCOMPARE(db.get_setting(QStringLiteral("date.format")), first);
+        save_date_format(db, QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(load_date_format(db), QStringLiteral("yyyy-MM-dd"));
+        // A setting damaged by hand falls back without being stored.
+        db.set_setting(QStringLiteral("date.format"), QStringLiteral("hola"));
+        QCOMPARE(load_date_format(db), date_format_from_locale(QLocale::system()));
+        QCOMPARE(db.get_setting(QStringLiteral("date.format")), QStringLiteral("hola"));
     }
 
     void export_headers_follow_the_language() {

@@ -30,6 +30,22 @@ const char* const PRICE_LABEL =
     R"({"kind": "barcode", "x": 4.0, "y": 14.0, "w": 42.0, "h": 15.0, "rot": 0.0, "code": "{codigo}", )"
     R"("symbology": "EAN13", "show_text": true}]})";
 
+// A shelf label: the name, the price and the price per unit of measure.
+const char* const SHELF_LABEL =
+    R"({"items": [{"kind": "text", "x": 2.0, "y": 1.5, "w": 46.0, "h": 6.0, "rot": 0.0, "text": "{nombre}", )"
+    R"("family": "DejaVu Sans", "bold": true, "color": "#ff111111", "role": "name"}, )"
+    R"({"kind": "text", "x": 2.0, "y": 10.0, "w": 46.0, "h": 5.0, "rot": 0.0, )"
+    R"("text": "{cantidad} {precio} [{precio_unidad}]", )"
+    R"("family": "DejaVu Sans", "bold": false, "color": "#ff111111", "role": "text"}]})";
+
+// A product of shelf_shop(): name, price, net quantity, unit (0 and "" for none).
+struct ShelfProduct {
+    const char* name;
+    double price;
+    double quantity;
+    const char* unit;
+};
+
 const char* const PLAIN_LABEL =
     R"({"items": [{"kind": "text", "x": 2.0, "y": 2.0, "w": 30.0, "h": 6.0, "rot": 0.0, "text": "Oferta", )"
     R"("family": "DejaVu Sans", "bold": true, "color": "#ff111111", "role": "text"}]})";
@@ -91,6 +107,32 @@ private:
 
     QStringList out_files() const {
         return QDir(out_dir()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    // A shop of its own with the euro written as Spanish shops write it and
+    // a shelf design with `products`.
+    QString shelf_shop(const QString& folder, std::initializer_list<ShelfProduct> products) {
+        const QString dir = _tmp->filePath(folder);
+        Database db(QDir(dir).filePath(QStringLiteral("orlimba.db")));
+        db.set_settings({{"price.symbol", "€"},
+                         {"price.symbol_before", "0"},
+                         {"price.symbol_space", "1"},
+                         {"price.decimals", "2"},
+                         {"price.decimal_separator", ","},
+                         {"price.thousands_separator", "."}});
+        db.save_design(QStringLiteral("Estante"), 50, 20, QString::fromUtf8(SHELF_LABEL));
+        int n = 0;
+        for (const ShelfProduct& p : products) {
+            Product product;
+            product.name = QString::fromUtf8(p.name);
+            product.code = QStringLiteral("QX%1").arg(++n);
+            product.symbology = QStringLiteral("CODE128");
+            product.price = p.price;
+            if (p.quantity > 0) product.net_quantity = p.quantity;
+            if (*p.unit) product.unit = QString::fromUtf8(p.unit);
+            db.add_product(product);
+        }
+        return dir;
     }
 
 private slots:
@@ -512,6 +554,93 @@ private slots:
         for (int page = 1; page <= 2; ++page)
             QCOMPARE(decode(rasterise(pdf, page, 300, out_dir())),
                      page == 1 ? QStringLiteral("7804000000014") : QStringLiteral("7805000000011"));
+    }
+
+    void print_unit_prices() {
+        const QString shop = shelf_shop(QStringLiteral("kilos"), {{"A queso 500 g", 18.9, 500, "g"},
+                                                                  {"B aceite 750 ml", 4.5, 750, "ml"},
+                                                                  {"C huevos 6 ud", 3.0, 6, "ud"},
+                                                                  {"D arroz 0,25 kg", 5.0, 0.25, "kg"},
+                                                                  {"E jamón sin peso", 12.0, 0, ""}});
+        const QString pdf = QDir(out_dir()).filePath(QStringLiteral("kilos.pdf"));
+        const Run r = run({QStringLiteral("print"), QStringLiteral("Estante"), QStringLiteral("--products"),
+                           QStringLiteral("all"), QStringLiteral("--pdf"), pdf, QStringLiteral("--data-dir"), shop},
+                          false);
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        // Listed before printing, so no shelf silently lacks its price per kilo.
+        QCOMPARE(r.err, QStringLiteral("orlimba: Sin cantidad neta: E jamón sin peso\n"));
+        const QStringList pages = page_texts(pdf);
+        QCOMPARE(pages.size(), 5);
+        const QStringList expected = {"500 g 18,90 € [37,80 €/kg]", "750 ml 4,50 € [6,00 €/l]",
+                                      "6 ud 3,00 € [0,50 €/ud]", "0,25 kg 5,00 € [20,00 €/kg]", "12,00 € []"};
+        for (int i = 0; i < pages.size(); ++i)
+            QVERIFY2(pages[i].simplified().contains(expected[i]), qPrintable(pages[i]));
+    }
+
+    // --pending prints the products changed since their last label;
+    // --mark-printed marks them once the job is done.
+    void print_pending_and_mark_printed() {
+        const QString shop = shelf_shop(QStringLiteral("pendientes"),
+                                        {{"Aceite", 4.5, 750, "ml"}, {"Queso", 18.9, 500, "g"}, {"Sal", 1.0, 1, "kg"}});
+        const QString pdf = QDir(out_dir()).filePath(QStringLiteral("pendientes.pdf"));
+        const auto print = [&](const QStringList& options) {
+            return run(QStringList{QStringLiteral("print"), QStringLiteral("Estante"), QStringLiteral("--pdf"), pdf,
+                                   QStringLiteral("--data-dir"), shop} +
+                           options,
+                       false);
+        };
+        const auto pending = [&] {
+            Database db(QDir(shop).filePath(QStringLiteral("orlimba.db")));
+            ProductFilter filter;
+            filter.pending_only = true;
+            QStringList names;
+            for (const Product& p : db.product_page(filter, -1, 0)) names << p.name;
+            return names;
+        };
+        // Without --mark-printed a job leaves them pending.
+        Run r = print({QStringLiteral("--pending")});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(read_pdf(pdf).pages, 3);
+        QCOMPARE(pending(), (QStringList{"Aceite", "Queso", "Sal"}));
+        r = print({QStringLiteral("--pending"), QStringLiteral("--mark-printed")});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(pending(), QStringList());
+        // Nothing pending: said, and no file written.
+        QFile::remove(pdf);
+        r = print({QStringLiteral("--pending")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QStringLiteral("orlimba: no hay productos pendientes de imprimir.\n"));
+        QVERIFY(!QFile::exists(pdf));
+        // A new price: only that product comes back.
+        {
+            Database db(QDir(shop).filePath(QStringLiteral("orlimba.db")));
+            Product cheese = db.search_products(QStringLiteral("Queso")).front();
+            cheese.price = 17.5;
+            db.update_product(cheese);
+        }
+        QCOMPARE(pending(), QStringList{"Queso"});
+        r = print({QStringLiteral("--pending"), QStringLiteral("--mark-printed")});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(page_texts(pdf).size(), 1);
+        QVERIFY2(page_texts(pdf).front().contains(QStringLiteral("Queso")), qPrintable(page_texts(pdf).front()));
+        QCOMPARE(pending(), QStringList());
+        // A job that fails marks nothing: the PDF would go over the store.
+        {
+            Database db(QDir(shop).filePath(QStringLiteral("orlimba.db")));
+            Product salt = db.search_products(QStringLiteral("Sal")).front();
+            salt.name = QStringLiteral("Sal marina");
+            db.update_product(salt);
+        }
+        r = run({QStringLiteral("print"), QStringLiteral("Estante"), QStringLiteral("--pending"),
+                 QStringLiteral("--mark-printed"), QStringLiteral("--pdf"),
+                 QDir(shop).filePath(QStringLiteral("orlimba.db")), QStringLiteral("--data-dir"), shop},
+                false);
+        QVERIFY(r.status != 0);
+        QCOMPARE(pending(), QStringList{"Sal marina"});
+        // Marking needs products from the store.
+        r = print({QStringLiteral("--mark-printed")});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("--mark-printed es para productos guardados")), qPrintable(r.err));
     }
 
     void import_products() {

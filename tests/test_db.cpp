@@ -55,6 +55,15 @@ public:
         return out;
     }
 
+    // SQLite's plan for `sql`, its steps joined.
+    QString plan(const QString& sql) {
+        QSqlQuery q(QSqlDatabase::database(_name, false));
+        if (!q.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) return q.lastError().text();
+        QStringList steps;
+        while (q.next()) steps << q.value(3).toString();
+        return steps.join(QStringLiteral("; "));
+    }
+
 private:
     static std::atomic<int>& counter() {
         static std::atomic<int> n{0};
@@ -105,8 +114,9 @@ Product product(const QString& name, const QString& code = "123", std::optional<
 }
 
 const QStringList ALL_OBJECTS = {
-    "index idx_products_code", "index idx_products_name", "table designs",  "table label_layouts",
-    "table products",          "table settings",          "table sqlite_sequence", "table templates",
+    "index idx_products_code", "index idx_products_name", "index idx_products_pending", "table designs",
+    "table label_layouts",     "table products",          "table settings",             "table sqlite_sequence",
+    "table templates",
 };
 
 }  // namespace
@@ -129,6 +139,7 @@ private slots:
     void version_2_file_gains_search_columns();
     void version_1_file_gains_only_missing_parts();
     void interrupted_migration_is_completed_next_time();
+    void version_3_file_gains_label_loop_columns();
 
     void save_insert_then_update();
     void save_with_unknown_id_writes_nothing();
@@ -149,6 +160,10 @@ private slots:
 
     void product_round_trip();
     void update_product_without_id_fails();
+    void label_loop_fields_round_trip();
+    void pending_after_a_change_data();
+    void pending_after_a_change();
+    void marking_printed_keeps_changes_made_during_the_job();
     void search_products_filters_and_nocase_order();
     void categories_distinct_byte_order();
     void cascade_and_set_null_of_label_layouts();
@@ -197,7 +212,11 @@ void TestDb::columns_data() {
                                              "price REAL 0 NULL 0",         "category TEXT 0 NULL 0",
                                              "notes TEXT 0 NULL 0",         "created_at INTEGER 1 NULL 0",
                                              "updated_at INTEGER 1 NULL 0", "name_folded TEXT 1 '' 0",
-                                             "code_folded TEXT 1 '' 0",     "gtin TEXT 0 NULL 0"};
+                                             "code_folded TEXT 1 '' 0",     "gtin TEXT 0 NULL 0",
+                                             "net_quantity REAL 0 NULL 0",  "unit TEXT 0 NULL 0",
+                                             "best_before_days INTEGER 0 NULL 0", "lot TEXT 0 NULL 0",
+                                             "previous_price REAL 0 NULL 0", "plu TEXT 0 NULL 0",
+                                             "printed_at INTEGER 0 NULL 0", "changed_at INTEGER 1 0 0"};
     QTest::newRow("templates") << "templates"
                                << QStringList{"id INTEGER 0 NULL 1",       "name TEXT 1 NULL 0",
                                               "width_mm REAL 1 NULL 0",    "height_mm REAL 1 NULL 0",
@@ -339,6 +358,44 @@ void TestDb::interrupted_migration_is_completed_next_time() {
     QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), SCHEMA_VERSION);
     QVERIFY(schema_objects(raw).contains("table designs"));
     QVERIFY(schema_objects(raw).contains("index idx_products_code"));
+}
+
+void TestDb::version_3_file_gains_label_loop_columns() {
+    {
+        RawConnection raw(db_path());
+        for (const char* statement : {
+                 "CREATE TABLE products (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+                 "code TEXT NOT NULL, symbology TEXT NOT NULL, price REAL, category TEXT, notes TEXT, "
+                 "created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL, name_folded TEXT NOT NULL DEFAULT '', "
+                 "code_folded TEXT NOT NULL DEFAULT '', gtin TEXT)",
+                 "INSERT INTO products (id, name, code, symbology, price, created_at, updated_at, name_folded) "
+                 "VALUES (4, 'Queso curado', '8412345678905', 'EAN13', 18.9, 10, 20, 'queso curado')",
+                 "PRAGMA user_version = 3",
+             }) {
+            QCOMPARE(raw.exec(QString::fromUtf8(statement)), QString());
+        }
+    }
+    {
+        Database db(db_path());
+        const std::optional<Product> cheese = db.get_product(4);
+        QVERIFY(cheese.has_value());
+        QCOMPARE(cheese->price.value_or(-1), 18.9);
+        QVERIFY(!cheese->net_quantity && !cheese->unit && !cheese->best_before_days && !cheese->lot &&
+                !cheese->previous_price && !cheese->plu && !cheese->printed_at);
+        // Never printed by this program: pending, changed when last written.
+        QCOMPARE(cheese->changed_at, qint64(20000));
+        QVERIFY(is_pending(*cheese));
+        ProductFilter pending;
+        pending.pending_only = true;
+        QCOMPARE(db.count_products(pending), qint64(1));
+    }
+    RawConnection raw(db_path());
+    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), SCHEMA_VERSION);
+    QVERIFY(schema_objects(raw).contains("index idx_products_pending"));
+    // The pending count reads the pending index, not the whole table.
+    const QString plan = raw.plan("SELECT COUNT(*) FROM products WHERE "
+                                  "(printed_at IS NULL OR changed_at > printed_at)");
+    QVERIFY2(plan.contains("idx_products_pending"), qPrintable(plan));
 }
 
 void TestDb::save_insert_then_update() {
@@ -820,6 +877,139 @@ void TestDb::update_product_without_id_fails() {
         QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("El producto no tiene id"));
     }
     QCOMPARE(product_names(db.search_products()), QStringList{"Pan"});
+}
+
+void TestDb::label_loop_fields_round_trip() {
+    Database db(db_path());
+    Product p = product("Jamón loncheado", "8412345678905");
+    p.price = 4.5;
+    p.net_quantity = 0.25;
+    p.unit = QString::fromUtf8("m²");
+    p.best_before_days = 21;
+    p.lot = QStringLiteral("L-2612");
+    p.previous_price = 5.2;
+    p.plu = QStringLiteral("00123");
+    p.printed_at = 77;  // the store keeps these itself
+    p.changed_at = 78;
+    const qint64 id = *db.add_product(p).id;
+    std::optional<Product> got = db.get_product(id);
+    QVERIFY(got.has_value());
+    QCOMPARE(got->net_quantity.value_or(-1), 0.25);
+    QCOMPARE(got->unit.value_or(""), QString::fromUtf8("m²"));
+    QCOMPARE(got->best_before_days.value_or(-1), 21);
+    QCOMPARE(got->lot.value_or(""), QStringLiteral("L-2612"));
+    QCOMPARE(got->previous_price.value_or(-1), 5.2);
+    QCOMPARE(got->plu.value_or(""), QStringLiteral("00123"));
+    QVERIFY(!got->printed_at.has_value());
+    QVERIFY(got->changed_at > 78);
+    // Cleared again, through an update and through every reading path.
+    Product cleared = *got;
+    cleared.net_quantity.reset();
+    cleared.previous_price.reset();
+    cleared.unit.reset();
+    cleared.lot.reset();
+    cleared.plu.reset();
+    cleared.best_before_days.reset();
+    db.update_product(cleared);
+    for (const Product& read : {*db.get_product(id), db.products_by_ids({id}).front(), db.search_products().front(),
+                                db.product_page({}, 10, 0).front()}) {
+        QVERIFY(!read.net_quantity && !read.unit && !read.best_before_days && !read.lot && !read.previous_price &&
+                !read.plu);
+    }
+}
+
+void TestDb::pending_after_a_change_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("pending");
+    // What the label shows makes it pending; the rest does not.
+    QTest::newRow("name") << "name" << true;
+    QTest::newRow("code") << "code" << true;
+    QTest::newRow("price") << "price" << true;
+    QTest::newRow("price cleared") << "price cleared" << true;
+    QTest::newRow("unit") << "unit" << true;
+    QTest::newRow("net quantity") << "net_quantity" << true;
+    QTest::newRow("category") << "category" << true;
+    QTest::newRow("notes") << "notes" << false;
+    QTest::newRow("symbology") << "symbology" << false;
+    QTest::newRow("lot") << "lot" << false;
+    QTest::newRow("best before") << "best_before_days" << false;
+    QTest::newRow("previous price") << "previous_price" << false;
+    QTest::newRow("plu") << "plu" << false;
+    QTest::newRow("nothing") << "" << false;
+}
+
+void TestDb::pending_after_a_change() {
+    QFETCH(QString, field);
+    QFETCH(bool, pending);
+    const auto change = [&](Product p) {
+        if (field == "name") p.name += "!";
+        if (field == "code") p.code = "8412345678912";
+        if (field == "price") p.price = 2.0;
+        if (field == "price cleared") p.price = std::nullopt;
+        if (field == "unit") p.unit = "kg";
+        if (field == "net_quantity") p.net_quantity = 0.5;
+        if (field == "category") p.category = "Quesos";
+        if (field == "notes") p.notes = "curado";
+        if (field == "symbology") p.symbology = "CODE128";
+        if (field == "lot") p.lot = "L1";
+        if (field == "best_before_days") p.best_before_days = 30;
+        if (field == "previous_price") p.previous_price = 3.0;
+        if (field == "plu") p.plu = "12";
+        return p;
+    };
+    // Both ways a product is written: the products window and an import.
+    for (const bool batch : {false, true}) {
+        if (batch && field == "code") continue;  // a batch finds products by their code
+        QTemporaryDir dir;
+        Database db(dir.filePath("orlimba.db"));
+        Product p = product("Queso", "8412345678905");
+        p.price = 1.5;
+        p.unit = "g";
+        p.net_quantity = 250;
+        p.category = "Lácteos";
+        const qint64 id = *db.add_product(p).id;
+        QVERIFY(is_pending(*db.get_product(id)));  // never printed
+        // Marked now; a change later in the same millisecond must still count.
+        db.mark_printed({id}, QDateTime::currentMSecsSinceEpoch() + 1);
+        const Product printed = *db.get_product(id);
+        QVERIFY(!is_pending(printed));
+        if (batch)
+            db.store_products({change(printed)}, ExistingCode::Update);
+        else
+            db.update_product(change(printed));
+        const Product after = *db.get_product(id);
+        QCOMPARE(is_pending(after), pending);
+        ProductFilter filter;
+        filter.pending_only = true;
+        QCOMPARE(db.count_products(filter), qint64(pending ? 1 : 0));
+        QCOMPARE(db.product_page(filter, 10, 0).size(), size_t(pending ? 1 : 0));
+        QCOMPARE(db.product_listing(filter).size(), size_t(pending ? 1 : 0));
+    }
+}
+
+void TestDb::marking_printed_keeps_changes_made_during_the_job() {
+    Database db(db_path());
+    const qint64 cheese = *db.add_product(product("Queso", "1")).id;
+    const qint64 ham = *db.add_product(product("Jamón", "2")).id;
+    const qint64 bread = *db.add_product(product("Pan", "3")).id;
+    const qint64 job_started = QDateTime::currentMSecsSinceEpoch() + 1;
+    // The ham's price changes while its label is being printed.
+    QTest::qWait(5);
+    Product changed = *db.get_product(ham);
+    changed.price = 9.99;
+    db.update_product(changed);
+    QVERIFY(db.get_product(ham)->changed_at > job_started);
+    db.mark_printed({cheese, ham, 4242}, job_started);
+    QCOMPARE(db.get_product(cheese)->printed_at.value_or(-1), job_started);
+    QVERIFY(!is_pending(*db.get_product(cheese)));
+    QVERIFY(is_pending(*db.get_product(ham)));
+    QVERIFY(is_pending(*db.get_product(bread)));
+    db.close();
+    // As stored, after reopening.
+    Database again(db_path());
+    ProductFilter filter;
+    filter.pending_only = true;
+    QCOMPARE(product_names(again.product_page(filter, 10, 0)), (QStringList{"Jamón", "Pan"}));
 }
 
 void TestDb::search_products_filters_and_nocase_order() {

@@ -226,8 +226,9 @@ private slots:
         const int steps = stack->count();
         QAction* action = field_action(*window, marker);
         QVERIFY2(action, qPrintable(marker));
-        // Every standard field is offered, each once.
-        QCOMPARE(window->insert_field_btn()->menu()->actions().size(), 7);
+        // Every standard field is offered, each once: the seven of every
+        // label and those of units, dates, offers and weighings.
+        QCOMPARE(window->insert_field_btn()->menu()->actions().size(), 18);
         action->trigger();
 
         QCOMPARE(text->text(), expected);

@@ -62,6 +62,9 @@ private slots:
     void price_formats_data();
     void price_formats();
     void csv_row_fields();
+    void shop_loop_fields_data();
+    void shop_loop_fields();
+    void fields_named_in_text();
     void bound_barcode_data();
     void bound_barcode();
     void barcode_templates_data();
@@ -112,8 +115,8 @@ void TestMergeFields::substitution_data() {
                                             << "{Queso fresco}";
     QTest::newRow("lone braces") << "a } b { c"
                                  << "a } b { c";
-    QTest::newRow("unknown field") << "{lote} {nombre}"
-                                   << "{lote} Queso fresco";
+    QTest::newRow("unknown field") << "{vence} {nombre}"
+                                   << "{vence} Queso fresco";
     QTest::newRow("empty name") << "{}"
                                 << "{}";
     QTest::newRow("unclosed") << "{nombre"
@@ -183,6 +186,89 @@ void TestMergeFields::csv_row_fields() {
     QCOMPARE(merge::substitute(QStringLiteral("[{fecha de vencimiento}] {lote}"), short_fields),
              QStringLiteral("[] L-07"));
     QCOMPARE(merge::substitute(QStringLiteral("{vence}"), short_fields), QStringLiteral("{vence}"));
+}
+
+void TestMergeFields::shop_loop_fields_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("price");          // < 0: none
+    QTest::addColumn<double>("quantity");       // < 0: none
+    QTest::addColumn<QString>("unit");          // empty: none
+    QTest::addColumn<int>("best_before_days");  // < 0: none
+    QTest::addColumn<double>("previous_price"); // < 0: none
+    QTest::addColumn<QString>("date_format");
+    QTest::addColumn<QString>("expected");
+    const QString dmy = QStringLiteral("dd/MM/yyyy");
+    // The price per kilo, litre or unit that EU shelves must show.
+    QTest::newRow("500 g at 18,90") << "{precio_unidad}" << 18.9 << 500.0 << "g" << -1 << -1.0 << dmy
+                                    << "37,80 €/kg";
+    QTest::newRow("750 ml at 4,50") << "{unit_price}" << 4.5 << 750.0 << "ml" << -1 << -1.0 << dmy << "6,00 €/l";
+    QTest::newRow("6 ud at 3,00") << "{precio_unidad}" << 3.0 << 6.0 << "ud" << -1 << -1.0 << dmy << "0,50 €/ud";
+    QTest::newRow("0,25 kg at 5") << "{precio_unidad}" << 5.0 << 0.25 << "kg" << -1 << -1.0 << dmy
+                                  << "20,00 €/kg";
+    QTest::newRow("1,5 l at 1,20") << "{precio_unidad}" << 1.2 << 1.5 << "l" << -1 << -1.0 << dmy << "0,80 €/l";
+    QTest::newRow("2 m² at 30") << "{precio_unidad}" << 30.0 << 2.0 << "m²" << -1 << -1.0 << dmy
+                                << "15,00 €/m²";
+    QTest::newRow("no quantity") << "[{precio_unidad}]" << 18.9 << -1.0 << "g" << -1 << -1.0 << dmy << "[]";
+    QTest::newRow("no unit") << "[{precio_unidad}]" << 18.9 << 500.0 << "" << -1 << -1.0 << dmy << "[]";
+    QTest::newRow("no price") << "[{precio_unidad}]" << -1.0 << 500.0 << "g" << -1 << -1.0 << dmy << "[]";
+    QTest::newRow("quantity") << "{cantidad}|{quantity}" << 1.0 << 500.0 << "g" << -1 << -1.0 << dmy
+                              << "500 g|500 g";
+    QTest::newRow("quantity with decimals") << "{cantidad}" << 1.0 << 0.75 << "l" << -1 << -1.0 << dmy << "0,75 l";
+    QTest::newRow("no quantity, no text") << "[{cantidad}]" << 1.0 << -1.0 << "" << -1 << -1.0 << dmy << "[]";
+    // Dates count from the print date (7 March 2026), in the shop's format.
+    QTest::newRow("best before") << "{caducidad}|{best_before}" << 1.0 << -1.0 << "" << 30 << -1.0 << dmy
+                                 << "06/04/2026|06/04/2026";
+    QTest::newRow("best before for GS1") << "{caducidad_gs1}" << 1.0 << -1.0 << "" << 30 << -1.0 << dmy
+                                         << "260406";
+    QTest::newRow("no best before") << "[{caducidad}][{caducidad_gs1}]" << 1.0 << -1.0 << "" << -1 << -1.0 << dmy
+                                    << "[][]";
+    QTest::newRow("packed") << "{envasado}|{packed}" << 1.0 << -1.0 << "" << -1 << -1.0 << dmy
+                            << "07/03/2026|07/03/2026";
+    QTest::newRow("any days on") << "{fecha+3}|{date+365}|{fecha+0}" << 1.0 << -1.0 << "" << -1 << -1.0 << dmy
+                                 << "10/03/2026|07/03/2027|07/03/2026";
+    QTest::newRow("days that are not a number") << "{fecha+x}|{fecha+}" << 1.0 << -1.0 << "" << -1 << -1.0 << dmy
+                                                << "{fecha+x}|{fecha+}";
+    QTest::newRow("shop's date format") << "{fecha}|{caducidad}|{fecha+1}" << 1.0 << -1.0 << "" << 2 << -1.0
+                                        << "yyyy-MM-dd" << "2026-03-07|2026-03-09|2026-03-08";
+    QTest::newRow("lot") << "{lote}|{lot}" << 1.0 << -1.0 << "" << -1 << -1.0 << dmy << "L-2026|L-2026";
+    // An offer shows the previous price only when it is above today's.
+    QTest::newRow("was price above") << "{precio_anterior}|{was_price}" << 4.5 << -1.0 << "" << -1 << 5.2 << dmy
+                                     << "5,20 €|5,20 €";
+    QTest::newRow("was price equal") << "[{precio_anterior}]" << 4.5 << -1.0 << "" << -1 << 4.5 << dmy << "[]";
+    QTest::newRow("was price below") << "[{precio_anterior}]" << 4.5 << -1.0 << "" << -1 << 3.0 << dmy << "[]";
+    QTest::newRow("was price without price") << "[{precio_anterior}]" << -1.0 << -1.0 << "" << -1 << 3.0 << dmy
+                                             << "[]";
+    // Set only for a weighing; empty on a shelf label, never left as typed.
+    QTest::newRow("weighing fields outside a weighing") << "[{peso}{importe}{codigo_peso}{peso_g}]" << 1.0 << -1.0
+                                                        << "" << -1 << -1.0 << dmy << "[]";
+}
+
+void TestMergeFields::shop_loop_fields() {
+    QFETCH(QString, text);
+    QFETCH(double, price);
+    QFETCH(double, quantity);
+    QFETCH(QString, unit);
+    QFETCH(int, best_before_days);
+    QFETCH(double, previous_price);
+    QFETCH(QString, date_format);
+    QFETCH(QString, expected);
+    Product p = sample();
+    p.price = price < 0 ? std::nullopt : std::optional<double>(price);
+    if (quantity >= 0) p.net_quantity = quantity;
+    if (!unit.isEmpty()) p.unit = unit;
+    if (best_before_days >= 0) p.best_before_days = best_before_days;
+    if (previous_price >= 0) p.previous_price = previous_price;
+    p.lot = QStringLiteral("L-2026");
+    merge::ShopStyle style;
+    style.date_format = date_format;
+    style.decimal_separator = QStringLiteral(",");
+    QCOMPARE(merge::substitute(text, merge::product_fields(p, euro, TODAY, style)), expected);
+}
+
+void TestMergeFields::fields_named_in_text() {
+    QCOMPARE(merge::fields_in(QStringLiteral("{unit_price} y {Precio_Unidad} {{cantidad}} {vence}")),
+             (QStringList{"precio_unidad", "precio_unidad", "vence"}));
+    QCOMPARE(merge::fields_in(QStringLiteral("sin campos { }")), QStringList{""});
 }
 
 void TestMergeFields::bound_barcode_data() {

@@ -212,6 +212,45 @@ private slots:
         }
     }
 
+    // A text marked "Solo si hay oferta" prints only on the labels of
+    // products whose previous price is above their price; the rest of the
+    // label prints on every one.
+    void offer_texts_only_on_offers() {
+        const QString offer_label = QStringLiteral(
+            R"({"items": [{"kind": "text", "x": 2.0, "y": 1.5, "w": 46.0, "h": 4.0, "rot": 0.0, "text": "{nombre}", )"
+            R"("family": "DejaVu Sans", "bold": true, "color": "#ff111111", "role": "name"}, )"
+            R"({"kind": "text", "x": 2.0, "y": 8.0, "w": 46.0, "h": 4.0, "rot": 0.0, "text": "OFERTA antes {precio_anterior}", )"
+            R"("family": "DejaVu Sans", "bold": false, "color": "#ff111111", "role": "text", "only_offer": true}]})");
+        std::vector<Product> products(4);
+        const double previous[] = {5.0, 3.0, -1.0, 2.0};  // above, equal, none, below the price of 3
+        for (int i = 0; i < 4; ++i) {
+            products[i].id = i + 1;
+            products[i].name = name_of(i);
+            products[i].code = ean13_of(i);
+            products[i].symbology = QStringLiteral("EAN13");
+            products[i].price = 3.0;
+            if (previous[i] >= 0) products[i].previous_price = previous[i];
+        }
+        // The offer first and last: the text must come back after being left out.
+        products.push_back(products[0]);
+        MergeRenderer renderer(offer_label, 50, 30);
+        const QString pdf = _tmp.filePath(QStringLiteral("ofertas.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        const MergeLayout roll;
+        setup_merge_printer(printer, roll, 50, 30);
+        QVERIFY(print_merge(printer, renderer, entries_for(products, 1), roll));
+        const QStringList pages = page_texts(pdf);
+        QCOMPARE(pages.size(), 5);
+        const bool on_offer[] = {true, false, false, false, true};
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY2(pages[i].contains(products[i].name), qPrintable(pages[i]));
+            QCOMPARE(pages[i].contains(QStringLiteral("OFERTA antes $5.00")), on_offer[i]);
+            QVERIFY2(on_offer[i] || !pages[i].contains(QStringLiteral("OFERTA")), qPrintable(pages[i]));
+        }
+    }
+
     void huge_jobs_are_counted_and_refused() {
         // 50 000 products × 42 950 copies is 2 147 500 000 labels: more than an int holds.
         std::vector<MergeEntry> entries(50000);

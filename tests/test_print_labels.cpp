@@ -5,6 +5,8 @@
 // a real barcode decoder.
 
 #include <QComboBox>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -19,6 +22,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "barcode/barcodes.h"
@@ -33,6 +37,7 @@
 #include "ui/print/print_batch.h"
 #include "ui/products/print_labels_dialog.h"
 #include "ui/products/products_window.h"
+#include "ui/products/weighed_dialog.h"
 
 namespace {
 
@@ -129,6 +134,45 @@ private:
         return dialog;
     }
 
+    // "Imprimir pendientes…" of the products window, the design chosen,
+    // `copies` of each, then "Siguiente…": the batch dialog.
+    PrintBatchDialog* open_pending_batch(ProductsWindow& window, int copies = 1) {
+        window.print_pending_button()->click();
+        PrintLabelsDialog* dialog = window.print_labels_dialog();
+        if (!dialog) return nullptr;
+        QListView* list = dialog->design_list();
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            if (list->model()->index(row, 0).data(Qt::UserRole).toLongLong() == _design)
+                list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        }
+        dialog->same_copies()->setValue(copies);
+        dialog->next_button()->click();
+        return dialog->batch_dialog();
+    }
+
+    // The names of the pending products, as the store has them.
+    QStringList pending_names(Database& db) {
+        ProductFilter filter;
+        filter.pending_only = true;
+        QStringList names;
+        for (const Product& p : db.product_page(filter, -1, 0)) names << p.name;
+        return names;
+    }
+
+    void change_price(int i, double price) {
+        for (Product p : _db->search_products()) {
+            if (p.name != name_of(i)) continue;
+            p.price = price;
+            _db->update_product(p);
+        }
+    }
+
+    // "Imprimir" of the batch dialog: the system print dialog (scripted), then the job.
+    static void click_print(PrintBatchDialog& batch) {
+        for (QAbstractButton* button : batch.buttons->buttons())
+            if (button->text() == QStringLiteral("Imprimir")) button->click();
+    }
+
     QString save_pdf(PrintBatchDialog& batch, const QString& name) {
         const QString pdf = _dir->filePath(name);
         _script.save_name = pdf;
@@ -168,6 +212,240 @@ private slots:
         set_dialogs(nullptr);
         _db.reset();
         _dir.reset();
+    }
+
+    // Only a job that finished without error marks its products printed: a
+    // printer's job, or a PDF with "Marcar como impresos" ticked; a cancelled
+    // or refused job leaves them pending, also for the store opened again.
+    void pending_products_are_marked_only_by_a_finished_job() {
+        ProductsWindow window(*_db);
+        window.show();
+        QCOMPARE(window.pending_filter()->text(), QStringLiteral("Pendientes de imprimir (10)"));
+        QCOMPARE(pending_names(*_db).size(), 10);
+
+        // Every product, to the printer.
+        PrintBatchDialog* batch = open_pending_batch(window);
+        QVERIFY(batch);
+        QVERIFY(batch->mark_print_check->isVisible() && batch->mark_print_check->isChecked());
+        QVERIFY(batch->mark_pdf_check->isVisible() && !batch->mark_pdf_check->isChecked());
+        QCOMPARE(batch->qty->value(), 10);
+        _script.output = _dir->filePath(QStringLiteral("impresora.pdf"));
+        click_print(*batch);
+        QTRY_VERIFY(window.print_labels_dialog() == nullptr);
+        QCOMPARE(read_pdf(_script.output).pages, 10);
+        QCOMPARE(pending_names(*_db), QStringList());
+        QCOMPARE(window.pending_filter()->text(), QStringLiteral("Pendientes de imprimir (0)"));
+        QVERIFY(!window.print_pending_button()->isEnabled());
+
+        // Two prices change: exactly those two are pending, in the window too.
+        change_price(3, 5.0);
+        change_price(7, 9.0);
+        window.refresh();
+        QCOMPARE(window.pending_filter()->text(), QStringLiteral("Pendientes de imprimir (2)"));
+        window.pending_filter()->setChecked(true);
+        QCOMPARE(window.model()->rowCount(), 2);
+        QCOMPARE(window.model()->index(0, 0).data().toString(), name_of(3));
+        QCOMPARE(window.model()->index(1, 0).data().toString(), name_of(7));
+        const QStringList changed = {name_of(3), name_of(7)};
+        QCOMPARE(pending_names(*_db), changed);
+
+        // The system print dialog cancelled: nothing printed, nothing marked.
+        batch = open_pending_batch(window);
+        QVERIFY(batch);
+        _script.accept = false;
+        click_print(*batch);
+        QCOMPARE(pending_names(*_db), changed);
+        _script.accept = true;
+        QVERIFY(batch->isVisible());
+        window.print_labels_dialog()->reject();
+        QTRY_VERIFY(window.print_labels_dialog() == nullptr);
+
+        // Cancelled halfway through a long job.
+        batch = open_pending_batch(window, 3000);
+        QVERIFY(batch);
+        bool cancelled = false;
+        QTimer canceller;
+        connect(&canceller, &QTimer::timeout, this, [&] {
+            auto* progress = batch->findChild<QProgressDialog*>();
+            if (!cancelled && progress && progress->isVisible()) {
+                progress->cancel();
+                cancelled = true;
+            }
+        });
+        canceller.start(10);
+        _script.output = _dir->filePath(QStringLiteral("largo.pdf"));
+        click_print(*batch);
+        canceller.stop();
+        QVERIFY(cancelled);
+        QVERIFY(batch->isVisible());
+        QCOMPARE(pending_names(*_db), changed);
+        window.print_labels_dialog()->reject();
+        QTRY_VERIFY(window.print_labels_dialog() == nullptr);
+
+        // A PDF without "Marcar como impresos": the file, not the shelf.
+        batch = open_pending_batch(window);
+        QVERIFY(batch);
+        QCOMPARE(read_pdf(save_pdf(*batch, QStringLiteral("sin_marcar.pdf"))).pages, 2);
+        QTRY_VERIFY(window.print_labels_dialog() == nullptr);
+        QCOMPARE(pending_names(*_db), changed);
+
+        // Reopened, the store has the same pending list.
+        _db.reset();
+        _db = std::make_unique<Database>(_dir->filePath(QStringLiteral("orlimba.db")));
+        QCOMPARE(pending_names(*_db), changed);
+        ProductsWindow again(*_db);
+        again.show();
+        QCOMPARE(again.pending_filter()->text(), QStringLiteral("Pendientes de imprimir (2)"));
+
+        // A PDF with it ticked marks them.
+        batch = open_pending_batch(again);
+        QVERIFY(batch);
+        batch->mark_pdf_check->setChecked(true);
+        QCOMPARE(read_pdf(save_pdf(*batch, QStringLiteral("marcado.pdf"))).pages, 2);
+        QTRY_VERIFY(again.print_labels_dialog() == nullptr);
+        QCOMPARE(pending_names(*_db), QStringList());
+        QCOMPARE(again.pending_filter()->text(), QStringLiteral("Pendientes de imprimir (0)"));
+    }
+
+    // "Imprimir etiqueta" (Ctrl+P): the first time through "Imprimir
+    // etiquetas…", then at once with the same design and printer, for the
+    // picked product or the one a scanned code finds.
+    void one_tag_now() {
+        ProductsWindow window(*_db);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.print_tag_button()->text(), QStringLiteral("Imprimir etiqueta"));
+        // Nothing picked and many products shown: nothing to print, and said so.
+        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(_script.warnings, QStringList{"Imprimir etiqueta|Elige el producto o escanea su código."});
+        _script.warnings.clear();
+
+        // The first time: the full dialog, with the picked product.
+        window.table()->selectionModel()->select(window.model()->index(2, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+        PrintLabelsDialog* dialog = window.print_labels_dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->copies_model()->rowCount(), 1);
+        QListView* list = dialog->design_list();
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            if (list->model()->index(row, 0).data(Qt::UserRole).toLongLong() == _design)
+                list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        dialog->next_button()->click();
+        QVERIFY(dialog->batch_dialog());
+        _script.output = _dir->filePath(QStringLiteral("primera.pdf"));
+        click_print(*dialog->batch_dialog());
+        QTRY_VERIFY(window.print_labels_dialog() == nullptr);
+        QCOMPARE(page_texts(_script.output).size(), 1);
+        const int asked = _script.print_calls;
+
+        // Then a scanned code and Ctrl+P: one label at once, no dialog of steps.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.table()->clearSelection();
+        window.search_field()->setFocus();
+        QTest::keyClicks(window.search_field(), ean13_of(7));
+        QCOMPARE(window.model()->rowCount(), 1);
+        _script.output = _dir->filePath(QStringLiteral("escaneada.pdf"));
+        QTest::keyClick(window.search_field(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(window.print_labels_dialog() == nullptr);
+        QVERIFY2(_script.warnings.isEmpty(), qPrintable(_script.warnings.join('\n')));
+        // The printer stand-in prints to a file, a printer this machine does not have: asked again.
+        QCOMPARE(_script.print_calls, asked + 1);
+        const QStringList pages = page_texts(_script.output);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(pages.front().contains(name_of(7)), qPrintable(pages.front()));
+        const QList<QStringList> codes = page_codes(_script.output, _dir->path());
+        QCOMPARE(codes, QList<QStringList>{QStringList{ean13_of(7)}});
+        // Both printed products are no longer pending.
+        const QStringList still = pending_names(*_db);
+        QCOMPARE(still.size(), 8);
+        QVERIFY(!still.contains(name_of(7)) && !still.contains(name_of(2)));
+    }
+
+    // A weighed-goods label for both code layouts: 0,412 kg of a cheese at
+    // 18,90 €/kg with PLU 123; the code read by two decoders, the texts by poppler.
+    void weighed_goods_label_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("by_price");  // the price typed instead of the weight
+        QTest::addColumn<QString>("body");   // the code without its check digit
+        QTest::newRow("price in the code") << "2 + PLU 5 + importe 5" << false << "210012300779";
+        QTest::newRow("weight in the code") << "2 + PLU 5 + peso 5" << false << "210012300412";
+        QTest::newRow("price typed, weight in the code") << "2 + PLU 5 + peso 5" << true << "210012300412";
+    }
+    void weighed_goods_label() {
+        QFETCH(QString, layout);
+        QFETCH(bool, by_price);
+        QFETCH(QString, body);
+        catalog::PriceFormat euro;
+        euro.symbol = QStringLiteral("€");
+        euro.symbol_before = false;
+        euro.symbol_space = true;
+        euro.decimal_separator = QStringLiteral(",");
+        euro.thousands_separator = QStringLiteral(".");
+        catalog::save_price_format(*_db, euro);
+        Product cheese;
+        cheese.name = QStringLiteral("Queso curado");
+        cheese.code = ean13_of(42);
+        cheese.symbology = QStringLiteral("EAN13");
+        cheese.price = 18.9;
+        cheese.unit = QStringLiteral("kg");
+        cheese.plu = QStringLiteral("123");
+        _db->add_product(cheese);
+        const qint64 scale_design = _db->save_design(
+            QStringLiteral("Balanza"), 50, 30,
+            QStringLiteral(
+                R"({"items": [{"kind": "text", "x": 2.0, "y": 1.0, "w": 46.0, "h": 4.0, "rot": 0.0, )"
+                R"("text": "{nombre} {peso} {importe} {precio_unidad}", "family": "DejaVu Sans", "bold": false, )"
+                R"("color": "#ff111111", "role": "text"}, {"kind": "barcode", "x": 3.0, "y": 7.0, "w": 44.0, )"
+                R"("h": 21.0, "rot": 0.0, "code": "{codigo_peso}", "symbology": "EAN13", "show_text": true}]})"));
+        ProductsWindow window(*_db);
+        window.show();
+        window.weighed_button()->click();
+        WeighedLabelDialog* dialog = window.weighed_dialog();
+        QVERIFY(dialog);
+        // Only the products sold by weight.
+        QCOMPARE(dialog->product_box()->count(), 1);
+        QCOMPARE(dialog->product_box()->currentText(), QStringLiteral("Queso curado"));
+        dialog->design_box()->setCurrentIndex(dialog->design_box()->findData(scale_design));
+        dialog->layout_box()->setCurrentText(layout);
+        dialog->prefix_box()->setValue(21);
+        QCOMPARE(catalog::weighed_layout_name(catalog::load_weighed_scheme(*_db)), layout);
+        if (by_price) dialog->price_button()->setChecked(true);
+        QTest::keyClicks(dialog->amount_field(), by_price ? QStringLiteral("7,79") : QStringLiteral("0,412"));
+        _script.output = _dir->filePath(QStringLiteral("peso.pdf"));
+        // Enter prints.
+        QTest::keyClick(dialog->amount_field(), Qt::Key_Return);
+        QVERIFY2(_script.warnings.isEmpty(), qPrintable(_script.warnings.join('\n')));
+        QCOMPARE(dialog->status_label()->text(), QStringLiteral("Impreso: Queso curado, 0,412 kg, 7,79 €"));
+        // Ready for the next weighing.
+        QVERIFY(dialog->amount_field()->text().isEmpty());
+        const QString code = body + QString::number(gs1_check_digit(body));
+        const QStringList pages = page_texts(_script.output);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(pages.front().simplified().contains(QStringLiteral("Queso curado 0,412 kg 7,79 € 18,90 €/kg")),
+                 qPrintable(pages.front()));
+        QCOMPARE(decode(rasterise(_script.output, 1, 300, _dir->path())), code);      // ZXing
+        QCOMPARE(page_codes(_script.output, _dir->path()), QList<QStringList>{{code}});  // zbar
+        // A product without a PLU cannot carry a weighing code: said, nothing printed.
+        Product ham = cheese;
+        ham.name = QStringLiteral("Jamón");
+        ham.code = ean13_of(43);
+        ham.plu.reset();
+        _db->add_product(ham);
+        dialog->reject();
+        QTRY_VERIFY(window.weighed_dialog() == nullptr);
+        window.weighed_button()->click();
+        dialog = window.weighed_dialog();
+        QVERIFY(dialog);
+        dialog->product_box()->setCurrentText(QStringLiteral("Jamón"));
+        dialog->design_box()->setCurrentIndex(dialog->design_box()->findData(scale_design));
+        QTest::keyClicks(dialog->amount_field(), QStringLiteral("0,2"));
+        const int calls = _script.print_calls;
+        QVERIFY(!dialog->print_weighing());
+        QCOMPARE(dialog->status_label()->text(),
+                 QStringLiteral("El producto necesita un PLU de 1 a 5 cifras para el código de peso."));
+        QCOMPARE(_script.print_calls, calls);
     }
 
     void selected_rows_on_a_roll_with_copies() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +186,42 @@ private slots:
         QCOMPARE(english.library->products_button()->text(), QStringLiteral("Products…"));
     }
 
+    // The library's status bar counts the labels still to print; the pending
+    // filter of the products window shows just those products.
+    void pending_labels_in_the_library_and_the_filter() {
+        OrlimbaApp app(*_db);
+        app.show();
+        QVERIFY(!app.library->pending_label()->isVisible());
+        const qint64 cheese = *_db->add_product({std::nullopt, "Queso", "QX1", "CODE128", 1.0, std::nullopt, std::nullopt}).id;
+        const qint64 ham = *_db->add_product({std::nullopt, "Jamón", "QX2", "CODE128", 2.0, std::nullopt, std::nullopt}).id;
+        app.library->refresh();
+        QVERIFY(app.library->pending_label()->isVisible());
+        QCOMPARE(app.library->pending_label()->text(), QStringLiteral("2 etiquetas pendientes"));
+        _db->mark_printed({cheese}, QDateTime::currentMSecsSinceEpoch() + 1);
+        app.library->refresh();
+        QCOMPARE(app.library->pending_label()->text(), QStringLiteral("1 etiqueta pendiente"));
+
+        ProductsWindow window(*_db);
+        QCOMPARE(window.pending_filter()->text(), QStringLiteral("Pendientes de imprimir (1)"));
+        QCOMPARE(column_texts(window, 0), (QStringList{"Jamón", "Queso"}));
+        window.pending_filter()->setChecked(true);
+        QCOMPARE(column_texts(window, 0), QStringList{"Jamón"});
+        // With the search too; unticked, every product again.
+        window.search_field()->setText(QStringLiteral("queso"));
+        QCOMPARE(column_texts(window, 0), QStringList());
+        window.search_field()->clear();
+        window.pending_filter()->setChecked(false);
+        QCOMPARE(column_texts(window, 0), (QStringList{"Jamón", "Queso"}));
+
+        _db->mark_printed({ham}, QDateTime::currentMSecsSinceEpoch() + 1);
+        app.library->refresh();
+        QVERIFY(!app.library->pending_label()->isVisible());
+        i18n::set_language(QStringLiteral("en"));
+        ProductsWindow english(*_db);
+        QCOMPARE(english.pending_filter()->text(), QStringLiteral("Pending printing (0)"));
+        QCOMPARE(english.print_pending_button()->text(), QStringLiteral("Print pending…"));
+    }
+
     void add_product() {
         ProductsWindow window(*_db);
         window.show();
@@ -208,6 +245,84 @@ private slots:
         QCOMPARE(column_texts(window, 3), QStringList{"$1.234,50"});
         QCOMPARE(window.count_label()->text(), QStringLiteral("1 producto"));
         QCOMPARE(window.category_filter()->itemText(1), QStringLiteral("Lácteos"));
+    }
+
+    void shop_loop_fields_in_the_product_dialog_data() {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("unit");  // the box's data
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("plu");
+        QTest::addColumn<QString>("outcome");  // what is stored, or the error shown
+        QTest::newRow("amount and unit") << "500" << "g" << "2,10" << "21" << "123" << "500 g 2.1 21 123";
+        QTest::newRow("unit typed with the amount") << "0,75 l" << "" << "" << "" << "" << "0.75 l - - -";
+        QTest::newRow("unit alone: sold by the kilo") << "" << "kg" << "" << "" << "" << "- kg - - -";
+        QTest::newRow("nothing") << "" << "" << "" << "" << "" << "- - - - -";
+        QTest::newRow("amount without unit") << "500" << "" << "" << "" << ""
+                                             << "Elige la unidad de la cantidad neta.";
+        QTest::newRow("not an amount") << "mucho" << "g" << "" << "" << "" << "«mucho» no es una cantidad válida.";
+        QTest::newRow("bad previous price") << "" << "" << "gratis" << "" << "" << "«gratis» no es un precio válido.";
+        QTest::newRow("PLU with letters") << "" << "" << "" << "" << "12A" << "El PLU tiene que ser de 1 a 5 cifras.";
+    }
+    void shop_loop_fields_in_the_product_dialog() {
+        QFETCH(QString, quantity);
+        QFETCH(QString, unit);
+        QFETCH(QString, previous);
+        QFETCH(QString, days);
+        QFETCH(QString, plu);
+        QFETCH(QString, outcome);
+        ProductsWindow window(*_db);
+        window.show();
+        QTest::mouseClick(window.new_button(), Qt::LeftButton);
+        QPointer<ProductDialog> dialog = window.product_dialog();
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->name_field(), QStringLiteral("Queso"));
+        QTest::keyClicks(dialog->code_field(), QStringLiteral("QX1"));
+        QTest::keyClicks(dialog->price_field(), QStringLiteral("1,50"));
+        QTest::keyClicks(dialog->quantity_field(), quantity);
+        dialog->unit_box()->setCurrentIndex(dialog->unit_box()->findData(unit));
+        QTest::keyClicks(dialog->previous_price_field(), previous);
+        QTest::keyClicks(dialog->best_before_field(), days);
+        QTest::keyClicks(dialog->lot_field(), QStringLiteral("L-7"));
+        QTest::keyClicks(dialog->plu_field(), plu);
+        QTest::mouseClick(dialog->save_button(), Qt::LeftButton);
+        const std::vector<Product> stored = _db->search_products();
+        if (outcome.endsWith('.')) {  // a refusal is a sentence
+            QVERIFY(dialog && dialog->isVisible());
+            QCOMPARE(dialog->error_label()->text(), outcome);
+            QVERIFY(stored.empty());
+            return;
+        }
+        QVERIFY(gone(dialog));
+        QCOMPARE(stored.size(), std::size_t(1));
+        const Product& p = stored.front();
+        const auto text = [](const auto& value) -> QString {
+            if (!value) return QStringLiteral("-");
+            if constexpr (std::is_same_v<std::decay_t<decltype(*value)>, QString>)
+                return *value;
+            else
+                return QString::number(*value);
+        };
+        QCOMPARE(QStringList({text(p.net_quantity), text(p.unit), text(p.previous_price), text(p.best_before_days),
+                              text(p.plu)})
+                     .join(' '),
+                 outcome);
+        QCOMPARE(p.lot.value_or(""), QStringLiteral("L-7"));
+        // Editing shows what is stored, and saving it unchanged keeps it.
+        select_rows(window, {0});
+        QTest::mouseClick(window.edit_button(), Qt::LeftButton);
+        QPointer<ProductDialog> edit = window.product_dialog();
+        QVERIFY(edit);
+        QCOMPARE(edit->unit_box()->currentData().toString(), p.unit.value_or(QString()));
+        QCOMPARE(edit->lot_field()->text(), QStringLiteral("L-7"));
+        QTest::mouseClick(edit->save_button(), Qt::LeftButton);
+        QVERIFY(gone(edit));
+        const Product again = _db->search_products().front();
+        QCOMPARE(again.net_quantity, p.net_quantity);
+        QCOMPARE(again.unit, p.unit);
+        QCOMPARE(again.previous_price, p.previous_price);
+        QCOMPARE(again.best_before_days, p.best_before_days);
+        QCOMPARE(again.plu, p.plu);
     }
 
     void invalid_input_keeps_the_dialog_open_data() {

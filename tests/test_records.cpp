@@ -102,6 +102,25 @@ private slots:
         QCOMPARE(box.radius_mm, 3.0);
     }
 
+    // "Solo si hay oferta" is written only when set, so every document
+    // without it is written as before.
+    void offer_only_text_is_written_only_when_set() {
+        ElementRecord text;
+        QVERIFY(!text.only_offer);
+        QVERIFY(!write_records({text}).contains(QStringLiteral("only_offer")));
+        ElementRecord offer = text;
+        offer.only_offer = true;
+        QVERIFY(!(offer == text));
+        const QString written = write_records({offer});
+        QVERIFY2(written.contains(QStringLiteral(R"("only_offer": true)")), qPrintable(written));
+        const RecordsRead read = read_records(written);
+        QVERIFY(!read.error);
+        QCOMPARE(read.records.size(), size_t(1));
+        QVERIFY(read.records.front().only_offer);
+        QCOMPARE(write_records(read.records), written);
+        QVERIFY(!read_records(write_records({text})).records.front().only_offer);
+    }
+
     void defaults_and_skips_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("written");

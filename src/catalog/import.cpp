@@ -4,11 +4,13 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 
 #include "barcode/barcodes.h"
 #include "base/i18n.h"
 #include "base/search_text.h"
 #include "store/database.h"
+#include "store/units.h"
 
 namespace catalog {
 namespace {
@@ -67,6 +69,30 @@ const QHash<QString, Field>& header_names() {
         {QStringLiteral("type"), Field::Symbology},
         {QStringLiteral("simbologia"), Field::Symbology},
         {QStringLiteral("symbology"), Field::Symbology},
+        {QStringLiteral("cantidad"), Field::Quantity},
+        {QStringLiteral("cantidad neta"), Field::Quantity},
+        {QStringLiteral("contenido"), Field::Quantity},
+        {QStringLiteral("contenido neto"), Field::Quantity},
+        {QStringLiteral("peso neto"), Field::Quantity},
+        {QStringLiteral("net quantity"), Field::Quantity},
+        {QStringLiteral("net weight"), Field::Quantity},
+        {QStringLiteral("quantity"), Field::Quantity},
+        {QStringLiteral("unidad"), Field::Unit},
+        {QStringLiteral("unidad de medida"), Field::Unit},
+        {QStringLiteral("formato"), Field::Unit},
+        {QStringLiteral("unit"), Field::Unit},
+        {QStringLiteral("dias de consumo preferente"), Field::BestBeforeDays},
+        {QStringLiteral("consumo preferente dias"), Field::BestBeforeDays},
+        {QStringLiteral("best before days"), Field::BestBeforeDays},
+        // "Lote" is not guessed: files carry a lot column of their own for
+        // "{lote}" when printing from CSV; it is mapped by hand.
+        {QStringLiteral("precio anterior"), Field::PreviousPrice},
+        {QStringLiteral("pvp anterior"), Field::PreviousPrice},
+        {QStringLiteral("variant compare at price"), Field::PreviousPrice},
+        {QStringLiteral("compare at price"), Field::PreviousPrice},
+        {QStringLiteral("was price"), Field::PreviousPrice},
+        {QStringLiteral("previous price"), Field::PreviousPrice},
+        {QStringLiteral("plu"), Field::Plu},
     };
     return names;
 }
@@ -100,11 +126,59 @@ QString with_count(QString text, const QString& key, qsizetype n) {
     return text.replace(key, QString::number(n));
 }
 
+// The quantity, unit, best-before days, previous price and PLU cells of a
+// row into `product`; why the row is refused, or an empty text.
+QString read_shop_loop_cells(Product& product, const QString& quantity, const QString& unit,
+                             const QString& days, const QString& previous_price, const QString& plu,
+                             const PriceFormat& price_format) {
+    if (!quantity.isEmpty()) {
+        const std::optional<units::Quantity> read = units::parse(quantity);
+        if (!read) return tr("«{text}» no es una cantidad válida.").replace(QStringLiteral("{text}"), quantity);
+        product.net_quantity = read->amount;
+        if (!read->unit.isEmpty()) product.unit = read->unit;
+    }
+    if (!unit.isEmpty()) {
+        QString code = units::from_text(unit);
+        if (code.isEmpty()) {
+            // "500 g" in a "Formato" column.
+            const std::optional<units::Quantity> read = units::parse(unit);
+            if (read && !read->unit.isEmpty()) {
+                code = read->unit;
+                if (!product.net_quantity) product.net_quantity = read->amount;
+            }
+        }
+        if (code.isEmpty()) return tr("Unidad desconocida: {name}").replace(QStringLiteral("{name}"), unit);
+        product.unit = code;
+    }
+    if (!days.isEmpty()) {
+        bool ok = false;
+        const int value = days.toInt(&ok);
+        if (!ok || value < 0 || value > MAX_BEST_BEFORE_DAYS)
+            return tr("«{text}» no es un número de días válido.").replace(QStringLiteral("{text}"), days);
+        product.best_before_days = value;
+    }
+    if (!previous_price.isEmpty()) {
+        try {
+            product.previous_price = parse_price(previous_price, price_format);
+        } catch (const PriceError& error) {
+            return error.message();
+        }
+    }
+    if (!plu.isEmpty()) {
+        if (!all_digits(plu) || plu.size() > MAX_PLU_DIGITS)
+            return tr("El PLU tiene que ser de 1 a 5 cifras.");
+        product.plu = plu;
+    }
+    return QString();
+}
+
 }  // namespace
 
 const std::vector<Field>& all_fields() {
-    static const std::vector<Field> fields = {Field::Ignore, Field::Name,     Field::Code, Field::Symbology,
-                                              Field::Price,  Field::Category, Field::Notes};
+    static const std::vector<Field> fields = {
+        Field::Ignore,   Field::Name,           Field::Code, Field::Symbology,     Field::Price,
+        Field::Category, Field::Notes,          Field::Quantity, Field::Unit, Field::BestBeforeDays,
+        Field::Lot,      Field::PreviousPrice, Field::Plu};
     return fields;
 }
 
@@ -124,6 +198,18 @@ QString field_label(Field field) {
             return tr("Categoría");
         case Field::Notes:
             return tr("Notas");
+        case Field::Quantity:
+            return tr("Cantidad neta");
+        case Field::Unit:
+            return tr("Unidad");
+        case Field::BestBeforeDays:
+            return tr("Días de consumo preferente");
+        case Field::Lot:
+            return tr("Lote");
+        case Field::PreviousPrice:
+            return tr("Precio anterior");
+        case Field::Plu:
+            return tr("PLU");
     }
     return QString();
 }
@@ -256,6 +342,12 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
     const int price_column = column_of(Field::Price);
     const int category_column = column_of(Field::Category);
     const int notes_column = column_of(Field::Notes);
+    const int quantity_column = column_of(Field::Quantity);
+    const int unit_column = column_of(Field::Unit);
+    const int days_column = column_of(Field::BestBeforeDays);
+    const int lot_column = column_of(Field::Lot);
+    const int previous_price_column = column_of(Field::PreviousPrice);
+    const int plu_column = column_of(Field::Plu);
     const qsizetype width = table.header.size();
 
     // One decimal mark for the whole price column, decided before any row.
@@ -379,6 +471,26 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
         const QString notes = cell(notes_column);
         if (!notes.isEmpty()) product.notes = notes;
         gives(Field::Notes, notes_column, notes);
+        if (const QString problem = read_shop_loop_cells(product, cell(quantity_column), cell(unit_column),
+                                                         cell(days_column), cell(previous_price_column),
+                                                         cell(plu_column), price_format);
+            !problem.isEmpty()) {
+            if (!prepared.restored.empty() && prepared.restored.back().line == row.line)
+                prepared.restored.pop_back();
+            reject(problem);
+            continue;
+        }
+        // A "500 g" in the unit column gives the quantity too, and the other way round.
+        gives(Field::Quantity, quantity_column >= 0 ? quantity_column : (product.net_quantity ? unit_column : -1),
+              product.net_quantity ? QStringLiteral("x") : QString());
+        gives(Field::Unit, unit_column >= 0 ? unit_column : (product.unit ? quantity_column : -1),
+              product.unit ? QStringLiteral("x") : QString());
+        gives(Field::BestBeforeDays, days_column, cell(days_column));
+        const QString lot = cell(lot_column);
+        if (!lot.isEmpty()) product.lot = lot;
+        gives(Field::Lot, lot_column, lot);
+        gives(Field::PreviousPrice, previous_price_column, cell(previous_price_column));
+        gives(Field::Plu, plu_column, cell(plu_column));
         const auto first = first_line_of_code.constFind(product.code);
         if (first != first_line_of_code.cend()) {
             prepared.duplicates.push_back({row.line, *first, product.code});
@@ -423,6 +535,12 @@ ImportReport run_import(Database& db, const PreparedImport& prepared, ExistingCo
         take(Field::Price, &Product::price);
         take(Field::Category, &Product::category);
         take(Field::Notes, &Product::notes);
+        take(Field::Quantity, &Product::net_quantity);
+        take(Field::Unit, &Product::unit);
+        take(Field::BestBeforeDays, &Product::best_before_days);
+        take(Field::Lot, &Product::lot);
+        take(Field::PreviousPrice, &Product::previous_price);
+        take(Field::Plu, &Product::plu);
         if (changed.isEmpty()) {
             ++report.unchanged;
             continue;
@@ -475,15 +593,41 @@ QByteArray rejected_csv(const QStringList& header, const std::vector<RejectedRow
 }
 
 QByteArray export_csv(const std::vector<Product>& products, QChar separator, const PriceFormat& format) {
-    QString text = csv_line(
-        {tr("Nombre"), tr("Código"), tr("Tipo"), tr("Precio"), tr("Categoría"), tr("Notas")}, separator);
+    // The shop loop's columns only when some product uses them: a shop that
+    // does not gets the file it always got.
+    const auto number = [&](double value) {
+        return QString::number(value, 'g', 15).replace(QLatin1Char('.'), format.decimal_separator);
+    };
+    struct Optional {
+        QString header;
+        std::function<QString(const Product&)> cell;
+    };
+    const std::vector<Optional> optional_columns = {
+        {tr("Cantidad"), [&](const Product& p) { return p.net_quantity ? number(*p.net_quantity) : QString(); }},
+        {tr("Unidad"), [](const Product& p) { return p.unit.value_or(QString()); }},
+        {tr("Días de consumo preferente"),
+         [](const Product& p) { return p.best_before_days ? QString::number(*p.best_before_days) : QString(); }},
+        {tr("Lote"), [](const Product& p) { return protect_cell(p.lot.value_or(QString())); }},
+        {tr("Precio anterior"),
+         [&](const Product& p) { return p.previous_price ? plain_price(*p.previous_price, format) : QString(); }},
+        {tr("PLU"), [](const Product& p) { return p.plu.value_or(QString()); }},
+    };
+    std::vector<const Optional*> used;
+    for (const Optional& column : optional_columns) {
+        if (std::any_of(products.begin(), products.end(), [&](const Product& p) { return !column.cell(p).isEmpty(); }))
+            used.push_back(&column);
+    }
+    QStringList header = {tr("Nombre"), tr("Código"), tr("Tipo"), tr("Precio"), tr("Categoría"), tr("Notas")};
+    for (const Optional* column : used) header << column->header;
+    QString text = csv_line(header, separator);
     for (const Product& p : products) {
-        const QStringList cells = {protect_cell(p.name),
-                                   protect_cell(p.code),
-                                   p.symbology,
-                                   p.price ? plain_price(*p.price, format) : QString(),
-                                   protect_cell(p.category.value_or(QString())),
-                                   protect_cell(p.notes.value_or(QString()))};
+        QStringList cells = {protect_cell(p.name),
+                             protect_cell(p.code),
+                             p.symbology,
+                             p.price ? plain_price(*p.price, format) : QString(),
+                             protect_cell(p.category.value_or(QString())),
+                             protect_cell(p.notes.value_or(QString()))};
+        for (const Optional* column : used) cells << column->cell(p);
         text += csv_line(cells, separator);
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();

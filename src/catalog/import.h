@@ -16,7 +16,22 @@
 namespace catalog {
 
 // The product field a CSV column fills.
-enum class Field { Ignore, Name, Code, Symbology, Price, Category, Notes };
+// Values are kept in the store's remembered mappings: new fields go last.
+enum class Field {
+    Ignore,
+    Name,
+    Code,
+    Symbology,
+    Price,
+    Category,
+    Notes,
+    Quantity,  // the net quantity, with or without its unit ("500 g", "500")
+    Unit,      // "kg", "g", …; a cell with an amount ("500 g") fills the quantity too
+    BestBeforeDays,
+    Lot,
+    PreviousPrice,
+    Plu,
+};
 
 // Every field in the order the mapping step offers them (Ignore first).
 const std::vector<Field>& all_fields();
@@ -41,6 +56,9 @@ void remember_mapping(Database& db, const QStringList& header, const std::vector
 
 // Longest cell a row may have; longer ones reject the row.
 inline constexpr int MAX_CELL_CHARS = 10000;
+// Limits of the shop loop's columns.
+inline constexpr int MAX_BEST_BEFORE_DAYS = 3650;
+inline constexpr int MAX_PLU_DIGITS = 5;
 
 // The symbology key a cell names ("EAN-13", "ean13", "Código QR", "code 128"),
 // or an empty text when it names none.
@@ -160,8 +178,10 @@ QStringList report_details(const ImportReport& report);
 QByteArray rejected_csv(const QStringList& header, const std::vector<RejectedRow>& rejected, QChar separator);
 
 // The products as CSV (UTF-8 with BOM) in the columns Nombre, Código, Tipo,
-// Precio, Categoría, Notas, with formula-like cells protected. Reading it back
-// with guess_mapping and prepare_import gives the same products.
+// Precio, Categoría, Notas, then each of Cantidad, Unidad, Días de consumo
+// preferente, Lote, Precio anterior and PLU that some product has a value
+// in, with formula-like cells protected. Reading it back with guess_mapping
+// and prepare_import gives the same products.
 QByteArray export_csv(const std::vector<Product>& products, QChar separator, const PriceFormat& format);
 
 }  // namespace catalog

@@ -78,7 +78,7 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
         if (!found)
             throw Failure(fill(tr(QStringLiteral("No hay ningún producto con el código {code}.")),
                                QStringLiteral("{code}"), parser.value(product)));
-        merge::LabelFields fields = merge::product_fields(*found, price_formatter(*db), QDate::currentDate());
+        merge::LabelFields fields = shop_fields(*found, load_shop_formats(*db), QDate::currentDate());
         fields.set_number(1);
         const QString reason = renderer->reject_reason(*found, fields);
         if (!reason.isEmpty()) throw Failure(reason);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,8 +85,9 @@ std::vector<MergeEntry> csv_entries(const QString& path, Database& db, int copie
     CsvMerge merge;
     try {
         const catalog::CsvTable table = catalog::read_csv_file(path);
-        merge = csv_merge(table, catalog::guess_mapping(table.header, table.rows),
-                          catalog::load_price_format(db), copies, QDate::currentDate());
+        const ShopFormats formats = load_shop_formats(db);
+        merge = csv_merge(table, catalog::guess_mapping(table.header, table.rows), formats.price, copies,
+                          QDate::currentDate(), {}, formats.style);
     } catch (const catalog::CsvError& error) {
         throw Failure(
             fill(fill(tr(QStringLiteral("No se pudo leer {path}: {reason}")), QStringLiteral("{path}"), path),
@@ -106,6 +108,12 @@ int print(const QStringList& arguments, const QString& data_dir) {
     const QCommandLineOption search(QStringLiteral("search"),
                                     tr(QStringLiteral("Los productos cuyo nombre o código contiene TEXTO.")),
                                     QStringLiteral("TEXTO"));
+    const QCommandLineOption pending(QStringLiteral("pending"),
+                                     tr(QStringLiteral("Los productos pendientes de imprimir (cambiados desde "
+                                                       "su última etiqueta, o nunca impresos).")));
+    const QCommandLineOption mark_printed(
+        QStringLiteral("mark-printed"),
+        tr(QStringLiteral("Al terminar sin error, marca como impresos los productos del trabajo.")));
     const QCommandLineOption csv(QStringLiteral("csv"),
                                  tr(QStringLiteral("Las filas de ese archivo CSV, sin importarlas.")),
                                  QStringLiteral("ARCHIVO"));
@@ -145,8 +153,8 @@ int print(const QStringList& arguments, const QString& data_dir) {
         tr(QStringLiteral("Envía el trabajo a esa impresora de etiquetas de Orlimba, en su lenguaje; con --zpl o "
                           "--tspl, sus ajustes para el archivo.")),
         QStringLiteral("NOMBRE"));
-    parser.addOptions({products, category, search, csv, copies, stock, start, dpi, rotate, fit, pdf, printer_name,
-                       zpl, tspl, label_printer});
+    parser.addOptions({products, category, search, pending, csv, copies, stock, start, dpi, rotate, fit, pdf,
+                       printer_name, mark_printed, zpl, tspl, label_printer});
     parser.addPositionalArgument(QStringLiteral("DISEÑO"),
                                  tr(QStringLiteral("Nombre exacto del diseño o #número.")));
     parser.addOption(design_id_option());
@@ -156,10 +164,14 @@ int print(const QStringList& arguments, const QString& data_dir) {
         return EXIT_DONE;
     expect_design(parser, 1);
     int sources = 0;
-    for (const QCommandLineOption* option : {&products, &category, &search, &csv})
+    for (const QCommandLineOption* option : {&products, &category, &search, &pending, &csv})
         if (parser.isSet(*option)) ++sources;
     if (sources > 1)
-        throw UsageError(tr(QStringLiteral("Elija solo una de --products, --category, --search y --csv.")));
+        throw UsageError(
+            tr(QStringLiteral("Elija solo una de --products, --category, --search, --pending y --csv.")));
+    if (parser.isSet(mark_printed) && (sources == 0 || parser.isSet(csv)))
+        throw UsageError(tr(QStringLiteral("--mark-printed es para productos guardados: indique también "
+                                           "--products, --category, --search o --pending.")));
     if (parser.isSet(products) && parser.value(products) != QLatin1String("all"))
         throw UsageError(tr(QStringLiteral("--products solo admite «all».")));
     if (parser.isSet(zpl) && parser.isSet(tspl))
@@ -210,15 +222,25 @@ int print(const QStringList& arguments, const QString& data_dir) {
     if (parser.isSet(csv)) {
         entries = csv_entries(parser.value(csv), *db, per_product, &lines);
     } else if (sources > 0) {
-        std::vector<Product> chosen =
-            parser.isSet(category)
-                ? db->search_products(QString(), parser.value(category))
-                : db->search_products(parser.isSet(search) ? parser.value(search) : QString());
-        const merge::PriceFormatter price = price_formatter(*db);
+        std::vector<Product> chosen;
+        if (parser.isSet(pending)) {
+            ProductFilter filter;
+            filter.pending_only = true;
+            chosen = db->product_page(filter, -1, 0);
+            if (chosen.empty()) {
+                print_err(tr(QStringLiteral("orlimba: no hay productos pendientes de imprimir.\n")));
+                return EXIT_DONE;
+            }
+        } else {
+            chosen = parser.isSet(category)
+                         ? db->search_products(QString(), parser.value(category))
+                         : db->search_products(parser.isSet(search) ? parser.value(search) : QString());
+        }
+        const ShopFormats formats = load_shop_formats(*db);
         const QDate today = QDate::currentDate();
         entries.reserve(chosen.size());
         for (Product& product : chosen) {
-            merge::LabelFields fields = merge::product_fields(product, price, today);
+            merge::LabelFields fields = shop_fields(product, formats, today);
             entries.push_back({std::move(product), std::move(fields), per_product});
         }
     } else {
@@ -237,8 +259,13 @@ int print(const QStringList& arguments, const QString& data_dir) {
                                QStringLiteral("{reason}"), rejected.reason));
         }
         if (entries.empty()) throw Failure(tr(QStringLiteral("Ningún producto que imprimir.")));
+        const QString missing_quantity = missing_quantity_notice(*renderer, entries);
+        if (!missing_quantity.isEmpty()) print_err(QStringLiteral("orlimba: ") + missing_quantity + QLatin1Char('\n'));
     }
 
+    std::vector<qint64> printed;
+    for (const MergeEntry& entry : entries)
+        if (entry.product.id) printed.push_back(*entry.product.id);
     const double label_w = renderer->width_mm();
     const double label_h = renderer->height_mm();
     MergeJobSource labels(std::move(renderer), std::move(entries));
@@ -287,10 +314,21 @@ int print(const QStringList& arguments, const QString& data_dir) {
     } else {
         target.printer_name = parser.value(printer_name);
     }
+    // Changes made while the job runs are not on its labels: they stay pending.
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
     const PrintResult result = run_print_job(job, target);
     switch (result.status) {
         case output::JobResult::Done:
             if (result.fitted) print_err(QStringLiteral("orlimba: ") + fit_notice(job) + QLatin1Char('\n'));
+            if (parser.isSet(mark_printed)) {
+                try {
+                    db->mark_printed(printed, started);
+                } catch (const DatabaseError& error) {
+                    throw Failure(fill(tr(QStringLiteral("Las etiquetas se imprimieron, pero no se pudieron marcar "
+                                                         "como impresas: {reason}")),
+                                       QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+                }
+            }
             break;
         case output::JobResult::Refused:
             throw Refusal(result.message);

@@ -7,11 +7,24 @@
 #include <limits>
 
 #include "barcode/barcodes.h"
+#include "catalog/dates.h"
 #include "scene/items.h"
 #include "base/i18n.h"
 #include "render/output.h"
 #include "stock/sheet_layout.h"
 #include "scene/label_scene.h"
+
+ShopFormats load_shop_formats(Database& db) {
+    ShopFormats formats;
+    formats.price = catalog::load_price_format(db);
+    formats.style.date_format = catalog::load_date_format(db);
+    formats.style.decimal_separator = formats.price.decimal_separator;
+    return formats;
+}
+
+merge::LabelFields shop_fields(const Product& product, const ShopFormats& formats, const QDate& today) {
+    return merge::product_fields(product, catalog::price_formatter(formats.price), today, formats.style);
+}
 
 MergeRenderer::MergeRenderer(const QString& document, double width_mm, double height_mm)
     : _scene(std::make_unique<LabelScene>(width_mm, height_mm)) {
@@ -22,6 +35,7 @@ MergeRenderer::MergeRenderer(const QString& document, double width_mm, double he
     for (ResizableItem* item : _scene->content_items()) {
         if (auto* text = qgraphicsitem_cast<TextItem*>(item)) {
             if (merge::has_fields(text->text())) _texts.push_back({text, text->text()});
+            if (text->only_offer()) _offer_texts.push_back(text);
         } else if (auto* barcode = qgraphicsitem_cast<BarcodeItem*>(item)) {
             if (merge::has_fields(barcode->code()))
                 _codes.push_back({barcode, barcode->code(), barcode->symbology()});
@@ -45,7 +59,20 @@ bool MergeRenderer::has_bound_barcode() const {
     return false;
 }
 
+bool MergeRenderer::uses_field(const QString& name) const {
+    const QString key = merge::field_key(name);
+    const auto holds = [&](const QString& text) { return merge::fields_in(text).contains(key); };
+    for (const TextSlot& slot : _texts)
+        if (holds(slot.text)) return true;
+    for (const CodeSlot& slot : _codes)
+        if (holds(slot.code)) return true;
+    return false;
+}
+
 void MergeRenderer::apply(const Product& product, const merge::LabelFields& fields) {
+    // "{precio_anterior}" is filled only when the previous price is above the price.
+    const bool on_offer = !fields.value(QStringLiteral("precio_anterior")).isEmpty();
+    for (TextItem* text : _offer_texts) text->setVisible(on_offer);
     for (const TextSlot& slot : _texts) {
         const QString text = merge::substitute(slot.text, fields);
         if (text != slot.item->text()) slot.item->set_text(text);
@@ -60,6 +87,7 @@ void MergeRenderer::apply(const Product& product, const merge::LabelFields& fiel
 }
 
 void MergeRenderer::reset() {
+    for (TextItem* text : _offer_texts) text->setVisible(true);
     for (const TextSlot& slot : _texts)
         if (slot.item->text() != slot.text) slot.item->set_text(slot.text);
     for (const CodeSlot& slot : _codes)
@@ -109,9 +137,32 @@ void draw_entry(MergeRenderer& renderer, const MergeEntry& entry, int number, QP
 
 }  // namespace
 
+QString missing_quantity_notice(const MergeRenderer& renderer, const std::vector<MergeEntry>& entries) {
+    if (!renderer.uses_field(QStringLiteral("precio_unidad")) && !renderer.uses_field(QStringLiteral("cantidad")))
+        return QString();
+    constexpr qsizetype NAMED = 15;  // the rest are counted
+    QStringList names;
+    qsizetype more = 0;
+    for (const MergeEntry& entry : entries) {
+        if (entry.as_designed) continue;
+        const Product& product = entry.product;
+        if (product.net_quantity && product.unit && !product.unit->isEmpty()) continue;
+        if (names.size() < NAMED)
+            names << product.name;
+        else
+            ++more;
+    }
+    if (names.isEmpty()) return QString();
+    QString notice = i18n::tr(QStringLiteral("Sin cantidad neta: {names}"))
+                         .replace(QStringLiteral("{names}"), names.join(QStringLiteral(", ")));
+    if (more > 0)
+        notice += QLatin1Char(' ') + i18n::tr(QStringLiteral("… y {n} más.")).replace(QStringLiteral("{n}"), QString::number(more));
+    return notice;
+}
+
 CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
                    const catalog::PriceFormat& format, int copies, const QDate& today,
-                   const catalog::ImportOptions& options) {
+                   const catalog::ImportOptions& options, const merge::ShopStyle& style) {
     catalog::PreparedImport prepared = catalog::prepare_import(table, mapping, format, options);
     CsvMerge merge;
     for (const catalog::RejectedRow& row : prepared.rejected) {
@@ -134,7 +185,7 @@ CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Fi
     for (catalog::ImportRow& row : prepared.accepted) {
         const QStringList* cells = cells_by_line.value(row.line);
         merge::LabelFields fields =
-            merge::row_fields(table.header, cells ? *cells : QStringList(), row.product, price, today);
+            merge::row_fields(table.header, cells ? *cells : QStringList(), row.product, price, today, style);
         merge.entries.push_back({std::move(row.product), std::move(fields), copies});
         merge.lines.push_back(row.line);
     }

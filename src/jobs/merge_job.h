@@ -29,6 +29,19 @@ namespace output {
 struct SheetSize;
 }
 
+// How the shop writes prices, dates and quantities on its labels.
+struct ShopFormats {
+    catalog::PriceFormat price;
+    merge::ShopStyle style;
+};
+
+// The shop's formats as the store keeps them (stored the first time from the
+// system locale). Store errors propagate.
+ShopFormats load_shop_formats(Database& db);
+
+// The fields of `product` on a label printed `today`, in the shop's formats.
+merge::LabelFields shop_fields(const Product& product, const ShopFormats& formats, const QDate& today);
+
 // One product of a job with its values and how many labels it gets.
 struct MergeEntry {
     Product product;
@@ -60,6 +73,9 @@ public:
     double height_mm() const;
     // True when some barcode takes each product's own code.
     bool has_bound_barcode() const;
+    // True when a text or a barcode of the design holds the field `name`
+    // (any of its names: "{precio_unidad}", "{unit_price}").
+    bool uses_field(const QString& name) const;
 
     // Fills the scene for one label (fields numbered by the caller).
     void apply(const Product& product, const merge::LabelFields& fields);
@@ -87,6 +103,7 @@ private:
 
     std::unique_ptr<LabelScene> _scene;
     std::vector<TextSlot> _texts;
+    std::vector<TextItem*> _offer_texts;  // printed only for products on offer
     std::vector<CodeSlot> _codes;
 };
 
@@ -99,6 +116,12 @@ qint64 label_count(const std::vector<MergeEntry>& entries);
 // without it entries are numbered from 1.
 std::vector<RejectedEntry> drop_unprintable(const MergeRenderer& renderer, std::vector<MergeEntry>& entries,
                                             std::vector<int>* lines = nullptr);
+
+// "Sin cantidad neta: …" naming the products of `entries` whose labels need
+// a net quantity they lack (the design shows the price per unit or the
+// quantity), so no shelf silently misses its price per kilo; empty when
+// none does.
+QString missing_quantity_notice(const MergeRenderer& renderer, const std::vector<MergeEntry>& entries);
 
 // The rows of a CSV file as a job, through the import's reader and mapping.
 struct CsvMerge {
@@ -115,7 +138,7 @@ struct CsvMerge {
 // to the code, or the price column contradicts itself (catalog::prepare_import).
 CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
                    const catalog::PriceFormat& format, int copies, const QDate& today,
-                   const catalog::ImportOptions& options = {});
+                   const catalog::ImportOptions& options = {}, const merge::ShopStyle& style = {});
 
 // A merge job as the batch dialog prints it: label i is drawn from the entry
 // it belongs to, numbered i + 1.

@@ -168,6 +168,13 @@ void ProductTableModel::set_filter(const QString& query, const QString& category
     endResetModel();
 }
 
+void ProductTableModel::set_pending_only(bool pending) {
+    if (pending == _filter.pending_only) return;
+    ProductFilter filtered = _filter;
+    filtered.pending_only = pending;
+    _reload(filtered);
+}
+
 void ProductTableModel::set_price_format(const catalog::PriceFormat& format) {
     _format = format;
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, COLUMNS - 1));

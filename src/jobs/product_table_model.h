@@ -42,6 +42,9 @@ public:
     // any of its forms) in `category` (empty: every category).
     // Store errors propagate.
     void set_filter(const QString& query, const QString& category);
+    // Shows only the pending products (is_pending) when `pending`. Store
+    // errors propagate.
+    void set_pending_only(bool pending);
     const ProductFilter& filter() const { return _filter; }
     void set_price_format(const catalog::PriceFormat& format);
     // Reads the listing again and forgets every cached page (after a change to the store).

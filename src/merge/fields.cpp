@@ -1,6 +1,7 @@
 #include "merge/fields.h"
 
 #include "store/database.h"
+#include "store/units.h"
 
 namespace merge {
 
@@ -24,6 +25,28 @@ const QHash<QString, QString>& aliases() {
         {QStringLiteral("fecha"), QStringLiteral("fecha")},
         {QStringLiteral("date"), QStringLiteral("fecha")},
         {QStringLiteral("n"), QStringLiteral("n")},
+        {QStringLiteral("precio_unidad"), QStringLiteral("precio_unidad")},
+        {QStringLiteral("unit_price"), QStringLiteral("precio_unidad")},
+        {QStringLiteral("cantidad"), QStringLiteral("cantidad")},
+        {QStringLiteral("quantity"), QStringLiteral("cantidad")},
+        {QStringLiteral("caducidad"), QStringLiteral("caducidad")},
+        {QStringLiteral("best_before"), QStringLiteral("caducidad")},
+        {QStringLiteral("caducidad_gs1"), QStringLiteral("caducidad_gs1")},
+        {QStringLiteral("best_before_gs1"), QStringLiteral("caducidad_gs1")},
+        {QStringLiteral("envasado"), QStringLiteral("envasado")},
+        {QStringLiteral("packed"), QStringLiteral("envasado")},
+        {QStringLiteral("lote"), QStringLiteral("lote")},
+        {QStringLiteral("lot"), QStringLiteral("lote")},
+        {QStringLiteral("precio_anterior"), QStringLiteral("precio_anterior")},
+        {QStringLiteral("was_price"), QStringLiteral("precio_anterior")},
+        {QStringLiteral("peso"), QStringLiteral("peso")},
+        {QStringLiteral("weight"), QStringLiteral("peso")},
+        {QStringLiteral("peso_g"), QStringLiteral("peso_g")},
+        {QStringLiteral("weight_g"), QStringLiteral("peso_g")},
+        {QStringLiteral("importe"), QStringLiteral("importe")},
+        {QStringLiteral("amount"), QStringLiteral("importe")},
+        {QStringLiteral("codigo_peso"), QStringLiteral("codigo_peso")},
+        {QStringLiteral("weight_code"), QStringLiteral("codigo_peso")},
     };
     return table;
 }
@@ -36,7 +59,24 @@ QString field_key(const QString& name) {
 }
 
 bool is_standard_field(const QString& name) {
-    return aliases().contains(name.trimmed().toCaseFolded());
+    return aliases().contains(name.trimmed().toCaseFolded()) || date_offset(name).has_value();
+}
+
+std::optional<int> date_offset(const QString& name) {
+    const QString folded = name.trimmed().toCaseFolded();
+    QString days;
+    if (folded.startsWith(QLatin1String("fecha+")))
+        days = folded.mid(6);
+    else if (folded.startsWith(QLatin1String("date+")))
+        days = folded.mid(5);
+    else
+        return std::nullopt;
+    if (days.isEmpty() || days.size() > 5) return std::nullopt;
+    for (const QChar c : days)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    const int n = days.toInt();
+    if (n > 36500) return std::nullopt;
+    return n;
 }
 
 void LabelFields::set(const QString& name, const QString& value) {
@@ -48,11 +88,20 @@ bool LabelFields::has(const QString& name) const {
 }
 
 QString LabelFields::value(const QString& name) const {
-    return _values.value(field_key(name));
+    const auto found = _values.constFind(field_key(name));
+    if (found != _values.cend()) return *found;
+    if (const std::optional<int> days = date_offset(name); days && _today.isValid())
+        return _today.addDays(*days).toString(_date_format);
+    return QString();
 }
 
 void LabelFields::set_number(int n) {
     _values.insert(QStringLiteral("n"), QString::number(n));
+}
+
+void LabelFields::set_dates(const QDate& today, const QString& date_format) {
+    _today = today;
+    _date_format = date_format;
 }
 
 bool has_fields(const QString& text) {
@@ -132,19 +181,52 @@ QString missing_field(const QString& text, const LabelFields& fields) {
     return QString();
 }
 
-LabelFields product_fields(const Product& product, const PriceFormatter& price, const QDate& today) {
+QStringList fields_in(const QString& text) {
+    QStringList keys;
+    for (const QString& name : field_names(text)) keys << field_key(name);
+    return keys;
+}
+
+std::optional<std::pair<double, QString>> unit_price(const Product& product) {
+    if (!product.price || !product.net_quantity || !product.unit) return std::nullopt;
+    const std::optional<units::BaseAmount> base = units::in_base_unit(*product.net_quantity, *product.unit);
+    if (!base) return std::nullopt;
+    return std::make_pair(*product.price / base->amount, base->unit);
+}
+
+LabelFields product_fields(const Product& product, const PriceFormatter& price, const QDate& today,
+                           const ShopStyle& style) {
     LabelFields fields;
+    const auto priced = [&](double value) { return price ? price(value) : QString(); };
     fields.set(QStringLiteral("nombre"), product.name);
     fields.set(QStringLiteral("codigo"), product.code);
-    fields.set(QStringLiteral("precio"), product.price && price ? price(*product.price) : QString());
+    fields.set(QStringLiteral("precio"), product.price ? priced(*product.price) : QString());
     fields.set(QStringLiteral("categoria"), product.category.value_or(QString()));
     fields.set(QStringLiteral("notas"), product.notes.value_or(QString()));
-    fields.set(QStringLiteral("fecha"), today.toString(QStringLiteral("dd/MM/yyyy")));
+    fields.set(QStringLiteral("fecha"), today.toString(style.date_format));
+    fields.set_dates(today, style.date_format);
+    const auto per_unit = unit_price(product);
+    fields.set(QStringLiteral("precio_unidad"),
+               per_unit ? priced(per_unit->first) + QLatin1Char('/') + per_unit->second : QString());
+    fields.set(QStringLiteral("cantidad"),
+               product.net_quantity ? units::format(*product.net_quantity, product.unit.value_or(QString()),
+                                                    style.decimal_separator)
+                                          .trimmed()
+                                    : QString());
+    const QDate best_before = product.best_before_days ? today.addDays(*product.best_before_days) : QDate();
+    fields.set(QStringLiteral("caducidad"), best_before.isValid() ? best_before.toString(style.date_format) : QString());
+    fields.set(QStringLiteral("caducidad_gs1"),
+               best_before.isValid() ? best_before.toString(QStringLiteral("yyMMdd")) : QString());
+    fields.set(QStringLiteral("envasado"), today.toString(style.date_format));
+    fields.set(QStringLiteral("lote"), product.lot.value_or(QString()));
+    // A previous price is an offer only when it is above today's price.
+    const bool offer = product.previous_price && product.price && *product.previous_price > *product.price;
+    fields.set(QStringLiteral("precio_anterior"), offer ? priced(*product.previous_price) : QString());
     return fields;
 }
 
 LabelFields row_fields(const QStringList& headers, const QStringList& cells, const Product& product,
-                       const PriceFormatter& price, const QDate& today) {
+                       const PriceFormatter& price, const QDate& today, const ShopStyle& style) {
     LabelFields fields;
     for (qsizetype i = 0; i < headers.size(); ++i) {
         if (headers[i].trimmed().isEmpty()) continue;
@@ -152,11 +234,15 @@ LabelFields row_fields(const QStringList& headers, const QStringList& cells, con
     }
     // The mapped values win over a column whose header names a standard
     // field: "{precio}" is the formatted price, not the cell as typed.
-    const LabelFields standard = product_fields(product, price, today);
+    const LabelFields standard = product_fields(product, price, today, style);
     for (const char* name : STANDARD_FIELDS) {
         const QString key = QString::fromLatin1(name);
-        if (standard.has(key)) fields.set(key, standard.value(key));
+        if (!standard.has(key)) continue;
+        // A file's own "Lote" column still fills "{lote}" when the mapping leaves it out.
+        if (standard.value(key).isEmpty() && fields.has(key)) continue;
+        fields.set(key, standard.value(key));
     }
+    fields.set_dates(today, style.date_format);
     return fields;
 }
 
@@ -173,6 +259,17 @@ const std::vector<FieldChoice>& field_choices() {
         {QStringLiteral("notas"), QStringLiteral("notes"), QStringLiteral("Notas")},
         {QStringLiteral("fecha"), QStringLiteral("date"), QStringLiteral("Fecha de hoy")},
         {QStringLiteral("n"), QStringLiteral("n"), QStringLiteral("Número de etiqueta")},
+        {QStringLiteral("precio_unidad"), QStringLiteral("unit_price"), QStringLiteral("Precio por unidad de medida")},
+        {QStringLiteral("cantidad"), QStringLiteral("quantity"), QStringLiteral("Cantidad neta")},
+        {QStringLiteral("caducidad"), QStringLiteral("best_before"), QStringLiteral("Consumir preferentemente antes de")},
+        {QStringLiteral("caducidad_gs1"), QStringLiteral("best_before_gs1"), QStringLiteral("Consumo preferente (AAMMDD)")},
+        {QStringLiteral("envasado"), QStringLiteral("packed"), QStringLiteral("Fecha de envasado")},
+        {QStringLiteral("lote"), QStringLiteral("lot"), QStringLiteral("Lote")},
+        {QStringLiteral("precio_anterior"), QStringLiteral("was_price"), QStringLiteral("Precio anterior")},
+        {QStringLiteral("peso"), QStringLiteral("weight"), QStringLiteral("Peso")},
+        {QStringLiteral("peso_g"), QStringLiteral("weight_g"), QStringLiteral("Peso en gramos")},
+        {QStringLiteral("importe"), QStringLiteral("amount"), QStringLiteral("Importe")},
+        {QStringLiteral("codigo_peso"), QStringLiteral("weight_code"), QStringLiteral("Código de peso")},
     };
     return choices;
 }

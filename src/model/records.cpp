@@ -89,7 +89,7 @@ bool ElementRecord::operator==(const ElementRecord& o) const {
     switch (kind) {
         case Kind::Text:
             return text == o.text && family == o.family && bold == o.bold && color == o.color &&
-                   role == o.role;
+                   role == o.role && only_offer == o.only_offer;
         case Kind::Rect:
             return fill == o.fill && border == o.border && outline_mm == o.outline_mm &&
                    radius_mm == o.radius_mm;
@@ -119,6 +119,7 @@ nlohmann::ordered_json record_to_json(const ElementRecord& r) {
             d["bold"] = r.bold;
             d["color"] = to_std(color_text(r.color));
             d["role"] = to_std(r.role);
+            if (r.only_offer) d["only_offer"] = true;  // documents without offers stay as they were
             break;
         case ElementRecord::Kind::Rect:
             d["fill"] = to_std(color_text(r.fill));
@@ -167,6 +168,7 @@ std::optional<ElementRecord> record_from_json(const nlohmann::ordered_json& obje
         r.bold = read_bool(object, "bold", true);
         r.color = read_color(object, "color", r.color);
         r.role = read_string(object, "role", r.role);
+        r.only_offer = read_bool(object, "only_offer", false);
     } else if (*kind == QLatin1String("rect")) {
         r.kind = ElementRecord::Kind::Rect;
         r.w = read_number(object, "w", 30.0);

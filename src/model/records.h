@@ -40,6 +40,10 @@ struct ElementRecord {
     QColor color = QColor(0x11, 0x11, 0x11);
     QString role = QStringLiteral("text");  // "text" or "name"
 
+    // Text, offers: left out of a label whose product has no previous price
+    // above its price ("Solo si hay oferta"). Written only when true.
+    bool only_offer = false;
+
     // Box.
     QColor fill = QColor(0xff, 0xd5, 0x4f);
     QColor border = QColor(0x33, 0x33, 0x33);  // alpha 0: no border line

@@ -415,6 +415,7 @@ ElementRecord TextItem::to_record() const {
     r.bold = _bold;
     r.color = _color;
     r.role = _role;
+    r.only_offer = _only_offer;
     return r;
 }
 
@@ -482,6 +483,7 @@ void TextItem::apply_record(const ElementRecord& r) {
     if (_bold != r.bold) set_bold(r.bold);
     if (_color != r.color) set_color(r.color);
     if (_role != r.role) set_role(r.role);
+    set_only_offer(r.only_offer);
 }
 
 ElementRecord RectItem::to_record() const {
@@ -826,9 +828,12 @@ std::unique_ptr<ResizableItem> item_from_record(const ElementRecord& r) {
         case ElementRecord::Kind::Barcode:
             item = std::make_unique<BarcodeItem>(r.code, r.symbology, r.w, r.h, r.show_text);
             break;
-        case ElementRecord::Kind::Text:
-            item = std::make_unique<TextItem>(r.text, r.w, r.h, r.family, r.bold, r.color, r.role);
+        case ElementRecord::Kind::Text: {
+            auto text = std::make_unique<TextItem>(r.text, r.w, r.h, r.family, r.bold, r.color, r.role);
+            text->set_only_offer(r.only_offer);
+            item = std::move(text);
             break;
+        }
         case ElementRecord::Kind::Rect: {
             auto rect = std::make_unique<RectItem>(r.w, r.h, r.fill, r.border);
             rect->set_outline_mm(r.outline_mm);

@@ -166,6 +166,10 @@ public:
     // "text" or "name"; stored and read back, nothing else depends on it.
     const QString& role() const { return _role; }
     void set_role(const QString& role);
+    // Printed only on labels of products on offer (ElementRecord::only_offer);
+    // the canvas always shows it.
+    bool only_offer() const { return _only_offer; }
+    void set_only_offer(bool only_offer) { _only_offer = only_offer; }
 
     // How the text is set in its box: one font at a reference pixel size
     // drawn through a painter scaled by `scale`, so sizes step finely.
@@ -193,6 +197,7 @@ private:
     bool _bold;
     QColor _color;
     QString _role;
+    bool _only_offer = false;
     // Derived from text, family, weight and box; never stored.
     mutable std::optional<Layout> _layout;
     mutable std::tuple<QString, QString, bool, double, double> _layout_key;

@@ -126,6 +126,13 @@ const char* const SEARCH_COLUMNS[][2] = {
     {"gtin", "TEXT"},  // NULL when the code is no GTIN
 };
 
+// The columns of the shop's label loop, added to stores made before them.
+const char* const LABEL_LOOP_COLUMNS[][2] = {
+    {"net_quantity", "REAL"},   {"unit", "TEXT"},       {"best_before_days", "INTEGER"},
+    {"lot", "TEXT"},            {"previous_price", "REAL"}, {"plu", "TEXT"},
+    {"printed_at", "INTEGER"},  {"changed_at", "INTEGER NOT NULL DEFAULT 0"},
+};
+
 QVariant gtin_value(const QString& code) {
     const QString gtin = search_text::gtin14(code);
     return gtin.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(gtin);
@@ -167,26 +174,47 @@ private:
     QSqlQuery _query;
 };
 
+// Every column a product is read with, in the order row_to_product reads them.
+const QString SELECT_PRODUCT = QStringLiteral(
+    "SELECT id, name, code, symbology, price, category, notes, net_quantity, unit, best_before_days, lot, "
+    "previous_price, plu, printed_at, changed_at FROM products");
+
+std::optional<double> optional_column_real(const QSqlQuery& q, int column) {
+    if (q.isNull(column)) return std::nullopt;
+    return q.value(column).toDouble();
+}
+
 Product row_to_product(const QSqlQuery& q) {
-    // Columns: id, name, code, symbology, price, category, notes.
+    // Columns as SELECT_PRODUCT names them.
     Product p;
     p.id = q.value(0).toLongLong();
     p.name = column_text(q, 1);
     p.code = column_text(q, 2);
     p.symbology = column_text(q, 3);
-    if (!q.isNull(4)) p.price = q.value(4).toDouble();
+    p.price = optional_column_real(q, 4);
     p.category = optional_column_text(q, 5);
     p.notes = optional_column_text(q, 6);
+    p.net_quantity = optional_column_real(q, 7);
+    p.unit = optional_column_text(q, 8);
+    if (!q.isNull(9)) p.best_before_days = q.value(9).toInt();
+    p.lot = optional_column_text(q, 10);
+    p.previous_price = optional_column_real(q, 11);
+    p.plu = optional_column_text(q, 12);
+    if (!q.isNull(13)) p.printed_at = q.value(13).toLongLong();
+    p.changed_at = q.value(14).toLongLong();
     return p;
 }
 
-// The columns a product write sets, in the order bind_product binds them.
+// The columns a product write sets, in the order bind_product binds them,
+// then the change time and the row's own times.
 const QString INSERT_PRODUCT = QStringLiteral(
-    "INSERT INTO products (name, code, symbology, price, category, notes, name_folded, code_folded, gtin, "
-    "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    "INSERT INTO products (name, code, symbology, price, category, notes, net_quantity, unit, "
+    "best_before_days, lot, previous_price, plu, name_folded, code_folded, gtin, changed_at, created_at, "
+    "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 const QString UPDATE_PRODUCT = QStringLiteral(
     "UPDATE products SET name = ?, code = ?, symbology = ?, price = ?, category = ?, notes = ?, "
-    "name_folded = ?, code_folded = ?, gtin = ?, updated_at = ? WHERE id = ?");
+    "net_quantity = ?, unit = ?, best_before_days = ?, lot = ?, previous_price = ?, plu = ?, "
+    "name_folded = ?, code_folded = ?, gtin = ?, changed_at = ?, updated_at = ? WHERE id = ?");
 
 // Binds what a product write stores, its searchable forms included, so no
 // write can leave them behind.
@@ -194,9 +222,33 @@ void bind_product(Statement& statement, const Product& product) {
     statement.bind(required_text(product.name)).bind(required_text(product.code));
     statement.bind(required_text(product.symbology)).bind(optional_real(product.price));
     statement.bind(optional_text(product.category)).bind(optional_text(product.notes));
+    statement.bind(optional_real(product.net_quantity)).bind(optional_text(product.unit));
+    statement.bind(product.best_before_days ? QVariant(*product.best_before_days)
+                                            : QVariant(QMetaType::fromType<int>()));
+    statement.bind(optional_text(product.lot)).bind(optional_real(product.previous_price));
+    statement.bind(optional_text(product.plu));
     statement.bind(search_text::fold(product.name)).bind(search_text::fold(product.code));
     statement.bind(gtin_value(product.code));
 }
+
+qint64 now_ms() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// The change time a write gives a stored product: unchanged unless a value
+// its label shows changes; then now, and always after its last printing, so
+// a change in the same millisecond as a printing still counts.
+qint64 changed_at_after(const Product& stored, const Product& written, qint64 now) {
+    const bool label_changed =
+        stored.name != written.name || stored.code != written.code || stored.price != written.price ||
+        stored.unit.value_or(QString()) != written.unit.value_or(QString()) ||
+        stored.net_quantity != written.net_quantity ||
+        stored.category.value_or(QString()) != written.category.value_or(QString());
+    if (!label_changed) return stored.changed_at;
+    return stored.printed_at ? std::max(now, *stored.printed_at + 1) : now;
+}
+
+// The pending rule of is_pending in SQL; the pending index is built on
+// exactly this text, which lets SQLite use it.
+const char* const PENDING_TERM = "(printed_at IS NULL OR changed_at > printed_at)";
 
 // The WHERE clause of a product filter and the values it binds, in order:
 // search_text::matches_product over the stored searchable forms.
@@ -218,6 +270,7 @@ std::pair<QString, QVariantList> product_where(const ProductFilter& filter) {
         terms << QStringLiteral("category = ?");
         values << filter.category;
     }
+    if (filter.pending_only) terms << QString::fromLatin1(PENDING_TERM);
     if (terms.isEmpty()) return {QString(), values};
     return {QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND ")), values};
 }
@@ -319,18 +372,22 @@ void Database::_migrate() {
             Statement(conn(), QString::fromUtf8(statement)).run();
         }
         _add_search_columns();
+        _add_label_loop_columns();
         Statement(conn(), QStringLiteral("PRAGMA user_version = %1").arg(SCHEMA_VERSION)).run();
     });
 }
 
-void Database::_add_search_columns() {
+QStringList Database::_product_columns_present() {
     QStringList present;
-    {
-        Statement columns(conn(), QStringLiteral("SELECT name FROM pragma_table_info('products')"));
-        QSqlQuery& q = columns.run();
-        while (q.next()) present << q.value(0).toString();
-        if (q.lastError().isValid()) fail(q.lastError());
-    }
+    Statement columns(conn(), QStringLiteral("SELECT name FROM pragma_table_info('products')"));
+    QSqlQuery& q = columns.run();
+    while (q.next()) present << q.value(0).toString();
+    if (q.lastError().isValid()) fail(q.lastError());
+    return present;
+}
+
+void Database::_add_search_columns() {
+    const QStringList present = _product_columns_present();
     for (const auto& [name, type] : SEARCH_COLUMNS) {
         if (present.contains(QLatin1String(name))) continue;
         Statement(conn(), QStringLiteral("ALTER TABLE products ADD COLUMN %1 %2")
@@ -355,6 +412,24 @@ void Database::_add_search_columns() {
             .bind(id)
             .run();
     }
+}
+
+void Database::_add_label_loop_columns() {
+    const QStringList present = _product_columns_present();
+    for (const auto& [name, type] : LABEL_LOOP_COLUMNS) {
+        if (present.contains(QLatin1String(name))) continue;
+        Statement(conn(), QStringLiteral("ALTER TABLE products ADD COLUMN %1 %2")
+                              .arg(QLatin1String(name), QLatin1String(type)))
+            .run();
+    }
+    if (!present.contains(QLatin1String("changed_at")) && present.contains(QLatin1String("updated_at"))) {
+        // Products stored before have never been printed by this program;
+        // their last change is the last time they were written.
+        Statement(conn(), QStringLiteral("UPDATE products SET changed_at = updated_at * 1000")).run();
+    }
+    Statement(conn(), QStringLiteral("CREATE INDEX IF NOT EXISTS idx_products_pending ON products(id) WHERE ") +
+                          QString::fromLatin1(PENDING_TERM))
+        .run();
 }
 
 std::vector<DesignListing> Database::list_designs(const QString& query) {
@@ -476,7 +551,7 @@ Product Database::add_product(Product product) {
         const qint64 now = now_seconds();
         Statement statement(conn(), INSERT_PRODUCT);
         bind_product(statement, product);
-        return statement.bind(now).bind(now).run().lastInsertId().toLongLong();
+        return statement.bind(now_ms()).bind(now).bind(now).run().lastInsertId().toLongLong();
     });
     return product;
 }
@@ -484,9 +559,17 @@ Product Database::add_product(Product product) {
 void Database::update_product(const Product& product) {
     if (!product.id) throw std::invalid_argument("El producto no tiene id");
     _in_transaction([&] {
+        Statement read(conn(), SELECT_PRODUCT + QStringLiteral(" WHERE id = ?"));
+        QSqlQuery& found = read.bind(*product.id).run();
+        if (!found.next()) {
+            if (found.lastError().isValid()) fail(found.lastError());
+            return;  // gone: nothing to update
+        }
+        const Product stored = row_to_product(found);
+        found.finish();
         Statement statement(conn(), UPDATE_PRODUCT);
         bind_product(statement, product);
-        statement.bind(now_seconds()).bind(*product.id).run();
+        statement.bind(changed_at_after(stored, product, now_ms())).bind(now_seconds()).bind(*product.id).run();
     });
 }
 
@@ -498,8 +581,7 @@ void Database::delete_product(qint64 product_id) {
 }
 
 std::optional<Product> Database::get_product(qint64 product_id) {
-    Statement statement(conn(), QStringLiteral("SELECT id, name, code, symbology, price, category, notes "
-                                               "FROM products WHERE id = ?"));
+    Statement statement(conn(), SELECT_PRODUCT + QStringLiteral(" WHERE id = ?"));
     QSqlQuery& q = statement.bind(product_id).run();
     if (!q.next()) {
         if (q.lastError().isValid()) fail(q.lastError());
@@ -510,9 +592,7 @@ std::optional<Product> Database::get_product(qint64 product_id) {
 
 std::vector<Product> Database::search_products(const QString& query, const std::optional<QString>& category) {
     const auto [where, values] = product_where({query, category.value_or(QString())});
-    Statement statement(conn(), QStringLiteral("SELECT id, name, code, symbology, price, category, notes "
-                                               "FROM products") +
-                                    where + QStringLiteral(" ORDER BY name COLLATE NOCASE"));
+    Statement statement(conn(), SELECT_PRODUCT + where + QStringLiteral(" ORDER BY name COLLATE NOCASE"));
     for (const QVariant& value : values) statement.bind(value);
     QSqlQuery& q = statement.run();
     std::vector<Product> products;
@@ -561,27 +641,28 @@ ProductBatchResult Database::store_products(const std::vector<Product>& products
     return _in_transaction([&] {
         ProductBatchResult result;
         const qint64 now = now_seconds();
+        const qint64 now_millis = now_ms();
         // Prepared once for the whole batch: tens of thousands of rows.
-        Statement find(conn(), QStringLiteral("SELECT id FROM products WHERE code = ? ORDER BY id LIMIT 1"));
+        Statement find(conn(), SELECT_PRODUCT + QStringLiteral(" WHERE code = ? ORDER BY id LIMIT 1"));
         Statement insert(conn(), INSERT_PRODUCT);
         Statement update(conn(), UPDATE_PRODUCT);
         for (const Product& product : products) {
             QSqlQuery& found = find.bind(required_text(product.code)).run();
-            std::optional<qint64> id;
-            if (found.next()) id = found.value(0).toLongLong();
+            std::optional<Product> stored;
+            if (found.next()) stored = row_to_product(found);
             if (found.lastError().isValid()) fail(found.lastError());
             found.finish();
-            if (id && existing == ExistingCode::Skip) {
+            if (stored && existing == ExistingCode::Skip) {
                 ++result.skipped;
                 continue;
             }
-            Statement& write = id ? update : insert;
+            Statement& write = stored ? update : insert;
             bind_product(write, product);
-            if (id) {
-                write.bind(now).bind(*id).run();
+            if (stored) {
+                write.bind(changed_at_after(*stored, product, now_millis)).bind(now).bind(stored->id.value_or(0)).run();
                 ++result.updated;
             } else {
-                write.bind(now).bind(now).run();
+                write.bind(now_millis).bind(now).bind(now).run();
                 ++result.inserted;
             }
         }
@@ -637,9 +718,7 @@ qint64 Database::count_products(const ProductFilter& filter) {
 
 std::vector<Product> Database::product_page(const ProductFilter& filter, int limit, qint64 offset) {
     const auto [where, values] = product_where(filter);
-    Statement statement(
-        conn(), QStringLiteral("SELECT id, name, code, symbology, price, category, notes FROM products") +
-                    where + product_order(filter) + QStringLiteral(" LIMIT ? OFFSET ?"));
+    Statement statement(conn(), SELECT_PRODUCT + where + product_order(filter) + QStringLiteral(" LIMIT ? OFFSET ?"));
     for (const QVariant& value : values) statement.bind(value);
     QSqlQuery& q = statement.bind(limit).bind(offset).run();
     std::vector<Product> products;
@@ -649,7 +728,8 @@ std::vector<Product> Database::product_page(const ProductFilter& filter, int lim
 }
 
 std::vector<ProductListing> Database::product_listing(const ProductFilter& filter) {
-    const ProductFilter by_category{QString(), filter.category, filter.sort, filter.descending};
+    const ProductFilter by_category{QString(), filter.category, filter.sort, filter.descending,
+                                    filter.pending_only};
     const auto [where, values] = product_where(by_category);
     QSqlQuery q(conn());
     // Read once, front to back: Qt then keeps no copy of every row.
@@ -674,9 +754,7 @@ std::vector<Product> Database::products_by_ids(const std::vector<qint64>& ids) {
         const std::size_t count = std::min(CHUNK, ids.size() - first);
         QString marks = QStringLiteral("?");
         for (std::size_t i = 1; i < count; ++i) marks += QStringLiteral(",?");
-        Statement statement(conn(), QStringLiteral("SELECT id, name, code, symbology, price, category, notes "
-                                                   "FROM products WHERE id IN (") +
-                                        marks + QLatin1Char(')'));
+        Statement statement(conn(), SELECT_PRODUCT + QStringLiteral(" WHERE id IN (") + marks + QLatin1Char(')'));
         for (std::size_t i = 0; i < count; ++i) statement.bind(ids[first + i]);
         QSqlQuery& q = statement.run();
         while (q.next()) {
@@ -692,6 +770,28 @@ std::vector<Product> Database::products_by_ids(const std::vector<qint64>& ids) {
         if (at != found.end()) products.push_back(at->second);
     }
     return products;
+}
+
+void Database::mark_printed(const std::vector<qint64>& ids, qint64 job_started_ms) {
+    // Many ids per statement: a job of thousands of labels is marked at once.
+    constexpr std::size_t CHUNK = 500;
+    _in_transaction([&] {
+        for (std::size_t first = 0; first < ids.size(); first += CHUNK) {
+            const std::size_t count = std::min(CHUNK, ids.size() - first);
+            QString marks = QStringLiteral("?");
+            for (std::size_t i = 1; i < count; ++i) marks += QStringLiteral(",?");
+            Statement statement(conn(), QStringLiteral("UPDATE products SET printed_at = ? WHERE changed_at <= ? "
+                                                       "AND id IN (") +
+                                            marks + QLatin1Char(')'));
+            statement.bind(job_started_ms).bind(job_started_ms);
+            for (std::size_t i = 0; i < count; ++i) statement.bind(ids[first + i]);
+            statement.run();
+        }
+    });
+}
+
+bool is_pending(const Product& product) {
+    return !product.printed_at || product.changed_at > *product.printed_at;
 }
 
 QStringList Database::barcode_codes_in_designs(const QString& symbology) {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-inline constexpr int SCHEMA_VERSION = 3;
+inline constexpr int SCHEMA_VERSION = 4;
 
 class DatabaseError : public std::runtime_error {
 public:
@@ -70,7 +70,27 @@ struct Product {
     std::optional<double> price;
     std::optional<QString> category;
     std::optional<QString> notes;
+    // The members below have initializers so that the brace lists of the
+    // seven members above stay complete.
+    // Net contents: an amount of `unit`, one of the codes "kg", "g", "l",
+    // "ml", "m", "m²", "ud" (catalog/units.h reads and writes them).
+    std::optional<double> net_quantity{};
+    std::optional<QString> unit{};
+    std::optional<int> best_before_days{};  // from the day it is packed
+    std::optional<QString> lot{};
+    std::optional<double> previous_price{};  // the price before an offer
+    std::optional<QString> plu{};            // the till's item number, up to 5 digits
+    // Milliseconds since the epoch, kept by the store (ignored on writes):
+    // when a label of it was last printed (none: never) and when a value
+    // its label shows (name, code, price, unit, net quantity, category)
+    // last changed.
+    std::optional<qint64> printed_at{};
+    qint64 changed_at = 0;
 };
+
+// A product is pending when its label shows something it has not printed
+// yet: never printed, or changed since.
+bool is_pending(const Product& product);
 
 // What a batch of products does with a code the store already holds.
 enum class ExistingCode { Update, Skip };
@@ -96,6 +116,8 @@ struct ProductFilter {
     QString category;
     ProductColumn sort = ProductColumn::Name;
     bool descending = false;
+    // Only the pending products (is_pending).
+    bool pending_only = false;
 };
 
 // A product's place in a listing: its id, name and code, nothing else.
@@ -169,6 +191,10 @@ public:
     std::vector<ProductListing> product_listing(const ProductFilter& filter);
     // The products with these ids, in the order given; ids not stored are left out.
     std::vector<Product> products_by_ids(const std::vector<qint64>& ids);
+    // Marks the products printed by a job that began at `job_started_ms`
+    // (milliseconds since the epoch), in one transaction. A product changed
+    // after the job began stays pending: its label printed older values.
+    void mark_printed(const std::vector<qint64>& ids, qint64 job_started_ms);
 
     // The codes typed into the stored designs' barcodes of `symbology`, as
     // typed, in the order of the designs; entries that are not barcodes or
@@ -190,6 +216,10 @@ private:
     // Adds the folded search columns of products that are missing and fills
     // them for every stored product.
     void _add_search_columns();
+    // Adds the missing columns of the shop's label loop (net quantity, unit,
+    // dates, offers, PLU, printed and changed times) and the pending index.
+    void _add_label_loop_columns();
+    QStringList _product_columns_present();
     // Runs `write` in one transaction, committed before returning; rolled
     // back and rethrown on failure.
     template <typename Write>

@@ -105,8 +105,7 @@ void ProductPreview::refresh() {
     // only read, so previewing never adds an undo step or a change.
     MergeRenderer renderer(_document.document_text(), w, h);
     if (const std::optional<Product> chosen = product()) {
-        merge::LabelFields fields = merge::product_fields(
-            *chosen, catalog::price_formatter(catalog::load_price_format(_db)), QDate::currentDate());
+        merge::LabelFields fields = shop_fields(*chosen, load_shop_formats(_db), QDate::currentDate());
         fields.set_number(1);
         renderer.apply(*chosen, fields);
     }

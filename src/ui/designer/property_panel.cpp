@@ -1,6 +1,7 @@
 #include "ui/designer/property_panel.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFont>
@@ -203,6 +204,10 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
     text_form->addRow(tr(QStringLiteral("Fuente")), _font_combo);
     add_unlabelled_row(text_form, _bold_btn);
     add_unlabelled_row(text_form, _text_color_btn);
+    _only_offer_check = new QCheckBox(tr(QStringLiteral("Solo si hay oferta")), _text_box);
+    _only_offer_check->setToolTip(
+        tr(QStringLiteral("Se imprime solo en las etiquetas de productos con un precio anterior mayor que el precio.")));
+    add_unlabelled_row(text_form, _only_offer_check);
     column->addWidget(_text_box);
 
     // Selected box.
@@ -270,6 +275,8 @@ void PropertyPanel::_connect() {
     connect(_font_combo, &QFontComboBox::currentFontChanged, this,
             [this](const QFont& font) { guarded([this, &font] { _on_font_changed(font); }); });
     // clicked, not toggled: setting the check state from an element must not write back.
+    connect(_only_offer_check, &QCheckBox::clicked, this,
+            [this](bool checked) { guarded([this, checked] { _on_only_offer_toggled(checked); }); });
     connect(_bold_btn, &QPushButton::clicked, this,
             [this](bool checked) { guarded([this, checked] { _on_bold_toggled(checked); }); });
     connect(_text_color_btn, &QPushButton::clicked, this, run([](PropertyPanel* p) { p->_pick_text_color(); }));
@@ -342,6 +349,7 @@ void PropertyPanel::_show_selection() {
         _font_combo->setCurrentFont(QFont(text->family()));
     }
     _bold_btn->setChecked(text->bold());  // no handler: the button reacts to clicks only
+    _only_offer_check->setChecked(text->only_offer());  // likewise
 }
 
 void PropertyPanel::show_document() {
@@ -424,6 +432,13 @@ void PropertyPanel::_on_bold_toggled(bool checked) {
     std::vector<ElementRecord> records = records_of(texts);
     for (ElementRecord& record : records) record.bold = checked;
     _document.change(texts, records, QStringLiteral("Negrita"));
+}
+
+void PropertyPanel::_on_only_offer_toggled(bool checked) {
+    const QList<ResizableItem*> texts = of_kind<TextItem>(selected_elements(_document));
+    std::vector<ElementRecord> records = records_of(texts);
+    for (ElementRecord& record : records) record.only_offer = checked;
+    _document.change(texts, records, QStringLiteral("Solo si hay oferta"));
 }
 
 void PropertyPanel::_pick_text_color() {

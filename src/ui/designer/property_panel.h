@@ -23,6 +23,7 @@ class QFontComboBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
+class QCheckBox;
 class QPushButton;
 class QToolButton;
 
@@ -71,6 +72,8 @@ public:
     QToolButton* insert_field_btn() const { return _insert_field_btn; }
     QFontComboBox* font_combo() const { return _font_combo; }
     QPushButton* bold_btn() const { return _bold_btn; }
+    // "Solo si hay oferta": the text prints only on labels of products on offer.
+    QCheckBox* only_offer_check() const { return _only_offer_check; }
     QPushButton* text_color_btn() const { return _text_color_btn; }
     QGroupBox* shape_box() const { return _shape_box; }
     QPushButton* fill_color_btn() const { return _fill_color_btn; }
@@ -108,6 +111,7 @@ private:
     void _on_text_edited();
     void _on_font_changed(const QFont& font);
     void _on_bold_toggled(bool checked);
+    void _on_only_offer_toggled(bool checked);
     void _pick_text_color();
     void _pick_fill_color();
     void _pick_border_color();
@@ -149,6 +153,7 @@ private:
     QToolButton* _insert_field_btn = nullptr;
     QFontComboBox* _font_combo = nullptr;
     QPushButton* _bold_btn = nullptr;
+    QCheckBox* _only_offer_check = nullptr;
     QPushButton* _text_color_btn = nullptr;
     QGroupBox* _shape_box = nullptr;
     QPushButton* _fill_color_btn = nullptr;

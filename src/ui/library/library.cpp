@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -188,6 +189,11 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
     connect(rename_action, &QAction::triggered, this, [this] { guarded([this] { _rename_selected(); }); });
     connect(_delete_button, &QPushButton::clicked, this, [this] { guarded([this] { _delete_selected(); }); });
 
+    _pending = new QLabel(this);
+    statusBar()->addWidget(_pending);
+    _pending->hide();
+    statusBar()->hide();
+
     _reload();
     if (qEnvironmentVariableIsSet("ORLIMBA_TRACE_START")) new StartTrace(_list, _empty, _model.get());
 }
@@ -201,7 +207,31 @@ void LibraryWindow::refresh() {
     _reload();
 }
 
+void LibraryWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) guarded([this] { _update_pending(); });
+}
+
+void LibraryWindow::_update_pending() {
+    ProductFilter pending;
+    pending.pending_only = true;
+    qint64 count = 0;
+    try {
+        count = _db.count_products(pending);
+    } catch (const DatabaseError& error) {
+        // Only a hint: the library itself does not need the products.
+        qWarning("Pending labels not counted: %s", error.what());
+    }
+    if (count > 0)
+        _pending->setText(i18n::tr_count(count, QStringLiteral("{n} etiqueta pendiente"),
+                                         QStringLiteral("{n} etiquetas pendientes"))
+                              .replace(QStringLiteral("{n}"), QString::number(count)));
+    _pending->setVisible(count > 0);
+    statusBar()->setVisible(count > 0);
+}
+
 void LibraryWindow::_reload() {
+    _update_pending();
     _model->reload();
     // Only a listing of every design tells which thumbnails belong to designs that are gone.
     _thumbnails->keep_only(_model->stored_ids());

@@ -48,6 +48,9 @@ public:
     QListView* list() const { return _list; }
     LibraryModel* model() const { return _model.get(); }
     QLabel* empty_label() const { return _empty; }
+    // In the status bar: "N etiquetas pendientes" (products whose label shows
+    // something not printed yet); hidden when there are none.
+    QLabel* pending_label() const { return _pending; }
     QPushButton* new_button() const { return _new_button; }
     QPushButton* products_button() const { return _products_button; }
     // "Impresoras de etiquetas…" in the "Impresoras" menu.
@@ -69,9 +72,13 @@ protected:
     // Any close of the library ends the program: asks the application to
     // quit, then lets the window close.
     void closeEvent(QCloseEvent* event) override;
+    // Coming back to the library (from the products window) counts the
+    // pending labels again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void _reload();
+    void _update_pending();
     void _show_state();
     void _update_buttons();
     void _open_selected();
@@ -94,6 +101,7 @@ private:
     QLineEdit* _search = nullptr;
     QListView* _list = nullptr;
     QLabel* _empty = nullptr;
+    QLabel* _pending = nullptr;
     QPushButton* _new_button = nullptr;
     QPushButton* _products_button = nullptr;
     QAction* _label_printers_action = nullptr;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -111,6 +112,16 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     skipped_table->setMaximumHeight(140);
     skipped_table->hide();
 
+    // Only jobs of stored products offer them (mark_printed_after).
+    mark_print_check = new QCheckBox(i18n::tr(QStringLiteral("Marcar como impresos")), this);
+    mark_print_check->setChecked(true);
+    mark_print_check->setToolTip(i18n::tr(QStringLiteral("Al terminar de imprimir, estos productos dejan de estar pendientes.")));
+    mark_pdf_check = new QCheckBox(i18n::tr(QStringLiteral("Marcar como impresos")), this);
+    mark_pdf_check->setChecked(false);
+    mark_pdf_check->setToolTip(i18n::tr(QStringLiteral("Al guardar el PDF, estos productos dejan de estar pendientes.")));
+    mark_print_check->hide();
+    mark_pdf_check->hide();
+
     auto* form = new QFormLayout;
     form->addRow(i18n::tr("Cantidad de copias:"), qty);
     form->addRow(new QLabel(i18n::tr("Cómo imprimir:"), this));
@@ -123,6 +134,18 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     form->addRow(QString(), _stock_job->calibrate_btn);
     form->addRow(i18n::tr(QStringLiteral("Resolución de la impresora:")), dpi_combo);
     form->addRow(i18n::tr(QStringLiteral("Impresora:")), printer_combo);
+
+    // Below the form, shown only for jobs of stored products.
+    _mark_labels[0] = new QLabel(i18n::tr(QStringLiteral("Al imprimir:")), this);
+    _mark_labels[1] = new QLabel(i18n::tr(QStringLiteral("Al guardar PDF:")), this);
+    auto* mark_row = new QHBoxLayout;
+    mark_row->addWidget(_mark_labels[0]);
+    mark_row->addWidget(mark_print_check);
+    mark_row->addSpacing(12);
+    mark_row->addWidget(_mark_labels[1]);
+    mark_row->addWidget(mark_pdf_check);
+    mark_row->addStretch();
+    for (QLabel* label : _mark_labels) label->hide();
 
     buttons = new QDialogButtonBox(this);
     preview_btn = buttons->addButton(i18n::tr(QStringLiteral("Vista previa…")), QDialogButtonBox::ActionRole);
@@ -140,6 +163,7 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     layout->addLayout(source_row);
     layout->addWidget(skipped_table);
     layout->addLayout(form);
+    layout->addLayout(mark_row);
     layout->addWidget(buttons);
 
     QString last_printer;
@@ -269,6 +293,15 @@ void PrintBatchDialog::set_source(std::unique_ptr<LabelSource> source, const QSt
     source_label->setVisible(_source != nullptr);
 }
 
+void PrintBatchDialog::mark_printed_after(Database* db, std::vector<qint64> product_ids) {
+    _mark_store = db;
+    _mark_ids = std::move(product_ids);
+    const bool shown = db != nullptr;
+    for (QWidget* widget : {static_cast<QWidget*>(mark_print_check), static_cast<QWidget*>(mark_pdf_check),
+                            static_cast<QWidget*>(_mark_labels[0]), static_cast<QWidget*>(_mark_labels[1])})
+        widget->setVisible(shown);
+}
+
 void PrintBatchDialog::enable_csv(const QString& document) {
     _csv_document = document;
     csv_btn->show();
@@ -308,11 +341,16 @@ void PrintBatchDialog::_choose_csv() {
 QString PrintBatchDialog::_use_csv(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
                                    const QString& file_name) {
     using i18n::tr;
-    const catalog::PriceFormat format =
-        _settings ? catalog::load_price_format(*_settings) : catalog::price_format_from_locale(QLocale());
+    ShopFormats formats;
+    if (_settings) {
+        formats = load_shop_formats(*_settings);
+    } else {
+        formats.price = catalog::price_format_from_locale(QLocale());
+        formats.style.decimal_separator = formats.price.decimal_separator;
+    }
     CsvMerge merge;
     try {
-        merge = csv_merge(table, mapping, format, 1, QDate::currentDate());
+        merge = csv_merge(table, mapping, formats.price, 1, QDate::currentDate(), {}, formats.style);
     } catch (const catalog::CsvError& error) {
         return error.message();
     }
@@ -424,10 +462,27 @@ PrintResult PrintBatchDialog::_run(const PrintTarget& target, bool with_progress
             return !shown->wasCanceled();
         };
     }
-    const PrintResult result = run_print_job(job, target);
+    // Changes made while the job runs are not on its labels: they stay pending.
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    PrintResult result = run_print_job(job, target);
     // A finished job remembers its choices (stock for the design, printer, sideways feed).
     if (result.status == output::JobResult::Done && target.kind != PrintTarget::Kind::Preview)
         _stock_job->remember(result.printer_key, sheets);
+    if (result.status == output::JobResult::Done && target.kind == PrintTarget::Kind::Printer)
+        _printed_on = result.printer_key;
+    const bool mark = (target.kind == PrintTarget::Kind::Printer && mark_print_check->isChecked()) ||
+                      (target.kind == PrintTarget::Kind::Pdf && mark_pdf_check->isChecked());
+    if (result.status == output::JobResult::Done && _mark_store && mark) {
+        try {
+            _mark_store->mark_printed(_mark_ids, started);
+        } catch (const DatabaseError& error) {
+            // The labels are out; only the record of it failed, and the user must know.
+            dialogs().warning(this, windowTitle(),
+                              i18n::tr(QStringLiteral("Las etiquetas se imprimieron, pero no se pudieron marcar como "
+                                                      "impresas: {reason}"))
+                                  .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        }
+    }
     return result;
 }
 

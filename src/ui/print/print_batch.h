@@ -98,11 +98,22 @@ public:
     // What the last finished job did, for the window's status line ("Exportado:
     // /ruta/etiquetas.pdf", "Enviado a la impresora"); empty until one finished.
     const QString& outcome() const { return _outcome; }
+    // The printer (stock::printer_key) of the last job that finished on a
+    // printer; empty until one did.
+    const QString& printed_on() const { return _printed_on; }
 
     // Prints the labels of `source` instead of copies of one label; the
     // copies field then shows their number and `description` says what they are.
     void set_source(std::unique_ptr<LabelSource> source, const QString& description);
     LabelSource* source() const { return _source.get(); }
+    // After a job that finished without error, marks `product_ids` printed in
+    // `db` (Database::mark_printed): a printer's job when mark_print_check is
+    // ticked (it is at first), a PDF when mark_pdf_check is (it is not at
+    // first: a file is not yet a label on the shelf). Shows both boxes.
+    void mark_printed_after(Database* db, std::vector<qint64> product_ids);
+    QCheckBox* mark_print_check = nullptr;  // "Marcar como impresos" for printers
+    QCheckBox* mark_pdf_check = nullptr;    // "Marcar como impresos" for PDF files
+
     // Offers "Desde CSV…": the rows of a CSV file printed with the design
     // `document` (the design document's text), without importing them.
     void enable_csv(const QString& document);
@@ -148,8 +159,12 @@ private:
     QString _csv_document;
     QString _csv_path;  // the CSV file the job prints, an input a PDF must not replace
     QString _outcome;
+    QString _printed_on;
     QPointer<CsvMergeDialog> _csv_dialog;
     std::vector<config::LabelPrinter> _label_printers;
+    Database* _mark_store = nullptr;
+    QLabel* _mark_labels[2] = {nullptr, nullptr};
+    std::vector<qint64> _mark_ids;
 };
 
 // The mapping step of printing from a CSV file: the import's mapping table

@@ -21,6 +21,7 @@
 #include "ui/common/dialogs.h"
 #include "jobs/library_model.h"
 #include "jobs/merge_job.h"
+#include "jobs/tag_print.h"
 #include "ui/print/print_batch.h"
 #include "ui/common/qt_helpers.h"
 #include "jobs/thumbnails.h"
@@ -240,13 +241,14 @@ void PrintLabelsDialog::open_batch() {
         return;
     }
     // Each product's copies together, in the products window's order.
-    const merge::PriceFormatter price = catalog::price_formatter(_format);
+    ShopFormats formats = load_shop_formats(_db);
+    formats.price = _format;
     const QDate today = QDate::currentDate();
     std::vector<MergeEntry> entries;
     entries.reserve(_copies->products().size());
     for (std::size_t i = 0; i < _copies->products().size(); ++i) {
         const Product& product = _copies->products()[i];
-        entries.push_back({product, merge::product_fields(product, price, today), _copies->copies()[i]});
+        entries.push_back({product, shop_fields(product, formats, today), _copies->copies()[i]});
     }
     const std::vector<RejectedEntry> rejected = drop_unprintable(*renderer, entries);
     if (!rejected.empty()) {
@@ -264,8 +266,15 @@ void PrintLabelsDialog::open_batch() {
         if (entries.empty()) return;
     }
     const int products = static_cast<int>(entries.size());
+    // Shown before printing: a shelf label without its legal price per kilo must not go unnoticed.
+    const QString missing_quantity = missing_quantity_notice(*renderer, entries);
+    // The products left out above are not printed, and stay pending.
+    std::vector<qint64> printed;
+    printed.reserve(entries.size());
+    for (const MergeEntry& entry : entries)
+        if (entry.product.id) printed.push_back(*entry.product.id);
     auto source = std::make_unique<MergeJobSource>(std::move(renderer), std::move(entries));
-    const QString description =
+    QString description =
         tr(QStringLiteral("«{design}»: {products}, {labels}."))
             .replace(QStringLiteral("{design}"), design->name)
             .replace(QStringLiteral("{products}"),
@@ -275,10 +284,18 @@ void PrintLabelsDialog::open_batch() {
                      i18n::tr_count(source->count(), QStringLiteral("{n} etiqueta"),
                                     QStringLiteral("{n} etiquetas"))
                          .replace(QStringLiteral("{n}"), QString::number(source->count())));
+    if (!missing_quantity.isEmpty()) description += QLatin1Char('\n') + missing_quantity;
     auto* batch = new PrintBatchDialog(this, design->width_mm, design->height_mm, RenderCallback(), &_db);
     batch->setAttribute(Qt::WA_DeleteOnClose);
     batch->use_store(&_db, design->id);
     batch->set_source(std::move(source), description);
+    batch->mark_printed_after(&_db, std::move(printed));
+    // Labels printed on a printer set what "Imprimir etiqueta" uses next.
+    connect(batch, &QDialog::accepted, this, [this, batch, id = design->id] {
+        guarded([&] {
+            if (!batch->printed_on().isEmpty()) save_tag_setup(_db, {id, batch->printed_on()});
+        });
+    });
     // Printing or saving the job ends this dialog too.
     connect(batch, &QDialog::accepted, this, &QDialog::accept);
     _batch = batch;

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,10 +13,12 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "barcode/barcodes.h"
 #include "catalog/import.h"
+#include "store/units.h"
 #include "base/i18n.h"
 #include "ui/common/qt_helpers.h"
 
@@ -68,10 +72,31 @@ ProductDialog::ProductDialog(const std::optional<Product>& product, const QStrin
     _notes = new QPlainTextEdit(this);
     _notes->setTabChangesFocus(true);
     _notes->setFixedHeight(70);
+    _quantity = new QLineEdit(this);
+    _quantity->setPlaceholderText(QStringLiteral("500"));
+    _unit = new QComboBox(this);
+    _unit->addItem(QString(), QString());
+    for (const QString& code : units::codes()) _unit->addItem(code, code);
+    auto* quantity_row = new QHBoxLayout();
+    quantity_row->addWidget(_quantity, 1);
+    quantity_row->addWidget(_unit);
+    _previous_price = new QLineEdit(this);
+    _previous_price->setToolTip(i18n::tr(QStringLiteral("El precio antes de la oferta; se imprime solo si es mayor que el precio.")));
+    _best_before = new QLineEdit(this);
+    _best_before->setValidator(new QIntValidator(0, catalog::MAX_BEST_BEFORE_DAYS, _best_before));
+    _lot = new QLineEdit(this);
+    _plu = new QLineEdit(this);
+    _plu->setMaxLength(catalog::MAX_PLU_DIGITS);
+    _plu->setToolTip(i18n::tr(QStringLiteral("El número del artículo en la balanza o la caja, hasta 5 cifras.")));
     form->addRow(i18n::tr(QStringLiteral("Nombre")), _name);
     form->addRow(i18n::tr(QStringLiteral("Código")), _code);
     form->addRow(i18n::tr(QStringLiteral("Tipo")), _symbology);
     form->addRow(i18n::tr(QStringLiteral("Precio")), _price);
+    form->addRow(i18n::tr(QStringLiteral("Cantidad neta")), quantity_row);
+    form->addRow(i18n::tr(QStringLiteral("Precio anterior")), _previous_price);
+    form->addRow(i18n::tr(QStringLiteral("Días de consumo preferente")), _best_before);
+    form->addRow(i18n::tr(QStringLiteral("Lote")), _lot);
+    form->addRow(i18n::tr(QStringLiteral("PLU")), _plu);
     form->addRow(i18n::tr(QStringLiteral("Categoría")), _category);
     form->addRow(i18n::tr(QStringLiteral("Notas")), _notes);
     layout->addLayout(form);
@@ -93,8 +118,55 @@ ProductDialog::ProductDialog(const std::optional<Product>& product, const QStrin
         if (product->price) _price->setText(editable_price(*product->price, format));
         _category->setCurrentText(product->category.value_or(QString()));
         _notes->setPlainText(product->notes.value_or(QString()));
+        if (product->net_quantity) _quantity->setText(units::format_amount(*product->net_quantity, format.decimal_separator));
+        const int unit = _unit->findData(product->unit.value_or(QString()));
+        _unit->setCurrentIndex(unit < 0 ? 0 : unit);
+        if (product->previous_price) _previous_price->setText(editable_price(*product->previous_price, format));
+        if (product->best_before_days) _best_before->setText(QString::number(*product->best_before_days));
+        _lot->setText(product->lot.value_or(QString()));
+        _plu->setText(product->plu.value_or(QString()));
     }
     resize(420, sizeHint().height());
+}
+
+QString ProductDialog::_read_shop_loop_fields(Product& product) {
+    using i18n::tr;
+    const QString quantity = _quantity->text().trimmed();
+    QString unit = _unit->currentData().toString();
+    if (!quantity.isEmpty()) {
+        const std::optional<units::Quantity> read = units::parse(quantity);
+        if (!read) {
+            _quantity->setFocus();
+            return tr("«{text}» no es una cantidad válida.").replace(QStringLiteral("{text}"), quantity);
+        }
+        // "500 g" typed in the field says the unit too.
+        if (!read->unit.isEmpty()) unit = read->unit;
+        if (unit.isEmpty()) {
+            _unit->setFocus();
+            return tr(QStringLiteral("Elige la unidad de la cantidad neta."));
+        }
+        product.net_quantity = read->amount;
+    }
+    if (!unit.isEmpty()) product.unit = unit;
+    try {
+        product.previous_price = catalog::parse_price(_previous_price->text(), _format);
+    } catch (const catalog::PriceError& error) {
+        _previous_price->setFocus();
+        return error.message();
+    }
+    if (!_best_before->text().trimmed().isEmpty()) product.best_before_days = _best_before->text().trimmed().toInt();
+    const QString lot = _lot->text().trimmed();
+    if (!lot.isEmpty()) product.lot = lot;
+    const QString plu = _plu->text().trimmed();
+    if (!plu.isEmpty()) {
+        const bool digits = std::all_of(plu.begin(), plu.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+        if (!digits || plu.size() > catalog::MAX_PLU_DIGITS) {
+            _plu->setFocus();
+            return tr(QStringLiteral("El PLU tiene que ser de 1 a 5 cifras."));
+        }
+        product.plu = plu;
+    }
+    return QString();
 }
 
 void ProductDialog::accept() {
@@ -122,6 +194,10 @@ void ProductDialog::accept() {
     } catch (const catalog::PriceError& error) {
         show_error(_error, error.message());
         _price->setFocus();
+        return;
+    }
+    if (const QString problem = _read_shop_loop_fields(product); !problem.isEmpty()) {
+        show_error(_error, problem);
         return;
     }
     const QString category = _category->currentText().trimmed();

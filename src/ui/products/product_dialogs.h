@@ -20,7 +20,8 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
-// "Nuevo" and "Editar": name, code, symbology, price, category and notes.
+// "Nuevo" and "Editar": name, code, symbology, price, net quantity and unit,
+// previous price, best-before days, lot, PLU, category and notes.
 class ProductDialog : public QDialog {
     Q_OBJECT
 
@@ -45,10 +46,24 @@ public:
     QLineEdit* price_field() const { return _price; }
     QComboBox* category_box() const { return _category; }
     QPlainTextEdit* notes_field() const { return _notes; }
+    // "500", or "500 g" (which sets the unit too).
+    QLineEdit* quantity_field() const { return _quantity; }
+    // Index 0 is no unit; then units::codes() in order, each as its data.
+    QComboBox* unit_box() const { return _unit; }
+    QLineEdit* previous_price_field() const { return _previous_price; }
+    // Empty: none.
+    QLineEdit* best_before_field() const { return _best_before; }
+    QLineEdit* lot_field() const { return _lot; }
+    QLineEdit* plu_field() const { return _plu; }
     QLabel* error_label() const { return _error; }
     QPushButton* save_button() const { return _save_button; }
 
 private:
+    // The net quantity and unit, previous price, best-before days, lot and
+    // PLU into `product`; why they cannot be stored (the field focused), or
+    // an empty text.
+    QString _read_shop_loop_fields(Product& product);
+
     std::optional<qint64> _id;
     catalog::PriceFormat _format;
     SaveFunction _save;
@@ -58,6 +73,12 @@ private:
     QLineEdit* _price = nullptr;
     QComboBox* _category = nullptr;
     QPlainTextEdit* _notes = nullptr;
+    QLineEdit* _quantity = nullptr;
+    QComboBox* _unit = nullptr;
+    QLineEdit* _previous_price = nullptr;
+    QLineEdit* _best_before = nullptr;
+    QLineEdit* _lot = nullptr;
+    QLineEdit* _plu = nullptr;
     QLabel* _error = nullptr;
     QPushButton* _save_button = nullptr;
 };

@@ -1,6 +1,11 @@
 #include "ui/products/products_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStatusBar>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,8 +30,11 @@
 #include "ui/common/dialogs.h"
 #include "ui/products/import_dialog.h"
 #include "ui/common/lang_menu.h"
+#include "jobs/tag_print.h"
+#include "scene/label_document.h"
 #include "ui/products/print_labels_dialog.h"
 #include "ui/products/product_dialogs.h"
+#include "ui/products/weighed_dialog.h"
 #include "ui/common/qt_helpers.h"
 
 
@@ -56,6 +64,12 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     top->addWidget(_new_button);
     top->addWidget(_edit_button);
     top->addWidget(_delete_button);
+    _print_tag_button = new QPushButton(i18n::tr(QStringLiteral("Imprimir etiqueta")), central);
+    _print_tag_button->setToolTip(i18n::tr(QStringLiteral("Una etiqueta de cada producto elegido, ya, con el último "
+                                                          "diseño e impresora (Ctrl+P)")));
+    top->addWidget(_print_tag_button);
+    _weighed_button = new QPushButton(i18n::tr(QStringLiteral("Etiqueta de peso…")), central);
+    top->addWidget(_weighed_button);
     _print_labels_button = new QPushButton(i18n::tr(QStringLiteral("Imprimir etiquetas…")), central);
     top->addWidget(_print_labels_button);
     layout->addLayout(top);
@@ -79,6 +93,10 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     auto* bottom = new QHBoxLayout();
     _count = new QLabel(central);
     bottom->addWidget(_count);
+    _pending_filter = new QCheckBox(central);
+    _print_pending_button = new QPushButton(i18n::tr(QStringLiteral("Imprimir pendientes…")), central);
+    bottom->addWidget(_pending_filter);
+    bottom->addWidget(_print_pending_button);
     bottom->addStretch();
     _price_format_button = new QPushButton(i18n::tr(QStringLiteral("Formato de precio…")), central);
     _import_button = new QPushButton(i18n::tr(QStringLiteral("Importar CSV…")), central);
@@ -91,6 +109,7 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
 
     _fill_categories();
     _update_count();
+    _update_pending_count();
 
     connect(_search, &QLineEdit::textChanged, this, [this] { guarded([this] { _apply_filter(); }); });
     connect(_category, &QComboBox::currentIndexChanged, this,
@@ -122,6 +141,25 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     connect(_search, &QLineEdit::returnPressed, this, [this] { guarded([this] { _pick_only_product(); }); });
     connect(_print_labels_button, &QPushButton::clicked, this,
             [this] { guarded([this] { _print_labels(); }); });
+    connect(_pending_filter, &QCheckBox::toggled, this, [this](bool pending) {
+        guarded([this, pending] {
+            try {
+                _model->set_pending_only(pending);
+            } catch (const DatabaseError& error) {
+                _warn(i18n::tr(QStringLiteral("Productos")),
+                      i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                          .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+            }
+        });
+    });
+    connect(_print_pending_button, &QPushButton::clicked, this,
+            [this] { guarded([this] { _print_pending(); }); });
+    connect(_print_tag_button, &QPushButton::clicked, this, [this] { guarded([this] { _print_tag(); }); });
+    connect(_weighed_button, &QPushButton::clicked, this, [this] { guarded([this] { _weigh(); }); });
+    // From the search field too: a scanned code, then Ctrl+P.
+    auto* print_tag = new QShortcut(QKeySequence::Print, this);
+    print_tag->setContext(Qt::WindowShortcut);
+    connect(print_tag, &QShortcut::activated, this, [this] { guarded([this] { _print_tag(); }); });
 }
 
 ProductsWindow::~ProductsWindow() = default;
@@ -144,6 +182,8 @@ void ProductsWindow::refresh() {
     _model->set_price_format(_format);
     _fill_categories();  // may reset the filter, and so the model
     _model->refresh();
+    // Not on every keystroke of the search: only the store's changes move it.
+    _update_pending_count();
 }
 
 void ProductsWindow::_warn(const QString& title, const QString& text) {
@@ -178,6 +218,21 @@ void ProductsWindow::_update_count() {
     _count->setText(shown == 1 ? i18n::tr(QStringLiteral("1 producto"))
                                : i18n::tr(QStringLiteral("{n} productos"))
                                      .replace(QStringLiteral("{n}"), QString::number(shown)));
+}
+
+void ProductsWindow::_update_pending_count() {
+    ProductFilter pending;
+    pending.pending_only = true;
+    qint64 count = 0;
+    try {
+        count = _db.count_products(pending);
+    } catch (const DatabaseError& error) {
+        // The count is a hint; the table above already says what could be read.
+        qWarning("Pending products not counted: %s", error.what());
+    }
+    _pending_filter->setText(i18n::tr(QStringLiteral("Pendientes de imprimir ({n})"))
+                                 .replace(QStringLiteral("{n}"), QString::number(count)));
+    _print_pending_button->setEnabled(count > 0);
 }
 
 std::vector<int> ProductsWindow::_selected_rows() const {
@@ -396,8 +451,160 @@ void ProductsWindow::_print_labels() {
         _warn(title, i18n::tr(QStringLiteral("No hay productos que imprimir.")));
         return;
     }
-    auto* dialog = new PrintLabelsDialog(_db, std::move(choice.products), choice.hidden, _format, this);
+    _open_print_labels(std::move(choice.products), choice.hidden);
+}
+
+void ProductsWindow::_print_pending() {
+    if (_print_labels_dialog) {
+        _print_labels_dialog->raise();
+        return;
+    }
+    const QString title = i18n::tr(QStringLiteral("Imprimir etiquetas"));
+    std::vector<Product> pending;
+    try {
+        ProductFilter filter;
+        filter.sort = _model->filter().sort;
+        filter.descending = _model->filter().descending;
+        filter.pending_only = true;
+        pending = _db.product_page(filter, -1, 0);
+    } catch (const DatabaseError& error) {
+        _warn(title, i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    }
+    if (pending.empty()) {
+        _warn(title, i18n::tr(QStringLiteral("No hay productos pendientes de imprimir.")));
+        return;
+    }
+    _open_print_labels(std::move(pending), 0);
+}
+
+void ProductsWindow::_print_tag() {
+    using i18n::tr;
+    const QString title = tr(QStringLiteral("Imprimir etiqueta"));
+    if (_print_labels_dialog) {
+        _print_labels_dialog->raise();
+        return;
+    }
+    std::vector<Product> products;
+    try {
+        if (!_chosen.empty())
+            products = products_to_print(_db, *_model, _chosen).products;
+        else if (_model->rowCount() == 1)
+            products = _db.products_by_ids({_model->shown_ids().front()});
+    } catch (const DatabaseError& error) {
+        _warn(title, tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    }
+    if (products.empty()) {
+        _warn(title, tr(QStringLiteral("Elige el producto o escanea su código.")));
+        return;
+    }
+    std::optional<DesignRow> design;
+    std::optional<TagSetup> setup;
+    ShopFormats formats;
+    try {
+        setup = load_tag_setup(_db);
+        if (setup) design = _db.get_design(setup->design_id);
+        formats = load_shop_formats(_db);
+    } catch (const DatabaseError& error) {
+        _warn(title, tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    }
+    // The first time (or with the design gone) the full dialog asks for the design and printer.
+    if (!design) {
+        _open_print_labels(std::move(products), 0);
+        return;
+    }
+    std::vector<MergeEntry> entries;
+    const QDate today = QDate::currentDate();
+    for (Product& product : products) {
+        merge::LabelFields fields = shop_fields(product, formats, today);
+        entries.push_back({std::move(product), std::move(fields), 1});
+    }
+    PrintTarget target;
+    // A printer that is gone is chosen again in the system dialog.
+    if (!QPrinterInfo::printerInfo(setup->printer).isNull())
+        target.printer_name = setup->printer;
+    else
+        target.ask = [this](QPrinter& printer) { return dialogs().print(&printer, this); };
+    TagJob job;
+    try {
+        job = print_tags(_db, *design, std::move(entries), target);
+    } catch (const DocumentError& error) {
+        _warn(title, tr(QStringLiteral("No se pudo leer el diseño «{name}»: {reason}"))
+                         .replace(QStringLiteral("{name}"), design->name)
+                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    } catch (const DatabaseError& error) {
+        _warn(title, tr(QStringLiteral("Las etiquetas se imprimieron, pero no se pudieron marcar como "
+                                       "impresas: {reason}"))
+                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        refresh();
+        return;
+    }
+    QStringList notes;
+    for (const RejectedEntry& rejected : job.rejected) notes << QStringLiteral("%1: %2").arg(rejected.code, rejected.reason);
+    if (!job.missing_quantity.isEmpty()) notes << job.missing_quantity;
+    switch (job.result.status) {
+        case output::JobResult::Done:
+            try {
+                save_tag_setup(_db, {design->id, job.result.printer_key});
+            } catch (const DatabaseError& error) {
+                qWarning("Printer for tags not remembered: %s", error.what());
+            }
+            statusBar()->showMessage(job.result.message, 5000);
+            if (!notes.isEmpty()) _warn(title, notes.join(QLatin1Char('\n')));
+            refresh();
+            return;
+        case output::JobResult::Cancelled:
+            return;
+        case output::JobResult::Refused:
+            if (job.result.message.isEmpty()) {
+                _warn(title, tr(QStringLiteral("Ningún producto se puede imprimir con este diseño:")) +
+                                 QLatin1Char('\n') + notes.join(QLatin1Char('\n')));
+                return;
+            }
+            [[fallthrough]];
+        case output::JobResult::NotStarted:
+        case output::JobResult::Failed:
+            _warn(title, job.result.message);
+            return;
+    }
+}
+
+WeighedLabelDialog* ProductsWindow::weighed_dialog() const {
+    return _weighed_dialog;
+}
+
+void ProductsWindow::_weigh() {
+    if (_weighed_dialog) {
+        _weighed_dialog->raise();
+        return;
+    }
+    WeighedLabelDialog* dialog = nullptr;
+    try {
+        dialog = new WeighedLabelDialog(_db, this);
+    } catch (const DatabaseError& error) {
+        _warn(i18n::tr(QStringLiteral("Etiqueta de peso")),
+              i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
+                  .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        return;
+    }
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Weighed products are printed: the pending count follows.
+    connect(dialog, &QDialog::finished, this, [this] { guarded([this] { refresh(); }); });
+    _weighed_dialog = dialog;
+    dialog->open();
+}
+
+void ProductsWindow::_open_print_labels(std::vector<Product> products, int hidden) {
+    auto* dialog = new PrintLabelsDialog(_db, std::move(products), hidden, _format, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // A finished job may have marked products printed.
+    connect(dialog, &QDialog::accepted, this, [this] { guarded([this] { refresh(); }); });
     _print_labels_dialog = dialog;
     dialog->open();
 }

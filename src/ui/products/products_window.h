@@ -16,6 +16,7 @@
 #include "store/database.h"
 #include "jobs/product_table_model.h"
 
+class QCheckBox;
 class QComboBox;
 class QItemSelection;
 class QLabel;
@@ -27,6 +28,7 @@ class PriceFormatDialog;
 class ImportDialog;
 class ExportDialog;
 class PrintLabelsDialog;
+class WeighedLabelDialog;
 
 
 class ProductsWindow : public QMainWindow {
@@ -55,6 +57,20 @@ public:
     // "Imprimir etiquetas…": the products picked, shown or hidden by the
     // search (or, with none picked, every row shown) on a design.
     QPushButton* print_labels_button() const { return _print_labels_button; }
+    // "Pendientes de imprimir (N)": only the products whose label shows
+    // something not printed yet; N counts the whole catalogue's.
+    QCheckBox* pending_filter() const { return _pending_filter; }
+    // "Imprimir pendientes…": every pending product, whatever the search
+    // shows, in "Imprimir etiquetas…".
+    QPushButton* print_pending_button() const { return _print_pending_button; }
+    // "Imprimir etiqueta" (Ctrl+P): one label of each product picked (or of
+    // the one product the search shows, as after scanning its code), at once,
+    // with the design and printer of the last labels of products printed on
+    // a printer; the first time, "Imprimir etiquetas…" asks for them.
+    QPushButton* print_tag_button() const { return _print_tag_button; }
+    // "Etiqueta de peso…": WeighedLabelDialog.
+    QPushButton* weighed_button() const { return _weighed_button; }
+    WeighedLabelDialog* weighed_dialog() const;
     PrintLabelsDialog* print_labels_dialog() const;
     // The dialogs this window has open, or nullptr.
     ProductDialog* product_dialog() const;
@@ -67,6 +83,8 @@ private:
     void _apply_filter();
     void _fill_categories();
     void _update_count();
+    // "Pendientes de imprimir (N)" and "Imprimir pendientes…" from the store.
+    void _update_pending_count();
     std::vector<int> _selected_rows() const;
     // Keeps _chosen in step with what the user picks and unpicks in the table.
     void _note_selection(const QItemSelection& selected, const QItemSelection& deselected);
@@ -81,6 +99,11 @@ private:
     void _import_csv();
     void _export_csv();
     void _print_labels();
+    void _print_pending();
+    void _print_tag();
+    void _weigh();
+    // Opens "Imprimir etiquetas…" on `products`; the window follows what it prints.
+    void _open_print_labels(std::vector<Product> products, int hidden);
     // Shows `text` in a warning box titled `title`.
     void _warn(const QString& title, const QString& text);
 
@@ -98,6 +121,11 @@ private:
     QPushButton* _export_button = nullptr;
     QPushButton* _price_format_button = nullptr;
     QPushButton* _print_labels_button = nullptr;
+    QCheckBox* _pending_filter = nullptr;
+    QPushButton* _print_tag_button = nullptr;
+    QPushButton* _weighed_button = nullptr;
+    QPointer<WeighedLabelDialog> _weighed_dialog;
+    QPushButton* _print_pending_button = nullptr;
     QPointer<PrintLabelsDialog> _print_labels_dialog;
     QPointer<ProductDialog> _product_dialog;
     QPointer<PriceFormatDialog> _price_format_dialog;
