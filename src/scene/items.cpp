@@ -216,6 +216,7 @@ void ResizableItem::apply_record(const ElementRecord& r) {
     }
     // Exact comparison: QPointF's == is fuzzy and would keep a tiny difference.
     if (pos().x() != r.x || pos().y() != r.y) setPos(r.x, r.y);
+    if (_extra != r.extra) _extra = r.extra;
 }
 
 ElementRecord ResizableItem::_base_record(ElementRecord::Kind kind) const {
@@ -226,6 +227,7 @@ ElementRecord ResizableItem::_base_record(ElementRecord::Kind kind) const {
     r.w = _w;
     r.h = _h;
     r.rot = rotation();
+    r.extra = _extra;
     return r;
 }
 
@@ -656,6 +658,7 @@ std::unique_ptr<ResizableItem> item_from_record(const ElementRecord& r) {
             break;
     }
     item->setPos(r.x, r.y);
+    item->_extra = r.extra;
     // A rotation of 0 leaves the transform origin where it is.
     if (r.rot != 0) {
         item->setTransformOriginPoint(r.w / 2, r.h / 2);

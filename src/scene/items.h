@@ -124,12 +124,17 @@ protected:
     void _paint_selection(QPainter* painter) const;
 
 private:
+    // Builds elements with their unknown members.
+    friend std::unique_ptr<ResizableItem> item_from_record(const ElementRecord& record);
+
     // Removes and destroys every handle; with show, creates tl, tr, bl, br.
     void _set_handles(bool show);
     // Moves the existing handles to the current box corners.
     void _reposition_handles();
     double _w = 30.0;
     double _h = 12.0;
+    // Members of the record this version does not know, given back unchanged.
+    nlohmann::ordered_json _extra = nlohmann::ordered_json::object();
     QList<CornerHandle*> _handles;
 };
 
