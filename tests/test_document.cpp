@@ -70,6 +70,7 @@ private slots:
     void rotation_on_reading();
     void stacking_survives_reopening();
     void partial_read_keeps_stacking();
+    void new_and_unknown_members_survive_the_scene();
 };
 
 void TestDocument::golden_document() {
@@ -412,6 +413,34 @@ void TestDocument::partial_read_keeps_stacking() {
     const QList<ResizableItem*> stacked = scene.content_items();
     QCOMPARE(stacked, result.items);  // the first record stays on top
     QCOMPARE(static_cast<TextItem*>(stacked.first())->text(), QStringLiteral("arriba"));
+}
+
+void TestDocument::new_and_unknown_members_survive_the_scene() {
+    // Read into elements, edited by record (as undo does), written again:
+    // the text's layout members and members no element knows come back unchanged.
+    const QString text = doc(
+        R"({"kind": "text", "x": 1.0, "y": 2.0, "w": 46.0, "h": 8.0, "rot": 0.0, "text": "{nombre}", )"
+        R"("family": "DejaVu Sans", "bold": true, "color": "#ff111111", "role": "name", "size": 9.5, "fit": false, )"
+        R"("align": "center", "valign": "top", "wrap": true, "spacing": 1.2, "italic": true, "underline": true, )"
+        R"("same_size": true, "only_offer": true}, )"
+        R"({"kind": "rect", "x": 0.0, "y": 0.0, "w": 30.0, "h": 15.0, "rot": 0.0, "fill": "#ffffd54f", )"
+        R"("border": "#ff333333", "radius_mm": 2.0}, )"
+        R"({"kind": "barcode", "x": 0.0, "y": 0.0, "w": 35.0, "h": 18.0, "rot": 0.0, "code": "4006381333931", )"
+        R"("symbology": "EAN13", "show_text": true, "later": [1, 2]})");
+    LabelScene scene;
+    const ReadResult result = read_document(text, scene);
+    QVERIFY(!result.error);
+    QCOMPARE(write_document(scene.content_items()), text);
+    auto* item = static_cast<TextItem*>(result.items.at(0));
+    ElementRecord record = item->to_record();
+    QCOMPARE(record.align, ElementRecord::Align::Center);
+    QVERIFY(record.wrap);
+    record.wrap = false;
+    item->apply_record(record);
+    QVERIFY(!item->to_record().wrap);
+    record.wrap = true;
+    item->apply_record(record);
+    QCOMPARE(write_document(scene.content_items()), text);
 }
 
 QTEST_MAIN(TestDocument)

@@ -22,6 +22,7 @@
 
 #include "barcode/barcodes.h"
 #include "model/records.h"
+#include "scene/text_layout.h"
 
 class LabelScene;
 class QSvgRenderer;
@@ -138,7 +139,9 @@ private:
     QList<CornerHandle*> _handles;
 };
 
-// Text fitted into its box: the box decides the letter size, refitted at every paint.
+// Text set in its box by layout_text (scene/text_layout.h): the box decides
+// the letter size unless the record gives one; laid out again only when
+// what the layout depends on changes.
 class TextItem : public ResizableItem {
 public:
     enum { Type = UserType + 10 };
@@ -153,33 +156,26 @@ public:
     int type() const override { return Type; }
     QString kind() const override { return QString::fromLatin1(KIND); }
 
-    const QString& text() const { return _text; }
+    const QString& text() const { return _rec.text; }
     // Replaces the text; the box does not change.
     void set_text(const QString& text);
-    const QString& family() const { return _family; }
+    const QString& family() const { return _rec.family; }
     void set_family(const QString& family);
-    bool bold() const { return _bold; }
+    bool bold() const { return _rec.bold; }
     void set_bold(bool bold);
-    const QColor& color() const { return _color; }
+    const QColor& color() const { return _rec.color; }
     void set_color(const QColor& color);
     // "text" or "name"; stored and read back, nothing else depends on it.
-    const QString& role() const { return _role; }
+    const QString& role() const { return _rec.role; }
     void set_role(const QString& role);
 
-    // How the text is set in its box: one font at a reference pixel size
-    // drawn through a painter scaled by `scale`, so sizes step finely.
-    struct Layout {
-        QFont font;                // family and weight at REFERENCE_PX
-        double scale = 1.0;        // millimetres per reference pixel
-        QStringList lines;         // split at "\n"
-        QList<QPointF> baselines;  // left end of each line's baseline, in mm
-        double cap_height_mm = 0;  // height of the capitals as drawn
-    };
-    static constexpr double REFERENCE_PX = 200.0;
-    // The layout paint() draws: capitals at most 82 % of the line height,
-    // every line with its accents and descenders inside the box (lines one
-    // font line spacing apart), the widest line within the box width. The
-    // same on every device; recomputed only when text, font or box change.
+    // One letter size for this element in a print job, in points, replacing
+    // the record's own (none: the record's). Never stored.
+    void set_shared_size_pt(std::optional<double> size_pt);
+
+    using Layout = TextLayout;
+    static constexpr double REFERENCE_PX = TextLayout::REFERENCE_PX;
+    // The layout paint() draws, for the element's record in its box.
     const Layout& layout() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -187,14 +183,13 @@ public:
     void apply_record(const ElementRecord& record) override;
 
 private:
-    QString _text;
-    QString _family;
-    bool _bold;
-    QColor _color;
-    QString _role;
-    // Derived from text, family, weight and box; never stored.
+    // The text members (position and box live in the base).
+    ElementRecord _rec;
+    std::optional<double> _shared_size_pt;
+    // Derived from the record, the box and the shared size; never stored.
     mutable std::optional<Layout> _layout;
-    mutable std::tuple<QString, QString, bool, double, double> _layout_key;
+    mutable ElementRecord _layout_rec;
+    mutable std::optional<double> _layout_shared;
 };
 
 // A coloured box with an optional border (none when the border's alpha is 0).
