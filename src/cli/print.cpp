@@ -209,6 +209,9 @@ int print(const QStringList& arguments, const QString& data_dir) {
         if (entries.empty()) throw Failure(tr(QStringLiteral("Ningún producto que imprimir.")));
     }
 
+    // Texts sized alike across the job: settled, and any cost told, before printing.
+    const QString small = shared_size_notice(share_text_sizes(*renderer, entries));
+    if (!small.isEmpty()) print_err(QStringLiteral("orlimba: ") + small + QLatin1Char('\n'));
     const double label_w = renderer->width_mm();
     const double label_h = renderer->height_mm();
     MergeJobSource labels(std::move(renderer), std::move(entries));

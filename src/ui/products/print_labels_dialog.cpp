@@ -264,6 +264,8 @@ void PrintLabelsDialog::open_batch() {
         if (entries.empty()) return;
     }
     const int products = static_cast<int>(entries.size());
+    // Texts sized alike across the job: the size is settled, and any cost told, before printing.
+    const QString small = shared_size_notice(share_text_sizes(*renderer, entries));
     auto source = std::make_unique<MergeJobSource>(std::move(renderer), std::move(entries));
     const QString description =
         tr(QStringLiteral("«{design}»: {products}, {labels}."))
@@ -274,7 +276,8 @@ void PrintLabelsDialog::open_batch() {
             .replace(QStringLiteral("{labels}"),
                      i18n::tr_count(source->count(), QStringLiteral("{n} etiqueta"),
                                     QStringLiteral("{n} etiquetas"))
-                         .replace(QStringLiteral("{n}"), QString::number(source->count())));
+                         .replace(QStringLiteral("{n}"), QString::number(source->count()))) +
+        (small.isEmpty() ? QString() : QLatin1Char(' ') + small);
     auto* batch = new PrintBatchDialog(this, design->width_mm, design->height_mm, RenderCallback(), &_db);
     batch->setAttribute(Qt::WA_DeleteOnClose);
     batch->use_store(&_db, design->id);
