@@ -19,9 +19,12 @@ namespace {
 
 // Share of the line height that the capital letters fill.
 constexpr double CAP_SHARE = 0.82;
-// Halvings of the size range while searching the largest size at which a
-// wrapped text fits; 40 leave far less than a thousandth of a point.
+// At most this many halvings of the size range while searching the largest
+// size at which a wrapped text fits.
 constexpr int WRAP_SEARCH_STEPS = 40;
+// The search stops once the range is this small a part of the size: the
+// breaks found are then set at the exact largest size they allow.
+constexpr double WRAP_SEARCH_PRECISION = 1e-4;
 // What a size may overshoot its box by and still count as fitting, in mm
 // (rounding in the arithmetic, far below a printer's dot).
 constexpr double FIT_SLACK_MM = 1e-6;
@@ -63,15 +66,18 @@ const FontFigures& figures_of(const QFont& font) {
     return *cache.insert(key, f);
 }
 
-// The outline bounds of one glyph of a font, relative to its origin: what a
-// path of the glyph would measure, read once per glyph and font.
-QRectF glyph_bounds(const QRawFont& font, quint32 glyph) {
+// The outline bounds of the glyphs of one font, relative to their origin:
+// what a path of the glyph would measure, read once per glyph and font.
+QHash<quint32, QRectF>& glyph_bounds_of(const QRawFont& font) {
     thread_local QHash<QString, QHash<quint32, QRectF>> cache;
     const QString key = font.familyName() + QLatin1Char('\x1f') + font.styleName() + QLatin1Char('\x1f') +
                         QString::number(font.pixelSize()) + QLatin1Char('\x1f') +
                         QString::number(font.weight()) + QLatin1Char('\x1f') +
                         QString::number(static_cast<int>(font.style()));
-    QHash<quint32, QRectF>& bounds = cache[key];
+    return cache[key];
+}
+
+QRectF glyph_bounds(QHash<quint32, QRectF>& bounds, const QRawFont& font, quint32 glyph) {
     const auto found = bounds.constFind(glyph);
     if (found != bounds.constEnd()) return *found;
     return *bounds.insert(glyph, font.pathForGlyph(glyph).boundingRect());
@@ -92,10 +98,11 @@ public:
         const double baseline = _line.ascent();
         for (const QGlyphRun& run : _layout.glyphRuns()) {
             const QRawFont raw = run.rawFont();
+            QHash<quint32, QRectF>& bounds = glyph_bounds_of(raw);
             const QList<quint32> indexes = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
             for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-                const QRectF ink = glyph_bounds(raw, indexes[i]);
+                const QRectF ink = glyph_bounds(bounds, raw, indexes[i]);
                 if (ink.isNull()) continue;  // a space: no outline, so no ink
                 const QPointF at(positions[i].x(), positions[i].y() - baseline);
                 _glyphs.push_back({at.x(), ink.translated(at)});
@@ -108,7 +115,14 @@ public:
     // The pen position before character `i` (0..length).
     double x_at(int i) const {
         if (!_line.isValid()) return 0.0;
-        return i >= length() ? _line.horizontalAdvance() : _line.cursorToX(i);
+        if (i >= length()) return _line.horizontalAdvance();
+        if (i <= 0) return _line.cursorToX(0);
+        // Each cursorToX walks the line: wrapping asks for every position, many times.
+        if (_x.empty()) {
+            _x.resize(static_cast<size_t>(length()));
+            for (int k = 0; k < length(); ++k) _x[static_cast<size_t>(k)] = _line.cursorToX(k);
+        }
+        return _x[static_cast<size_t>(i)];
     }
     bool is_cursor_position(int i) const { return _layout.isValidCursorPosition(i); }
 
@@ -134,6 +148,7 @@ private:
     QTextLayout _layout;
     QTextLine _line;
     std::vector<Glyph> _glyphs;
+    mutable std::vector<double> _x;  // x_at of every position, once wrapping needs them
 };
 
 // One line as set: a piece of a paragraph and what it measures at the reference size.
@@ -336,7 +351,7 @@ TextLayout layout_text(const ElementRecord& r, std::optional<double> shared_size
             if (fits_at(hi)) {
                 lo = hi;
             } else {
-                for (int step = 0; step < WRAP_SEARCH_STEPS && hi - lo > lo * 1e-9; ++step) {
+                for (int step = 0; step < WRAP_SEARCH_STEPS && hi - lo > lo * WRAP_SEARCH_PRECISION; ++step) {
                     const double mid = (lo + hi) / 2;
                     (fits_at(mid) ? lo : hi) = mid;
                 }
