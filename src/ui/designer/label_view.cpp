@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextCursor>
@@ -131,7 +132,10 @@ void LabelView::edit_text(TextItem* text) {
     const double px = text->layout().scale * TextItem::REFERENCE_PX * transform().m11();
     font.setPixelSize(std::max(9, static_cast<int>(px)));
     editor->setFont(font);
-    editor->setGeometry(box.x(), box.y(), std::max(box.width(), 120), std::max(box.height(), 3 * font.pixelSize()));
+    // Tall enough for every line of the words and one more, to go on typing.
+    const int lines = static_cast<int>(std::max(before.count(QLatin1Char('\n')), text->layout().lines.size() - 1)) + 2;
+    const int height = static_cast<int>(lines * QFontMetricsF(font).lineSpacing()) + 2 * editor->frameWidth() + 8;
+    editor->setGeometry(box.x(), box.y(), std::max(box.width(), 120), std::max(box.height(), height));
     connect(editor, &InPlaceTextEditor::committed, this, [this, text, before](const QString& after) {
         guarded([this, text, &before, &after] {
             // The element may have left the scene meanwhile (undo, delete).

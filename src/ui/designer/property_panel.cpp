@@ -203,7 +203,8 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
     _build_insert_field();
     add_unlabelled_row(text_form, _insert_field_btn);
     text_form->addRow(tr(QStringLiteral("Fuente")), _font_combo);
-    add_unlabelled_row(text_form, style_row);
+    // Across the whole row: three buttons do not fit beside the labels' column.
+    text_form->addRow(style_row);
     add_unlabelled_row(text_form, _text_color_btn);
     text_form->addRow(tr(QStringLiteral("Tamaño de letra")), _size_spin);
     add_unlabelled_row(text_form, _fit_check);
@@ -211,7 +212,7 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
     text_form->addRow(tr(QStringLiteral("Vertical")), _valign_combo);
     text_form->addRow(tr(QStringLiteral("Líneas")), _lines_combo);
     text_form->addRow(tr(QStringLiteral("Interlineado")), _spacing_spin);
-    add_unlabelled_row(text_form, _same_size_check);
+    text_form->addRow(_same_size_check);
     column->addWidget(_text_box);
 
     // Selected box.
