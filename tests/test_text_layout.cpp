@@ -159,9 +159,13 @@ private slots:
             for (const QString& family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Helvetica")})
                 for (bool bold : {true, false})
                     for (const QString& name : names)
-                        QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3 %4 %5")
-                                                     .arg(name.left(12).replace(QLatin1Char('\n'), QLatin1Char('|'))).arg(w).arg(h).arg(family)
-                                                     .arg(bold ? "bold" : "regular")))
+                        QTest::newRow(
+                            qPrintable(QStringLiteral("%1 %2x%3 %4 %5")
+                                           .arg(name.left(12).replace(QLatin1Char('\n'), QLatin1Char('|')))
+                                           .arg(w)
+                                           .arg(h)
+                                           .arg(family)
+                                           .arg(bold ? "bold" : "regular")))
                             << name << w << h << family << bold;
     }
     void default_fitting_equals_reference() {
@@ -195,8 +199,9 @@ private slots:
         QTest::addColumn<int>("valign");
         for (int a = 0; a < 3; ++a)
             for (int v = 1; v < 4; ++v)
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QStringList{"left", "center", "right"}[a],
-                                                                      QStringList{"", "top", "center", "bottom"}[v])))
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 %2").arg(QStringList{"left", "center", "right"}[a],
+                                                           QStringList{"", "top", "center", "bottom"}[v])))
                     << a << v;
     }
     void alignment_places_the_ink() {
@@ -220,7 +225,8 @@ private slots:
                 // The pen starts at the edge, as texts always started: the ink
                 // begins after the H's own side bearing.
                 const TextLayout layout = layout_text(r);
-                const double bearing = QFontMetricsF(layout.font).leftBearing(QLatin1Char('H')) * layout.scale;
+                const double bearing =
+                    QFontMetricsF(layout.font).leftBearing(QLatin1Char('H')) * layout.scale;
                 QVERIFY(bearing > 0);
                 QVERIFY2(std::abs(ink.left() - (box.left() + bearing)) <= tolerance,
                          qPrintable(QStringLiteral("%1, bearing %2").arg(ink.left()).arg(bearing)));
@@ -231,15 +237,18 @@ private slots:
                          qPrintable(QString::number(ink.center().x())));
                 break;
             case ElementRecord::Align::Right:
-                QVERIFY2(std::abs(ink.right() - box.right()) <= tolerance, qPrintable(QString::number(ink.right())));
+                QVERIFY2(std::abs(ink.right() - box.right()) <= tolerance,
+                         qPrintable(QString::number(ink.right())));
                 break;
         }
         switch (r.valign) {
             case ElementRecord::VAlign::Top:
-                QVERIFY2(std::abs(ink.top() - box.top()) <= tolerance, qPrintable(QString::number(ink.top())));
+                QVERIFY2(std::abs(ink.top() - box.top()) <= tolerance,
+                         qPrintable(QString::number(ink.top())));
                 break;
             case ElementRecord::VAlign::Bottom:
-                QVERIFY2(std::abs(ink.bottom() - box.bottom()) <= tolerance, qPrintable(QString::number(ink.bottom())));
+                QVERIFY2(std::abs(ink.bottom() - box.bottom()) <= tolerance,
+                         qPrintable(QString::number(ink.bottom())));
                 break;
             default:
                 QVERIFY2(std::abs(ink.center().y() - box.center().y()) <= tolerance,
@@ -275,7 +284,8 @@ private slots:
         const double one_line = layout_text(r).size_pt;
         r.wrap = true;
         const TextLayout wrapped = layout_text(r);
-        QVERIFY2(wrapped.size_pt > one_line * 1.2, qPrintable(QStringLiteral("%1 vs %2").arg(wrapped.size_pt).arg(one_line)));
+        QVERIFY2(wrapped.size_pt > one_line * 1.2,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(wrapped.size_pt).arg(one_line)));
         QVERIFY(wrapped.lines.size() >= 2);
         // A short name stays on one line at the size it had.
         ElementRecord short_name = text_record(QStringLiteral("Arzúa-Ulloa"), 46, 8);
@@ -312,9 +322,10 @@ private slots:
         QTest::addColumn<double>("expected_pt");  // 0: below the size asked for
         QTest::addColumn<bool>("fits");
         QTest::newRow("short, fits at its size") << "Pan" << 10.0 << true << 10.0 << true;
-        QTest::newRow("long, shrinks below its size") << QString::fromUtf8(JAMON) << 10.0 << true << 0.0 << true;
-        QTest::newRow("long, fit off keeps its size and says so") << QString::fromUtf8(JAMON) << 10.0 << false << 10.0
-                                                                  << false;
+        QTest::newRow("long, shrinks below its size")
+            << QString::fromUtf8(JAMON) << 10.0 << true << 0.0 << true;
+        QTest::newRow("long, fit off keeps its size and says so")
+            << QString::fromUtf8(JAMON) << 10.0 << false << 10.0 << false;
         QTest::newRow("short, fit off") << "Pan" << 10.0 << false << 10.0 << true;
         QTest::newRow("size out of range is clamped") << "Pan" << 1.0 << false << 4.0 << true;
     }
@@ -329,7 +340,8 @@ private slots:
         r.fit = fit;
         const TextLayout layout = layout_text(r);
         if (expected_pt > 0)
-            QVERIFY2(std::abs(layout.size_pt - expected_pt) < 1e-6, qPrintable(QString::number(layout.size_pt)));
+            QVERIFY2(std::abs(layout.size_pt - expected_pt) < 1e-6,
+                     qPrintable(QString::number(layout.size_pt)));
         else
             QVERIFY2(layout.size_pt < size - 1, qPrintable(QString::number(layout.size_pt)));
         QCOMPARE(layout.fits, fits);

@@ -197,10 +197,10 @@ Block block_of(const std::vector<SetLine>& lines, const FontFigures& f, double p
 
 // A paragraph cut into words: each word with the spaces after it.
 struct Word {
-    int from = 0;       // first character
-    int ink_end = 0;    // end of the word itself
-    int end = 0;        // end of its trailing spaces
-    double x = 0;       // pen position at `from`
+    int from = 0;     // first character
+    int ink_end = 0;  // end of the word itself
+    int end = 0;      // end of its trailing spaces
+    double x = 0;     // pen position at `from`
     double x_ink_end = 0;
 };
 
