@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -327,6 +328,13 @@ void PropertyPanel::_show_selection() {
     _element_box->setVisible(item != nullptr);
     _text_box->setVisible(text != nullptr);
     _shape_box->setVisible(rect != nullptr);
+    // The text group is tall: grow at once rather than at the next layout
+    // pass, so its lower buttons are where they show for a click right away.
+    if (QLayout* column = layout()) {
+        column->activate();
+        const int needed = minimumSizeHint().height();
+        if (height() < needed) resize(width(), needed);
+    }
     if (!text) return;
     // Only when it differs: rewriting the field would move its cursor and reset its own undo.
     if (_text_edit->toPlainText() != text->text()) {
