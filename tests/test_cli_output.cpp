@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -73,6 +74,11 @@ private slots:
         Database db(store_path());
         db.save_design(QStringLiteral("Precio"), 50, 30, QString::fromUtf8(PRICE_LABEL));
         db.save_design(QStringLiteral("Grande"), 70, 37, QString::fromUtf8(PRICE_LABEL));
+        // A shelf's names, one size on every label.
+        db.save_design(QStringLiteral("Estante"), 50, 30,
+                       QStringLiteral(R"({"items": [{"kind": "text", "x": 2.0, "y": 2.0, "w": 46.0, "h": 8.0, "rot": 0.0, )"
+                                      R"("text": "{nombre}", "family": "DejaVu Sans", "bold": true, "color": "#ff111111", )"
+                                      R"("role": "name", "same_size": true}]})"));
         Product product;
         product.name = QStringLiteral("Queso fresco");
         product.code = QStringLiteral("7801234567894");
@@ -283,6 +289,62 @@ private slots:
         const QImage label = page.copy(QRectF(4.76 * px, 12.7 * px, 66.7 * px, 25.4 * px).toRect());
         QCOMPARE(decode(label), QStringLiteral("7801234567894"));
         QFile::remove(out(QStringLiteral("page1.png")));
+    }
+
+    // "Mismo tamaño en todas las etiquetas": every product's name printed
+    // whole at one size (the PDF's word boxes are equally tall), and the
+    // names that would need letters below 6 pt told on standard error first.
+    void same_size_across_the_job_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("all readable") << QStringList{QStringLiteral("Arzúa-Ulloa"), QStringLiteral("Pan"),
+                                                     QStringLiteral("Queso manchego curado 250 g")}
+                                      << false;
+        QTest::newRow("one too long")
+            << QStringList{QStringLiteral("Pan"),
+                           QStringLiteral("Jamón ibérico de bellota 100% (loncheado 100 g) con pan de cristal y tomate "
+                                          "rallado de la huerta")}
+            << true;
+    }
+    void same_size_across_the_job() {
+        QFETCH(QStringList, names);
+        QFETCH(bool, warned);
+        QByteArray csv = "Nombre;C\xc3\xb3" "digo;Precio\n";
+        for (int row = 0; row < names.size(); ++row) {
+            const QByteArray body = "780400000" + QByteArray::number(200 + row);
+            int sum = 0;
+            for (int i = 0; i < 12; ++i) sum += (body[i] - '0') * (i % 2 ? 3 : 1);
+            csv += names[row].toUtf8() + ";" + body + QByteArray::number((10 - sum % 10) % 10) + ";450\n";
+        }
+        const QString list = _tmp->filePath(QStringLiteral("estante.csv"));
+        write_bytes(list, csv);
+        const QString pdf = out(QStringLiteral("estante.pdf"));
+        const Run r = run({QStringLiteral("print"), QStringLiteral("Estante"), QStringLiteral("--csv"), list,
+                           QStringLiteral("--pdf"), pdf});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err.contains(QStringLiteral("por debajo de 6 pt")), warned);
+        if (warned) QVERIFY2(r.err.contains(names[1]), qPrintable(r.err));
+
+        QProcess layout;
+        layout.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(layout.waitForFinished(30000));
+        const QString text = QString::fromUtf8(layout.readAllStandardOutput());
+        const QString flat = text.simplified();
+        for (const QString& name : names) QVERIFY2(flat.contains(name), qPrintable(name + QStringLiteral(" | ") + flat));
+
+        // One word box per word; their heights follow the letter size.
+        QProcess boxes;
+        boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        QVERIFY(boxes.waitForFinished(30000));
+        const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+        static const QRegularExpression word(QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re"));
+        QList<double> heights;
+        for (auto it = word.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            heights << m.captured(4).toDouble() - m.captured(2).toDouble();
+        }
+        QVERIFY(heights.size() >= names.join(QLatin1Char(' ')).split(QLatin1Char(' ')).size());
+        for (double h : heights) QVERIFY2(std::abs(h - heights.first()) < 0.01, qPrintable(QStringLiteral("%1 vs %2").arg(h).arg(heights.first())));
     }
 
     void job_too_large_is_refused() {

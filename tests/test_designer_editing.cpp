@@ -4,7 +4,11 @@
 // modal dialogs are answered by a script.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -272,6 +276,191 @@ private slots:
         window->undo_action()->trigger();
         QCOMPARE(name->text(), QStringLiteral("Nombre del producto"));
         QCOMPARE(window->text_edit()->toPlainText(), QStringLiteral("Nombre del producto"));
+    }
+
+    // Each text property of the panel: one step that reaches the element and
+    // its record, undone back to the very document text before it.
+    void text_properties_are_one_undo_step_each_data() {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("written");  // what the record then holds
+        for (const char* row : {"size", "fit", "align", "valign", "lines", "spacing", "italic", "underline", "same_size"})
+            QTest::newRow(row) << QString::fromLatin1(row) << QString::fromLatin1(row);
+    }
+    void text_properties_are_one_undo_step_each() {
+        QFETCH(QString, property);
+        auto window = open();
+        auto* name = qgraphicsitem_cast<TextItem*>(window->document()->elements()[1]);
+        QVERIFY(name);
+        name->setSelected(true);
+        PropertyPanel* panel = window->property_panel();
+        QUndoStack* stack = window->document()->undo_stack();
+        const QString before = window->document()->document_text();
+        const int steps = stack->count();
+        if (property == QLatin1String("size")) {
+            panel->size_spin()->setValue(9.5);
+        } else if (property == QLatin1String("fit")) {
+            QTest::mouseClick(panel->fit_check(), Qt::LeftButton);
+        } else if (property == QLatin1String("align")) {
+            panel->align_combo()->setCurrentIndex(2);
+        } else if (property == QLatin1String("valign")) {
+            panel->valign_combo()->setCurrentIndex(2);
+        } else if (property == QLatin1String("lines")) {
+            panel->lines_combo()->setCurrentIndex(1);
+        } else if (property == QLatin1String("spacing")) {
+            panel->spacing_spin()->setValue(1.5);
+        } else if (property == QLatin1String("italic")) {
+            QTest::mouseClick(panel->italic_btn(), Qt::LeftButton);
+        } else if (property == QLatin1String("underline")) {
+            QTest::mouseClick(panel->underline_btn(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(panel->same_size_check(), Qt::LeftButton);
+        }
+        QCOMPARE(stack->count(), steps + 1);
+        const ElementRecord r = name->to_record();
+        const QString after = window->document()->document_text();
+        if (property == QLatin1String("size")) QCOMPARE(r.size_pt, std::optional<double>(9.5));
+        // Leaving fitting keeps the size shown, so nothing on the label jumps.
+        if (property == QLatin1String("fit")) {
+            QVERIFY(!r.fit);
+            QVERIFY(r.size_pt && std::abs(*r.size_pt - panel->size_spin()->value()) < 1e-9);
+        }
+        if (property == QLatin1String("align")) QCOMPARE(r.align, ElementRecord::Align::Right);
+        if (property == QLatin1String("valign")) QCOMPARE(r.valign, ElementRecord::VAlign::Bottom);
+        if (property == QLatin1String("lines")) QVERIFY(r.wrap);
+        if (property == QLatin1String("spacing")) QCOMPARE(r.spacing, 1.5);
+        if (property == QLatin1String("italic")) QVERIFY(r.italic && name->layout().font.italic());
+        if (property == QLatin1String("underline")) QVERIFY(r.underline && name->layout().font.underline());
+        if (property == QLatin1String("same_size")) QVERIFY(r.same_size);
+        QVERIFY(after != before);
+        window->undo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), before);
+        QVERIFY(name->to_record() != r);
+        window->redo_action()->trigger();
+        QCOMPARE(window->document()->document_text(), after);
+    }
+
+    void size_steps_are_one_step_and_the_panel_follows_undo() {
+        auto window = open();
+        auto* name = qgraphicsitem_cast<TextItem*>(window->document()->elements()[1]);
+        name->setSelected(true);
+        PropertyPanel* panel = window->property_panel();
+        QUndoStack* stack = window->document()->undo_stack();
+        // Without a size of its own the field shows the size the box gives.
+        QVERIFY(std::abs(panel->size_spin()->value() - name->layout().size_pt) < 0.051);
+        const int steps = stack->count();
+        panel->size_spin()->setFocus();
+        QTest::keyClick(panel->size_spin(), Qt::Key_Down);
+        QTest::keyClick(panel->size_spin(), Qt::Key_Down);
+        QCOMPARE(stack->count(), steps + 1);
+        const double stepped = panel->size_spin()->value();
+        QCOMPARE(name->to_record().size_pt, std::optional<double>(stepped));
+        panel->align_combo()->setCurrentIndex(1);
+        QCOMPARE(stack->count(), steps + 2);
+        window->undo_action()->trigger();
+        QCOMPARE(panel->align_combo()->currentIndex(), 0);
+        window->undo_action()->trigger();
+        QVERIFY(!name->to_record().size_pt);
+        QVERIFY(std::abs(panel->size_spin()->value() - name->layout().size_pt) < 0.051);
+    }
+
+    void a_text_that_does_not_fit_is_marked() {
+        auto window = open();
+        auto* name = qgraphicsitem_cast<TextItem*>(window->document()->elements()[1]);
+        name->setSelected(true);
+        PropertyPanel* panel = window->property_panel();
+        panel->size_spin()->setValue(30);
+        QTest::mouseClick(panel->fit_check(), Qt::LeftButton);
+        QVERIFY(!name->to_record().fit);
+        QVERIFY(!name->layout().fits);
+        QCOMPARE(window->document()->scene()->texts_not_fitting(), QList<ResizableItem*>({name}));
+        QTRY_VERIFY(panel->hint_label()->text().contains(QStringLiteral("No cabe en su cuadro")));
+        // Red on the canvas, on screen only.
+        QImage shot = window->view()->viewport()->grab().toImage();
+        const QRect box = window->view()->mapFromScene(name->sceneBoundingRect()).boundingRect();
+        int red = 0;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = shot.pixelColor(x, std::clamp(box.top(), 0, shot.height() - 1));
+            if (c.red() > 180 && c.green() < 110 && c.blue() < 110) ++red;
+        }
+        QVERIFY2(red > box.width() / 3, qPrintable(QString::number(red)));
+        // Fitting again takes the mark away.
+        QTest::mouseClick(panel->fit_check(), Qt::LeftButton);
+        QVERIFY(window->document()->scene()->texts_not_fitting().isEmpty());
+        QTRY_VERIFY(!panel->hint_label()->text().contains(QStringLiteral("No cabe en su cuadro")));
+    }
+
+    // Double-click on a text edits it on the label, with real keys.
+    void editing_a_text_on_the_canvas_data() {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Ctrl+Enter commits") << "ctrl+enter" << true;
+        QTest::newRow("a click outside commits") << "click" << true;
+        QTest::newRow("Escape cancels") << "escape" << false;
+    }
+    void editing_a_text_on_the_canvas() {
+        QFETCH(QString, ending);
+        QFETCH(bool, kept);
+        auto window = open();
+        auto* name = qgraphicsitem_cast<TextItem*>(window->document()->elements()[1]);
+        const QString before = window->document()->document_text();
+        const QString words = name->text();
+        QUndoStack* stack = window->document()->undo_stack();
+        const int steps = stack->count();
+        QWidget* viewport = window->view()->viewport();
+        QApplication::setActiveWindow(window.get());
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, centre_of(*window, name));
+        InPlaceTextEditor* editor = window->view()->text_editor();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->hasFocus());
+        QCOMPARE(editor->toPlainText(), words);
+        // Everything is selected: typing replaces it; Enter is a new line.
+        QTest::keyClicks(editor, QStringLiteral("Queso"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, QStringLiteral("curado"));
+        QCOMPARE(name->text(), words);  // nothing changes on the label while typing
+        if (ending == QLatin1String("ctrl+enter")) {
+            QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        } else if (ending == QLatin1String("escape")) {
+            QTest::keyClick(editor, Qt::Key_Escape);
+        } else {
+            window->text_edit()->setFocus(Qt::MouseFocusReason);
+        }
+        QTRY_VERIFY(!window->view()->text_editor());
+        if (!kept) {
+            QCOMPARE(name->text(), words);
+            QCOMPARE(stack->count(), steps);
+            QCOMPARE(window->document()->document_text(), before);
+            return;
+        }
+        QCOMPARE(name->text(), QStringLiteral("Queso\ncurado"));
+        QCOMPARE(stack->count(), steps + 1);
+        window->undo_action()->trigger();
+        QCOMPARE(name->text(), words);
+        QCOMPARE(window->document()->document_text(), before);
+    }
+
+    void inserting_a_field_gives_the_focus_back_after_it() {
+        auto window = open();
+        auto* name = qgraphicsitem_cast<TextItem*>(window->document()->elements()[1]);
+        name->setSelected(true);
+        QApplication::setActiveWindow(window.get());
+        QPlainTextEdit* edit = window->text_edit();
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(edit, QStringLiteral(" "));
+        QToolButton* insert = window->property_panel()->insert_field_btn();
+        // The menu takes the focus away, as a click on the button does.
+        insert->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!edit->hasFocus());
+        QAction* first = insert->menu()->actions().first();
+        const QString marker = first->data().toString();
+        first->trigger();
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(edit->textCursor().position(), int(edit->toPlainText().size()));
+        QVERIFY(name->text().endsWith(QLatin1Char(' ') + marker));
+        // Typing goes on right after the field.
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        QVERIFY(name->text().endsWith(marker + QLatin1Char('x')));
     }
 
     void copy_in_one_designer_paste_in_another() {

@@ -73,6 +73,7 @@ private slots:
     void every_symbology_reads_back_identically_data();
     void every_symbology_reads_back_identically();
     void lines_and_box_borders_read_back_identically();
+    void new_and_unknown_members_survive_the_scene();
 };
 
 void TestDocument::golden_document() {
@@ -486,6 +487,34 @@ void TestDocument::lines_and_box_borders_read_back_identically() {
     QVERIFY(box);
     QCOMPARE(box->outline_mm(), 0.8);
     QCOMPARE(box->radius_mm(), 3.0);
+}
+
+void TestDocument::new_and_unknown_members_survive_the_scene() {
+    // Read into elements, edited by record (as undo does), written again:
+    // the text's layout members and members no element knows come back unchanged.
+    const QString text = doc(
+        R"({"kind": "text", "x": 1.0, "y": 2.0, "w": 46.0, "h": 8.0, "rot": 0.0, "text": "{nombre}", )"
+        R"("family": "DejaVu Sans", "bold": true, "color": "#ff111111", "role": "name", "size": 9.5, "fit": false, )"
+        R"("align": "center", "valign": "top", "wrap": true, "spacing": 1.2, "italic": true, "underline": true, )"
+        R"("same_size": true, "only_offer": true}, )"
+        R"({"kind": "rect", "x": 0.0, "y": 0.0, "w": 30.0, "h": 15.0, "rot": 0.0, "fill": "#ffffd54f", )"
+        R"("border": "#ff333333", "radius_mm": 2.0}, )"
+        R"({"kind": "barcode", "x": 0.0, "y": 0.0, "w": 35.0, "h": 18.0, "rot": 0.0, "code": "4006381333931", )"
+        R"("symbology": "EAN13", "show_text": true, "later": [1, 2]})");
+    LabelScene scene;
+    const ReadResult result = read_document(text, scene);
+    QVERIFY(!result.error);
+    QCOMPARE(write_document(scene.content_items()), text);
+    auto* item = static_cast<TextItem*>(result.items.at(0));
+    ElementRecord record = item->to_record();
+    QCOMPARE(record.align, ElementRecord::Align::Center);
+    QVERIFY(record.wrap);
+    record.wrap = false;
+    item->apply_record(record);
+    QVERIFY(!item->to_record().wrap);
+    record.wrap = true;
+    item->apply_record(record);
+    QCOMPARE(write_document(scene.content_items()), text);
 }
 
 QTEST_MAIN(TestDocument)

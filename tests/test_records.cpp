@@ -47,6 +47,64 @@ private slots:
         QCOMPARE(write_records(read.records), text);
     }
 
+    // Documents holding the text members that are written only away from
+    // their defaults, and members this version does not know, on every kind.
+    void new_members_written_as_read_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("every text member") << QStringLiteral(
+            R"({"items": [{"kind": "text", "x": 1.0, "y": 2.0, "w": 46.0, "h": 8.0, "rot": 0.0, )"
+            R"("text": "{nombre}", "family": "DejaVu Sans", "bold": true, "color": "#ff111111", "role": "name", )"
+            R"("size": 9.5, "fit": false, "align": "right", "valign": "bottom", "wrap": true, "spacing": 1.25, )"
+            R"("italic": true, "underline": true, "same_size": true}]})");
+        QTest::newRow("centred, explicit centre") << QStringLiteral(
+            R"({"items": [{"kind": "text", "x": 0.0, "y": 0.0, "w": 40.0, "h": 6.0, "rot": 0.0, )"
+            R"("text": "Texto", "family": "Helvetica", "bold": true, "color": "#ff111111", "role": "text", )"
+            R"("align": "center", "valign": "center"}]})");
+        QTest::newRow("unknown members on every kind") << QStringLiteral(
+            R"({"items": [{"kind": "text", "x": 0.0, "y": 0.0, "w": 40.0, "h": 6.0, "rot": 0.0, )"
+            R"("text": "Texto", "family": "Helvetica", "bold": true, "color": "#ff111111", "role": "text", )"
+            R"("valign": "top", "only_offer": true, "shadow": {"dx": 0.5, "colors": ["#ff000000", 2]}}, )"
+            R"({"kind": "rect", "x": 0.0, "y": 0.0, "w": 30.0, "h": 15.0, "rot": 0.0, "fill": "#ffffd54f", )"
+            R"("border": "#ff333333", "outline_mm": 0.5, "radius_mm": 2.0}, )"
+            R"({"kind": "barcode", "x": 0.0, "y": 0.0, "w": 35.0, "h": 18.0, "rot": 0.0, "code": "x", )"
+            R"("symbology": "nope", "show_text": true, "quiet_zone": null}, )"
+            R"({"kind": "image", "x": 0.0, "y": 0.0, "w": 10.0, "h": 5.0, "rot": 0.0, "fmt": "raster", )"
+            R"("data": "%1", "size": "grande"}]})")
+            .arg(QLatin1String(PNG_B64));
+    }
+    void new_members_written_as_read() {
+        QFETCH(QString, text);
+        const RecordsRead read = read_records(text);
+        QVERIFY2(!read.error, qPrintable(read.error.value_or(QString())));
+        QVERIFY(!read.records.empty());
+        QCOMPARE(write_records(read.records), text);
+    }
+
+    void text_members_read() {
+        const RecordsRead read = read_records(QStringLiteral(
+            R"({"items": [{"kind": "text", "size": 9.5, "fit": false, "align": "right", "valign": "bottom", )"
+            R"("wrap": true, "spacing": 1.25, "italic": true, "underline": true, "same_size": true, "x2": 1}, )"
+            R"({"kind": "text", "align": "justify", "valign": 3, "size": "big"}]})"));
+        QCOMPARE(read.records.size(), size_t(2));
+        const ElementRecord& r = read.records[0];
+        QCOMPARE(r.size_pt, std::optional<double>(9.5));
+        QCOMPARE(r.fit, false);
+        QCOMPARE(r.align, ElementRecord::Align::Right);
+        QCOMPARE(r.valign, ElementRecord::VAlign::Bottom);
+        QCOMPARE(r.wrap, true);
+        QCOMPARE(r.spacing, 1.25);
+        QCOMPARE(r.italic, true);
+        QCOMPARE(r.underline, true);
+        QCOMPARE(r.same_size, true);
+        QCOMPARE(QString::fromStdString(r.extra.dump()), QStringLiteral(R"({"x2":1})"));
+        // Values of a known member it cannot read take the defaults, like the older members.
+        const ElementRecord& d = read.records[1];
+        QCOMPARE(d.align, ElementRecord::Align::Left);
+        QCOMPARE(d.valign, ElementRecord::VAlign::Auto);
+        QVERIFY(!d.size_pt);
+        QVERIFY(d.extra.empty());
+    }
+
     void members_read() {
         const RecordsRead read = read_records(full_document());
         const ElementRecord& image = read.records[0];
@@ -132,6 +190,9 @@ private slots:
         QTest::newRow("text defaults")
             << R"({"items": [{"kind": "text", "color": "no colour", "bold": "yes"}]})"
             << R"({"items": [{"kind": "text", "x": 0.0, "y": 0.0, "w": 40.0, "h": 6.0, "rot": 0.0, "text": "Texto", "family": "Helvetica", "bold": true, "color": "#ff111111", "role": "text"}]})";
+        QTest::newRow("text members at their defaults are not written")
+            << R"({"items": [{"kind": "text", "fit": true, "align": "left", "wrap": false, "spacing": 1.0, "italic": false, "same_size": false}]})"
+            << R"({"items": [{"kind": "text", "x": 0.0, "y": 0.0, "w": 40.0, "h": 6.0, "rot": 0.0, "text": "Texto", "family": "Helvetica", "bold": true, "color": "#ff111111", "role": "text"}]})";
         QTest::newRow("barcode defaults")
             << R"({"items": [{"kind": "barcode", "code": "x", "symbology": "nope"}]})"
             << R"({"items": [{"kind": "barcode", "x": 0.0, "y": 0.0, "w": 35.0, "h": 18.0, "rot": 0.0, "code": "x", "symbology": "nope", "show_text": true}]})";
@@ -209,6 +270,14 @@ private slots:
         other = line;
         other.color = Qt::red;
         QVERIFY(line != other);
+        // The new text members and unknown members are written, so they count.
+        copy[2].wrap = true;
+        QVERIFY(copy[2] != read.records[2]);
+        copy[2] = read.records[2];
+        copy[2].size_pt = 8.0;
+        QVERIFY(copy[2] != read.records[2]);
+        copy[1].extra["later"] = 1;
+        QVERIFY(copy[1] != read.records[1]);
     }
 };
 

@@ -263,6 +263,9 @@ int print(const QStringList& arguments, const QString& data_dir) {
         if (!missing_quantity.isEmpty()) print_err(QStringLiteral("orlimba: ") + missing_quantity + QLatin1Char('\n'));
     }
 
+    // Texts sized alike across the job: settled, and any cost told, before printing.
+    const QString small = shared_size_notice(share_text_sizes(*renderer, entries));
+    if (!small.isEmpty()) print_err(QStringLiteral("orlimba: ") + small + QLatin1Char('\n'));
     std::vector<qint64> printed;
     for (const MergeEntry& entry : entries)
         if (entry.product.id) printed.push_back(*entry.product.id);

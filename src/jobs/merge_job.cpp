@@ -9,6 +9,7 @@
 #include "barcode/barcodes.h"
 #include "catalog/dates.h"
 #include "scene/items.h"
+#include "scene/text_layout.h"
 #include "base/i18n.h"
 #include "render/output.h"
 #include "stock/sheet_layout.h"
@@ -99,6 +100,13 @@ void MergeRenderer::render(QPainter* painter, const QRectF& target) {
     _scene->render_label(painter, target, false);  // output carries no on-screen frame
 }
 
+std::vector<std::pair<TextItem*, QString>> MergeRenderer::field_texts() const {
+    std::vector<std::pair<TextItem*, QString>> texts;
+    texts.reserve(_texts.size());
+    for (const TextSlot& slot : _texts) texts.emplace_back(slot.item, slot.text);
+    return texts;
+}
+
 QString MergeRenderer::reject_reason(const Product& product, const merge::LabelFields& fields) const {
     for (const CodeSlot& slot : _codes) {
         const auto [code, symbology] = merge::barcode_for(slot.code, slot.symbology, product, fields);
@@ -158,6 +166,59 @@ QString missing_quantity_notice(const MergeRenderer& renderer, const std::vector
     if (more > 0)
         notice += QLatin1Char(' ') + i18n::tr(QStringLiteral("… y {n} más.")).replace(QStringLiteral("{n}"), QString::number(more));
     return notice;
+}
+
+SharedSizeReport share_text_sizes(MergeRenderer& renderer, const std::vector<MergeEntry>& entries) {
+    SharedSizeReport report;
+    for (const auto& [item, designed] : renderer.field_texts()) {
+        ElementRecord record = item->to_record();
+        if (!record.same_size) {
+            item->set_shared_size_pt(std::nullopt);
+            continue;
+        }
+        record.text = designed;
+        // Many products share a value (a price, a category): each is laid out once.
+        QHash<QString, double> sizes;
+        std::optional<double> smallest;
+        for (const MergeEntry& entry : entries) {
+            if (entry.copies <= 0) continue;
+            QString value = designed;
+            if (!entry.as_designed) {
+                merge::LabelFields fields = entry.fields;
+                fields.set_number(1);
+                value = merge::substitute(designed, fields);
+            }
+            auto found = sizes.constFind(value);
+            if (found == sizes.constEnd()) {
+                ElementRecord filled = record;
+                filled.text = value;
+                found = sizes.insert(value, layout_text(filled).size_pt);
+            }
+            const double size_pt = *found;
+            if (!smallest || size_pt < *smallest) smallest = size_pt;
+            if (size_pt < SharedSizeReport::READABLE_PT) {
+                ++report.below_readable;
+                if (report.first_names.size() < SharedSizeReport::NAMED &&
+                    !report.first_names.contains(entry.product.name))
+                    report.first_names.append(entry.product.name);
+            }
+        }
+        item->set_shared_size_pt(smallest);
+    }
+    return report;
+}
+
+QString shared_size_notice(const SharedSizeReport& report) {
+    if (report.below_readable == 0) return QString();
+    QString names = report.first_names.join(QStringLiteral(", "));
+    if (report.below_readable > report.first_names.size()) names += QStringLiteral("…");
+    return i18n::tr_count(report.below_readable,
+                          QStringLiteral("Con «Mismo tamaño en todas las etiquetas», {n} valor deja la letra "
+                                         "por debajo de 6 pt: {names}."),
+                          QStringLiteral("Con «Mismo tamaño en todas las etiquetas», {n} valores dejan la letra "
+                                         "por debajo de 6 pt: {names}."))
+        .replace(QStringLiteral("{n}"), QString::number(report.below_readable))
+        .replace(QStringLiteral("{names}"), names);
 }
 
 CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,

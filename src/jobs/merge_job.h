@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,6 +85,9 @@ public:
     // Draws the scene as it stands now into `target` (device coordinates).
     void render(QPainter* painter, const QRectF& target);
 
+    // The texts that change per label, with their record as designed.
+    std::vector<std::pair<TextItem*, QString>> field_texts() const;
+
     // Why `product` cannot be printed with this design (its bound barcode's
     // code is not valid for its symbology), or an empty text.
     QString reject_reason(const Product& product, const merge::LabelFields& fields) const;
@@ -122,6 +126,28 @@ std::vector<RejectedEntry> drop_unprintable(const MergeRenderer& renderer, std::
 // quantity), so no shelf silently misses its price per kilo; empty when
 // none does.
 QString missing_quantity_notice(const MergeRenderer& renderer, const std::vector<MergeEntry>& entries);
+
+// What giving texts one size across a job ("Mismo tamaño en todas las
+// etiquetas") costs in readability.
+struct SharedSizeReport {
+    // Values that at their element's shared size get letters below
+    // READABLE_PT (each entry once per element).
+    qint64 below_readable = 0;
+    // The first products those values belong to, in job order.
+    QStringList first_names;
+    static constexpr double READABLE_PT = 6.0;
+    static constexpr int NAMED = 5;
+};
+
+// For each text element of the design marked "same_size" that holds fields,
+// finds the largest letter size at which every entry's value fits its box and
+// sets the renderer to print every label at it. Call once the entries are
+// final (after drop_unprintable), before printing.
+SharedSizeReport share_text_sizes(MergeRenderer& renderer, const std::vector<MergeEntry>& entries);
+
+// The warning for the user when `report` counts values below a readable
+// size (one or two sentences, translated); empty otherwise.
+QString shared_size_notice(const SharedSizeReport& report);
 
 // The rows of a CSV file as a job, through the import's reader and mapping.
 struct CsvMerge {

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "model/picture.h"
@@ -13,6 +14,38 @@
 namespace {
 
 const char* const KIND_NAMES[] = {"text", "rect", "barcode", "image", "line"};
+
+const char* const ALIGN_NAMES[] = {"left", "center", "right"};
+const char* const VALIGN_NAMES[] = {"", "top", "center", "bottom"};
+
+// The members each kind reads; any other member of its object goes to `extra`.
+bool is_known_member(ElementRecord::Kind kind, const std::string& key) {
+    static const char* const BASE[] = {"kind", "x", "y", "w", "h", "rot"};
+    static const char* const TEXT[] = {"text",  "family", "bold",    "color",  "role",
+                                       "size",  "fit",    "align",   "valign", "wrap",
+                                       "spacing", "italic", "underline", "same_size", "only_offer"};
+    static const char* const RECT[] = {"fill", "border", "outline_mm", "radius_mm"};
+    static const char* const LINE[] = {"width_mm", "color"};
+    static const char* const BARCODE[] = {"code", "symbology", "show_text"};
+    static const char* const IMAGE[] = {"fmt", "data"};
+    const auto in = [&key](const auto& names) {
+        return std::any_of(std::begin(names), std::end(names), [&key](const char* n) { return key == n; });
+    };
+    if (in(BASE)) return true;
+    switch (kind) {
+        case ElementRecord::Kind::Text:
+            return in(TEXT);
+        case ElementRecord::Kind::Rect:
+            return in(RECT);
+        case ElementRecord::Kind::Barcode:
+            return in(BARCODE);
+        case ElementRecord::Kind::Image:
+            return in(IMAGE);
+        case ElementRecord::Kind::Line:
+            return in(LINE);
+    }
+    return false;
+}
 
 std::string to_std(const QString& s) {
     return s.toStdString();
@@ -48,6 +81,17 @@ QString read_string(const nlohmann::ordered_json& rec, const char* key, const QS
 bool read_bool(const nlohmann::ordered_json& rec, const char* key, bool fallback) {
     const auto it = rec.find(key);
     return it != rec.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+// One of `names` (index returned), or the fallback for anything else.
+template <size_t N>
+int read_choice(const nlohmann::ordered_json& rec, const char* key, const char* const (&names)[N], int fallback) {
+    const auto it = rec.find(key);
+    if (it == rec.end() || !it->is_string()) return fallback;
+    for (size_t i = 0; i < N; ++i) {
+        if (*names[i] && it->get_ref<const std::string&>() == names[i]) return static_cast<int>(i);
+    }
+    return fallback;
 }
 
 // A colour name QColor rejects takes the member's default.
@@ -88,20 +132,29 @@ bool ElementRecord::operator==(const ElementRecord& o) const {
     if (kind != o.kind || x != o.x || y != o.y || w != o.w || h != o.h || rot != o.rot) return false;
     switch (kind) {
         case Kind::Text:
-            return text == o.text && family == o.family && bold == o.bold && color == o.color &&
-                   role == o.role && only_offer == o.only_offer;
+            if (text != o.text || family != o.family || bold != o.bold || color != o.color || role != o.role ||
+                size_pt != o.size_pt || fit != o.fit || align != o.align || valign != o.valign ||
+                wrap != o.wrap || spacing != o.spacing || italic != o.italic || underline != o.underline ||
+                same_size != o.same_size || only_offer != o.only_offer)
+                return false;
+            break;
         case Kind::Rect:
-            return fill == o.fill && border == o.border && outline_mm == o.outline_mm &&
-                   radius_mm == o.radius_mm;
+            if (fill != o.fill || border != o.border || outline_mm != o.outline_mm || radius_mm != o.radius_mm)
+                return false;
+            break;
         case Kind::Barcode:
-            return code == o.code && symbology == o.symbology && show_text == o.show_text;
+            if (code != o.code || symbology != o.symbology || show_text != o.show_text) return false;
+            break;
         case Kind::Image:
-            return (fmt == QLatin1String("svg")) == (o.fmt == QLatin1String("svg")) &&
-                   (data.constData() == o.data.constData() || data == o.data);
+            if ((fmt == QLatin1String("svg")) != (o.fmt == QLatin1String("svg")) ||
+                (data.constData() != o.data.constData() && data != o.data))
+                return false;
+            break;
         case Kind::Line:
-            return width_mm == o.width_mm && color == o.color;
+            if (width_mm != o.width_mm || color != o.color) return false;
+            break;
     }
-    return false;
+    return extra == o.extra;
 }
 
 nlohmann::ordered_json record_to_json(const ElementRecord& r) {
@@ -119,6 +172,15 @@ nlohmann::ordered_json record_to_json(const ElementRecord& r) {
             d["bold"] = r.bold;
             d["color"] = to_std(color_text(r.color));
             d["role"] = to_std(r.role);
+            if (r.size_pt) d["size"] = *r.size_pt;
+            if (!r.fit) d["fit"] = false;
+            if (r.align != ElementRecord::Align::Left) d["align"] = ALIGN_NAMES[static_cast<int>(r.align)];
+            if (r.valign != ElementRecord::VAlign::Auto) d["valign"] = VALIGN_NAMES[static_cast<int>(r.valign)];
+            if (r.wrap) d["wrap"] = true;
+            if (r.spacing != 1.0) d["spacing"] = r.spacing;
+            if (r.italic) d["italic"] = true;
+            if (r.underline) d["underline"] = true;
+            if (r.same_size) d["same_size"] = true;
             if (r.only_offer) d["only_offer"] = true;  // documents without offers stay as they were
             break;
         case ElementRecord::Kind::Rect:
@@ -142,6 +204,12 @@ nlohmann::ordered_json record_to_json(const ElementRecord& r) {
             d["width_mm"] = r.width_mm;
             d["color"] = to_std(color_text(r.color));
             break;
+    }
+    if (r.extra.is_object()) {
+        // A known member never comes from `extra`: what the record holds wins.
+        for (const auto& [key, value] : r.extra.items()) {
+            if (!d.contains(key) && !is_known_member(r.kind, key)) d[key] = value;
+        }
     }
     return d;
 }
@@ -168,6 +236,15 @@ std::optional<ElementRecord> record_from_json(const nlohmann::ordered_json& obje
         r.bold = read_bool(object, "bold", true);
         r.color = read_color(object, "color", r.color);
         r.role = read_string(object, "role", r.role);
+        r.size_pt = read_optional_number(object, "size");
+        r.fit = read_bool(object, "fit", true);
+        r.align = static_cast<ElementRecord::Align>(read_choice(object, "align", ALIGN_NAMES, 0));
+        r.valign = static_cast<ElementRecord::VAlign>(read_choice(object, "valign", VALIGN_NAMES, 0));
+        r.wrap = read_bool(object, "wrap", false);
+        r.spacing = read_number(object, "spacing", 1.0);
+        r.italic = read_bool(object, "italic", false);
+        r.underline = read_bool(object, "underline", false);
+        r.same_size = read_bool(object, "same_size", false);
         r.only_offer = read_bool(object, "only_offer", false);
     } else if (*kind == QLatin1String("rect")) {
         r.kind = ElementRecord::Kind::Rect;
@@ -216,6 +293,9 @@ std::optional<ElementRecord> record_from_json(const nlohmann::ordered_json& obje
     r.x = read_number(object, "x", 0.0);
     r.y = read_number(object, "y", 0.0);
     r.rot = read_number(object, "rot", 0.0);
+    for (const auto& [key, value] : object.items()) {
+        if (!is_known_member(r.kind, key)) r.extra[key] = value;
+    }
     return r;
 }
 

@@ -39,6 +39,21 @@ struct ElementRecord {
     bool bold = true;
     QColor color = QColor(0x11, 0x11, 0x11);
     QString role = QStringLiteral("text");  // "text" or "name"
+    // How the text sits in its box. Each is written only when it differs from
+    // its default, so documents from before these members write back unchanged.
+    enum class Align { Left, Center, Right };
+    // Auto is the placement texts always had (the lines centred as a block);
+    // it draws like Center but is not written.
+    enum class VAlign { Auto, Top, Center, Bottom };
+    std::optional<double> size_pt;  // letter size in points; none: the box decides
+    bool fit = true;                // shrink below size_pt until the text fits
+    Align align = Align::Left;
+    VAlign valign = VAlign::Auto;
+    bool wrap = false;     // several lines, broken at word boundaries
+    double spacing = 1.0;  // line pitch as a multiple of the font's own
+    bool italic = false;
+    bool underline = false;
+    bool same_size = false;  // one size for this element on every label of a print job
 
     // Text, offers: left out of a label whose product has no previous price
     // above its price ("Solo si hay oferta"). Written only when true.
@@ -65,6 +80,10 @@ struct ElementRecord {
     QString fmt = QStringLiteral("raster");
     QByteArray data;
 
+    // Members of the record this version does not know (written by a newer
+    // one), kept as read and written back after the known members.
+    nlohmann::ordered_json extra = nlohmann::ordered_json::object();
+
     // "text", "rect", "barcode", "image" or "line".
     QString kind_name() const;
 
@@ -77,7 +96,8 @@ struct ElementRecord {
 nlohmann::ordered_json record_to_json(const ElementRecord& record);
 
 // The record held by one JSON object, or nothing when its kind is none of the
-// five. Members missing or of the wrong JSON type take their defaults. An
+// five. Members missing or of the wrong JSON type take their defaults;
+// members the kind does not know are kept in `extra`. An
 // image without both sizes gets 25 mm width and the height its aspect gives
 // (the bytes are measured, not decoded into a pixmap). Throws DocumentError
 // for what cannot be read: not an object, a barcode without code or

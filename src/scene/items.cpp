@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QCursor>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -242,6 +241,7 @@ void ResizableItem::apply_record(const ElementRecord& r) {
     }
     // Exact comparison: QPointF's == is fuzzy and would keep a tiny difference.
     if (pos().x() != r.x || pos().y() != r.y) setPos(r.x, r.y);
+    if (_extra != r.extra) _extra = r.extra;
 }
 
 void ResizableItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
@@ -270,6 +270,7 @@ ElementRecord ResizableItem::_base_record(ElementRecord::Kind kind) const {
     r.w = _w;
     r.h = _h;
     r.rot = rotation();
+    r.extra = _extra;
     return r;
 }
 
@@ -301,100 +302,72 @@ ResizableItem* as_resizable(QGraphicsItem* item) {
 // ---------------------------------------------------------------------------
 
 TextItem::TextItem(const QString& text, double w, double h, const QString& family, bool bold,
-                   const QColor& color, const QString& role)
-    : _text(text), _family(family), _bold(bold), _color(color), _role(role) {
+                   const QColor& color, const QString& role) {
+    _rec.kind = ElementRecord::Kind::Text;
+    _rec.text = text;
+    _rec.family = family;
+    _rec.bold = bold;
+    _rec.color = color;
+    _rec.role = role;
     _set_box_unclamped(w, h);
 }
 
 void TextItem::set_text(const QString& text) {
-    _text = text;
+    _rec.text = text;
     update();
 }
 
 void TextItem::set_family(const QString& family) {
-    _family = family;
+    _rec.family = family;
     update();
 }
 
 void TextItem::set_bold(bool bold) {
-    _bold = bold;
+    _rec.bold = bold;
     update();
 }
 
 void TextItem::set_color(const QColor& color) {
-    _color = color;
+    _rec.color = color;
     update();
 }
 
 void TextItem::set_role(const QString& role) {
-    _role = role;
+    _rec.role = role;
 }
 
+void TextItem::set_shared_size_pt(std::optional<double> size_pt) {
+    if (_shared_size_pt == size_pt) return;
+    _shared_size_pt = size_pt;
+    update();
+}
+
+namespace {
+
+// True when two text records lay out alike (colour, role and place aside).
+bool same_layout_input(const ElementRecord& a, const ElementRecord& b) {
+    return a.w == b.w && a.h == b.h && a.text == b.text && a.family == b.family && a.bold == b.bold &&
+           a.italic == b.italic && a.underline == b.underline && a.size_pt == b.size_pt && a.fit == b.fit &&
+           a.align == b.align && a.valign == b.valign && a.wrap == b.wrap && a.spacing == b.spacing;
+}
+
+}  // namespace
+
 const TextItem::Layout& TextItem::layout() const {
-    auto key = std::make_tuple(_text, _family, _bold, w(), h());
-    if (_layout && key == _layout_key) return *_layout;
-
-    Layout layout;
-    layout.font = QFont(_family);
-    layout.font.setBold(_bold);
-    // Unhinted outlines at a large size: the proportions are the font's own,
-    // the same on every machine and at every zoom.
-    layout.font.setHintingPreference(QFont::PreferNoHinting);
-    layout.font.setPixelSize(static_cast<int>(REFERENCE_PX));
-    const QFontMetricsF metrics(layout.font);
-    double cap = metrics.capHeight();
-    if (!(cap > 0)) cap = metrics.ascent();
-    if (!(cap > 0)) cap = REFERENCE_PX * 0.7;
-    const double pitch = std::max(metrics.lineSpacing(), cap);
-
-    // QString::split keeps empty parts: "" is one empty line, a trailing
-    // "\n" adds an empty last line.
-    layout.lines = _text.split(QLatin1Char('\n'));
-    const auto count = std::max<qsizetype>(1, layout.lines.size());
-    // Ink of every line at the reference size, lines `pitch` apart. A line's
-    // top is never taken below the capitals, so lower-case text sits like text with capitals.
-    double block_top = 0, block_bottom = 0, widest = 0;
-    QList<double> ink_left;
-    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
-        const QString& line = layout.lines[i];
-        QPainterPath path;
-        path.addText(0, 0, layout.font, line);
-        const QRectF ink = path.boundingRect();
-        const double baseline = i * pitch;
-        const double top = baseline - std::max(cap, line.isEmpty() ? 0.0 : -ink.top());
-        const double bottom = baseline + (line.isEmpty() ? 0.0 : std::max(0.0, ink.bottom()));
-        if (i == 0 || top < block_top) block_top = top;
-        if (i == 0 || bottom > block_bottom) block_bottom = bottom;
-        const double left = line.isEmpty() ? 0.0 : std::min(0.0, ink.left());
-        const double right = line.isEmpty() ? 0.0 : std::max(metrics.horizontalAdvance(line), ink.right());
-        ink_left.append(left);
-        widest = std::max(widest, right - left);
-    }
-    const double block_height = std::max(block_bottom - block_top, 1e-9);
-
-    // The largest scale that keeps the capitals within their share of the
-    // line, the whole block within the height and the widest line within the width.
-    double scale = CAP_SHARE * h() / count / cap;
-    scale = std::min(scale, h() / block_height);
-    if (widest > 0) scale = std::min(scale, w() / widest);
-    if (!(scale > 0) || !std::isfinite(scale)) scale = 1e-6;
-    layout.scale = scale;
-    layout.cap_height_mm = cap * scale;
-
-    // The block is centred vertically; each line starts at the left edge with its ink.
-    const double top_mm = (h() - block_height * scale) / 2.0;
-    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
-        layout.baselines.append(QPointF(-ink_left[i] * scale, top_mm + (i * pitch - block_top) * scale));
-    }
-    _layout = std::move(layout);
-    _layout_key = std::move(key);
+    ElementRecord input = _rec;
+    input.w = w();
+    input.h = h();
+    if (_layout && _layout_shared == _shared_size_pt && same_layout_input(input, _layout_rec)) return *_layout;
+    _layout = layout_text(input, _shared_size_pt);
+    _layout_rec = std::move(input);
+    _layout_shared = _shared_size_pt;
     return *_layout;
 }
 
 void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const Layout& text = layout();
     painter->save();
-    painter->setPen(_color);
+    painter->setPen(_rec.color);
     painter->setFont(text.font);
     for (qsizetype i = 0; i < text.lines.size(); ++i) {
         if (text.lines[i].isEmpty()) continue;
@@ -410,12 +383,21 @@ void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
 
 ElementRecord TextItem::to_record() const {
     ElementRecord r = _base_record(ElementRecord::Kind::Text);
-    r.text = _text;
-    r.family = _family;
-    r.bold = _bold;
-    r.color = _color;
-    r.role = _role;
-    r.only_offer = _only_offer;
+    r.text = _rec.text;
+    r.family = _rec.family;
+    r.bold = _rec.bold;
+    r.color = _rec.color;
+    r.role = _rec.role;
+    r.size_pt = _rec.size_pt;
+    r.fit = _rec.fit;
+    r.align = _rec.align;
+    r.valign = _rec.valign;
+    r.wrap = _rec.wrap;
+    r.spacing = _rec.spacing;
+    r.italic = _rec.italic;
+    r.underline = _rec.underline;
+    r.same_size = _rec.same_size;
+    r.only_offer = _rec.only_offer;
     return r;
 }
 
@@ -478,12 +460,23 @@ void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
 
 void TextItem::apply_record(const ElementRecord& r) {
     ResizableItem::apply_record(r);
-    if (_text != r.text) set_text(r.text);
-    if (_family != r.family) set_family(r.family);
-    if (_bold != r.bold) set_bold(r.bold);
-    if (_color != r.color) set_color(r.color);
-    if (_role != r.role) set_role(r.role);
-    set_only_offer(r.only_offer);
+    const ElementRecord before = _rec;
+    _rec.text = r.text;
+    _rec.family = r.family;
+    _rec.bold = r.bold;
+    _rec.color = r.color;
+    _rec.role = r.role;
+    _rec.size_pt = r.size_pt;
+    _rec.fit = r.fit;
+    _rec.align = r.align;
+    _rec.valign = r.valign;
+    _rec.wrap = r.wrap;
+    _rec.spacing = r.spacing;
+    _rec.italic = r.italic;
+    _rec.underline = r.underline;
+    _rec.same_size = r.same_size;
+    _rec.only_offer = r.only_offer;
+    if (!(before == _rec)) update();
 }
 
 ElementRecord RectItem::to_record() const {
@@ -830,7 +823,7 @@ std::unique_ptr<ResizableItem> item_from_record(const ElementRecord& r) {
             break;
         case ElementRecord::Kind::Text: {
             auto text = std::make_unique<TextItem>(r.text, r.w, r.h, r.family, r.bold, r.color, r.role);
-            text->set_only_offer(r.only_offer);
+            text->apply_record(r);
             item = std::move(text);
             break;
         }
@@ -849,6 +842,7 @@ std::unique_ptr<ResizableItem> item_from_record(const ElementRecord& r) {
             break;
     }
     item->setPos(r.x, r.y);
+    item->_extra = r.extra;
     // A rotation of 0 leaves the transform origin where it is.
     if (r.rot != 0) {
         item->setTransformOriginPoint(r.w / 2, r.h / 2);

@@ -23,6 +23,7 @@
 
 #include "barcode/barcodes.h"
 #include "model/records.h"
+#include "scene/text_layout.h"
 
 class LabelScene;
 class QSvgRenderer;
@@ -130,16 +131,23 @@ protected:
     virtual QStringList _handle_corners() const;
 
 private:
+    // Builds elements with their unknown members.
+    friend std::unique_ptr<ResizableItem> item_from_record(const ElementRecord& record);
+
     // Removes and destroys every handle; with show, creates tl, tr, bl, br.
     void _set_handles(bool show);
     // Moves the existing handles to the current box corners.
     void _reposition_handles();
     double _w = 30.0;
     double _h = 12.0;
+    // Members of the record this version does not know, given back unchanged.
+    nlohmann::ordered_json _extra = nlohmann::ordered_json::object();
     QList<CornerHandle*> _handles;
 };
 
-// Text fitted into its box: the box decides the letter size, refitted at every paint.
+// Text set in its box by layout_text (scene/text_layout.h): the box decides
+// the letter size unless the record gives one; laid out again only when
+// what the layout depends on changes.
 class TextItem : public ResizableItem {
 public:
     enum { Type = UserType + 10 };
@@ -154,37 +162,30 @@ public:
     int type() const override { return Type; }
     QString kind() const override { return QString::fromLatin1(KIND); }
 
-    const QString& text() const { return _text; }
+    const QString& text() const { return _rec.text; }
     // Replaces the text; the box does not change.
     void set_text(const QString& text);
-    const QString& family() const { return _family; }
+    const QString& family() const { return _rec.family; }
     void set_family(const QString& family);
-    bool bold() const { return _bold; }
+    bool bold() const { return _rec.bold; }
     void set_bold(bool bold);
-    const QColor& color() const { return _color; }
+    const QColor& color() const { return _rec.color; }
     void set_color(const QColor& color);
     // "text" or "name"; stored and read back, nothing else depends on it.
-    const QString& role() const { return _role; }
+    const QString& role() const { return _rec.role; }
     void set_role(const QString& role);
     // Printed only on labels of products on offer (ElementRecord::only_offer);
     // the canvas always shows it.
-    bool only_offer() const { return _only_offer; }
-    void set_only_offer(bool only_offer) { _only_offer = only_offer; }
+    bool only_offer() const { return _rec.only_offer; }
+    void set_only_offer(bool only_offer) { _rec.only_offer = only_offer; }
 
-    // How the text is set in its box: one font at a reference pixel size
-    // drawn through a painter scaled by `scale`, so sizes step finely.
-    struct Layout {
-        QFont font;                // family and weight at REFERENCE_PX
-        double scale = 1.0;        // millimetres per reference pixel
-        QStringList lines;         // split at "\n"
-        QList<QPointF> baselines;  // left end of each line's baseline, in mm
-        double cap_height_mm = 0;  // height of the capitals as drawn
-    };
-    static constexpr double REFERENCE_PX = 200.0;
-    // The layout paint() draws: capitals at most 82 % of the line height,
-    // every line with its accents and descenders inside the box (lines one
-    // font line spacing apart), the widest line within the box width. The
-    // same on every device; recomputed only when text, font or box change.
+    // One letter size for this element in a print job, in points, replacing
+    // the record's own (none: the record's). Never stored.
+    void set_shared_size_pt(std::optional<double> size_pt);
+
+    using Layout = TextLayout;
+    static constexpr double REFERENCE_PX = TextLayout::REFERENCE_PX;
+    // The layout paint() draws, for the element's record in its box.
     const Layout& layout() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -192,15 +193,13 @@ public:
     void apply_record(const ElementRecord& record) override;
 
 private:
-    QString _text;
-    QString _family;
-    bool _bold;
-    QColor _color;
-    QString _role;
-    bool _only_offer = false;
-    // Derived from text, family, weight and box; never stored.
+    // The text members (position and box live in the base).
+    ElementRecord _rec;
+    std::optional<double> _shared_size_pt;
+    // Derived from the record, the box and the shared size; never stored.
     mutable std::optional<Layout> _layout;
-    mutable std::tuple<QString, QString, bool, double, double> _layout_key;
+    mutable ElementRecord _layout_rec;
+    mutable std::optional<double> _layout_shared;
 };
 
 // A coloured box with an optional border (none when the border's alpha is 0)

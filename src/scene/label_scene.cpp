@@ -59,6 +59,15 @@ QList<ResizableItem*> LabelScene::elements_off_label() const {
     return off;
 }
 
+QList<ResizableItem*> LabelScene::texts_not_fitting() const {
+    QList<ResizableItem*> out;
+    const QList<ResizableItem*> elements = content_items();
+    for (ResizableItem* item : elements) {
+        if (auto* text = qgraphicsitem_cast<TextItem*>(item); text && !text->layout().fits) out.append(item);
+    }
+    return out;
+}
+
 void LabelScene::render_label(QPainter* painter, const QRectF& target, bool frame) {
     clearSelection();
     painter->setRenderHint(QPainter::Antialiasing, true);

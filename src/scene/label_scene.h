@@ -29,6 +29,9 @@ public:
     // The elements that lie outside the label or over its edge (their turned
     // box not wholly on the paper), topmost first.
     QList<ResizableItem*> elements_off_label() const;
+    // The texts whose lines run out of their box at the size they keep
+    // ("Ajustar al cuadro" off), topmost first.
+    QList<ResizableItem*> texts_not_fitting() const;
     // True when `scene_rect` lies wholly on the paper (to a thousandth of a millimetre).
     bool on_label(const QRectF& scene_rect) const;
 

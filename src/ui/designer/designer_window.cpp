@@ -84,6 +84,14 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
     _session = std::make_unique<DesignSession>(_db, *_document);
     _update_title();
     _view = new LabelView(_document->scene());
+    // Words typed on the canvas are one step, like any other change of the text.
+    connect(_view, &LabelView::text_edited, this, [this](TextItem* text, const QString& words) {
+        guarded([this, text, &words] {
+            ElementRecord record = text->to_record();
+            record.text = words;
+            _document->change({text}, {record}, QStringLiteral("Texto"));
+        });
+    });
     _output = std::make_unique<OutputActions>(
         this, _db, [this] { return _document; }, [this] { _flush_barcode(); },
         [this](const QString& message, int timeout_ms) { _show_status(message, timeout_ms); }, SAMPLE_CODE);

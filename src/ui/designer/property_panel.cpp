@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -197,17 +198,54 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
     _font_combo = new QFontComboBox(_text_box);
     _bold_btn = new QPushButton(tr(QStringLiteral("Negrita")), _text_box);
     _bold_btn->setCheckable(true);
+    _italic_btn = new QPushButton(tr(QStringLiteral("Cursiva")), _text_box);
+    _italic_btn->setCheckable(true);
+    _underline_btn = new QPushButton(tr(QStringLiteral("Subrayado")), _text_box);
+    _underline_btn->setCheckable(true);
+    auto* style_row = new QWidget(_text_box);
+    auto* style_layout = new QHBoxLayout(style_row);
+    style_layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : {_bold_btn, _italic_btn, _underline_btn}) style_layout->addWidget(button);
     _text_color_btn = new QPushButton(tr(QStringLiteral("Color de letra")), _text_box);
+    _size_spin = new QDoubleSpinBox(_text_box);
+    _size_spin->setRange(MIN_SIZE_PT, MAX_SIZE_PT);
+    _size_spin->setDecimals(1);
+    _size_spin->setSingleStep(0.5);
+    _size_spin->setSuffix(QStringLiteral(" pt"));
+    // A size applies once typed or stepped, not at each digit on the way.
+    _size_spin->setKeyboardTracking(false);
+    _fit_check = new QCheckBox(tr(QStringLiteral("Ajustar al cuadro")), _text_box);
+    _align_combo = new QComboBox(_text_box);
+    for (const char* name : {"Izquierda", "Centro", "Derecha"}) _align_combo->addItem(tr(QString::fromUtf8(name)));
+    _valign_combo = new QComboBox(_text_box);
+    for (const char* name : {"Arriba", "Centro", "Abajo"}) _valign_combo->addItem(tr(QString::fromUtf8(name)));
+    _lines_combo = new QComboBox(_text_box);
+    _lines_combo->addItem(tr(QStringLiteral("Una línea")));
+    _lines_combo->addItem(tr(QStringLiteral("Varias líneas")));
+    _spacing_spin = new QDoubleSpinBox(_text_box);
+    _spacing_spin->setRange(0.8, 2.0);
+    _spacing_spin->setDecimals(2);
+    _spacing_spin->setSingleStep(0.1);
+    _spacing_spin->setKeyboardTracking(false);
+    _same_size_check = new QCheckBox(tr(QStringLiteral("Mismo tamaño en todas las etiquetas")), _text_box);
     text_form->addRow(tr(QStringLiteral("Texto")), _text_edit);
     _build_insert_field();
     add_unlabelled_row(text_form, _insert_field_btn);
     text_form->addRow(tr(QStringLiteral("Fuente")), _font_combo);
-    add_unlabelled_row(text_form, _bold_btn);
+    // Across the whole row: three buttons do not fit beside the labels' column.
+    text_form->addRow(style_row);
     add_unlabelled_row(text_form, _text_color_btn);
     _only_offer_check = new QCheckBox(tr(QStringLiteral("Solo si hay oferta")), _text_box);
     _only_offer_check->setToolTip(
         tr(QStringLiteral("Se imprime solo en las etiquetas de productos con un precio anterior mayor que el precio.")));
     add_unlabelled_row(text_form, _only_offer_check);
+    text_form->addRow(tr(QStringLiteral("Tamaño de letra")), _size_spin);
+    add_unlabelled_row(text_form, _fit_check);
+    text_form->addRow(tr(QStringLiteral("Alineación")), _align_combo);
+    text_form->addRow(tr(QStringLiteral("Vertical")), _valign_combo);
+    text_form->addRow(tr(QStringLiteral("Líneas")), _lines_combo);
+    text_form->addRow(tr(QStringLiteral("Interlineado")), _spacing_spin);
+    text_form->addRow(_same_size_check);
     column->addWidget(_text_box);
 
     // Selected box.
@@ -257,7 +295,11 @@ void PropertyPanel::_build_insert_field() {
         action->setData(marker);
         connect(action, &QAction::triggered, this, [this, marker] {
             // Through the editor: its change signal makes the edit, one undo step like typing.
-            guarded([this, &marker] { _text_edit->insertPlainText(marker); });
+            guarded([this, &marker] {
+                _text_edit->insertPlainText(marker);
+                // Back to the words, the cursor right after the field, to go on typing.
+                _text_edit->setFocus(Qt::OtherFocusReason);
+            });
         });
     }
     _insert_field_btn->setMenu(menu);
@@ -280,6 +322,46 @@ void PropertyPanel::_connect() {
     connect(_bold_btn, &QPushButton::clicked, this,
             [this](bool checked) { guarded([this, checked] { _on_bold_toggled(checked); }); });
     connect(_text_color_btn, &QPushButton::clicked, this, run([](PropertyPanel* p) { p->_pick_text_color(); }));
+    // Each of these reacts to the user only: _show_selection sets them with signals blocked.
+    connect(_italic_btn, &QPushButton::clicked, this, [this](bool checked) {
+        guarded([this, checked] { _change_texts(QStringLiteral("Cursiva"), [checked](ElementRecord& r) { r.italic = checked; }); });
+    });
+    connect(_underline_btn, &QPushButton::clicked, this, [this](bool checked) {
+        guarded([this, checked] {
+            _change_texts(QStringLiteral("Subrayado"), [checked](ElementRecord& r) { r.underline = checked; });
+        });
+    });
+    connect(_size_spin, &QDoubleSpinBox::valueChanged, this,
+            [this](double value) { guarded([this, value] { _on_size_changed(value); }); });
+    connect(_fit_check, &QCheckBox::toggled, this,
+            [this](bool checked) { guarded([this, checked] { _on_fit_toggled(checked); }); });
+    connect(_align_combo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        guarded([this, index] {
+            _change_texts(QStringLiteral("Alineación"),
+                          [index](ElementRecord& r) { r.align = static_cast<ElementRecord::Align>(index); });
+        });
+    });
+    connect(_valign_combo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        guarded([this, index] {
+            _change_texts(QStringLiteral("Vertical"),
+                          [index](ElementRecord& r) { r.valign = static_cast<ElementRecord::VAlign>(index + 1); });
+        });
+    });
+    connect(_lines_combo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        guarded([this, index] { _change_texts(QStringLiteral("Líneas"), [index](ElementRecord& r) { r.wrap = index == 1; }); });
+    });
+    connect(_spacing_spin, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        guarded([this, value] {
+            _change_texts(QStringLiteral("Interlineado"), [value](ElementRecord& r) { r.spacing = value; },
+                          QStringLiteral("spacing %1").arg(_selection_run));
+        });
+    });
+    connect(_same_size_check, &QCheckBox::toggled, this, [this](bool checked) {
+        guarded([this, checked] {
+            _change_texts(QStringLiteral("Mismo tamaño en todas las etiquetas"),
+                          [checked](ElementRecord& r) { r.same_size = checked; });
+        });
+    });
     connect(_fill_color_btn, &QPushButton::clicked, this, run([](PropertyPanel* p) { p->_pick_fill_color(); }));
     connect(_border_color_btn, &QPushButton::clicked, this,
             run([](PropertyPanel* p) { p->_pick_border_color(); }));
@@ -338,6 +420,13 @@ void PropertyPanel::_show_selection() {
         _radius_spin->set_value_mm(rect->radius_mm());
     }
     if (line) _line_width_spin->set_value_mm(line->width_mm());
+    // The text group is tall: grow at once rather than at the next layout
+    // pass, so its lower buttons are where they show for a click right away.
+    if (QLayout* column = layout()) {
+        column->activate();
+        const int needed = minimumSizeHint().height();
+        if (height() < needed) resize(width(), needed);
+    }
     if (!text) return;
     // Only when it differs: rewriting the field would move its cursor and reset its own undo.
     if (_text_edit->toPlainText() != text->text()) {
@@ -350,6 +439,25 @@ void PropertyPanel::_show_selection() {
     }
     _bold_btn->setChecked(text->bold());  // no handler: the button reacts to clicks only
     _only_offer_check->setChecked(text->only_offer());  // likewise
+    const ElementRecord record = text->to_record();
+    _italic_btn->setChecked(record.italic);
+    _underline_btn->setChecked(record.underline);
+    const QSignalBlocker block_size(_size_spin);
+    const QSignalBlocker block_fit(_fit_check);
+    const QSignalBlocker block_align(_align_combo);
+    const QSignalBlocker block_valign(_valign_combo);
+    const QSignalBlocker block_lines(_lines_combo);
+    const QSignalBlocker block_spacing(_spacing_spin);
+    const QSignalBlocker block_same(_same_size_check);
+    // Without a size of its own the field shows the size the box gives now.
+    _size_spin->setValue(record.size_pt.value_or(text->layout().size_pt));
+    _fit_check->setChecked(record.fit);
+    _align_combo->setCurrentIndex(static_cast<int>(record.align));
+    // The placement texts always had is the centred one.
+    _valign_combo->setCurrentIndex(record.valign == ElementRecord::VAlign::Auto ? 1 : static_cast<int>(record.valign) - 1);
+    _lines_combo->setCurrentIndex(record.wrap ? 1 : 0);
+    _spacing_spin->setValue(record.spacing);
+    _same_size_check->setChecked(record.same_size);
 }
 
 void PropertyPanel::show_document() {
@@ -366,17 +474,26 @@ void PropertyPanel::show_document() {
 void PropertyPanel::update_hint() {
     using i18n::tr;
     const QList<ResizableItem*> off = _document.scene()->elements_off_label();
+    const QList<ResizableItem*> overflowing = _document.scene()->texts_not_fitting();
     QString text = tr(HINT_TEXT);
+    QStringList warnings;
     if (!off.isEmpty()) {
         QStringList names;
         for (const ResizableItem* item : off) names.append(element_name(item));
-        text = tr(QStringLiteral("Fuera de la etiqueta o sobre su borde: {names}."))
-                   .replace(QStringLiteral("{names}"), names.join(QStringLiteral(", ")));
+        warnings << tr(QStringLiteral("Fuera de la etiqueta o sobre su borde: {names}."))
+                        .replace(QStringLiteral("{names}"), names.join(QStringLiteral(", ")));
     }
+    if (!overflowing.isEmpty()) {
+        QStringList names;
+        for (const ResizableItem* item : overflowing) names.append(element_name(item));
+        warnings << tr(QStringLiteral("No cabe en su cuadro: {names}."))
+                        .replace(QStringLiteral("{names}"), names.join(QStringLiteral(", ")));
+    }
+    if (!warnings.isEmpty()) text = warnings.join(QLatin1Char('\n'));
     if (text == _hint_label->text()) return;
     _hint_label->setText(text);
-    _hint_label->setStyleSheet(off.isEmpty() ? QStringLiteral("color:#666; font-size:11px;")
-                                             : QStringLiteral("color:#c62828; font-size:11px;"));
+    _hint_label->setStyleSheet(warnings.isEmpty() ? QStringLiteral("color:#666; font-size:11px;")
+                                                  : QStringLiteral("color:#c62828; font-size:11px;"));
 }
 
 void PropertyPanel::_sync_template() {
@@ -439,6 +556,32 @@ void PropertyPanel::_on_only_offer_toggled(bool checked) {
     std::vector<ElementRecord> records = records_of(texts);
     for (ElementRecord& record : records) record.only_offer = checked;
     _document.change(texts, records, QStringLiteral("Solo si hay oferta"));
+}
+
+void PropertyPanel::_change_texts(const QString& name, const std::function<void(ElementRecord&)>& edit,
+                                  const QString& merge_key) {
+    const QList<ResizableItem*> texts = of_kind<TextItem>(selected_elements(_document));
+    if (texts.isEmpty()) return;
+    std::vector<ElementRecord> records = records_of(texts);
+    const std::vector<ElementRecord> before = records;
+    for (ElementRecord& record : records) edit(record);
+    if (records == before) return;  // choosing what the text already has is no step
+    _document.change(texts, records, name, merge_key);
+}
+
+void PropertyPanel::_on_size_changed(double size_pt) {
+    // Steps of the spinner on one selection are one undo step.
+    _change_texts(QStringLiteral("Tamaño de letra"), [size_pt](ElementRecord& r) { r.size_pt = size_pt; },
+                  QStringLiteral("size %1").arg(_selection_run));
+}
+
+void PropertyPanel::_on_fit_toggled(bool checked) {
+    // Leaving fitting keeps the size the text has now: nothing jumps.
+    const double shown = _size_spin->value();
+    _change_texts(QStringLiteral("Ajustar al cuadro"), [checked, shown](ElementRecord& r) {
+        r.fit = checked;
+        if (!checked && !r.size_pt) r.size_pt = shown;
+    });
 }
 
 void PropertyPanel::_pick_text_color() {

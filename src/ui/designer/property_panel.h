@@ -2,7 +2,7 @@
 // The designer's left column: the label's size and stock template, the
 // barcode field and the product preview (given to it), the buttons that add
 // elements, the groups of the selected element (turn, centre, stacking),
-// text (words, merge fields, font, bold, colour), box (fill and border
+// text (words, merge fields, font, style, colour, size, alignment, lines), box (fill and border
 // colours, border width, rounded corners) and line (thickness, colour), and
 // the hint line. Every length shows in the user's unit (mm or inches). Size, text and box properties change the
 // document through its edits; the add, delete and stacking buttons are the
@@ -11,12 +11,15 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "ui/common/length_spin.h"
 
 class LabelDocument;
 class ResizableItem;
+class QCheckBox;
 class QComboBox;
+struct ElementRecord;
 class QDoubleSpinBox;
 class QFont;
 class QFontComboBox;
@@ -75,6 +78,20 @@ public:
     // "Solo si hay oferta": the text prints only on labels of products on offer.
     QCheckBox* only_offer_check() const { return _only_offer_check; }
     QPushButton* text_color_btn() const { return _text_color_btn; }
+    QPushButton* italic_btn() const { return _italic_btn; }
+    QPushButton* underline_btn() const { return _underline_btn; }
+    // "Tamaño de letra" in points: the record's size, or the size fitting
+    // gives the text now when it has none.
+    QDoubleSpinBox* size_spin() const { return _size_spin; }
+    QCheckBox* fit_check() const { return _fit_check; }
+    // Izquierda / Centro / Derecha.
+    QComboBox* align_combo() const { return _align_combo; }
+    // Arriba / Centro / Abajo.
+    QComboBox* valign_combo() const { return _valign_combo; }
+    // Una línea / Varias líneas.
+    QComboBox* lines_combo() const { return _lines_combo; }
+    QDoubleSpinBox* spacing_spin() const { return _spacing_spin; }
+    QCheckBox* same_size_check() const { return _same_size_check; }
     QGroupBox* shape_box() const { return _shape_box; }
     QPushButton* fill_color_btn() const { return _fill_color_btn; }
     QPushButton* border_color_btn() const { return _border_color_btn; }
@@ -113,6 +130,12 @@ private:
     void _on_bold_toggled(bool checked);
     void _on_only_offer_toggled(bool checked);
     void _pick_text_color();
+    // Every selected text's record changed by `edit`, as one undo step named
+    // `name`; steps with the same non-empty `merge_key` become one.
+    void _change_texts(const QString& name, const std::function<void(ElementRecord&)>& edit,
+                       const QString& merge_key = QString());
+    void _on_size_changed(double size_pt);
+    void _on_fit_toggled(bool checked);
     void _pick_fill_color();
     void _pick_border_color();
     // A typed place or size of the panel's element: "x", "y", "w" or "h".
@@ -155,6 +178,15 @@ private:
     QPushButton* _bold_btn = nullptr;
     QCheckBox* _only_offer_check = nullptr;
     QPushButton* _text_color_btn = nullptr;
+    QPushButton* _italic_btn = nullptr;
+    QPushButton* _underline_btn = nullptr;
+    QDoubleSpinBox* _size_spin = nullptr;
+    QCheckBox* _fit_check = nullptr;
+    QComboBox* _align_combo = nullptr;
+    QComboBox* _valign_combo = nullptr;
+    QComboBox* _lines_combo = nullptr;
+    QDoubleSpinBox* _spacing_spin = nullptr;
+    QCheckBox* _same_size_check = nullptr;
     QGroupBox* _shape_box = nullptr;
     QPushButton* _fill_color_btn = nullptr;
     QPushButton* _border_color_btn = nullptr;

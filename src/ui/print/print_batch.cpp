@@ -374,6 +374,9 @@ QString PrintBatchDialog::_use_csv(const catalog::CsvTable& table, const std::ve
                                               QStringLiteral("Se omite {n} fila:"),
                                               QStringLiteral("Se omiten {n} filas:"))
                                    .replace(QStringLiteral("{n}"), QString::number(skipped.size()));
+    // Texts sized alike across the job: the size is settled, and any cost told, before printing.
+    const QString small = shared_size_notice(share_text_sizes(*renderer, merge.entries));
+    if (!small.isEmpty()) description += QLatin1Char(' ') + small;
     set_source(std::make_unique<MergeJobSource>(std::move(renderer), std::move(merge.entries)), description);
     skipped_table->setRowCount(static_cast<int>(skipped.size()));
     for (int r = 0; r < static_cast<int>(skipped.size()); ++r) {

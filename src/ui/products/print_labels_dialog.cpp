@@ -273,6 +273,8 @@ void PrintLabelsDialog::open_batch() {
     printed.reserve(entries.size());
     for (const MergeEntry& entry : entries)
         if (entry.product.id) printed.push_back(*entry.product.id);
+    // Texts sized alike across the job: the size is settled, and any cost told, before printing.
+    const QString small = shared_size_notice(share_text_sizes(*renderer, entries));
     auto source = std::make_unique<MergeJobSource>(std::move(renderer), std::move(entries));
     QString description =
         tr(QStringLiteral("«{design}»: {products}, {labels}."))
@@ -285,6 +287,7 @@ void PrintLabelsDialog::open_batch() {
                                     QStringLiteral("{n} etiquetas"))
                          .replace(QStringLiteral("{n}"), QString::number(source->count())));
     if (!missing_quantity.isEmpty()) description += QLatin1Char('\n') + missing_quantity;
+    if (!small.isEmpty()) description += QLatin1Char(' ') + small;
     auto* batch = new PrintBatchDialog(this, design->width_mm, design->height_mm, RenderCallback(), &_db);
     batch->setAttribute(Qt::WA_DeleteOnClose);
     batch->use_store(&_db, design->id);
