@@ -503,6 +503,15 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
      QStringLiteral("1 chosen product is not shown by this search.")},
     {QStringLiteral("{n} productos elegidos no se ven con esta búsqueda."),
      QStringLiteral("{n} chosen products are not shown by this search.")},
+    {QStringLiteral("Esta etiqueta tiene campos ({fields}). ¿Imprimirla para productos?"), QStringLiteral("This label has fields ({fields}). Print it for products?")},
+    {QStringLiteral("Elegir productos…"), QStringLiteral("Choose products…")},
+    {QStringLiteral("Solo «{producto}»"), QStringLiteral("Only «{producto}»")},
+    {QStringLiteral("Imprimir tal cual"), QStringLiteral("Print as it is")},
+    {QStringLiteral("No se puede imprimir «{name}» con esta etiqueta: {reason}"), QStringLiteral("«{name}» cannot be printed with this label: {reason}")},
+    {QStringLiteral("Elige los productos y pulsa «Imprimir etiquetas…»."), QStringLiteral("Choose the products and press «Print labels…».")},
+    {QStringLiteral("Escalar el diseño…"), QStringLiteral("Scale the design…")},
+    {QStringLiteral("Escalar el diseño"), QStringLiteral("Scale the design")},
+    {QStringLiteral("Al cambiar el tamaño, cada elemento cambia de lugar y de tamaño con la etiqueta."), QStringLiteral("When the size changes, every element moves and resizes with the label.")},
 };
 
 namespace {

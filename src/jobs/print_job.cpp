@@ -5,9 +5,12 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/i18n.h"
 #include "store/database.h"
@@ -92,6 +95,46 @@ void remember_output_folder(Database* store, const QString& path) {
         store->set_setting(OUTPUT_FOLDER_SETTING, QFileInfo(path).absolutePath());
     } catch (const std::exception& e) {
         qWarning("last output folder not stored: %s", e.what());
+    }
+}
+
+namespace {
+
+QString printer_dpi_setting(const QString& printer) {
+    return QStringLiteral("printer/%1/dpi").arg(printer);
+}
+
+bool offered_dpi(int dpi) {
+    return std::find(output::PDF_RESOLUTIONS.begin(), output::PDF_RESOLUTIONS.end(), dpi) !=
+           output::PDF_RESOLUTIONS.end();
+}
+
+}  // namespace
+
+int printer_dpi(Database* store, const QString& printer) {
+    if (!store) return output::DEFAULT_PDF_DPI;
+    try {
+        if (!printer.isEmpty()) {
+            const int remembered = store->get_setting(printer_dpi_setting(printer)).toInt();
+            if (offered_dpi(remembered)) return remembered;
+        }
+        const int last = store->get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)).toInt();
+        if (offered_dpi(last)) return last;
+    } catch (const std::exception& e) {
+        qWarning("printer resolution not read: %s", e.what());
+    }
+    return output::DEFAULT_PDF_DPI;
+}
+
+void remember_printer_dpi(Database* store, const QString& printer, int dpi) {
+    if (!store || !offered_dpi(dpi)) return;
+    try {
+        std::vector<std::pair<QString, QString>> settings{
+            {QString::fromLatin1(output::PDF_DPI_SETTING), QString::number(dpi)}};
+        if (!printer.isEmpty()) settings.emplace_back(printer_dpi_setting(printer), QString::number(dpi));
+        store->set_settings(settings);
+    } catch (const std::exception& e) {
+        qWarning("printer resolution not stored: %s", e.what());
     }
 }
 

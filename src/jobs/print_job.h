@@ -96,6 +96,15 @@ QString proposed_output_path(Database* store, const QString& file_name);
 // Remembers the folder of `path` (a file just written) for the next proposal.
 void remember_output_folder(Database* store, const QString& path);
 
+// The resolution in dots per inch a job for `printer` (its settings key,
+// stock::printer_key) is made at: the one remembered for that printer, else
+// the one last chosen for any, else output::DEFAULT_PDF_DPI; always one of
+// output::PDF_RESOLUTIONS. Without a store, the default.
+int printer_dpi(Database* store, const QString& printer);
+// Remembers `dpi` for `printer` (none: only as the last chosen for any).
+// A store that cannot be written keeps what it had, with a warning line.
+void remember_printer_dpi(Database* store, const QString& printer, int dpi);
+
 // Runs the job on `target`. Refused (with job_problem's text, or when the
 // PDF would go over one of the inputs) before anything is drawn.
 PrintResult run_print_job(const PrintJob& job, const PrintTarget& target);

@@ -1,5 +1,8 @@
 #include "merge/fields.h"
 
+#include <QSet>
+
+#include "model/records.h"
 #include "store/database.h"
 
 namespace merge {
@@ -59,47 +62,89 @@ bool has_fields(const QString& text) {
     return text.contains(QLatin1Char('{')) || text.contains(QLatin1Char('}'));
 }
 
-QString substitute(const QString& text, const LabelFields& fields) {
-    if (!has_fields(text)) return text;
-    QString out;
-    out.reserve(text.size());
+namespace {
+
+// Walks `text` the way a label reads it: `on_text` gets each character printed as
+// typed (an escaped brace as one brace), `on_field` each "{field}" marker
+// with its name. A field runs to the next "}"; a "{" before it means this
+// one was never a field ("{a{b}" keeps "{a" and reads "{b}").
+template <typename OnText, typename OnField>
+void scan_fields(const QString& text, OnText on_text, OnField on_field) {
     const qsizetype size = text.size();
     qsizetype i = 0;
     while (i < size) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('}')) {
             // "}}" is one brace; a lone "}" stays as typed.
-            out += c;
+            on_text(c);
             i += (i + 1 < size && text.at(i + 1) == QLatin1Char('}')) ? 2 : 1;
             continue;
         }
         if (c != QLatin1Char('{')) {
-            out += c;
+            on_text(c);
             ++i;
             continue;
         }
         if (i + 1 < size && text.at(i + 1) == QLatin1Char('{')) {
-            out += c;
+            on_text(c);
             i += 2;
             continue;
         }
-        // A field runs to the next "}"; a "{" before it means this one was
-        // never a field ("{a{b}" keeps "{a" and reads "{b}").
         const qsizetype close = text.indexOf(QLatin1Char('}'), i + 1);
         const qsizetype reopen = text.indexOf(QLatin1Char('{'), i + 1);
         if (close < 0 || (reopen >= 0 && reopen < close)) {
-            out += c;
+            on_text(c);
             ++i;
             continue;
         }
-        const QString name = text.mid(i + 1, close - i - 1);
-        if (is_standard_field(name) || fields.has(name))
-            out += fields.value(name);
-        else
-            out += text.mid(i, close - i + 1);
+        on_field(text.mid(i + 1, close - i - 1), text.mid(i, close - i + 1));
         i = close + 1;
     }
+}
+
+}  // namespace
+
+QString substitute(const QString& text, const LabelFields& fields) {
+    if (!has_fields(text)) return text;
+    QString out;
+    out.reserve(text.size());
+    scan_fields(
+        text, [&out](QChar typed) { out += typed; },
+        [&out, &fields](const QString& name, const QString& marker) {
+            if (is_standard_field(name) || fields.has(name))
+                out += fields.value(name);
+            else
+                out += marker;
+        });
     return out;
+}
+
+QStringList fields_in(const QString& text) {
+    QStringList markers;
+    if (!has_fields(text)) return markers;
+    scan_fields(
+        text, [](QChar) {}, [&markers](const QString&, const QString& marker) { markers << marker; });
+    return markers;
+}
+
+QStringList design_fields(const std::vector<ElementRecord>& records) {
+    QStringList markers;
+    QSet<QString> keys;
+    for (const ElementRecord& record : records) {
+        QString text;
+        if (record.kind == ElementRecord::Kind::Text)
+            text = record.text;
+        else if (record.kind == ElementRecord::Kind::Barcode)
+            text = record.code;
+        for (const QString& marker : fields_in(text)) {
+            // "{name}" and "{nombre}" are one field: named once, as first written.
+            const QString key = field_key(marker.mid(1, marker.size() - 2));
+            if (key.isEmpty() || keys.contains(key)) continue;
+            keys.insert(key);
+            markers << marker;
+        }
+    }
+    return markers;
 }
 
 LabelFields product_fields(const Product& product, const PriceFormatter& price, const QDate& today) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QScreen>
 #include <QStyle>
 #include <QScopedValueRollback>
@@ -378,6 +379,11 @@ PrintLabelsDialog* ProductsWindow::print_labels_dialog() const {
     return _print_labels_dialog;
 }
 
+void ProductsWindow::print_with_design(qint64 design_id) {
+    _print_design = design_id;
+    statusBar()->showMessage(i18n::tr(QStringLiteral("Elige los productos y pulsa «Imprimir etiquetas…».")));
+}
+
 void ProductsWindow::_print_labels() {
     if (_print_labels_dialog) {
         _print_labels_dialog->raise();
@@ -398,6 +404,7 @@ void ProductsWindow::_print_labels() {
     }
     auto* dialog = new PrintLabelsDialog(_db, std::move(choice.products), choice.hidden, _format, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (_print_design) dialog->select_design(*_print_design);
     _print_labels_dialog = dialog;
     dialog->open();
 }

@@ -56,6 +56,9 @@ public:
     // search (or, with none picked, every row shown) on a design.
     QPushButton* print_labels_button() const { return _print_labels_button; }
     PrintLabelsDialog* print_labels_dialog() const;
+    // The designer's "Elegir productos…": the next "Imprimir etiquetas…"
+    // starts on the design `design_id`; the status line says what to do.
+    void print_with_design(qint64 design_id);
     // The dialogs this window has open, or nullptr.
     ProductDialog* product_dialog() const;
     PriceFormatDialog* price_format_dialog() const;
@@ -98,6 +101,7 @@ private:
     QPushButton* _export_button = nullptr;
     QPushButton* _price_format_button = nullptr;
     QPushButton* _print_labels_button = nullptr;
+    std::optional<qint64> _print_design;  // the design "Imprimir etiquetas…" starts on
     QPointer<PrintLabelsDialog> _print_labels_dialog;
     QPointer<ProductDialog> _product_dialog;
     QPointer<PriceFormatDialog> _price_format_dialog;
