@@ -3,6 +3,9 @@
 // code, "Insertar campo" and "Vista con producto".
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPrinter>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
+#include <deque>
 #include <memory>
 
 #include "barcode/barcodes.h"
@@ -25,8 +29,11 @@
 #include "scene/label_scene.h"
 #include "base/i18n.h"
 #include "output_support.h"
+#include "ui/common/dialogs.h"
 #include "ui/designer/designer_window.h"
+#include "ui/designer/output_actions.h"
 #include "ui/designer/product_preview.h"
+#include "ui/print/print_batch.h"
 
 namespace {
 
@@ -53,6 +60,43 @@ QAction* field_action(DesignerWindow& window, const QString& marker) {
     return nullptr;
 }
 
+// Answers the output's questions from a script and records them; a save
+// dialog answers `save_name`, the print dialog prints into `print_path`.
+class OutputDialogs : public Dialogs {
+public:
+    struct Asked {
+        QString text;
+        QStringList buttons;
+        int default_index = -1;
+        int cancel_index = -1;
+    };
+    QList<Asked> asked;
+    QString answer;  // the button pressed; empty: Escape
+    QString save_name;
+    QString print_path;
+    int save_calls = 0;
+    int print_calls = 0;
+    QStringList warnings;
+
+    int choice(QWidget*, const QString&, const QString& text, const QStringList& buttons, int default_index,
+               int cancel_index) override {
+        asked.append({text, buttons, default_index, cancel_index});
+        const auto index = buttons.indexOf(answer);
+        return answer.isEmpty() || index < 0 ? cancel_index : static_cast<int>(index);
+    }
+    QString save_file_name(QWidget*, const QString&, const QString&, const QString&) override {
+        ++save_calls;
+        return save_name;
+    }
+    bool print(QPrinter* printer, QWidget*) override {
+        ++print_calls;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(print_path);
+        return true;
+    }
+    void warning(QWidget*, const QString&, const QString& text) override { warnings << text; }
+};
+
 }  // namespace
 
 class TestDesignerMerge : public QObject {
@@ -61,6 +105,7 @@ class TestDesignerMerge : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> _tmp;
     std::unique_ptr<Database> _db;
+    OutputDialogs* _dialogs = nullptr;
 
     std::unique_ptr<DesignerWindow> open(std::optional<qint64> id = std::nullopt) {
         auto window = std::make_unique<DesignerWindow>(*_db, id);
@@ -84,9 +129,14 @@ private slots:
         _tmp = std::make_unique<QTemporaryDir>();
         QVERIFY(_tmp->isValid());
         _db = std::make_unique<Database>(_tmp->filePath(QStringLiteral("labels.db")));
+        auto dialogs = std::make_unique<OutputDialogs>();
+        _dialogs = dialogs.get();
+        set_dialogs(std::move(dialogs));
     }
 
     void cleanup() {
+        set_dialogs(nullptr);
+        _dialogs = nullptr;
         _db.reset();
         _tmp.reset();
         i18n::set_language(QStringLiteral("es"));
@@ -330,6 +380,120 @@ private slots:
         QCOMPARE(names.size(), listed.size());
         for (int i = 0; i < names.size(); ++i) QVERIFY2(names[i].contains(listed[i]), qPrintable(names[i]));
         QCOMPARE(preview->product().value_or(Product()).name, listed.first());
+    }
+
+    // --- Output of a design with fields ------------------------------------------
+
+    void fields_ask_before_output_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("fields");
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("outcome");  // "design", "product", "nothing" or "choose"
+        const QString as_is = QStringLiteral("Imprimir tal cual");
+        const QString only = QStringLiteral("Solo «Queso fresco»");
+        const QString cancel = QStringLiteral("Cancelar");
+        const QString choose = QStringLiteral("Elegir productos…");
+        QTest::newRow("PNG as it is") << "png" << true << false << as_is << "design";
+        QTest::newRow("PNG for the preview's product") << "png" << true << true << only << "product";
+        QTest::newRow("PNG cancelled") << "png" << true << true << cancel << "nothing";
+        QTest::newRow("PNG, Escape") << "png" << true << false << QString() << "nothing";
+        QTest::newRow("PNG, choose products") << "png" << true << false << choose << "choose";
+        QTest::newRow("PNG without fields asks nothing") << "png" << false << true << QString() << "design";
+        QTest::newRow("PDF for the preview's product") << "pdf" << true << true << only << "product";
+        QTest::newRow("PDF cancelled") << "pdf" << true << false << cancel << "nothing";
+        QTest::newRow("print as it is") << "print" << true << false << as_is << "design";
+        QTest::newRow("print cancelled") << "print" << true << true << cancel << "nothing";
+        QTest::newRow("print, choose products") << "print" << true << true << choose << "choose";
+        QTest::newRow("batch as it is") << "batch" << true << false << as_is << "design";
+        QTest::newRow("batch for the preview's product") << "batch" << true << true << only << "product";
+        QTest::newRow("batch cancelled") << "batch" << true << true << cancel << "nothing";
+        QTest::newRow("batch without fields asks nothing") << "batch" << false << false << QString() << "design";
+    }
+    void fields_ask_before_output() {
+        QFETCH(QString, action);
+        QFETCH(bool, fields);
+        QFETCH(bool, preview);
+        QFETCH(QString, answer);
+        QFETCH(QString, outcome);
+        const Product cheese = add_product(QStringLiteral("Queso fresco"), ean13(QStringLiteral("780123456789")),
+                                           QStringLiteral("EAN13"), 4.5);
+        // Without fields: the same label with a fixed name and code.
+        const QString document = fields ? QString::fromUtf8(MERGE_LABEL)
+                                        : QString::fromUtf8(MERGE_LABEL)
+                                              .replace(QStringLiteral("{nombre}"), QStringLiteral("Pan"))
+                                              .replace(QStringLiteral("{codigo}"), cheese.code);
+        const qint64 id = _db->save_design(QStringLiteral("Precios"), 50, 30, document);
+        auto window = open(id);
+        const QString opened = window->document()->document_text();
+        QList<qint64> chosen_for;
+        window->set_choose_products([&chosen_for](qint64 design) { chosen_for << design; });
+        if (preview) window->product_preview()->product_combo()->setCurrentIndex(1);
+        _dialogs->answer = answer;
+        _dialogs->save_name = _tmp->filePath(action == QLatin1String("pdf") ? QStringLiteral("out.pdf")
+                                                                             : QStringLiteral("out.png"));
+        _dialogs->print_path = _tmp->filePath(QStringLiteral("printed.pdf"));
+
+        // The batch dialog's copies, drawn as the dialog would draw them.
+        QImage copy;
+        bool batch_opened = false;
+        if (action == QLatin1String("batch")) {
+            QTimer::singleShot(0, this, [&] {
+                auto* dialog = qobject_cast<PrintBatchDialog*>(QApplication::activeModalWidget());
+                if (!dialog) return;
+                batch_opened = true;
+                copy = QImage(591, 354, QImage::Format_ARGB32);
+                copy.fill(Qt::white);
+                QPainter painter(&copy);
+                dialog->render_source(&painter, QRectF(copy.rect()));
+                painter.end();
+                dialog->reject();
+            });
+        }
+        if (action == QLatin1String("png")) window->export_action()->trigger();
+        if (action == QLatin1String("pdf")) window->export_pdf_action()->trigger();
+        if (action == QLatin1String("print")) window->print_action()->trigger();
+        if (action == QLatin1String("batch")) window->print_batch_action()->trigger();
+        QTest::qWait(10);  // a batch dialog never opened leaves its timer behind
+
+        if (!fields) {
+            QVERIFY(_dialogs->asked.isEmpty());
+        } else {
+            QCOMPARE(_dialogs->asked.size(), 1);
+            const OutputDialogs::Asked& asked = _dialogs->asked.front();
+            QCOMPARE(asked.text, QStringLiteral("Esta etiqueta tiene campos ({nombre}, {codigo}). "
+                                                "¿Imprimirla para productos?"));
+            QStringList buttons{QStringLiteral("Elegir productos…")};
+            if (preview) buttons << QStringLiteral("Solo «Queso fresco»");
+            buttons << QStringLiteral("Imprimir tal cual") << QStringLiteral("Cancelar");
+            QCOMPARE(asked.buttons, buttons);
+            // Enter and Escape both cancel.
+            QCOMPARE(asked.default_index, buttons.size() - 1);
+            QCOMPARE(asked.cancel_index, buttons.size() - 1);
+        }
+        const bool goes_out = outcome == QLatin1String("design") || outcome == QLatin1String("product");
+        QCOMPARE(chosen_for, outcome == QLatin1String("choose") ? QList<qint64>{id} : QList<qint64>{});
+        QVERIFY(_dialogs->warnings.isEmpty());
+        if (action == QLatin1String("png") || action == QLatin1String("pdf")) {
+            QCOMPARE(_dialogs->save_calls, goes_out ? 1 : 0);
+            QCOMPARE(QFile::exists(_dialogs->save_name), goes_out);
+        }
+        if (action == QLatin1String("print")) {
+            QCOMPARE(_dialogs->print_calls, goes_out ? 1 : 0);
+            QCOMPARE(QFile::exists(_dialogs->print_path), goes_out);
+        }
+        if (action == QLatin1String("batch")) QCOMPARE(batch_opened, goes_out);
+        // What was drawn: the product's own code, or the design's placeholder (no symbol).
+        QImage drawn;
+        if (action == QLatin1String("png") && goes_out) drawn = QImage(_dialogs->save_name);
+        if (action == QLatin1String("batch") && goes_out) drawn = copy;
+        if (!drawn.isNull()) {
+            const QString expected = outcome == QLatin1String("product") || !fields ? cheese.code : QString();
+            QCOMPARE(decode(drawn), expected);
+        }
+        // The design itself is untouched.
+        QCOMPARE(window->document()->document_text(), opened);
+        QVERIFY(!window->document()->is_modified());
     }
 };
 

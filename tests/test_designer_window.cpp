@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -47,6 +48,8 @@
 #include "ui/designer/barcode_field.h"
 #include "ui/designer/designer_window.h"
 #include "ui/designer/output_actions.h"
+#include "ui/designer/property_panel.h"
+#include "stock/catalogue.h"
 #include "ui/common/dialogs.h"
 #include "ui/print/print_batch.h"
 
@@ -71,6 +74,8 @@ public:
     std::deque<std::optional<QString>> inputs;
     std::deque<QMessageBox::StandardButton> answers;
     bool accept_print = false;
+    std::optional<Template> stock;  // what the stock chooser answers; none: cancelled
+    int stock_calls = 0;
     QString pdf_path;   // where an accepted print job is written
     bool fail = false;  // every dialog throws
 
@@ -120,6 +125,11 @@ public:
         const auto answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+    std::optional<Template> choose_stock(QWidget*, const std::vector<Template>&) override {
+        check();
+        ++stock_calls;
+        return stock;
     }
     bool print(QPrinter* printer, QWidget*) override {
         check();
@@ -320,11 +330,15 @@ private slots:
         QVERIFY(!window.size_box()->isHidden());
         QVERIFY(!window.barcode_box()->isHidden());
         QVERIFY(window.code_error()->text().isEmpty());
-        QCOMPARE(window.template_combo()->currentText(), QStringLiteral("Personalizado"));
-        QVERIFY(!window.template_combo()->currentData().isValid());
-        QCOMPARE(window.template_combo()->count(), 15);
+        // A new 50 x 30 label names the stock of its size.
+        QCOMPARE(window.template_combo()->currentText(), QStringLiteral("Térmica 50×30 mm"));
+        QCOMPARE(window.template_combo()->itemText(0), QStringLiteral("Personalizado"));
+        QVERIFY(!window.template_combo()->itemData(0).isValid());
+        QCOMPARE(window.template_combo()->count(), 16);
         QCOMPARE(window.template_combo()->itemText(1), QStringLiteral("Térmica 40×25 mm"));
-        QCOMPARE(window.template_combo()->itemText(14), QStringLiteral("Más plantillas…"));
+        QCOMPARE(window.template_combo()->itemText(14), QStringLiteral("Escalar el diseño…"));
+        QCOMPARE(window.template_combo()->itemText(15), QStringLiteral("Más plantillas…"));
+        QVERIFY(!window.property_panel()->scale_check()->isChecked());
         QCOMPARE(symbology_of(window), QStringLiteral("CODE128"));
         QCOMPARE(window.symbology_combo()->count(), 12);
         QCOMPARE(window.symbology_combo()->itemData(6).toString(), QStringLiteral("QR"));
@@ -393,7 +407,9 @@ private slots:
         QCOMPARE(window->rotate_left_btn()->text(), QStringLiteral("⟲ 90°"));
         QCOMPARE(window->template_combo()->itemText(0), QStringLiteral("Custom"));
         QCOMPARE(window->template_combo()->itemText(1), QStringLiteral("Térmica 40×25 mm"));
-        QCOMPARE(window->template_combo()->itemText(14), QStringLiteral("More templates…"));
+        QCOMPARE(window->template_combo()->itemText(14), QStringLiteral("Scale the design…"));
+        QCOMPARE(window->template_combo()->itemText(15), QStringLiteral("More templates…"));
+        QCOMPARE(window->property_panel()->scale_check()->text(), QStringLiteral("Scale the design"));
         QCOMPARE(window->symbology_combo()->itemText(0), QStringLiteral("Code 128 (free text)"));
         QCOMPARE(name_text(*window)->text(), QStringLiteral("Nombre del producto"));
 
@@ -537,6 +553,125 @@ private slots:
         QVERIFY(!other->bold());
         QCOMPARE(other->family(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(name->family(), QStringLiteral("Helvetica"));
+    }
+
+    // Any size that is a stock's exactly names it; another size is "Personalizado".
+    void template_names_the_stock_of_the_size_data() {
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a new label") << 50.0 << 30.0 << "Térmica 50×30 mm";
+        QTest::newRow("DYMO") << 89.0 << 36.0 << "DYMO 99012 (89×36 mm)";
+        QTest::newRow("A4 sheet") << 70.0 << 37.0 << "Hoja A4 — 24 etiquetas (70×37)";
+        QTest::newRow("Letter sheet") << 66.7 << 25.4 << "Hoja carta — 30 etiquetas (66.7×25.4)";
+        QTest::newRow("no stock of that size") << 51.0 << 30.0 << "Personalizado";
+    }
+    void template_names_the_stock_of_the_size() {
+        QFETCH(double, w);
+        QFETCH(double, h);
+        QFETCH(QString, named);
+        auto window = open();
+        window->width_spin()->setValue(w);
+        window->height_spin()->setValue(h);
+        QCOMPARE(window->template_combo()->currentText(), named);
+        // Stored and opened again: the same name.
+        _fake->inputs.push_back(QStringLiteral("Tamaño"));
+        window->save_action()->trigger();
+        QVERIFY(window->design_id());
+        auto reopened = open(window->design_id());
+        QCOMPARE(reopened->template_combo()->currentText(), named);
+    }
+
+    // A stock chosen in "Más plantillas…" goes with the design: saved in
+    // its document, shown again when it is opened, undone with the size.
+    void chosen_stock_is_kept_with_the_design() {
+        std::optional<Template> chosen;
+        for (const Template& stock : stock::installed_catalogue())
+            if (stock.is_sheet() && stock.width_mm == 70.0 && stock.height_mm == 37.0) chosen = stock;
+        QVERIFY2(chosen, "the catalogue of glabels-data has 70 x 37 mm sheets");
+        auto window = open();
+        const int steps = window->document()->undo_stack()->count();
+        _fake->stock = chosen;
+        window->template_combo()->setCurrentIndex(window->template_combo()->findText(QStringLiteral("Más plantillas…")));
+        QCOMPARE(_fake->stock_calls, 1);
+        QCOMPARE(window->template_combo()->currentText(), chosen->name);
+        QCOMPARE(window->document()->stock(), chosen->name);
+        QCOMPARE(window->scene()->width_mm(), 70.0);
+        QCOMPARE(window->document()->undo_stack()->count(), steps + 1);
+
+        _fake->inputs.push_back(QStringLiteral("Hoja"));
+        window->save_action()->trigger();
+        QVERIFY(window->design_id());
+        const QString stored = _db->get_design(*window->design_id())->data;
+        QCOMPARE(str(parse(stored)["stock"]), chosen->name);
+        // Opened again: that stock, not the first stock of its size.
+        auto reopened = open(window->design_id());
+        QCOMPARE(reopened->template_combo()->currentText(), chosen->name);
+        QCOMPARE(reopened->document()->document_text(), stored);
+        QVERIFY(!reopened->document()->is_modified());
+
+        // Undone with the size; a size typed by hand leaves no stock.
+        window->undo_action()->trigger();
+        QCOMPARE(window->document()->stock(), QString());
+        QCOMPARE(window->template_combo()->currentText(), QStringLiteral("Térmica 50×30 mm"));
+        window->redo_action()->trigger();
+        QCOMPARE(window->template_combo()->currentText(), chosen->name);
+        window->width_spin()->setValue(71);
+        QCOMPARE(window->document()->stock(), QString());
+        QCOMPARE(window->template_combo()->currentText(), QStringLiteral("Personalizado"));
+    }
+
+    // "Escalar el diseño": every element's place and size follow the label,
+    // in one step; without it, elements that still fit stay where they are.
+    void scale_design_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("check box, built-in stock") << "check";
+        QTest::newRow("selector entry, chosen stock") << "entry";
+        QTest::newRow("check box, size by hand") << "spin";
+        QTest::newRow("not scaled") << "none";
+    }
+    void scale_design() {
+        QFETCH(QString, how);
+        auto window = open();
+        const std::vector<ElementRecord> before = window->document()->design().records;
+        const int steps = window->document()->undo_stack()->count();
+        const double sx = 70.0 / 50.0;
+        const double sy = 37.0 / 30.0;
+        window->property_panel()->scale_check()->setChecked(how == QLatin1String("check") ||
+                                                            how == QLatin1String("spin"));
+        if (how == QLatin1String("entry")) {
+            _fake->stock = Template(QStringLiteral("Hoja A4 — 24 etiquetas (70×37)"), 70, 37);
+            window->template_combo()->setCurrentIndex(
+                window->template_combo()->findText(QStringLiteral("Escalar el diseño…")));
+            QCOMPARE(_fake->stock_calls, 1);
+        } else if (how == QLatin1String("spin")) {
+            window->width_spin()->setValue(70);
+            window->height_spin()->setValue(37);
+        } else {
+            window->template_combo()->setCurrentIndex(
+                window->template_combo()->findText(QStringLiteral("Hoja A4 — 24 etiquetas (70×37)")));
+        }
+        QCOMPARE(window->scene()->width_mm(), 70.0);
+        QCOMPARE(window->scene()->height_mm(), 37.0);
+        // One step (a size by hand takes one per side).
+        QCOMPARE(window->document()->undo_stack()->count(), steps + (how == QLatin1String("spin") ? 2 : 1));
+        const std::vector<ElementRecord> after = window->document()->design().records;
+        QCOMPARE(after.size(), before.size());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (how == QLatin1String("none")) {
+                QCOMPARE(after[i], before[i]);
+                continue;
+            }
+            QVERIFY(qAbs(after[i].w - before[i].w * sx) < 1e-6);
+            QVERIFY(qAbs(after[i].h - before[i].h * sy) < 1e-6);
+            QVERIFY(qAbs(after[i].x + after[i].w / 2 - (before[i].x + before[i].w / 2) * sx) < 1e-6);
+            QVERIFY(qAbs(after[i].y + after[i].h / 2 - (before[i].y + before[i].h / 2) * sy) < 1e-6);
+        }
+        // Undone at once: size and elements as they were.
+        window->undo_action()->trigger();
+        if (how == QLatin1String("spin")) window->undo_action()->trigger();
+        QCOMPARE(window->scene()->width_mm(), 50.0);
+        QCOMPARE(window->document()->design().records, before);
     }
 
     void template_resizes_label_and_custom_keeps_it() {
@@ -1365,6 +1500,38 @@ private slots:
         QVERIFY(status_text(*window).isEmpty());
     }
 
+    // "Guardar" of a label never saved proposes the plain text of its name element.
+    void save_proposes_the_name_element_data() {
+        QTest::addColumn<QString>("text");  // empty: the new label's own
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("new label") << QString() << "Etiqueta sin título";
+        QTest::newRow("plain name") << "Queso fresco" << "Queso fresco";
+        QTest::newRow("two lines") << "  Queso\n fresco " << "Queso fresco";
+        QTest::newRow("a field") << "{nombre}" << "Etiqueta sin título";
+        QTest::newRow("text and a field") << "Oferta {precio}" << "Etiqueta sin título";
+    }
+    void save_proposes_the_name_element() {
+        QFETCH(QString, text);
+        QFETCH(QString, proposed);
+        auto window = open();
+        TextItem* name = name_text(*window);
+        QVERIFY(name);
+        if (!text.isEmpty()) {
+            ElementRecord record = name->to_record();
+            record.text = text;
+            window->document()->change({name}, {record}, QStringLiteral("Texto"));
+        }
+        window->save_action()->trigger();  // cancelled
+        QCOMPARE(_fake->input_calls.size(), 1);
+        QCOMPARE(_fake->input_calls[0].text, QStringLiteral("Nombre del diseño:|") + proposed);
+        // Saved once, it proposes its own name.
+        _fake->inputs.push_back(QStringLiteral("Guardada"));
+        window->save_as_action()->trigger();
+        window->save_as_action()->trigger();
+        QCOMPARE(_fake->input_calls.size(), 3);
+        QCOMPARE(_fake->input_calls[2].text, QStringLiteral("Nombre del diseño:|Guardada"));
+    }
+
     void save_as_then_save() {
         auto window = open();
         _fake->inputs.push_back(QStringLiteral("  Leche entera  "));
@@ -1445,7 +1612,8 @@ private slots:
         QCOMPARE(window->code_edit()->text(), QStringLiteral("abc-1"));
         QVERIFY(window->scene()->selectedItems().isEmpty());
         QVERIFY(window->element_box()->isHidden());
-        QCOMPARE(window->template_combo()->currentIndex(), 0);
+        // Stored at 50 x 30 mm: the stock of that size.
+        QCOMPARE(window->template_combo()->currentText(), QStringLiteral("Térmica 50×30 mm"));
 
         // The pending update validates and hands the same values back.
         QTRY_VERIFY(!window->debounce_timer()->isActive());

@@ -104,6 +104,45 @@ private slots:
         QVERIFY(answer == QMessageBox::No || answer == QMessageBox::Cancel);
     }
 
+    // A question with the program's own buttons: they show in order, Enter
+    // presses the default one, Escape answers the cancelling one, a click its own.
+    void choice_answers_data() {
+        QTest::addColumn<QString>("key");  // "enter", "escape" or the text of the button clicked
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Enter, the default") << "enter" << 3;
+        QTest::newRow("Escape") << "escape" << 3;
+        QTest::newRow("a click") << "Imprimir tal cual" << 2;
+        QTest::newRow("first button") << "Elegir productos…" << 0;
+    }
+    void choice_answers() {
+        QFETCH(QString, key);
+        QFETCH(int, expected);
+        const QStringList buttons{QStringLiteral("Elegir productos…"), QStringLiteral("Solo «Pan»"),
+                                  QStringLiteral("Imprimir tal cual"), QStringLiteral("Cancelar")};
+        QStringList shown;
+        QString text_format;
+        when_modal([&](QWidget* modal) {
+            shown = button_texts(modal);
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                text_format = box->textFormat() == Qt::PlainText ? QStringLiteral("plain") : QStringLiteral("rich");
+            if (key == QLatin1String("enter")) {
+                QTest::keyClick(modal, Qt::Key_Return);
+            } else if (key == QLatin1String("escape")) {
+                QTest::keyClick(modal, Qt::Key_Escape);
+            } else {
+                for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+                    if (button->text() == key) button->click();
+            }
+        });
+        const int answer = dialogs().choice(nullptr, QStringLiteral("Imprimir"), QStringLiteral("¿<b>Seguro</b>?"),
+                                            buttons, 3, 3);
+        QCOMPARE(answer, expected);
+        QStringList sorted = buttons;
+        sorted.sort();
+        QCOMPARE(shown, sorted);
+        QCOMPARE(text_format, QStringLiteral("plain"));
+    }
+
     void qt_texts_follow_language_data() {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QStringList>("buttons");

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "barcode/barcodes.h"
+#include "scene/commands.h"
 #include "scene/items.h"
 #include "scene/label_document.h"
 #include "scene/label_scene.h"
@@ -82,6 +83,8 @@ QString state_of(const LabelDocument& document) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(ElementRecord)
 
 class TestLabelDocument : public QObject {
     Q_OBJECT
@@ -469,6 +472,55 @@ private slots:
         document.undo_stack()->redo();
         QVERIFY(!document.is_modified());
         QCOMPARE(spy.size(), 4);
+    }
+
+    // "Escalar el diseño" on one element: the centre follows the label, the
+    // box takes the factors along its own sides, a picture keeps its proportions.
+    void scaled_record_follows_the_label_data() {
+        QTest::addColumn<ElementRecord>("record");
+        QTest::addColumn<double>("sx");
+        QTest::addColumn<double>("sy");
+        QTest::addColumn<QRectF>("box");  // x, y, w, h expected
+        const ElementRecord text = text_record(QStringLiteral("Nombre"), 10, 6);  // 40 x 6 at (10, 6)
+        QTest::newRow("text, wider and taller") << text << 1.4 << 1.5 << QRectF(14, 9, 56, 9);
+        ElementRecord turned = text;
+        turned.rot = 90;
+        QTest::newRow("text turned a quarter") << turned << 1.4 << 1.5 << QRectF(12, 9.3, 60, 8.4);
+        turned.rot = 270;
+        QTest::newRow("text turned three quarters") << turned << 1.4 << 1.5 << QRectF(12, 9.3, 60, 8.4);
+        const ElementRecord picture = image_record(40, 20);  // 8 x 4 at (40, 20)
+        QTest::newRow("picture keeps its proportions") << picture << 1.4 << 1.5 << QRectF(56, 30.2, 11.2, 5.6);
+        QTest::newRow("smaller, never below the least box") << text << 0.5 << 0.5 << QRectF(5, 2.5, 20, 4);
+    }
+    void scaled_record_follows_the_label() {
+        QFETCH(ElementRecord, record);
+        QFETCH(double, sx);
+        QFETCH(double, sy);
+        QFETCH(QRectF, box);
+        const ElementRecord scaled = scaled_record(record, sx, sy);
+        const QRectF got(scaled.x, scaled.y, scaled.w, scaled.h);
+        QVERIFY2(std::abs(got.x() - box.x()) < 1e-9 && std::abs(got.y() - box.y()) < 1e-9 &&
+                     std::abs(got.width() - box.width()) < 1e-9 && std::abs(got.height() - box.height()) < 1e-9,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
+        QCOMPARE(scaled.rot, record.rot);
+        QCOMPARE(scaled.text, record.text);
+    }
+
+    void scaling_the_design_is_one_step() {
+        LabelDocument document;
+        document.reset(starting_design());
+        const QString before = state_of(document);
+        const std::vector<ElementRecord> records = document.design().records;
+        document.set_label_size(70, 37, QStringLiteral("Hoja A4 — 24 etiquetas (70×37)"), true);
+        QCOMPARE(document.undo_stack()->count(), 1);
+        QCOMPARE(document.stock(), QStringLiteral("Hoja A4 — 24 etiquetas (70×37)"));
+        const std::vector<ElementRecord> after = document.design().records;
+        for (std::size_t i = 0; i < records.size(); ++i)
+            QCOMPARE(after[i], scaled_record(records[i], 70.0 / 50.0, 37.0 / 30.0));
+        QCOMPARE(read_records(document.document_text()).stock, document.stock());
+        document.undo_stack()->undo();
+        QCOMPARE(state_of(document), before);
+        QCOMPARE(document.stock(), QString());
     }
 
     void nudges_of_one_run_are_one_step() {

@@ -6,6 +6,7 @@
 #include "catalog/price.h"
 #include "store/database.h"
 #include "merge/fields.h"
+#include "model/records.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ Product sample() {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(std::vector<ElementRecord>)
+
 class TestMergeFields : public QObject {
     Q_OBJECT
 
@@ -69,6 +72,8 @@ private slots:
     void bound_barcode();
     void barcode_templates_data();
     void barcode_templates();
+    void design_fields_data();
+    void design_fields();
 };
 
 void TestMergeFields::substitution_data() {
@@ -357,6 +362,58 @@ void TestMergeFields::barcode_templates() {
         merge::barcode_for(data, QStringLiteral("GS1_128"), product, fields);
     QCOMPARE(got_code, code);
     QCOMPARE(got_symbology, QStringLiteral("GS1_128"));
+}
+
+namespace {
+
+ElementRecord text_record(const QString& text) {
+    ElementRecord record;
+    record.kind = ElementRecord::Kind::Text;
+    record.text = text;
+    return record;
+}
+
+ElementRecord barcode_record(const QString& code) {
+    ElementRecord record;
+    record.kind = ElementRecord::Kind::Barcode;
+    record.code = code;
+    record.symbology = QStringLiteral("CODE128");
+    return record;
+}
+
+}  // namespace
+
+void TestMergeFields::design_fields_data() {
+    QTest::addColumn<std::vector<ElementRecord>>("records");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("no fields") << std::vector<ElementRecord>{text_record("Queso"), barcode_record("12345")}
+                               << QStringList();
+    QTest::newRow("texts then bound barcode")
+        << std::vector<ElementRecord>{text_record("{nombre}"), text_record("Precio: {precio} / kg"),
+                                      barcode_record("{codigo}")}
+        << QStringList{"{nombre}", "{precio}", "{codigo}"};
+    QTest::newRow("one field named once, as first written")
+        << std::vector<ElementRecord>{text_record("{Name} {nombre}"), text_record("{precio}{price}")}
+        << QStringList{"{Name}", "{precio}"};
+    QTest::newRow("own columns count") << std::vector<ElementRecord>{text_record("Lote {lote}")}
+                                       << QStringList{"{lote}"};
+    QTest::newRow("escaped and unclosed braces are no field")
+        << std::vector<ElementRecord>{text_record("{{nombre}} y {precio"), text_record("a}b")}
+        << QStringList();
+    QTest::newRow("a box's and an image's data are no text")
+        << [] {
+               ElementRecord box;
+               box.kind = ElementRecord::Kind::Rect;
+               box.text = QStringLiteral("{nombre}");  // not used by a box
+               return std::vector<ElementRecord>{box};
+           }()
+        << QStringList();
+}
+
+void TestMergeFields::design_fields() {
+    QFETCH(std::vector<ElementRecord>, records);
+    QFETCH(QStringList, fields);
+    QCOMPARE(merge::design_fields(records), fields);
 }
 
 QTEST_GUILESS_MAIN(TestMergeFields)

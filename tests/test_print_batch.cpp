@@ -13,6 +13,8 @@
 #include "scene/items.h"
 #include "ui/common/label_printers.h"
 #include "ui/print/print_batch.h"
+#include "stock/print_settings.h"
+#include "test_support.h"
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
@@ -125,6 +127,10 @@ private slots:
     void dialog_initial_state();
     void mode_switch_drives_sheet_selector();
     void english_texts_keep_sheet_names();
+    void automatic_grid_is_the_shop_paper_data();
+    void automatic_grid_is_the_shop_paper();
+    void resolution_is_remembered_per_printer_data();
+    void resolution_is_remembered_per_printer();
     void escape_and_cancel_reject_without_printing();
 
     void roll_prints_one_label_page_per_copy_data();
@@ -244,12 +250,13 @@ void TestPrintBatch::dialog_initial_state() {
 
     // Stocks cut for a 50 x 30 label (if the installed catalogue has any),
     // then the two automatic grids; a stock first when there is one, the
-    // Letter grid otherwise.
+    // grid of the system's paper otherwise (automatic_grid_is_the_shop_paper).
     const int count = dialog.sheet_combo->count();
     QVERIFY(count >= 2);
     QCOMPARE(dialog.sheet_combo->itemText(count - 2), QStringLiteral("A4 — rejilla automática"));
     QCOMPARE(dialog.sheet_combo->itemText(count - 1), QStringLiteral("Carta — rejilla automática"));
-    QCOMPARE(dialog.sheet_combo->currentIndex(), count > 2 ? 0 : 1);
+    QCOMPARE(dialog.sheet_combo->currentIndex(),
+             count > 2 ? 0 : dialog.sheet_combo->findData(QStringLiteral("auto:") + stock::system_paper()));
     QVERIFY(!dialog.sheet_combo->isEnabled());
     QVERIFY(!dialog.stock_job().start_spin->isEnabled());
     QVERIFY(dialog.stock_job().rotate_check->isEnabled());
@@ -365,6 +372,79 @@ void TestPrintBatch::english_texts_keep_sheet_names() {
     const int count = dialog.sheet_combo->count();
     QCOMPARE(dialog.sheet_combo->itemText(count - 2), QStringLiteral("A4 — automatic grid"));
     QCOMPARE(dialog.sheet_combo->itemText(count - 1), QStringLiteral("Letter — automatic grid"));
+}
+
+void TestPrintBatch::automatic_grid_is_the_shop_paper_data() {
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("stored");  // the shop's paper already in its data
+    QTest::addColumn<bool>("with_store");
+    QTest::addColumn<QString>("grid");
+    QTest::newRow("Spain, no store") << QByteArray("es_ES.UTF-8") << QString() << false << "auto:A4";
+    QTest::newRow("Mexico, no store") << QByteArray("es_MX.UTF-8") << QString() << false << "auto:LETTER";
+    QTest::newRow("Mexico, new store") << QByteArray("es_MX.UTF-8") << QString() << true << "auto:LETTER";
+    QTest::newRow("Spain, a shop on Letter") << QByteArray("es_ES.UTF-8") << "LETTER" << true << "auto:LETTER";
+    QTest::newRow("Mexico, a shop on A4") << QByteArray("es_MX.UTF-8") << "A4" << true << "auto:A4";
+}
+
+void TestPrintBatch::automatic_grid_is_the_shop_paper() {
+    // A label no stock is cut for: the selector starts on an automatic grid.
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, stored);
+    QFETCH(bool, with_store);
+    QFETCH(QString, grid);
+    const LocaleEnvironment environment({}, {}, lang);
+    Database db(path(QStringLiteral("store.db")));
+    if (!stored.isEmpty()) stock::set_shop_paper(db, stored);
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, 41.3, 17.9, log.callback(), with_store ? &db : nullptr);
+    if (with_store) dialog.use_store(&db, std::nullopt);
+    QCOMPARE(dialog.sheet_combo->count(), 2);
+    QCOMPARE(dialog.sheet_combo->currentData().toString(), grid);
+    QCOMPARE(dialog.current_stock().name, grid);
+    if (!with_store) return;
+    // A job on the other grid makes its paper the shop's.
+    const QString other = grid == QLatin1String("auto:A4") ? QStringLiteral("auto:LETTER") : QStringLiteral("auto:A4");
+    dialog.mode_sheet->setChecked(true);
+    dialog.sheet_combo->setCurrentIndex(dialog.sheet_combo->findData(other));
+    _script.save_name = path(QStringLiteral("grid.pdf"));
+    dialog.save_pdf_btn->click();
+    QVERIFY(_script.warnings.isEmpty());
+    QCOMPARE(stock::shop_paper(db), other.mid(5));
+    PrintBatchDialog again(nullptr, 41.3, 17.9, log.callback(), &db);
+    again.use_store(&db, std::nullopt);
+    QCOMPARE(again.sheet_combo->currentData().toString(), other);
+}
+
+void TestPrintBatch::resolution_is_remembered_per_printer_data() {
+    QTest::addColumn<QString>("printer");  // the last job's
+    QTest::addColumn<int>("shown");
+    QTest::newRow("label printer") << "Zebra" << 203;
+    QTest::newRow("office printer") << "Oficina" << 600;
+    QTest::newRow("a printer never chosen for") << "Nueva" << 300;  // the last chosen for any
+    QTest::newRow("no job yet") << QString() << 300;
+}
+
+void TestPrintBatch::resolution_is_remembered_per_printer() {
+    QFETCH(QString, printer);
+    QFETCH(int, shown);
+    Database db(path(QStringLiteral("store.db")));
+    remember_printer_dpi(&db, QStringLiteral("Zebra"), 203);
+    remember_printer_dpi(&db, QStringLiteral("Oficina"), 600);
+    remember_printer_dpi(&db, QString(), 300);
+    if (!printer.isEmpty()) stock::set_last_printer(db, printer);
+    RenderLog log;
+    {
+        PrintBatchDialog dialog(nullptr, 50, 30, log.callback(), &db);
+        QCOMPARE(dialog.pdf_dpi(), shown);
+        // A choice is remembered for that printer alone.
+        const int other = shown == 600 ? 203 : 600;
+        dialog.dpi_combo->setCurrentIndex(dialog.dpi_combo->findData(other));
+        QCOMPARE(printer_dpi(&db, printer), other);
+    }
+    QCOMPARE(printer_dpi(&db, QStringLiteral("Zebra")), printer == QLatin1String("Zebra") ? 600 : 203);
+    QCOMPARE(printer_dpi(&db, QStringLiteral("Oficina")), printer == QLatin1String("Oficina") ? 203 : 600);
+    PrintBatchDialog reopened(nullptr, 50, 30, log.callback(), &db);
+    QCOMPARE(reopened.pdf_dpi(), shown == 600 ? 203 : 600);
 }
 
 void TestPrintBatch::escape_and_cancel_reject_without_printing() {

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -655,6 +656,65 @@ private slots:
         QCOMPARE(_script.warnings.size(), 1);
         QVERIFY2(_script.warnings.first().contains(QStringLiteral("No se pudo leer el diseño «Dañado»")),
                  qPrintable(_script.warnings.first()));
+    }
+
+    // The designer's "Elegir productos…": the products window's next
+    // "Imprimir etiquetas…" starts on that design, even past a search that hides it.
+    void designer_choice_starts_on_its_design() {
+        const qint64 other = _db->save_design(QStringLiteral("Ofertas"), 50, 30, QString::fromUtf8(PRICE_LABEL));
+        ProductsWindow window(*_db);
+        window.show();
+        window.print_with_design(other);
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("Elige los productos y pulsa «Imprimir etiquetas…»."));
+        window.print_labels_button()->click();
+        PrintLabelsDialog* dialog = window.print_labels_dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->chosen_design(), std::optional<qint64>(other));
+        QVERIFY(dialog->next_button()->isEnabled());
+        // A search that hides the design is cleared to show it.
+        dialog->design_search()->setText(QStringLiteral("Precios"));
+        QVERIFY(!dialog->chosen_design());
+        QVERIFY(dialog->select_design(other));
+        QVERIFY(dialog->design_search()->text().isEmpty());
+        QCOMPARE(dialog->chosen_design(), std::optional<qint64>(other));
+        // A design no longer in the library chooses nothing.
+        QVERIFY(!dialog->select_design(other + 100));
+        QCOMPARE(dialog->chosen_design(), std::optional<qint64>(other));
+    }
+
+    // A design made for a sheet stock starts the batch dialog filling that
+    // stock's sheets; one made for a roll, or with no stock, one per page.
+    void design_stock_sets_the_batch_mode_data() {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<bool>("sheets");
+        QTest::newRow("A4 sheet") << "Hoja A4 — 24 etiquetas (70×37)" << 70.0 << 37.0 << true;
+        QTest::newRow("Letter sheet") << "Hoja carta — 30 etiquetas (66.7×25.4)" << 66.7 << 25.4 << true;
+        QTest::newRow("roll") << "Térmica 50×30 mm" << 50.0 << 30.0 << false;
+        QTest::newRow("no stock") << QString() << 70.0 << 37.0 << false;
+        QTest::newRow("sheet of another size") << "Hoja A4 — 24 etiquetas (70×37)" << 50.0 << 30.0 << false;
+    }
+    void design_stock_sets_the_batch_mode() {
+        QFETCH(QString, stock);
+        QFETCH(double, w);
+        QFETCH(double, h);
+        QFETCH(bool, sheets);
+        QString document = QString::fromUtf8(PRICE_LABEL);
+        if (!stock.isEmpty())
+            document.replace(document.size() - 1, 1, QStringLiteral(", \"stock\": \"%1\"}").arg(stock));
+        _db->save_design(QStringLiteral("Precios"), w, h, document, _design);
+        ProductsWindow window(*_db);
+        PrintLabelsDialog* dialog = open_print_labels(window);
+        QVERIFY(dialog);
+        dialog->next_button()->click();
+        PrintBatchDialog* batch = dialog->batch_dialog();
+        QVERIFY(batch);
+        QCOMPARE(batch->mode_sheet->isChecked(), sheets);
+        QCOMPARE(batch->mode_roll->isChecked(), !sheets);
+        QCOMPARE(batch->sheet_combo->isEnabled(), sheets);
+        if (sheets) QCOMPARE(batch->current_stock().name, stock);
     }
 
     void csv_rows_without_importing() {

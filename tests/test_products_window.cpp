@@ -31,6 +31,7 @@
 #include "store/database.h"
 #include "test_support.h"
 #include "ui/app/app.h"
+#include "ui/common/csv_mapping.h"
 #include "ui/common/dialogs.h"
 #include "ui/library/library.h"
 #include "ui/products/import_dialog.h"
@@ -660,6 +661,25 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(window.model()->index(19999, 0).data().toString(), QStringLiteral("Producto 19999"));
         QVERIFY(window.model()->pages_read() <= 5);
+    }
+
+    // A very long cell starts in a column of bounded width, elided, its
+    // whole text in the tooltip; short cells keep their own width.
+    void mapping_preview_bounds_long_cells() {
+        catalog::CsvTable table;
+        table.header = {QStringLiteral("nombre"), QStringLiteral("notas")};
+        const QString notes = QStringLiteral("Queso de oveja curado en cueva durante doce meses, ").repeated(8);
+        table.rows.push_back({2, {QStringLiteral("Queso"), notes}});
+        CsvMappingTable mapping(table, nullptr);
+        mapping.resize(800, 300);
+        mapping.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mapping));
+        QVERIFY2(mapping.columnWidth(1) <= CsvMappingTable::MAX_COLUMN_PX,
+                 qPrintable(QString::number(mapping.columnWidth(1))));
+        QVERIFY(mapping.columnWidth(0) < CsvMappingTable::MAX_COLUMN_PX);
+        QCOMPARE(mapping.item(1, 1)->toolTip(), notes);
+        QVERIFY(mapping.item(1, 1)->text().size() < notes.size());
+        QVERIFY(mapping.item(1, 0)->toolTip().isEmpty());
     }
 
     void import_with_mapping_and_report() {

@@ -105,6 +105,29 @@ private slots:
         QVERIFY(d.extra.empty());
     }
 
+    // The stock a label was made for follows its items, only when one was chosen.
+    void stock_written_as_read_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("written");
+        const QString items = QStringLiteral(R"({"items": [{"kind": "rect", "x": 0.0, "y": 0.0, "w": 1.0, "h": 15.0, )"
+                                             R"("rot": 0.0, "fill": "#80ff0000", "border": "#00333333"}])");
+        QTest::newRow("none") << items + QLatin1Char('}') << QString() << items + QLatin1Char('}');
+        const QString with_stock = items + QStringLiteral(R"json(, "stock": "Hoja A4 \u2014 24 etiquetas (70\u00d737)"})json");
+        QTest::newRow("a built-in sheet") << with_stock << QStringLiteral("Hoja A4 — 24 etiquetas (70×37)") << with_stock;
+        QTest::newRow("not a text") << items + QStringLiteral(R"(, "stock": 12})") << QString()
+                                    << items + QLatin1Char('}');
+    }
+    void stock_written_as_read() {
+        QFETCH(QString, text);
+        QFETCH(QString, stock);
+        QFETCH(QString, written);
+        const RecordsRead read = read_records(text);
+        QVERIFY2(!read.error, qPrintable(read.error.value_or(QString())));
+        QCOMPARE(read.stock, stock);
+        QCOMPARE(write_records(read.records, read.stock), written);
+    }
+
     void members_read() {
         const RecordsRead read = read_records(full_document());
         const ElementRecord& image = read.records[0];

@@ -5,9 +5,12 @@
 #include <QTest>
 
 #include "stock/catalogue.h"
+#include "stock/print_settings.h"
+#include "store/database.h"
 #include "stock/search.h"
 #include "stock/sheet_layout.h"
 #include "stock/templates.h"
+#include "test_support.h"
 
 Q_DECLARE_METATYPE(QRectF)
 
@@ -41,6 +44,10 @@ private slots:
     void size_matching();
     void search_data();
     void search();
+
+    void system_paper_data();
+    void system_paper();
+    void shop_paper_is_kept_once();
 };
 
 namespace {
@@ -624,6 +631,54 @@ void TestStock::search() {
         QCOMPARE(search.matches(i, filter), names.contains(stocks[i].name));
     QCOMPARE(stock::size_text(66.675, 25.4),
              QStringLiteral("66.7") + QChar(0x00D7) + QStringLiteral("25.4 mm"));
+}
+
+void TestStock::system_paper_data() {
+    QTest::addColumn<QByteArray>("all");
+    QTest::addColumn<QByteArray>("paper");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("expected");
+    // What glibc's locale data gives, whether or not the locale is installed here.
+    QTest::newRow("Spain") << QByteArray() << QByteArray() << QByteArray("es_ES.UTF-8") << "A4";
+    QTest::newRow("Mexico") << QByteArray() << QByteArray() << QByteArray("es_MX.UTF-8") << "LETTER";
+    QTest::newRow("Chile") << QByteArray() << QByteArray() << QByteArray("es_CL.UTF-8") << "LETTER";
+    QTest::newRow("Argentina") << QByteArray() << QByteArray() << QByteArray("es_AR.UTF-8") << "A4";
+    QTest::newRow("United States") << QByteArray() << QByteArray() << QByteArray("en_US.UTF-8") << "LETTER";
+    QTest::newRow("United Kingdom") << QByteArray() << QByteArray() << QByteArray("en_GB.UTF-8") << "A4";
+    QTest::newRow("French Canada") << QByteArray() << QByteArray() << QByteArray("fr_CA.UTF-8") << "LETTER";
+    QTest::newRow("Philippines") << QByteArray() << QByteArray() << QByteArray("fil_PH") << "LETTER";
+    QTest::newRow("C") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << "A4";
+    // LC_PAPER over LANG, LC_ALL over both.
+    QTest::newRow("LC_PAPER over LANG") << QByteArray() << QByteArray("es_MX.UTF-8") << QByteArray("es_ES.UTF-8")
+                                        << "LETTER";
+    QTest::newRow("LC_ALL over LC_PAPER") << QByteArray("es_ES.UTF-8") << QByteArray("en_US.UTF-8")
+                                          << QByteArray("en_US.UTF-8") << "A4";
+}
+
+void TestStock::system_paper() {
+    QFETCH(QByteArray, all);
+    QFETCH(QByteArray, paper);
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, expected);
+    const LocaleEnvironment environment(all, paper, lang);
+    QCOMPARE(stock::system_paper(), expected);
+}
+
+void TestStock::shop_paper_is_kept_once() {
+    QTemporaryDir dir;
+    Database db(dir.filePath(QStringLiteral("orlimba.db")));
+    {
+        // Nothing printed yet: the system's paper, and nothing written.
+        const LocaleEnvironment mexico({}, {}, "es_MX.UTF-8");
+        QCOMPARE(stock::shop_paper(db), QStringLiteral("LETTER"));
+        QCOMPARE(db.get_setting(QStringLiteral("paper")), QString());
+        stock::set_shop_paper(db, QStringLiteral("LETTER"));
+        stock::set_shop_paper(db, QStringLiteral("Folio"));  // no automatic grid of that paper
+    }
+    // Run later from a terminal of another country: the shop's paper stays.
+    const LocaleEnvironment spain({}, {}, "es_ES.UTF-8");
+    QCOMPARE(stock::system_paper(), QStringLiteral("A4"));
+    QCOMPARE(stock::shop_paper(db), QStringLiteral("LETTER"));
 }
 
 QTEST_GUILESS_MAIN(TestStock)

@@ -274,11 +274,12 @@ private slots:
         const int more = combo->count() - 1;
         QCOMPARE(combo->itemText(more), QStringLiteral("Más plantillas…"));
 
-        // Cancelled: back on "Personalizado", the size unchanged.
+        // Cancelled: the size unchanged, and the selector names the stock of
+        // that size again.
         combo->setCurrentIndex(more);
         QCOMPARE(script->calls, 1);
         QCOMPARE(script->offered, stock::all_stocks().size());
-        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->currentText(), QStringLiteral("Térmica 50×30 mm"));
         QCOMPARE(window.scene()->width_mm(), 50.0);
         QCOMPARE(window.scene()->height_mm(), 30.0);
 

@@ -298,7 +298,8 @@ private slots:
         QCOMPARE(dialog.sheet_combo->count(), 2);
         QCOMPARE(dialog.sheet_combo->itemText(0), QStringLiteral("A4 — rejilla automática"));
         QCOMPARE(dialog.sheet_combo->itemText(1), QStringLiteral("Carta — rejilla automática"));
-        QCOMPARE(dialog.sheet_combo->currentIndex(), 1);
+        // The grid of the system's paper first (test_print_batch's automatic_grid_is_the_shop_paper).
+        QCOMPARE(dialog.sheet_combo->currentData().toString(), QStringLiteral("auto:") + stock::system_paper());
         dialog.mode_sheet->setChecked(true);
         dialog.sheet_combo->setCurrentIndex(0);
         dialog.qty->setValue(5);

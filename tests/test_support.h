@@ -2,6 +2,7 @@
 // Small helpers shared by the test programs.
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,3 +62,30 @@ inline Run run_program(QProcess& child, const QString& program, const QStringLis
     result.err = QString::fromUtf8(child.readAllStandardError());
     return result;
 }
+
+// Sets the locale variables LC_ALL, LC_PAPER and LANG (an empty value
+// unsets one) for one case, and puts them back when it goes.
+class LocaleEnvironment {
+public:
+    LocaleEnvironment(const QByteArray& all, const QByteArray& paper, const QByteArray& lang) {
+        for (const char* name : NAMES) _saved.append(qgetenv(name));
+        set("LC_ALL", all);
+        set("LC_PAPER", paper);
+        set("LANG", lang);
+    }
+    ~LocaleEnvironment() {
+        for (int i = 0; i < 3; ++i) set(NAMES[i], _saved[i]);
+    }
+    LocaleEnvironment(const LocaleEnvironment&) = delete;
+    LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
+
+private:
+    static constexpr const char* NAMES[3] = {"LC_ALL", "LC_PAPER", "LANG"};
+    static void set(const char* name, const QByteArray& value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QByteArrayList _saved;
+};

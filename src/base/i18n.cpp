@@ -674,7 +674,7 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("El importe no cabe en el código de peso."), QStringLiteral("The price does not fit in the weighed-goods code.")},
     {QStringLiteral("El peso no cabe en el código de peso."), QStringLiteral("The weight does not fit in the weighed-goods code.")},
     {QStringLiteral("«{name}» no se vende al peso: su unidad ha de ser kg o g."), QStringLiteral("«{name}» is not sold by weight: its unit must be kg or g.")},
-     QStringLiteral("{n} chosen products are not shown by this search.")},    {QStringLiteral("Cursiva"), QStringLiteral("Italic")},
+    {QStringLiteral("Cursiva"), QStringLiteral("Italic")},
     {QStringLiteral("Subrayado"), QStringLiteral("Underline")},
     {QStringLiteral("Tamaño de letra"), QStringLiteral("Font size")},
     {QStringLiteral("Ajustar al cuadro"), QStringLiteral("Shrink to fit")},
@@ -695,6 +695,15 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
      QStringLiteral("With “Same size on every label”, {n} value takes the letters below 6 pt: {names}.")},
     {QStringLiteral("Con «Mismo tamaño en todas las etiquetas», {n} valores dejan la letra por debajo de 6 pt: {names}."),
      QStringLiteral("With “Same size on every label”, {n} values take the letters below 6 pt: {names}.")},
+    {QStringLiteral("Esta etiqueta tiene campos ({fields}). ¿Imprimirla para productos?"), QStringLiteral("This label has fields ({fields}). Print it for products?")},
+    {QStringLiteral("Elegir productos…"), QStringLiteral("Choose products…")},
+    {QStringLiteral("Solo «{producto}»"), QStringLiteral("Only «{producto}»")},
+    {QStringLiteral("Imprimir tal cual"), QStringLiteral("Print as it is")},
+    {QStringLiteral("No se puede imprimir «{name}» con esta etiqueta: {reason}"), QStringLiteral("«{name}» cannot be printed with this label: {reason}")},
+    {QStringLiteral("Elige los productos y pulsa «Imprimir etiquetas…»."), QStringLiteral("Choose the products and press «Print labels…».")},
+    {QStringLiteral("Escalar el diseño…"), QStringLiteral("Scale the design…")},
+    {QStringLiteral("Escalar el diseño"), QStringLiteral("Scale the design")},
+    {QStringLiteral("Al cambiar el tamaño, cada elemento cambia de lugar y de tamaño con la etiqueta."), QStringLiteral("When the size changes, every element moves and resizes with the label.")},
 };
 
 namespace {

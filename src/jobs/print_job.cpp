@@ -9,6 +9,8 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/i18n.h"
 #include "base/user_file.h"
@@ -257,17 +259,44 @@ void remember_output_folder(Database* store, const QString& path) {
     }
 }
 
-int chosen_print_dpi(Database* store) {
+namespace {
+
+QString printer_dpi_setting(const QString& printer) {
+    return QStringLiteral("printer/%1/dpi").arg(printer);
+}
+
+bool offered_dpi(int dpi) {
+    return std::find(output::PDF_RESOLUTIONS.begin(), output::PDF_RESOLUTIONS.end(), dpi) !=
+           output::PDF_RESOLUTIONS.end();
+}
+
+}  // namespace
+
+int printer_dpi(Database* store, const QString& printer) {
     if (!store) return output::DEFAULT_PDF_DPI;
     try {
-        const int stored = store->get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)).toInt();
-        if (std::find(output::PDF_RESOLUTIONS.begin(), output::PDF_RESOLUTIONS.end(), stored) !=
-            output::PDF_RESOLUTIONS.end())
-            return stored;
+        if (!printer.isEmpty()) {
+            const int remembered = store->get_setting(printer_dpi_setting(printer)).toInt();
+            if (offered_dpi(remembered)) return remembered;
+        }
+        const int last = store->get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)).toInt();
+        if (offered_dpi(last)) return last;
     } catch (const std::exception& e) {
-        qWarning("print resolution setting not read: %s", e.what());
+        qWarning("printer resolution not read: %s", e.what());
     }
     return output::DEFAULT_PDF_DPI;
+}
+
+void remember_printer_dpi(Database* store, const QString& printer, int dpi) {
+    if (!store || !offered_dpi(dpi)) return;
+    try {
+        std::vector<std::pair<QString, QString>> settings{
+            {QString::fromLatin1(output::PDF_DPI_SETTING), QString::number(dpi)}};
+        if (!printer.isEmpty()) settings.emplace_back(printer_dpi_setting(printer), QString::number(dpi));
+        store->set_settings(settings);
+    } catch (const std::exception& e) {
+        qWarning("printer resolution not stored: %s", e.what());
+    }
 }
 
 QString fit_notice(const PrintJob& job) {

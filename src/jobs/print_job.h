@@ -108,10 +108,15 @@ QString proposed_output_path(Database* store, const QString& file_name);
 // Remembers the folder of `path` (a file just written) for the next proposal.
 void remember_output_folder(Database* store, const QString& path);
 
-// The resolution the shop prints at, as the batch dialog remembers it
-// (output::PDF_DPI_SETTING): one of output::PDF_RESOLUTIONS, the default
-// when none (or no store, or an unreadable one) is remembered.
-int chosen_print_dpi(Database* store);
+// The resolution in dots per inch a job for `printer` (its settings key,
+// stock::printer_key) is made at: the one remembered for that printer, else
+// the one last chosen for any, else output::DEFAULT_PDF_DPI; always one of
+// output::PDF_RESOLUTIONS. Without a store, the default.
+int printer_dpi(Database* store, const QString& printer);
+// Remembers `dpi` for `printer` (none: only as the last chosen for any).
+// A store that cannot be written keeps what it had, with a warning line.
+void remember_printer_dpi(Database* store, const QString& printer, int dpi);
+
 
 // The test label of a label printer (label_printer::draw_test_label), one
 // copy at the printer's label size, sent as run_print_job sends a job.

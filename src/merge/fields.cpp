@@ -1,5 +1,8 @@
 #include "merge/fields.h"
 
+#include <QSet>
+
+#include "model/records.h"
 #include "store/database.h"
 #include "store/units.h"
 
@@ -135,8 +138,6 @@ void read_template(const QString& text, Literal literal, Field field) {
             i += 2;
             continue;
         }
-        // A field runs to the next "}"; a "{" before it means this one was
-        // never a field ("{a{b}" keeps "{a" and reads "{b}").
         const qsizetype close = text.indexOf(QLatin1Char('}'), i + 1);
         const qsizetype reopen = text.indexOf(QLatin1Char('{'), i + 1);
         if (close < 0 || (reopen >= 0 && reopen < close)) {
@@ -192,6 +193,34 @@ std::optional<std::pair<double, QString>> unit_price(const Product& product) {
     const std::optional<units::BaseAmount> base = units::in_base_unit(*product.net_quantity, *product.unit);
     if (!base) return std::nullopt;
     return std::make_pair(*product.price / base->amount, base->unit);
+}
+
+QStringList field_markers(const QString& text) {
+    QStringList markers;
+    if (!has_fields(text)) return markers;
+    read_template(
+        text, [](QChar) {}, [&markers](const QString&, const QString& marker) { markers << marker; });
+    return markers;
+}
+
+QStringList design_fields(const std::vector<ElementRecord>& records) {
+    QStringList markers;
+    QSet<QString> keys;
+    for (const ElementRecord& record : records) {
+        QString text;
+        if (record.kind == ElementRecord::Kind::Text)
+            text = record.text;
+        else if (record.kind == ElementRecord::Kind::Barcode)
+            text = record.code;
+        for (const QString& marker : field_markers(text)) {
+            // "{name}" and "{nombre}" are one field: named once, as first written.
+            const QString key = field_key(marker.mid(1, marker.size() - 2));
+            if (key.isEmpty() || keys.contains(key)) continue;
+            keys.insert(key);
+            markers << marker;
+        }
+    }
+    return markers;
 }
 
 LabelFields product_fields(const Product& product, const PriceFormatter& price, const QDate& today,

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+struct ElementRecord;
 struct Product;
 
 namespace merge {
@@ -88,6 +89,15 @@ QStringList fields_in(const QString& text);
 // True when `text` holds any field marker or escaped brace, so a label
 // whose texts hold none can skip substitution.
 bool has_fields(const QString& text);
+
+// The "{field}" markers of `text` in order, as typed ("{Precio}"), read as
+// substitute() reads them: escaped braces and unclosed markers are no field.
+QStringList field_markers(const QString& text);
+
+// The fields a design fills, in document order (topmost element first, each
+// element's text or barcode data), each named once by its first marker:
+// "{nombre}" and "{name}" are one field. Empty for a design without fields.
+QStringList design_fields(const std::vector<ElementRecord>& records);
 
 // The standard fields of a product: name, code, price through `price`
 // (empty without a price), category, notes, `today` as `style` writes dates;

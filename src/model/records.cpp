@@ -311,16 +311,20 @@ RecordsRead read_records(const QString& text) {
                 if (auto record = record_from_json(object)) result.records.push_back(std::move(*record));
             }
         }
+        const auto stock = document.find("stock");
+        if (stock != document.end() && stock->is_string())
+            result.stock = QString::fromStdString(stock->get<std::string>());
     } catch (const std::exception& e) {
         result.error = QString::fromUtf8(e.what());
     }
     return result;
 }
 
-QString write_records(const std::vector<ElementRecord>& records) {
+QString write_records(const std::vector<ElementRecord>& records, const QString& stock) {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const ElementRecord& record : records) array.push_back(record_to_json(record));
     nlohmann::ordered_json document;
     document["items"] = std::move(array);
+    if (!stock.isEmpty()) document["stock"] = stock.toStdString();
     return QString::fromStdString(json_writer::write_compact(document));
 }

@@ -107,6 +107,8 @@ std::optional<ElementRecord> record_from_json(const nlohmann::ordered_json& obje
 struct RecordsRead {
     // The records read, in document order (topmost element first).
     std::vector<ElementRecord> records;
+    // The stock the label was made for, by name ("stock"); empty when none was chosen.
+    QString stock;
     // Why reading stopped early, when it did; the records before it are kept.
     std::optional<QString> error;
 };
@@ -116,8 +118,9 @@ struct RecordsRead {
 RecordsRead read_records(const QString& text);
 
 // The compact, pure-ASCII document text {"items": [...]} of `records`, in
-// their order.
-QString write_records(const std::vector<ElementRecord>& records);
+// their order, then {"stock": name} only when a stock was chosen: a
+// document without one reads and writes as it always did.
+QString write_records(const std::vector<ElementRecord>& records, const QString& stock = QString());
 
 // Everything needed to draw one label: its size (kept beside the document in
 // the store) and its elements, topmost first.

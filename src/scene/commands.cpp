@@ -1,6 +1,8 @@
 #include "scene/commands.h"
 
 #include <QGraphicsScene>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "scene/items.h"
@@ -78,22 +80,58 @@ bool PropertyCommand::mergeWith(const QUndoCommand* other) {
 // ---------------------------------------------------------------------------
 
 LabelSizeCommand::LabelSizeCommand(LabelDocument* document, double width_before, double height_before,
-                                   double width_after, double height_after)
-    : QUndoCommand(QStringLiteral("Tamaño de la etiqueta")),
+                                   const QString& stock_before, double width_after, double height_after,
+                                   const QString& stock_after, const QString& text)
+    : QUndoCommand(text),
       _document(document),
       _width_before(width_before),
       _height_before(height_before),
+      _stock_before(stock_before),
       _width_after(width_after),
-      _height_after(height_after) {}
+      _height_after(height_after),
+      _stock_after(stock_after) {}
 
 void LabelSizeCommand::redo() {
-    _document->_apply_label_size(_width_after, _height_after);
+    _document->_apply_label_size(_width_after, _height_after, _stock_after);
     QUndoCommand::redo();
 }
 
 void LabelSizeCommand::undo() {
     QUndoCommand::undo();
-    _document->_apply_label_size(_width_before, _height_before);
+    _document->_apply_label_size(_width_before, _height_before, _stock_before);
+}
+
+ElementRecord scaled_record(const ElementRecord& record, double sx, double sy) {
+    ElementRecord scaled = record;
+    const double cx = (record.x + record.w / 2.0) * sx;
+    const double cy = (record.y + record.h / 2.0) * sy;
+    // The box's own sides lie across the label's when it is turned a quarter.
+    const double turn = std::fmod(std::abs(record.rot), 180.0);
+    const bool crosswise = std::abs(turn - 90.0) < 45.0;
+    double fw = crosswise ? sy : sx;
+    double fh = crosswise ? sx : sy;
+    if (record.kind == ElementRecord::Kind::Image) fw = fh = std::min(sx, sy);
+    scaled.w = std::max(MIN_MM, record.w * fw);
+    scaled.h = std::max(MIN_MM, record.h * fh);
+    scaled.x = cx - scaled.w / 2.0;
+    scaled.y = cy - scaled.h / 2.0;
+    return scaled;
+}
+
+ScaleDesignCommand::ScaleDesignCommand(LabelDocument* document, const QList<ResizableItem*>& items,
+                                       double width_after, double height_after, const QString& stock_after)
+    : LabelSizeCommand(document, document->width_mm(), document->height_mm(), document->stock(), width_after,
+                       height_after, stock_after, QStringLiteral("Escalar el diseño")) {
+    const double sx = width_after / document->width_mm();
+    const double sy = height_after / document->height_mm();
+    std::vector<ElementRecord> before;
+    std::vector<ElementRecord> after;
+    for (const ResizableItem* item : items) {
+        before.push_back(item->to_record());
+        after.push_back(scaled_record(before.back(), sx, sy));
+    }
+    if (!items.isEmpty())
+        new PropertyCommand(items, std::move(before), std::move(after), QStringLiteral("Escalar"), QString(), this);
 }
 
 // ---------------------------------------------------------------------------

@@ -65,12 +65,13 @@ private:
     QString _merge_key;
 };
 
-// The label's size changing; child commands (elements brought back onto a
-// smaller label) are done after the size and undone before it.
+// The label's size and stock changing; child commands (elements brought
+// back onto a smaller label) are done after the size and undone before it.
 class LabelSizeCommand : public QUndoCommand {
 public:
-    LabelSizeCommand(LabelDocument* document, double width_before, double height_before, double width_after,
-                     double height_after);
+    LabelSizeCommand(LabelDocument* document, double width_before, double height_before,
+                     const QString& stock_before, double width_after, double height_after,
+                     const QString& stock_after, const QString& text = QStringLiteral("Tamaño de la etiqueta"));
 
     void redo() override;
     void undo() override;
@@ -79,9 +80,25 @@ private:
     LabelDocument* _document;
     double _width_before;
     double _height_before;
+    QString _stock_before;
     double _width_after;
     double _height_after;
+    QString _stock_after;
 };
+
+// "Escalar el diseño": the label's size and stock changing with every one
+// of `items` scaled with it, its centre and box by the label's change across
+// and down, in one step. Pictures keep their proportions (the smaller
+// factor); a box turned a quarter takes the factors crosswise.
+class ScaleDesignCommand : public LabelSizeCommand {
+public:
+    ScaleDesignCommand(LabelDocument* document, const QList<ResizableItem*>& items, double width_after,
+                       double height_after, const QString& stock_after);
+};
+
+// `record` with its centre and box scaled by `sx` across and `sy` down, as
+// ScaleDesignCommand scales each element.
+ElementRecord scaled_record(const ElementRecord& record, double sx, double sy);
 
 // The driving barcode's data changing (one PropertyCommand child), together
 // with the width its box gives back on leaving QR, so undo and redo restore

@@ -176,10 +176,10 @@ LabelDesign LabelDocument::design() const {
 }
 
 QString LabelDocument::document_text() const {
-    return write_document(_scene->content_items());
+    return write_records(records_of(_scene->content_items()), _stock);
 }
 
-void LabelDocument::reset(const LabelDesign& design) {
+void LabelDocument::reset(const LabelDesign& design, const QString& stock) {
     _stack->clear();
     _barcode = nullptr;
     const QList<ResizableItem*> old = _scene->content_items();
@@ -189,6 +189,7 @@ void LabelDocument::reset(const LabelDesign& design) {
         std::unique_ptr<ResizableItem> doomed(item);
     }
     _scene->set_label_size(design.width_mm, design.height_mm);
+    _stock = stock;
     const QList<ResizableItem*> added = ::add_records(design.records, *_scene);
     for (ResizableItem* item : added)
         if (auto* barcode = qgraphicsitem_cast<BarcodeItem*>(item)) _barcode = barcode;
@@ -211,7 +212,8 @@ void LabelDocument::_set_barcode_ref(BarcodeItem* barcode) {
     _barcode = barcode;
 }
 
-void LabelDocument::_apply_label_size(double width_mm, double height_mm) {
+void LabelDocument::_apply_label_size(double width_mm, double height_mm, const QString& stock) {
+    _stock = stock;
     _scene->set_label_size(width_mm, height_mm);
     emit label_size_changed(width_mm, height_mm);
 }
@@ -377,11 +379,15 @@ void LabelDocument::set_barcode(const QString& code, const QString& symbology) {
     add_records({record}, QStringLiteral("Código de barras"), false);
 }
 
-void LabelDocument::set_label_size(double width_mm, double height_mm) {
+void LabelDocument::set_label_size(double width_mm, double height_mm, const QString& stock, bool scale) {
     const double old_w = _scene->width_mm();
     const double old_h = _scene->height_mm();
-    if (width_mm == old_w && height_mm == old_h) return;
-    auto command = std::make_unique<LabelSizeCommand>(this, old_w, old_h, width_mm, height_mm);
+    if (width_mm == old_w && height_mm == old_h && stock == _stock) return;
+    if (scale) {
+        _stack->push(new ScaleDesignCommand(this, elements(), width_mm, height_mm, stock));
+        return;
+    }
+    auto command = std::make_unique<LabelSizeCommand>(this, old_w, old_h, _stock, width_mm, height_mm, stock);
     QList<ResizableItem*> moved;
     std::vector<ElementRecord> before;
     std::vector<ElementRecord> after;

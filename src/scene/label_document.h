@@ -64,11 +64,15 @@ public:
     QString document_text() const;
     double width_mm() const;
     double height_mm() const;
+    // The stock the label is made for, by name, kept in the document text;
+    // empty when none was chosen or the size was since set by hand.
+    const QString& stock() const { return _stock; }
 
     // Replaces the whole design without an undo step (loading, a new label):
     // the stack is emptied and clean; the driving barcode becomes the last
     // barcode element in record order.
-    void reset(const LabelDesign& design);
+    // `stock` names the stock the label was made for (none: empty).
+    void reset(const LabelDesign& design, const QString& stock = QString());
 
     // The elements, topmost first.
     QList<ResizableItem*> elements() const;
@@ -119,7 +123,11 @@ public:
     // label that would end off the new one come back onto it in the same
     // step: their places scale with the label, and one larger than the
     // label shrinks to fit. Elements already off the label stay put.
-    void set_label_size(double width_mm, double height_mm);
+    // A size by hand leaves no stock; `stock` names the one chosen (same
+    // step, so undo gives back the stock too). With `scale`, every element's
+    // place and size scale with the label instead ("Escalar el diseño").
+    void set_label_size(double width_mm, double height_mm, const QString& stock = QString(),
+                        bool scale = false);
 
     // Where a new element of `width_mm` × `height_mm` (unturned) covers the
     // least of the elements already there, each taken with a millimetre of
@@ -157,12 +165,13 @@ private:
     // Applies an order (topmost first), the driving barcode, the label's size.
     void _apply_order(const QList<ResizableItem*>& order);
     void _set_barcode_ref(BarcodeItem* barcode);
-    void _apply_label_size(double width_mm, double height_mm);
+    void _apply_label_size(double width_mm, double height_mm, const QString& stock);
     std::unique_ptr<LabelScene> _scene;
     // Declared after the scene so it goes first: commands hold elements.
     std::unique_ptr<QUndoStack> _stack;
     std::optional<qint64> _id;
     QString _name;
+    QString _stock;
     std::optional<QString> _stored_version;
     QString _uid;
     BarcodeItem* _barcode = nullptr;  // not owning

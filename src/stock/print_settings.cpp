@@ -1,8 +1,13 @@
 #include "stock/print_settings.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <langinfo.h>
+#include <string>
 
 #include "store/database.h"
 
@@ -23,7 +28,66 @@ double clamp_offset(double mm) {
     return std::clamp(stepped, -MAX_CALIBRATION_MM, MAX_CALIBRATION_MM);
 }
 
+const QString PAPER_SETTING = QStringLiteral("paper");
+const QString LETTER = QStringLiteral("LETTER");
+const QString A4 = QStringLiteral("A4");
+
+// What glibc's locale data says for the locale the environment names, or
+// an empty text when that locale is not installed here.
+QString glibc_paper() {
+#if defined(__GLIBC__) && defined(_NL_PAPER_HEIGHT)
+    const char* current = std::setlocale(LC_PAPER, nullptr);
+    const std::string previous = current ? current : "C";
+    if (!std::setlocale(LC_PAPER, "")) return {};
+    // glibc answers these two with the number itself in place of a pointer.
+    const auto height = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
+    const auto width = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
+    std::setlocale(LC_PAPER, previous.c_str());
+    if (height == 279 && width == 216) return LETTER;
+    if (height == 297 && width == 210) return A4;
+#endif
+    return {};
+}
+
+// The locale the environment names for paper, as POSIX ranks the variables.
+QString paper_locale_name() {
+    for (const char* name : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty()) return value;
+    }
+    return {};
+}
+
 }  // namespace
+
+QString system_paper() {
+    const QString glibc = glibc_paper();
+    if (!glibc.isEmpty()) return glibc;
+    // "es_MX.UTF-8@euro" names the territory before the dot.
+    QString name = paper_locale_name();
+    name = name.left(name.indexOf(QLatin1Char('.'))).section(QLatin1Char('@'), 0, 0);
+    const QLocale locale = name.isEmpty() ? QLocale::system() : QLocale(name);
+    // The territories whose locales take Letter in glibc's data.
+    static const QList<QLocale::Territory> letter = {
+        QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,    QLocale::Philippines,
+        QLocale::PuertoRico,   QLocale::Bolivia,    QLocale::Chile,     QLocale::Colombia,
+        QLocale::CostaRica,    QLocale::Guatemala,  QLocale::Nicaragua, QLocale::Panama,
+        QLocale::ElSalvador,   QLocale::Venezuela,
+    };
+    // A name QLocale does not know comes back as "C": no territory, A4.
+    if (locale.language() == QLocale::C) return A4;
+    return letter.contains(locale.territory()) ? LETTER : A4;
+}
+
+QString shop_paper(Database& db) {
+    const QString stored = db.get_setting(PAPER_SETTING);
+    if (stored == LETTER || stored == A4) return stored;
+    return system_paper();
+}
+
+void set_shop_paper(Database& db, const QString& paper) {
+    if (paper == LETTER || paper == A4) db.set_setting(PAPER_SETTING, paper);
+}
 
 QString design_stock(Database& db, qint64 design_id) {
     return db.get_setting(design_key(design_id));

@@ -28,6 +28,18 @@ void set_calibration_offset(Database& db, const QString& printer, QPointF offset
 bool roll_rotated(Database& db, const QString& printer);
 void set_roll_rotated(Database& db, const QString& printer, bool rotated);
 
+// The paper of the system: "LETTER" or "A4". glibc's paper height and
+// width for LC_PAPER (LC_ALL over it, then LANG) when that locale is
+// installed, otherwise the territory that variable names: Letter where
+// glibc's locale data gives it (the United States, Canada, Mexico, the
+// Philippines and most of Central and South America), A4 elsewhere.
+QString system_paper();
+// The paper of the shop's automatic grids: the one it last printed an
+// automatic grid on, kept in the store so it never changes with the
+// terminal; system_paper() until then.
+QString shop_paper(Database& db);
+void set_shop_paper(Database& db, const QString& paper);
+
 // The printer of the last job, so the dialogs open on it; empty at first.
 QString last_printer(Database& db);
 void set_last_printer(Database& db, const QString& printer);

@@ -94,6 +94,12 @@ void OrlimbaApp::open_design(qint64 design_id) {
 
 void OrlimbaApp::_open_designer(std::unique_ptr<DesignerWindow> window) {
     window->on_close = [this](DesignerWindow* closed) { _designer_closed(closed); };
+    // "Elegir productos…" of a design with fields: the products window, its
+    // "Imprimir etiquetas…" on that design.
+    window->set_choose_products([this](qint64 design_id) {
+        show_products();
+        if (_products) _products->print_with_design(design_id);
+    });
     _designer.reset(window.release());
     library->hide();
     _designer->show();

@@ -37,12 +37,20 @@ CsvMappingTable::CsvMappingTable(const catalog::CsvTable& table, QWidget* parent
     for (int r = 0; r < shown; ++r) {
         const catalog::CsvRow& row = table.rows[static_cast<std::size_t>(r)];
         row_labels << QString::number(row.line);
-        for (int c = 0; c < columns && c < row.cells.size(); ++c)
-            setItem(r + 1, c, new QTableWidgetItem(preview_text(row.cells[c])));
+        for (int c = 0; c < columns && c < row.cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(preview_text(row.cells[c]));
+            if (item->text() != row.cells[c]) item->setToolTip(row.cells[c]);
+            setItem(r + 1, c, item);
+        }
     }
     setVerticalHeaderLabels(row_labels);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     resizeColumnsToContents();
+    // One long description must not push the other columns out of sight;
+    // the user can still widen it by hand.
+    setTextElideMode(Qt::ElideRight);
+    for (int c = 0; c < columns; ++c)
+        if (columnWidth(c) > MAX_COLUMN_PX) setColumnWidth(c, MAX_COLUMN_PX);
 }
 
 std::vector<catalog::Field> CsvMappingTable::mapping() const {

@@ -18,6 +18,8 @@ class CsvMappingTable : public QTableWidget {
 public:
     // Rows of the file shown under the boxes.
     static constexpr int PREVIEW_ROWS = 20;
+    // Widest a column starts: a long cell is elided, its whole text in its tooltip.
+    static constexpr int MAX_COLUMN_PX = 260;
 
     CsvMappingTable(const catalog::CsvTable& table, QWidget* parent);
 

@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 
 namespace {
@@ -69,6 +70,20 @@ QMessageBox::StandardButton Dialogs::question(QWidget* parent, const QString& ti
                                               QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton default_button) {
     return message_box(QMessageBox::Question, parent, title, text, buttons, default_button);
+}
+
+int Dialogs::choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                    int default_index, int cancel_index) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QList<QPushButton*> pushed;
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        pushed << box.addButton(buttons[i], i == cancel_index ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    if (default_index >= 0 && default_index < pushed.size()) box.setDefaultButton(pushed[default_index]);
+    if (cancel_index >= 0 && cancel_index < pushed.size()) box.setEscapeButton(pushed[cancel_index]);
+    box.exec();
+    const auto index = pushed.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return index >= 0 ? static_cast<int>(index) : cancel_index;
 }
 
 void Dialogs::warning(QWidget* parent, const QString& title, const QString& text) {

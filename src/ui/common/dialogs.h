@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -43,6 +44,11 @@ public:
     virtual QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
                                                  QMessageBox::StandardButtons buttons,
                                                  QMessageBox::StandardButton default_button);
+    // A question answered by one of `buttons` (their texts, left to right);
+    // returns the index of the one pressed. `default_index` is what Enter
+    // presses; `cancel_index` is what Escape or closing the box answers.
+    virtual int choice(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                       int default_index, int cancel_index);
     virtual void warning(QWidget* parent, const QString& title, const QString& text);
     virtual void critical(QWidget* parent, const QString& title, const QString& text);
 

@@ -246,8 +246,10 @@ std::optional<Template> choose_more_templates(QComboBox* combo, QWidget* parent)
         if (data.canConvert<Template>() && data.value<Template>() == *chosen) at = i;
     }
     if (at < 0) {
-        // A stock chosen once stays in the selector, just above "Más plantillas…".
-        at = combo->count() - 1;
+        // A stock chosen once stays in the selector, after the other stocks
+        // and above the entries that open the chooser ("Más plantillas…").
+        at = 1;
+        while (at < combo->count() && combo->itemData(at).canConvert<Template>()) ++at;
         combo->insertItem(at, chosen->name, QVariant::fromValue(*chosen));
     }
     combo->setCurrentIndex(at);

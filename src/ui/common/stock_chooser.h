@@ -64,7 +64,8 @@ private:
 void add_more_templates_entry(QComboBox* combo);
 bool is_more_templates_entry(const QComboBox* combo);
 // Runs the chooser (through the dialogs seam). A chosen stock becomes the
-// selector's current entry, added above "Más plantillas…" the first time,
+// selector's current entry, added after the selector's other stocks (above
+// the entries that open the chooser) the first time,
 // and is returned; a cancelled chooser puts the selector back on its first
 // entry ("Personalizado", which changes nothing) and returns none.
 std::optional<Template> choose_more_templates(QComboBox* combo, QWidget* parent);

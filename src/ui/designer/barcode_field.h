@@ -49,7 +49,7 @@ public:
     // follows after the usual pause, as for typing.
     void show_opened();
     // The line under "Datos" warns while the bars the barcode prints with at
-    // the chosen resolution (chosen_print_dpi) are too thin to scan reliably
+    // the chosen resolution (printer_dpi) are too thin to scan reliably
     // (a validation message stays until the code changes); the symbol is
     // still drawn, laid out on that resolution's dots.
     void update_scan_warning();

@@ -43,7 +43,7 @@ void DesignSession::start_new(const QString& code, const QString& symbology) {
     ElementRecord name;
     name.kind = ElementRecord::Kind::Text;
     // The product name stays Spanish in both languages: it is the label's content.
-    name.text = QStringLiteral("Nombre del producto");
+    name.text = NEW_LABEL_NAME_TEXT;
     name.x = w * 0.06;
     name.y = h * 0.06;
     name.w = w * 0.88;
@@ -78,7 +78,7 @@ void DesignSession::load(qint64 design_id) {
         driving->symbology = symbology_key(driving->symbology);
     }
     // The label keeps the stored size exactly; the spinners show one decimal.
-    _document.reset(LabelDesign{row->width_mm, row->height_mm, std::move(read.records)});
+    _document.reset(LabelDesign{row->width_mm, row->height_mm, std::move(read.records)}, read.stock);
     _document.set_id(design_id);
     _document.set_name(row->name);
     _document.set_stored_version(stored_version(*row));

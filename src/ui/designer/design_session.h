@@ -12,6 +12,9 @@
 class Database;
 class LabelDocument;
 
+// The name element's text on a new label, until the user writes the product's name.
+inline const QString NEW_LABEL_NAME_TEXT = QStringLiteral("Nombre del producto");
+
 class DesignSession {
 public:
     // `db` and `document` are shared and must outlive the session.

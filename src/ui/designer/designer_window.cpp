@@ -38,6 +38,7 @@
 #include "scene/label_document.h"
 #include "scene/label_scene.h"
 #include "base/i18n.h"
+#include "merge/fields.h"
 #include "render/output.h"
 #include "render/stock_print.h"
 #include "stock/print_settings.h"
@@ -103,6 +104,7 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
     _build_actions();
     _build_panel();
     _build_units_menu();
+    _output->preview_product = [this] { return _product_preview->product(); };
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -135,6 +137,7 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
         _barcode_field->show_opened();
     } else {
         _session->start_new(_barcode_field->code_edit()->text(), _barcode_field->symbology());
+        _panel->show_document();  // the template names the new label's stock
     }
 
     // Connected once the design is there: building it is no edit.
@@ -655,11 +658,36 @@ bool DesignerWindow::_save() {
     return _store(_document->name(), id);
 }
 
+QString DesignerWindow::_proposed_name() const {
+    if (_document->id()) return _document->name();
+    for (const ElementRecord& record : _document->design().records) {
+        if (record.kind != ElementRecord::Kind::Text || record.role != QLatin1String("name")) continue;
+        // A name made of fields names every product, not this design; a new
+        // label's own text names nothing yet.
+        const QString text = record.text.simplified();
+        if (!text.isEmpty() && text != NEW_LABEL_NAME_TEXT && merge::fields_in(record.text).isEmpty())
+            return text;
+    }
+    return _document->name();
+}
+
+void DesignerWindow::set_choose_products(std::function<void(qint64 design_id)> choose) {
+    if (!choose) {
+        _output->choose_products = nullptr;
+        return;
+    }
+    _output->choose_products = [this, choose = std::move(choose)] {
+        // The products print the stored design: it is saved first.
+        if ((!_document->id() || _session->has_unsaved_changes()) && !_save()) return;
+        if (const std::optional<qint64> id = _document->id()) choose(*id);
+    };
+}
+
 bool DesignerWindow::_save_as() {
     using i18n::tr;
     _flush_barcode();
     const std::optional<QString> answer = dialogs().text_input(
-        this, tr(QStringLiteral("Guardar diseño")), tr(QStringLiteral("Nombre del diseño:")), _document->name());
+        this, tr(QStringLiteral("Guardar diseño")), tr(QStringLiteral("Nombre del diseño:")), _proposed_name());
     if (!answer) return false;
     const QString name = answer->trimmed();
     if (name.isEmpty()) return false;

@@ -61,6 +61,10 @@ public:
     // Called with this window whenever it closes (toolbar "back" or the
     // window's own close button), before the close completes.
     std::function<void(DesignerWindow*)> on_close;
+    // Offers "Elegir productos…" before printing a design with fields:
+    // `choose` gets the design's id once it is stored (saved first when it
+    // is new or changed).
+    void set_choose_products(std::function<void(qint64 design_id)> choose);
 
     Database& db() const { return _db; }
     // The design the window edits: scene, id, name, barcode and undo stack. Owned by the window.
@@ -179,6 +183,9 @@ private:
     // True when the design is stored afterwards.
     bool _save();
     bool _save_as();
+    // The name "Guardar" proposes: the design's own, or for a label never
+    // saved the plain text of its name element.
+    QString _proposed_name() const;
     // Writes the design under `name` (a new design without an id); false
     // after telling the user why it failed.
     bool _store(const QString& name, std::optional<qint64> id);

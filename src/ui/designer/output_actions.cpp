@@ -1,9 +1,11 @@
 #include "ui/designer/output_actions.h"
 
+#include <QDate>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QSet>
+#include <QStringList>
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -12,12 +14,16 @@
 
 #include "base/i18n.h"
 #include "base/user_file.h"
+#include "catalog/price.h"
 #include "jobs/label_source.h"
+#include "jobs/merge_job.h"
 #include "jobs/print_job.h"
+#include "merge/fields.h"
 #include "render/output.h"
 #include "scene/design_renderer.h"
 #include "scene/items.h"
 #include "scene/label_document.h"
+#include "stock/print_settings.h"
 #include "store/database.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/qt_helpers.h"
@@ -30,6 +36,9 @@ using i18n::tr;
 QString with_path(const QString& text, const QString& path) {
     return tr(text).replace(QStringLiteral("{path}"), path);
 }
+
+// The fields a question names: the first three, then "…".
+constexpr int NAMED_FIELDS = 3;
 
 }  // namespace
 
@@ -73,6 +82,62 @@ bool OutputActions::confirm_sample_code(const QString& title) {
     return true;
 }
 
+std::optional<std::optional<Product>> OutputActions::_ask_fill(const QString& title) {
+    const QStringList fields = merge::design_fields(design().records);
+    if (fields.isEmpty()) return std::optional<Product>();
+    QString named = fields.mid(0, NAMED_FIELDS).join(QStringLiteral(", "));
+    if (fields.size() > NAMED_FIELDS) named += QStringLiteral("…");
+    const QString text = tr(QStringLiteral("Esta etiqueta tiene campos ({fields}). ¿Imprimirla para productos?"))
+                             .replace(QStringLiteral("{fields}"), named);
+    // Buttons left to right; "Cancelar" is what Enter and Escape answer.
+    QStringList buttons;
+    int choose = -1;
+    if (choose_products) {
+        choose = static_cast<int>(buttons.size());
+        buttons << tr(QStringLiteral("Elegir productos…"));
+    }
+    const std::optional<Product> preview = preview_product ? preview_product() : std::nullopt;
+    int only = -1;
+    if (preview) {
+        only = static_cast<int>(buttons.size());
+        buttons << tr(QStringLiteral("Solo «{producto}»")).replace(QStringLiteral("{producto}"), preview->name);
+    }
+    const int as_is = static_cast<int>(buttons.size());
+    buttons << tr(QStringLiteral("Imprimir tal cual"));
+    const int cancel = static_cast<int>(buttons.size());
+    buttons << tr(QStringLiteral("Cancelar"));
+    const int answer = dialogs().choice(_window, title, text, buttons, cancel, cancel);
+    if (answer == as_is) return std::optional<Product>();
+    if (answer == only && preview) return preview;
+    if (answer == choose && choose_products) choose_products();
+    return std::nullopt;
+}
+
+output::RenderCallback OutputActions::_drawing(const std::optional<Product>& product, const QString& title) {
+    if (!product) {
+        auto renderer = std::make_shared<DesignRenderer>(design());
+        return [renderer](QPainter* painter, const QRectF& target) { renderer->render(painter, target, false); };
+    }
+    // The label as "Vista con producto" shows it: the merge job's renderer of the design's text.
+    _flush_edits();
+    auto renderer = std::make_shared<MergeRenderer>(_document().document_text(), _document().width_mm(),
+                                                    _document().height_mm());
+    merge::LabelFields fields =
+        merge::product_fields(*product, catalog::price_formatter(catalog::load_price_format(_db)),
+                              QDate::currentDate());
+    fields.set_number(1);
+    const QString problem = renderer->reject_reason(*product, fields);
+    if (!problem.isEmpty()) {
+        dialogs().warning(_window, title,
+                          tr(QStringLiteral("No se puede imprimir «{name}» con esta etiqueta: {reason}"))
+                              .replace(QStringLiteral("{name}"), product->name)
+                              .replace(QStringLiteral("{reason}"), problem));
+        return {};
+    }
+    renderer->apply(*product, fields);
+    return [renderer](QPainter* painter, const QRectF& target) { renderer->render(painter, target); };
+}
+
 QString OutputActions::proposed_output_path(const QString& suffix) const {
     QString name = _document().name();
     // Characters that folders cannot hold in a file name become "_".
@@ -98,13 +163,16 @@ void OutputActions::report_export(const QString& title, const QString& path, con
 void OutputActions::export_png() {
     _flush_edits();
     const QString title = tr(QStringLiteral("Exportar etiqueta"));
-    if (!confirm_sample_code(title)) return;
+    const std::optional<std::optional<Product>> fill = _ask_fill(title);
+    if (!fill || !confirm_sample_code(title)) return;
+    const output::RenderCallback drawing = _drawing(*fill, title);
+    if (!drawing) return;
     QString path = dialogs().save_file_name(_window, title, proposed_output_path(QStringLiteral(".png")),
                                             tr(QStringLiteral("Imagen PNG (*.png)")));
     if (path.isEmpty()) return;
     // A name without an image suffix becomes a PNG file; the suffix picks the format.
     path = output::with_image_suffix(path);
-    const QImage image = render_image(300);
+    const QImage image = output::render_image(_document().width_mm(), _document().height_mm(), 300, drawing);
     // Never over the store this design lives in.
     const user_file::Written written =
         image.isNull() ? user_file::Written::Failed : output::write_image(path, image, {_db.path()});
@@ -119,28 +187,28 @@ void OutputActions::export_png() {
 void OutputActions::export_pdf() {
     _flush_edits();
     const QString title = tr(QStringLiteral("Exportar PDF"));
-    if (!confirm_sample_code(title)) return;
+    const std::optional<std::optional<Product>> fill = _ask_fill(title);
+    if (!fill || !confirm_sample_code(title)) return;
+    const output::RenderCallback drawing = _drawing(*fill, title);
+    if (!drawing) return;
     QString path = dialogs().save_file_name(_window, title, proposed_output_path(QStringLiteral(".pdf")),
                                             tr(QStringLiteral("Documento PDF (*.pdf)")));
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-    int dpi = output::DEFAULT_PDF_DPI;
+    // Made for the printer of the last job, at the resolution remembered for it.
+    QString printer;
     try {
-        const int stored = _db.get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)).toInt();
-        if (std::find(output::PDF_RESOLUTIONS.begin(), output::PDF_RESOLUTIONS.end(), stored) !=
-            output::PDF_RESOLUTIONS.end())
-            dpi = stored;
+        printer = stock::last_printer(_db);
     } catch (const std::exception& e) {
-        qWarning("PDF resolution setting not read: %s", e.what());
+        qWarning("last printer not read: %s", e.what());
     }
+    const int dpi = printer_dpi(&_db, printer);
     // One private scene for the page: the design as it is now.
-    DesignRenderer renderer(design());
-    RepeatedLabel label([&renderer](QPainter* painter, const QRectF& target) { renderer.render(painter, target, false); },
-                        1);
+    RepeatedLabel label(drawing, 1);
     PrintJob job;
     job.labels = &label;
-    job.label_w_mm = renderer.width_mm();
-    job.label_h_mm = renderer.height_mm();
+    job.label_w_mm = _document().width_mm();
+    job.label_h_mm = _document().height_mm();
     PrintTarget target;
     target.kind = PrintTarget::Kind::Pdf;
     target.pdf_path = path;
@@ -154,8 +222,11 @@ void OutputActions::export_pdf() {
 void OutputActions::print() {
     _flush_edits();
     const QString title = tr(QStringLiteral("Imprimir"));
-    if (!confirm_sample_code(title)) return;
-    RepeatedLabel label([this](QPainter* painter, const QRectF& target) { render_label(painter, target); }, 1);
+    const std::optional<std::optional<Product>> fill = _ask_fill(title);
+    if (!fill || !confirm_sample_code(title)) return;
+    const output::RenderCallback drawing = _drawing(*fill, title);
+    if (!drawing) return;
+    RepeatedLabel label(drawing, 1);
     PrintJob job;
     job.labels = &label;
     job.label_w_mm = _document().width_mm();
@@ -181,16 +252,20 @@ void OutputActions::print() {
 
 void OutputActions::print_batch() {
     _flush_edits();
-    if (!confirm_sample_code(tr(QStringLiteral("Imprimir varias etiquetas")))) return;
+    const QString title = tr(QStringLiteral("Imprimir varias etiquetas"));
+    const std::optional<std::optional<Product>> fill = _ask_fill(title);
+    if (!fill || !confirm_sample_code(title)) return;
     // One private scene for every copy: the design as it was when the dialog opened.
-    auto renderer = std::make_shared<DesignRenderer>(design());
+    const output::RenderCallback drawing = _drawing(*fill, title);
+    if (!drawing) return;
     PrintBatchDialog dialog(
         _window, _document().width_mm(), _document().height_mm(),
-        [renderer](QPainter* painter, const QRectF& target) {
-            guarded([&renderer, painter, &target] { renderer->render(painter, target, false); });
+        [drawing](QPainter* painter, const QRectF& target) {
+            guarded([&drawing, painter, &target] { drawing(painter, target); });
         },
         &_db);
     dialog.use_store(&_db, _document().id());
+    dialog.use_design_stock(_document().stock());
     dialog.enable_csv(_document().document_text());
     dialog.exec();
     // Where the job went, as the exports say it.

@@ -8,8 +8,11 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "model/records.h"
+#include "render/output.h"
+#include "store/database.h"
 
 class Database;
 class LabelDocument;
@@ -40,6 +43,13 @@ public:
     // "Imprimir varias…": the batch dialog for the design as it stands.
     void print_batch();
 
+    // The product of "Vista con producto", when one is chosen: a design with
+    // fields offers to print that product's label. Unset: none is offered.
+    std::function<std::optional<Product>()> preview_product;
+    // "Elegir productos…": the products choice of "Imprimir etiquetas…" for
+    // this design. Unset: the choice is not offered.
+    std::function<void()> choose_products;
+
     // Asks before output while the code is still the sample code (once per
     // design and session); false when the user declines.
     bool confirm_sample_code(const QString& title);
@@ -58,6 +68,14 @@ public:
 
 private:
     LabelDocument& _document() const { return *_get_document(); }
+    // Before output of a design with fields: prints it as it is (an empty
+    // product), for the preview's product, or nothing (std::nullopt: the user
+    // cancelled or went on to choose products). A design without fields asks nothing.
+    std::optional<std::optional<Product>> _ask_fill(const QString& title);
+    // Draws the design as it stands, or filled with `product`'s fields; the
+    // callback owns its private scene. Null after telling the user why the
+    // product cannot be printed with this design.
+    output::RenderCallback _drawing(const std::optional<Product>& product, const QString& title);
 
     QWidget* _window;
     Database& _db;

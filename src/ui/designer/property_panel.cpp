@@ -26,6 +26,7 @@
 #include "scene/items.h"
 #include "scene/label_document.h"
 #include "scene/label_scene.h"
+#include "stock/catalogue.h"
 #include "stock/templates.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/qt_helpers.h"
@@ -33,6 +34,9 @@
 #include "ui/designer/label_view.h"
 
 namespace {
+
+// The data of the selector's "Escalar el diseño…" entry.
+const QString SCALE_ENTRY = QStringLiteral("scale-design");
 
 const QString HINT_TEXT = QStringLiteral(
     "Arrastra para mover · tira de las esquinas para estirar · doble clic en Datos para cambiar el código.");
@@ -125,12 +129,18 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
     _template_combo->setMinimumContentsLength(12);
     _template_combo->addItem(tr(QStringLiteral("Personalizado")));
     for (const Template& stock : BUILTIN_TEMPLATES) _template_combo->addItem(stock.name, QVariant::fromValue(stock));
+    // Another stock with the design scaled to it, in one step.
+    _template_combo->addItem(tr(QStringLiteral("Escalar el diseño…")), SCALE_ENTRY);
     add_more_templates_entry(_template_combo);
     _width_spin = mm_spin(50.0, _size_box);
     _height_spin = mm_spin(30.0, _size_box);
+    _scale_check = new QCheckBox(tr(QStringLiteral("Escalar el diseño")), _size_box);
+    _scale_check->setToolTip(
+        tr(QStringLiteral("Al cambiar el tamaño, cada elemento cambia de lugar y de tamaño con la etiqueta.")));
     size_form->addRow(tr(QStringLiteral("Plantilla")), _template_combo);
     size_form->addRow(tr(QStringLiteral("Ancho")), _width_spin);
     size_form->addRow(tr(QStringLiteral("Alto")), _height_spin);
+    size_form->addRow(QString(), _scale_check);
     column->addWidget(_size_box);
     column->addWidget(barcode_field);
     column->addWidget(product_preview);
@@ -497,35 +507,68 @@ void PropertyPanel::update_hint() {
 }
 
 void PropertyPanel::_sync_template() {
-    // The selector never names a size the label does not have.
-    const QVariant data = _template_combo->currentData();
-    if (!data.isValid() || !data.canConvert<Template>()) return;
-    const Template stock = data.value<Template>();
-    if (stock.width_mm == _document.width_mm() && stock.height_mm == _document.height_mm()) return;
+    // The selector names the stock the label was made for, else the first
+    // stock of the label's size, else "Personalizado"; never another size.
+    const double w = _document.width_mm();
+    const double h = _document.height_mm();
+    const QString& chosen = _document.stock();
+    auto stock_at = [this](int i) {
+        const QVariant data = _template_combo->itemData(i);
+        return data.isValid() && data.canConvert<Template>() ? std::optional<Template>(data.value<Template>())
+                                                             : std::nullopt;
+    };
+    auto fits = [w, h](const Template& stock) { return stock.width_mm == w && stock.height_mm == h; };
+    int best = -1;
+    for (int i = 0; i < _template_combo->count() && best < 0; ++i) {
+        const std::optional<Template> stock = stock_at(i);
+        if (stock && fits(*stock) && !chosen.isEmpty() && stock->name == chosen) best = i;
+    }
+    if (best < 0 && !chosen.isEmpty()) {
+        // Chosen in "Más plantillas…" in an earlier session: it comes back into the selector.
+        for (const Template& stock : stock::all_stocks()) {
+            if (stock.name != chosen || !fits(stock)) continue;
+            // After the other stocks, above the entries that open the chooser.
+            best = 1;
+            while (best < _template_combo->count() && stock_at(best)) ++best;
+            _template_combo->insertItem(best, stock.name, QVariant::fromValue(stock));
+            break;
+        }
+    }
+    const std::optional<Template> current = stock_at(_template_combo->currentIndex());
+    if (best < 0 && current && fits(*current)) best = _template_combo->currentIndex();
+    for (int i = 0; i < _template_combo->count() && best < 0; ++i) {
+        const std::optional<Template> stock = stock_at(i);
+        if (stock && fits(*stock)) best = i;
+    }
     const QSignalBlocker block(_template_combo);
-    _template_combo->setCurrentIndex(0);
+    _template_combo->setCurrentIndex(std::max(0, best));
 }
 
 void PropertyPanel::_apply_template() {
-    if (is_more_templates_entry(_template_combo)) {
+    const bool scale_entry = _template_combo->currentData().toString() == SCALE_ENTRY;
+    if (scale_entry || is_more_templates_entry(_template_combo)) {
         const std::optional<Template> chosen = choose_more_templates(_template_combo, window());
-        if (!chosen) return;
-        _document.set_label_size(chosen->width_mm, chosen->height_mm);
+        if (!chosen) {
+            _sync_template();  // the selector goes back to what the label is
+            return;
+        }
+        _document.set_label_size(chosen->width_mm, chosen->height_mm, chosen->name,
+                                 scale_entry || _scale_check->isChecked());
         return;
     }
     const QVariant data = _template_combo->currentData();
     if (!data.isValid() || !data.canConvert<Template>()) return;  // "Personalizado"
     const Template stock = data.value<Template>();
-    _document.set_label_size(stock.width_mm, stock.height_mm);
+    _document.set_label_size(stock.width_mm, stock.height_mm, stock.name, _scale_check->isChecked());
 }
 
 void PropertyPanel::_on_width_changed() {
     // Only the side edited: a stored side outside the spinner's range stays as it is.
-    _document.set_label_size(_width_spin->value_mm(), _document.height_mm());
+    _document.set_label_size(_width_spin->value_mm(), _document.height_mm(), QString(), _scale_check->isChecked());
 }
 
 void PropertyPanel::_on_height_changed() {
-    _document.set_label_size(_document.width_mm(), _height_spin->value_mm());
+    _document.set_label_size(_document.width_mm(), _height_spin->value_mm(), QString(), _scale_check->isChecked());
 }
 
 void PropertyPanel::_on_text_edited() {

@@ -50,6 +50,8 @@ public:
     QComboBox* template_combo() const { return _template_combo; }
     LengthSpinBox* width_spin() const { return _width_spin; }
     LengthSpinBox* height_spin() const { return _height_spin; }
+    // "Escalar el diseño": a size or stock chosen scales every element with the label.
+    QCheckBox* scale_check() const { return _scale_check; }
     QPushButton* add_text_btn() const { return _add_text_btn; }
     QPushButton* add_image_btn() const { return _add_image_btn; }
     QPushButton* add_rect_btn() const { return _add_rect_btn; }
@@ -154,6 +156,7 @@ private:
     QComboBox* _template_combo = nullptr;
     LengthSpinBox* _width_spin = nullptr;
     LengthSpinBox* _height_spin = nullptr;
+    QCheckBox* _scale_check = nullptr;
     QPushButton* _add_text_btn = nullptr;
     QPushButton* _add_image_btn = nullptr;
     QPushButton* _add_rect_btn = nullptr;

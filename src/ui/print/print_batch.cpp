@@ -35,6 +35,7 @@
 #include "ui/common/csv_mapping.h"
 #include "ui/common/dialogs.h"
 #include "jobs/merge_job.h"
+#include "stock/print_settings.h"
 #include "ui/common/qt_helpers.h"
 
 namespace {
@@ -82,16 +83,15 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
 
     dpi_combo = new QComboBox(this);
     for (int dpi : output::PDF_RESOLUTIONS) dpi_combo->addItem(QStringLiteral("%1 dpi").arg(dpi), dpi);
-    int remembered = output::DEFAULT_PDF_DPI;
     if (_settings) {
         try {
-            remembered = _settings->get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)).toInt();
+            // The resolution of the printer the dialog opens on (the last job's).
+            _dpi_printer = stock::last_printer(*_settings);
         } catch (const std::exception& e) {
-            // An unreadable setting keeps the default resolution.
-            qWarning("PDF resolution setting not read: %s", e.what());
+            qWarning("last printer not read: %s", e.what());
         }
     }
-    const int dpi_index = dpi_combo->findData(remembered);
+    const int dpi_index = dpi_combo->findData(printer_dpi(_settings, _dpi_printer));
     dpi_combo->setCurrentIndex(dpi_index >= 0 ? dpi_index : dpi_combo->findData(output::DEFAULT_PDF_DPI));
 
     printer_combo = new QComboBox(this);
@@ -181,13 +181,8 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     connect(mode_sheet, &QRadioButton::toggled, this,
             [this](bool sheets) { guarded([this, sheets] { _stock_job->set_sheet_mode(sheets); }); });
     connect(mode_sheet, &QRadioButton::toggled, cut_lines_check, &QWidget::setEnabled);
-    connect(dpi_combo, &QComboBox::currentIndexChanged, this, [this] {
-        guarded([this] {
-            if (_settings)
-                _settings->set_setting(QString::fromLatin1(output::PDF_DPI_SETTING),
-                                       QString::number(pdf_dpi()));
-        });
-    });
+    connect(dpi_combo, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([this] { remember_printer_dpi(_settings, _dpi_printer, pdf_dpi()); }); });
     // "Imprimir" prints; only a drawn job closes the dialog.
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { _print(); }); });
     connect(preview_btn, &QPushButton::clicked, this, [this] { guarded([this] { _preview(); }); });
@@ -274,6 +269,11 @@ const Template& PrintBatchDialog::current_stock() const {
 
 void PrintBatchDialog::use_store(Database* db, std::optional<qint64> design_id) {
     _stock_job->use_store(db, design_id);
+}
+
+void PrintBatchDialog::use_design_stock(const QString& name) {
+    // The mode's handlers enable the sheet controls.
+    if (_stock_job->use_design_stock(name)) mode_sheet->setChecked(true);
 }
 
 int PrintBatchDialog::pdf_dpi() const {
@@ -469,8 +469,10 @@ PrintResult PrintBatchDialog::_run(const PrintTarget& target, bool with_progress
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
     PrintResult result = run_print_job(job, target);
     // A finished job remembers its choices (stock for the design, printer, sideways feed).
-    if (result.status == output::JobResult::Done && target.kind != PrintTarget::Kind::Preview)
+    if (result.status == output::JobResult::Done && target.kind != PrintTarget::Kind::Preview) {
         _stock_job->remember(result.printer_key, sheets);
+        remember_printer_dpi(_settings, result.printer_key, pdf_dpi());
+    }
     if (result.status == output::JobResult::Done && target.kind == PrintTarget::Kind::Printer)
         _printed_on = result.printer_key;
     const bool mark = (target.kind == PrintTarget::Kind::Printer && mark_print_check->isChecked()) ||

@@ -93,6 +93,9 @@ public:
     // calibration and feed (and the PDF resolution); without it nothing is
     // remembered.
     void use_store(Database* db, std::optional<qint64> design_id);
+    // The stock the design was made for, by name: a sheet stock cut for the
+    // label starts the dialog filling sheets of it. Anything else changes nothing.
+    void use_design_stock(const QString& name);
     // The chosen PDF resolution in dots per inch.
     int pdf_dpi() const;
     // What the last finished job did, for the window's status line ("Exportado:
@@ -153,6 +156,7 @@ private:
                      const QString& file_name);
 
     Database* _settings = nullptr;
+    QString _dpi_printer;  // the printer the resolution shown is remembered for
     QButtonGroup* _mode_group = nullptr;
     std::unique_ptr<StockJobControls> _stock_job;
     std::unique_ptr<LabelSource> _source;

@@ -45,7 +45,7 @@ StockJobControls::StockJobControls(QWidget* dialog, double label_w_mm, double la
     : _dialog(dialog), _label_w_mm(label_w_mm), _label_h_mm(label_h_mm) {
     // The catalogue is read here, the first time a batch is printed, not at start-up.
     _choices = stock::matching_sheets(stock::installed_catalogue(), label_w_mm, label_h_mm);
-    const bool matched = !_choices.empty();
+    _matched = !_choices.empty();
     _choices.push_back(output::automatic_sheet(*output::sheet_size_named(QStringLiteral("A4")), label_w_mm,
                                                label_h_mm, AUTO_A4));
     _choices.push_back(output::automatic_sheet(*output::sheet_size_named(QStringLiteral("Carta")), label_w_mm,
@@ -53,8 +53,11 @@ StockJobControls::StockJobControls(QWidget* dialog, double label_w_mm, double la
 
     stock_combo = new QComboBox(dialog);
     for (const Template& choice : _choices) stock_combo->addItem(choice_text(choice), stock_key(choice));
-    // A stock cut for this label first; otherwise the Letter grid, as before stocks existed.
-    stock_combo->setCurrentIndex(matched ? 0 : stock_combo->count() - 1);
+    // A stock cut for this label first; otherwise the grid of the system's paper.
+    if (_matched)
+        stock_combo->setCurrentIndex(0);
+    else
+        _select_grid(stock::system_paper());
     start_spin = new QSpinBox(dialog);
     calibrate_btn = new QPushButton(i18n::tr(QStringLiteral("Calibrar…")), dialog);
     calibrate_btn->setEnabled(false);  // until there is a store to keep the offsets in
@@ -72,11 +75,27 @@ void StockJobControls::use_store(Database* db, std::optional<qint64> design_id) 
     _design_id = design_id;
     calibrate_btn->setEnabled(_db != nullptr);
     if (!_db) return;
-    if (_design_id) {
-        const int remembered = stock_combo->findData(stock::design_stock(*_db, *_design_id));
-        if (remembered >= 0) stock_combo->setCurrentIndex(remembered);
-    }
+    const int remembered = _design_id ? stock_combo->findData(stock::design_stock(*_db, *_design_id)) : -1;
+    if (remembered >= 0)
+        stock_combo->setCurrentIndex(remembered);
+    else if (!_matched)
+        _select_grid(stock::shop_paper(*_db));  // the shop's paper, kept in its data
     rotate_check->setChecked(stock::roll_rotated(*_db, stock::last_printer(*_db)));
+}
+
+bool StockJobControls::use_design_stock(const QString& name) {
+    // The automatic grids are the dialog's own, never a design's stock.
+    if (name.isEmpty() || name == AUTO_A4 || name == AUTO_LETTER) return false;
+    // The selector lists only sheet stocks cut for this label.
+    const int at = stock_combo->findData(name);
+    if (at < 0) return false;
+    stock_combo->setCurrentIndex(at);
+    return true;
+}
+
+void StockJobControls::_select_grid(const QString& paper) {
+    const int at = stock_combo->findData(paper == QLatin1String("LETTER") ? AUTO_LETTER : AUTO_A4);
+    if (at >= 0) stock_combo->setCurrentIndex(at);
 }
 
 void StockJobControls::set_sheet_mode(bool sheets) {
@@ -104,6 +123,9 @@ PrintLayout StockJobControls::layout(bool sheets) const {
 void StockJobControls::remember(const QString& printer_key, bool sheets) {
     if (!_db) return;
     if (sheets && _design_id) stock::set_design_stock(*_db, *_design_id, stock_key(current_stock()));
+    // An automatic grid printed is the shop's paper from now on.
+    if (sheets && (current_stock().name == AUTO_A4 || current_stock().name == AUTO_LETTER))
+        stock::set_shop_paper(*_db, current_stock().page.value_or(QString()));
     if (!sheets) stock::set_roll_rotated(*_db, printer_key, rotate_check->isChecked());
     stock::set_last_printer(*_db, printer_key);
 }

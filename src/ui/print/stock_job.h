@@ -35,6 +35,10 @@ public:
     // no calibration applies.
     void use_store(Database* db, std::optional<qint64> design_id);
 
+    // The design's own stock, by name: chosen in the selector when it is a
+    // sheet stock cut for this label; false, and nothing changes, otherwise.
+    bool use_design_stock(const QString& name);
+
     // Enables the sheet-only and roll-only controls for the chosen mode.
     void set_sheet_mode(bool sheets);
 
@@ -55,12 +59,15 @@ public:
 
 private:
     void _stock_changed();
+    // Selects the automatic grid of `paper` ("A4" or "LETTER").
+    void _select_grid(const QString& paper);
     void _calibrate();
 
     QWidget* _dialog;
     double _label_w_mm;
     double _label_h_mm;
     std::vector<Template> _choices;  // in the selector's order
+    bool _matched = false;           // a real stock is cut for this label
     Database* _db = nullptr;
     std::optional<qint64> _design_id;
 };

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/records.h"
 #include "scene/label_document.h"
 #include "base/i18n.h"
 #include "merge/fields.h"
@@ -216,6 +217,18 @@ std::optional<qint64> PrintLabelsDialog::chosen_design() const {
     return _designs->id_at(rows.front().row());
 }
 
+bool PrintLabelsDialog::select_design(qint64 design_id) {
+    if (!_designs->is_stored(design_id)) return false;
+    if (_designs->row_of(design_id) < 0) _design_search->clear();
+    const int row = _designs->row_of(design_id);
+    if (row < 0) return false;
+    const QModelIndex index = _designs->index(row);
+    _design_list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    _design_list->setCurrentIndex(index);
+    _design_list->scrollTo(index);
+    return true;
+}
+
 void PrintLabelsDialog::_update_next() {
     _next_button->setEnabled(chosen_design().has_value() && _copies->rowCount() > 0);
 }
@@ -291,6 +304,7 @@ void PrintLabelsDialog::open_batch() {
     auto* batch = new PrintBatchDialog(this, design->width_mm, design->height_mm, RenderCallback(), &_db);
     batch->setAttribute(Qt::WA_DeleteOnClose);
     batch->use_store(&_db, design->id);
+    batch->use_design_stock(read_records(design->data).stock);
     batch->set_source(std::move(source), description);
     batch->mark_printed_after(&_db, std::move(printed));
     // Labels printed on a printer set what "Imprimir etiqueta" uses next.

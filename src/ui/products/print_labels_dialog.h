@@ -83,6 +83,9 @@ public:
 
     // The design chosen in the list, if any.
     std::optional<qint64> chosen_design() const;
+    // Chooses the design `design_id` in the list (clearing the search when
+    // it hides it); false when the library has no such design.
+    bool select_design(qint64 design_id);
     // Opens the batch dialog on the chosen design and the products with
     // their copies; a design that cannot be read or a job without a
     // printable product is told in a warning box.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QScreen>
 #include <QStyle>
 #include <QScopedValueRollback>
@@ -433,6 +434,11 @@ PrintLabelsDialog* ProductsWindow::print_labels_dialog() const {
     return _print_labels_dialog;
 }
 
+void ProductsWindow::print_with_design(qint64 design_id) {
+    _print_design = design_id;
+    statusBar()->showMessage(i18n::tr(QStringLiteral("Elige los productos y pulsa «Imprimir etiquetas…».")));
+}
+
 void ProductsWindow::_print_labels() {
     if (_print_labels_dialog) {
         _print_labels_dialog->raise();
@@ -605,6 +611,7 @@ void ProductsWindow::_open_print_labels(std::vector<Product> products, int hidde
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // A finished job may have marked products printed.
     connect(dialog, &QDialog::accepted, this, [this] { guarded([this] { refresh(); }); });
+    if (_print_design) dialog->select_design(*_print_design);
     _print_labels_dialog = dialog;
     dialog->open();
 }

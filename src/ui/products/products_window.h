@@ -72,6 +72,9 @@ public:
     QPushButton* weighed_button() const { return _weighed_button; }
     WeighedLabelDialog* weighed_dialog() const;
     PrintLabelsDialog* print_labels_dialog() const;
+    // The designer's "Elegir productos…": the next "Imprimir etiquetas…"
+    // starts on the design `design_id`; the status line says what to do.
+    void print_with_design(qint64 design_id);
     // The dialogs this window has open, or nullptr.
     ProductDialog* product_dialog() const;
     PriceFormatDialog* price_format_dialog() const;
@@ -126,6 +129,7 @@ private:
     QPushButton* _weighed_button = nullptr;
     QPointer<WeighedLabelDialog> _weighed_dialog;
     QPushButton* _print_pending_button = nullptr;
+    std::optional<qint64> _print_design;  // the design "Imprimir etiquetas…" starts on
     QPointer<PrintLabelsDialog> _print_labels_dialog;
     QPointer<ProductDialog> _product_dialog;
     QPointer<PriceFormatDialog> _price_format_dialog;
