@@ -71,6 +71,15 @@ private slots:
             R"({"kind": "image", "x": 0.0, "y": 0.0, "w": 10.0, "h": 5.0, "rot": 0.0, "fmt": "raster", )"
             R"("data": "%1", "size": "grande"}]})")
             .arg(QLatin1String(PNG_B64));
+        // Lines and the box's outline and corners.
+        QTest::newRow("line across, rising, turned")
+            << R"({"items": [{"kind": "line", "x": 2.0, "y": 20.0, "w": 46.0, "h": -3.5, "rot": 90.0, "width_mm": 0.35, "color": "#ffc62828"}]})";
+        QTest::newRow("line upright, no height")
+            << R"({"items": [{"kind": "line", "x": 25.0, "y": 1.0, "w": 0.0, "h": 28.0, "rot": 0.0, "width_mm": 1.0, "color": "#80000000"}]})";
+        QTest::newRow("box with outline and radius")
+            << R"({"items": [{"kind": "rect", "x": 1.0, "y": 1.0, "w": 48.0, "h": 28.0, "rot": 0.0, "fill": "#00ffffff", "border": "#ff1565c0", "outline_mm": 0.8, "radius_mm": 3.0}]})";
+        QTest::newRow("box with radius only")
+            << R"({"items": [{"kind": "rect", "x": 1.0, "y": 1.0, "w": 48.0, "h": 28.0, "rot": 0.0, "fill": "#ffffd54f", "border": "#ff333333", "radius_mm": 2.5}]})";
     }
     void new_members_written_as_read() {
         QFETCH(QString, text);
@@ -145,25 +154,6 @@ private slots:
         QCOMPARE(rect.fill.alpha(), 0x80);
         QCOMPARE(rect.border.alpha(), 0);
         QCOMPARE(rect.w, 1.0);  // never clamped on reading
-    }
-
-    void new_members_written_as_read_data() {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("line across, rising, turned")
-            << R"({"items": [{"kind": "line", "x": 2.0, "y": 20.0, "w": 46.0, "h": -3.5, "rot": 90.0, "width_mm": 0.35, "color": "#ffc62828"}]})";
-        QTest::newRow("line upright, no height")
-            << R"({"items": [{"kind": "line", "x": 25.0, "y": 1.0, "w": 0.0, "h": 28.0, "rot": 0.0, "width_mm": 1.0, "color": "#80000000"}]})";
-        QTest::newRow("box with outline and radius")
-            << R"({"items": [{"kind": "rect", "x": 1.0, "y": 1.0, "w": 48.0, "h": 28.0, "rot": 0.0, "fill": "#00ffffff", "border": "#ff1565c0", "outline_mm": 0.8, "radius_mm": 3.0}]})";
-        QTest::newRow("box with radius only")
-            << R"({"items": [{"kind": "rect", "x": 1.0, "y": 1.0, "w": 48.0, "h": 28.0, "rot": 0.0, "fill": "#ffffd54f", "border": "#ff333333", "radius_mm": 2.5}]})";
-    }
-    void new_members_written_as_read() {
-        QFETCH(QString, text);
-        const RecordsRead read = read_records(text);
-        QVERIFY2(!read.error, qPrintable(read.error.value_or(QString())));
-        QCOMPARE(read.records.size(), size_t(1));
-        QCOMPARE(write_records(read.records), text);
     }
 
     void line_and_box_members_read() {
