@@ -33,6 +33,16 @@ QString system_reason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Why bytes stopped reaching the printer at `address`: a stall past the
+// timeout, or `sentence` ("{address}", "{reason}") with the system's reason.
+QString transfer_failure(const QString& address, int error, const QString& sentence) {
+    if (error == ETIMEDOUT)
+        return with(tr(QStringLiteral("La impresora {address} dejó de recibir datos durante 5 segundos.")),
+                    QStringLiteral("{address}"), address);
+    return with(with(sentence, QStringLiteral("{address}"), address), QStringLiteral("{reason}"),
+                system_reason(error));
+}
+
 // "host:port" (or "[v6]:port"); the port is DEFAULT_PORT when none is given.
 bool split_address(const QString& address, QString* host, int* port) {
     QString text = address.trimmed();
@@ -178,12 +188,7 @@ private:
     }
 
     QString sending_failed(int error) const {
-        if (error == ETIMEDOUT)
-            return with(tr(QStringLiteral("La impresora {address} dejó de recibir datos durante 5 segundos.")),
-                        QStringLiteral("{address}"), _address);
-        return with(with(tr(QStringLiteral("La impresora {address} cortó la conexión: {reason}")),
-                         QStringLiteral("{address}"), _address),
-                    QStringLiteral("{reason}"), system_reason(error));
+        return transfer_failure(_address, error, tr(QStringLiteral("La impresora {address} cortó la conexión: {reason}")));
     }
 
     QString _address;
@@ -227,12 +232,7 @@ private:
     static QByteArray encoded(const QString& path) { return path.toLocal8Bit(); }
 
     QString failed(int error) const {
-        if (error == ETIMEDOUT)
-            return with(tr(QStringLiteral("La impresora {address} dejó de recibir datos durante 5 segundos.")),
-                        QStringLiteral("{address}"), _path);
-        return with(with(tr(QStringLiteral("No se pudo escribir en la impresora {address}: {reason}")),
-                         QStringLiteral("{address}"), _path),
-                    QStringLiteral("{reason}"), system_reason(error));
+        return transfer_failure(_path, error, tr(QStringLiteral("No se pudo escribir en la impresora {address}: {reason}")));
     }
 
     QString _path;

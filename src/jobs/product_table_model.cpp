@@ -199,3 +199,14 @@ PrintChoice products_to_print(Database& db, const ProductTableModel& model, cons
         if (hidden.count(*product.id) > 0) ++choice.hidden;
     return choice;
 }
+
+qint64 pending_label_count(Database& db) {
+    ProductFilter pending;
+    pending.pending_only = true;
+    try {
+        return db.count_products(pending);
+    } catch (const DatabaseError& error) {
+        qWarning("Pending labels not counted: %s", error.what());
+        return 0;
+    }
+}

@@ -95,3 +95,8 @@ struct PrintChoice {
 // products it shows. Chosen products deleted meanwhile are left out. Store
 // errors propagate.
 PrintChoice products_to_print(Database& db, const ProductTableModel& model, const std::set<qint64>& chosen);
+
+// How many products wait for their label to be printed again (their label's
+// values changed since it was last printed, or it never was). Only a hint for
+// the windows: a store that cannot be read counts 0, with a warning line.
+qint64 pending_label_count(Database& db);

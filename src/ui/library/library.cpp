@@ -19,6 +19,7 @@
 #include <exception>
 #include <utility>
 
+#include "jobs/product_table_model.h"
 #include "store/database.h"
 #include "base/i18n.h"
 #include "ui/common/dialogs.h"
@@ -213,15 +214,8 @@ void LibraryWindow::changeEvent(QEvent* event) {
 }
 
 void LibraryWindow::_update_pending() {
-    ProductFilter pending;
-    pending.pending_only = true;
-    qint64 count = 0;
-    try {
-        count = _db.count_products(pending);
-    } catch (const DatabaseError& error) {
-        // Only a hint: the library itself does not need the products.
-        qWarning("Pending labels not counted: %s", error.what());
-    }
+    // Only a hint: the library itself does not need the products.
+    const qint64 count = pending_label_count(_db);
     if (count > 0)
         _pending->setText(i18n::tr_count(count, QStringLiteral("{n} etiqueta pendiente"),
                                          QStringLiteral("{n} etiquetas pendientes"))

@@ -222,15 +222,8 @@ void ProductsWindow::_update_count() {
 }
 
 void ProductsWindow::_update_pending_count() {
-    ProductFilter pending;
-    pending.pending_only = true;
-    qint64 count = 0;
-    try {
-        count = _db.count_products(pending);
-    } catch (const DatabaseError& error) {
-        // The count is a hint; the table above already says what could be read.
-        qWarning("Pending products not counted: %s", error.what());
-    }
+    // The count is a hint; the table above already says what could be read.
+    const qint64 count = pending_label_count(_db);
     _pending_filter->setText(i18n::tr(QStringLiteral("Pendientes de imprimir ({n})"))
                                  .replace(QStringLiteral("{n}"), QString::number(count)));
     _print_pending_button->setEnabled(count > 0);
