@@ -328,9 +328,9 @@ void TestMergeFields::barcode_templates_data() {
     QTest::newRow("standard field in an element string")
         << "(01){gtin}(21){n}" << QStringList{"gtin", "n"} << ""
         << "(01)08412345678905(21)5";
-    QTest::newRow("unknown field") << "(01){gtin}(15){caducidad}" << QStringList{"gtin", "caducidad"}
-                                   << "{caducidad}"
-                                   << "(01)08412345678905(15){caducidad}";
+    QTest::newRow("unknown field") << "(01){gtin}(15){vence}" << QStringList{"gtin", "vence"}
+                                   << "{vence}"
+                                   << "(01)08412345678905(15){vence}";
     QTest::newRow("empty column") << "(01){gtin}(10){envase}" << QStringList{"gtin", "envase"} << "{envase}"
                                   << "(01)08412345678905(10)";
     QTest::newRow("empty standard field")
