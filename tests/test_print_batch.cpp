@@ -151,6 +151,7 @@ private slots:
     void save_pdf_writes_the_whole_job_data();
     void save_pdf_writes_the_whole_job();
     void cancel_in_the_progress_dialog_leaves_no_file();
+    void progress_waits_for_the_print_dialog();
     void preview_draws_the_job_without_printing();
     void save_pdf_says_where_and_remembers_the_folder();
     void save_pdf_never_goes_over_the_store();
@@ -882,6 +883,29 @@ void TestPrintBatch::save_pdf_writes_the_whole_job() {
     QStringList files = QDir(_dir->path()).entryList(QDir::Files);
     files.removeAll(QStringLiteral("store.db"));
     QCOMPARE(files, QStringList{QStringLiteral("etiquetas.pdf")});
+}
+
+void TestPrintBatch::progress_waits_for_the_print_dialog() {
+    // A user who takes a while in the system print dialog must not get the
+    // job's progress window on top of it: it may only appear once the
+    // dialog is answered.
+    RenderLog log;
+    PrintBatchDialog dialog(nullptr, 50, 30, log.callback());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.qty->setValue(3);
+    bool covered = false;
+    bool asked = false;
+    _script.adjust = [&](QPrinter*) {
+        asked = true;
+        QTest::qWait(900);  // longer than the progress window's delay
+        for (QProgressDialog* progress : dialog.findChildren<QProgressDialog*>())
+            covered = covered || progress->isVisible();
+    };
+    press_print(dialog);
+    QVERIFY(asked);
+    QVERIFY(!covered);
+    QCOMPARE(read_pdf(_script.output).pages, 3);
 }
 
 void TestPrintBatch::cancel_in_the_progress_dialog_leaves_no_file() {

@@ -445,7 +445,7 @@ PrintResult PrintBatchDialog::_run(const PrintTarget& target, bool with_progress
     job.layout.cut_lines = sheets && cut_lines_check->isChecked();
     job.store = _stock_job->store();
     std::unique_ptr<QProgressDialog> progress_dialog;
-    if (with_progress) {
+    const auto start_progress = [this, &progress_dialog] {
         progress_dialog = std::make_unique<QProgressDialog>(this);
         progress_dialog->setWindowTitle(windowTitle());
         progress_dialog->setCancelButtonText(i18n::tr(QStringLiteral("Cancelar")));
@@ -455,8 +455,23 @@ PrintResult PrintBatchDialog::_run(const PrintTarget& target, bool with_progress
         progress_dialog->setAutoReset(false);
         progress_dialog->setRange(0, 1);
         progress_dialog->setValue(0);  // starts the clock that decides whether it shows
-        QProgressDialog* shown = progress_dialog.get();
-        job.progress = [shown](int done, int total) {
+    };
+    PrintTarget run_target = target;
+    if (with_progress) {
+        if (target.ask) {
+            // The clock starts once the system print dialog is answered: the
+            // progress must never cover that dialog while the user reads it.
+            run_target.ask = [ask = target.ask, &start_progress](QPrinter& printer) {
+                if (!ask(printer)) return false;
+                start_progress();
+                return true;
+            };
+        } else {
+            start_progress();
+        }
+        job.progress = [&progress_dialog](int done, int total) {
+            QProgressDialog* shown = progress_dialog.get();
+            if (!shown) return true;
             shown->setMaximum(total);
             shown->setLabelText(i18n::tr(QStringLiteral("Página {page} de {total}"))
                                     .replace(QStringLiteral("{page}"), QString::number(done))
@@ -467,7 +482,7 @@ PrintResult PrintBatchDialog::_run(const PrintTarget& target, bool with_progress
     }
     // Changes made while the job runs are not on its labels: they stay pending.
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
-    PrintResult result = run_print_job(job, target);
+    PrintResult result = run_print_job(job, run_target);
     // A finished job remembers its choices (stock for the design, printer, sideways feed).
     if (result.status == output::JobResult::Done && target.kind != PrintTarget::Kind::Preview) {
         _stock_job->remember(result.printer_key, sheets);
