@@ -277,8 +277,8 @@ private slots:
         QAction* action = field_action(*window, marker);
         QVERIFY2(action, qPrintable(marker));
         // Every standard field is offered, each once: the seven of every
-        // label and those of units, dates, offers and weighings.
-        QCOMPARE(window->insert_field_btn()->menu()->actions().size(), 18);
+        // label, those of units, dates, offers and weighings, and the GTIN.
+        QCOMPARE(window->insert_field_btn()->menu()->actions().size(), 19);
         action->trigger();
 
         QCOMPARE(text->text(), expected);

@@ -243,6 +243,9 @@ void TestMergeFields::shop_loop_fields_data() {
     QTest::newRow("was price below") << "[{precio_anterior}]" << 4.5 << -1.0 << "" << -1 << 3.0 << dmy << "[]";
     QTest::newRow("was price without price") << "[{precio_anterior}]" << -1.0 << -1.0 << "" << -1 << 3.0 << dmy
                                              << "[]";
+    // The code's 14-digit GTIN for GS1 element strings.
+    QTest::newRow("gtin of an EAN-13") << "(01){gtin}" << 1.0 << -1.0 << "" << -1 << -1.0 << dmy
+                                       << "(01)07801234567892";
     // Set only for a weighing; empty on a shelf label, never left as typed.
     QTest::newRow("weighing fields outside a weighing") << "[{peso}{importe}{codigo_peso}{peso_g}]" << 1.0 << -1.0
                                                         << "" << -1 << -1.0 << dmy << "[]";

@@ -704,6 +704,7 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Escalar el diseño…"), QStringLiteral("Scale the design…")},
     {QStringLiteral("Escalar el diseño"), QStringLiteral("Scale the design")},
     {QStringLiteral("Al cambiar el tamaño, cada elemento cambia de lugar y de tamaño con la etiqueta."), QStringLiteral("When the size changes, every element moves and resizes with the label.")},
+    {QStringLiteral("GTIN (14 cifras)"), QStringLiteral("GTIN (14 digits)")},
 };
 
 namespace {

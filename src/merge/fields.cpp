@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "base/search_text.h"
 #include "model/records.h"
 #include "store/database.h"
 #include "store/units.h"
@@ -40,6 +41,7 @@ const QHash<QString, QString>& aliases() {
         {QStringLiteral("packed"), QStringLiteral("envasado")},
         {QStringLiteral("lote"), QStringLiteral("lote")},
         {QStringLiteral("lot"), QStringLiteral("lote")},
+        {QStringLiteral("gtin"), QStringLiteral("gtin")},
         {QStringLiteral("precio_anterior"), QStringLiteral("precio_anterior")},
         {QStringLiteral("was_price"), QStringLiteral("precio_anterior")},
         {QStringLiteral("peso"), QStringLiteral("peso")},
@@ -248,6 +250,8 @@ LabelFields product_fields(const Product& product, const PriceFormatter& price, 
                best_before.isValid() ? best_before.toString(QStringLiteral("yyMMdd")) : QString());
     fields.set(QStringLiteral("envasado"), today.toString(style.date_format));
     fields.set(QStringLiteral("lote"), product.lot.value_or(QString()));
+    // The 14-digit GTIN of GS1 element strings ("(01){gtin}"); empty when the code is none.
+    fields.set(QStringLiteral("gtin"), search_text::gtin14(product.code));
     // A previous price is an offer only when it is above today's price.
     const bool offer = product.previous_price && product.price && *product.previous_price > *product.price;
     fields.set(QStringLiteral("precio_anterior"), offer ? priced(*product.previous_price) : QString());
@@ -269,6 +273,8 @@ LabelFields row_fields(const QStringList& headers, const QStringList& cells, con
         if (!standard.has(key)) continue;
         // A file's own "Lote" column still fills "{lote}" when the mapping leaves it out.
         if (standard.value(key).isEmpty() && fields.has(key)) continue;
+        // A file's own GTIN column is the GTIN it means, whatever the code column holds.
+        if (key == QLatin1String("gtin") && !fields.value(key).isEmpty()) continue;
         fields.set(key, standard.value(key));
     }
     fields.set_dates(today, style.date_format);
@@ -294,6 +300,7 @@ const std::vector<FieldChoice>& field_choices() {
         {QStringLiteral("caducidad_gs1"), QStringLiteral("best_before_gs1"), QStringLiteral("Consumo preferente (AAMMDD)")},
         {QStringLiteral("envasado"), QStringLiteral("packed"), QStringLiteral("Fecha de envasado")},
         {QStringLiteral("lote"), QStringLiteral("lot"), QStringLiteral("Lote")},
+        {QStringLiteral("gtin"), QStringLiteral("gtin"), QStringLiteral("GTIN (14 cifras)")},
         {QStringLiteral("precio_anterior"), QStringLiteral("was_price"), QStringLiteral("Precio anterior")},
         {QStringLiteral("peso"), QStringLiteral("weight"), QStringLiteral("Peso")},
         {QStringLiteral("peso_g"), QStringLiteral("weight_g"), QStringLiteral("Peso en gramos")},

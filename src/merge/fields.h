@@ -21,7 +21,7 @@ namespace merge {
 // to every label, and empty when the label has no value for it.
 inline constexpr const char* STANDARD_FIELDS[] = {
     "nombre",   "codigo",   "precio",    "categoria",       "notas",         "fecha", "n",
-    "precio_unidad", "cantidad", "caducidad", "caducidad_gs1", "envasado", "lote", "precio_anterior",
+    "precio_unidad", "cantidad", "caducidad", "caducidad_gs1", "envasado", "lote", "precio_anterior", "gtin",
     "peso",     "peso_g",   "importe",   "codigo_peso"};
 
 // The date format of labels when the shop has none stored (QDate's format).
