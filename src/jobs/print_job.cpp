@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "base/i18n.h"
-#include "base/user_file.h"
 #include "jobs/label_printer.h"
 #include "render/label_language.h"
 #include "store/database.h"
@@ -74,6 +73,22 @@ QPointF calibration(const PrintJob& job, const QPrinter& printer) {
 
 QString file_message(const QString& text, const QString& path) {
     return tr(text).replace(QStringLiteral("{path}"), path);
+}
+
+// What the user reads after a job wrote (or did not write) the file `path`.
+QString file_job_message(output::JobResult status, const QString& path) {
+    switch (status) {
+        case output::JobResult::Done:
+            return file_message(QStringLiteral("Exportado: {path}"), path);
+        case output::JobResult::Refused:
+            return file_message(QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee."), path);
+        case output::JobResult::Cancelled:
+            return QString();
+        case output::JobResult::NotStarted:
+        case output::JobResult::Failed:
+            break;
+    }
+    return file_message(QStringLiteral("No se pudo escribir el archivo {path}."), path);
 }
 
 const QString OUTPUT_FOLDER_SETTING = QStringLiteral("last_export_dir");
@@ -183,31 +198,14 @@ PrintResult run_label_job(const PrintJob& job, const PrintTarget& target, PrintR
     result.printer_key = printer.name;
     if (to_file) {
         const QString path = target.label_path;
-        QString failure;
-        const user_file::Written written = user_file::write(path, target.inputs, [&](const QString& partial) {
+        result.status = output::write_job_file(path, target.inputs, [&](const QString& partial) {
             const auto file = label_printer::file_connection(partial);
             stream_labels(job, printer, *file, result);
-            if (result.status == output::JobResult::Cancelled) return user_file::Written::Cancelled;
-            return result.status == output::JobResult::Done ? user_file::Written::Done : user_file::Written::Failed;
+            return result.status;
         });
-        switch (written) {
-            case user_file::Written::Done:
-                result.status = output::JobResult::Done;
-                result.message = file_message(QStringLiteral("Exportado: {path}"), path);
-                break;
-            case user_file::Written::IsInput:
-                result.status = output::JobResult::Refused;
-                result.message =
-                    file_message(QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee."), path);
-                break;
-            case user_file::Written::Cancelled:
-                result.status = output::JobResult::Cancelled;
-                break;
-            case user_file::Written::Failed:
-                result.status = output::JobResult::Failed;
-                result.message = file_message(QStringLiteral("No se pudo escribir el archivo {path}."), path);
-                break;
-        }
+        // A file that could not even be opened is a failed export, not a job never started.
+        if (result.status == output::JobResult::NotStarted) result.status = output::JobResult::Failed;
+        result.message = file_job_message(result.status, path);
         return result;
     }
     const auto connection = label_printer::connection_for(printer);
@@ -384,21 +382,7 @@ PrintResult run_print_job(const PrintJob& job, const PrintTarget& target) {
                     return draw(job, printer, calibration(job, printer));
                 },
                 target.inputs);
-            switch (result.status) {
-                case output::JobResult::Done:
-                    result.message = file_message(QStringLiteral("Exportado: {path}"), path);
-                    break;
-                case output::JobResult::Refused:
-                    result.message = file_message(
-                        QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee."), path);
-                    break;
-                case output::JobResult::Cancelled:
-                    break;
-                case output::JobResult::NotStarted:
-                case output::JobResult::Failed:
-                    result.message = file_message(QStringLiteral("No se pudo escribir el archivo {path}."), path);
-                    break;
-            }
+            result.message = file_job_message(result.status, path);
             return result;
         }
         case PrintTarget::Kind::Printer:

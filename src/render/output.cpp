@@ -206,16 +206,11 @@ void setup_pdf_printer(QPrinter& printer, const QString& path, int dpi) {
     printer.setResolution(dpi);
 }
 
-JobResult write_pdf(const QString& path, int dpi, const std::function<void(QPrinter&)>& page_setup,
-                    const std::function<JobResult(QPrinter&)>& job, const QStringList& inputs) {
-    // Written beside the target and renamed when complete, so a cancelled or
-    // failed job never leaves a half-written file under the chosen name.
+JobResult write_job_file(const QString& path, const QStringList& inputs,
+                         const std::function<JobResult(const QString& partial_path)>& job) {
     JobResult result = JobResult::Failed;
     const user_file::Written written = user_file::write(path, inputs, [&](const QString& partial) {
-        QPrinter printer(QPrinter::HighResolution);
-        setup_pdf_printer(printer, partial, dpi);
-        page_setup(printer);
-        result = job(printer);
+        result = job(partial);
         switch (result) {
             case JobResult::Done:
                 return user_file::Written::Done;
@@ -237,6 +232,18 @@ JobResult write_pdf(const QString& path, int dpi, const std::function<void(QPrin
     }
     // The job itself may have gone through and only the rename failed.
     return result == JobResult::Done ? JobResult::Failed : result;
+}
+
+JobResult write_pdf(const QString& path, int dpi, const std::function<void(QPrinter&)>& page_setup,
+                    const std::function<JobResult(QPrinter&)>& job, const QStringList& inputs) {
+    // Written beside the target and renamed when complete, so a cancelled or
+    // failed job never leaves a half-written file under the chosen name.
+    return write_job_file(path, inputs, [&](const QString& partial) {
+        QPrinter printer(QPrinter::HighResolution);
+        setup_pdf_printer(printer, partial, dpi);
+        page_setup(printer);
+        return job(printer);
+    });
 }
 
 QImage render_image(const QSize& size_px, double dpi, const RenderCallback& render, QImage::Format format) {

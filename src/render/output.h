@@ -117,6 +117,12 @@ inline constexpr const char* PDF_DPI_SETTING = "pdf_dpi";
 // A PDF printer writing to `path` at `dpi`.
 void setup_pdf_printer(QPrinter& printer, const QString& path, int dpi);
 
+// Writes the file the user named at `path` through user_file::write: `job`
+// fills a file beside it, which is renamed over `path` only when the job is
+// Done. Refused, and nothing written, when `path` is one of `inputs`.
+JobResult write_job_file(const QString& path, const QStringList& inputs,
+                         const std::function<JobResult(const QString& partial_path)>& job);
+
 // Runs `job` on a PDF printer for `path` at `dpi` (set up by `page_setup`
 // first). The file appears only when the job is Done: it is written beside
 // `path` and renamed at the end, and removed when the job fails or is cancelled.
