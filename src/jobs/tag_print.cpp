@@ -1,6 +1,7 @@
 #include "jobs/tag_print.h"
 
 #include <QDateTime>
+#include <QPrinterInfo>
 #include <cmath>
 #include <memory>
 
@@ -24,6 +25,15 @@ std::optional<TagSetup> load_tag_setup(Database& db) {
 
 void save_tag_setup(Database& db, const TagSetup& setup) {
     db.set_settings({{KEY_DESIGN, QString::number(setup.design_id)}, {KEY_PRINTER, setup.printer}});
+}
+
+PrintTarget tag_target(const std::optional<TagSetup>& setup, std::function<bool(QPrinter&)> ask) {
+    PrintTarget target;
+    if (setup && !QPrinterInfo::printerInfo(setup->printer).isNull())
+        target.printer_name = setup->printer;
+    else
+        target.ask = std::move(ask);
+    return target;
 }
 
 std::optional<double> price_per_kg(const Product& product) {

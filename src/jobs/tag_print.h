@@ -24,6 +24,10 @@ struct TagSetup {
 std::optional<TagSetup> load_tag_setup(Database& db);
 void save_tag_setup(Database& db, const TagSetup& setup);
 
+// Where tags go: the set-up printer when it is still installed; otherwise
+// (none yet, or gone) the one the user picks through `ask`.
+PrintTarget tag_target(const std::optional<TagSetup>& setup, std::function<bool(QPrinter&)> ask);
+
 // The price of one kilo of a product sold by weight: its price per unit
 // when its net quantity is in kg or g, its price when it is sold by the kg
 // (unit kg, no quantity); nullopt for any other product.

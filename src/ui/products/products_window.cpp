@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStatusBar>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -523,12 +522,9 @@ void ProductsWindow::_print_tag() {
         merge::LabelFields fields = shop_fields(product, formats, today);
         entries.push_back({std::move(product), std::move(fields), 1});
     }
-    PrintTarget target;
     // A printer that is gone is chosen again in the system dialog.
-    if (!QPrinterInfo::printerInfo(setup->printer).isNull())
-        target.printer_name = setup->printer;
-    else
-        target.ask = [this](QPrinter& printer) { return dialogs().print(&printer, this); };
+    const PrintTarget target =
+        tag_target(setup, [this](QPrinter& printer) { return dialogs().print(&printer, this); });
     TagJob job;
     try {
         job = print_tags(_db, *design, std::move(entries), target);

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -181,12 +180,9 @@ bool WeighedLabelDialog::print_weighing() {
     }
     const QString weight = entries.front().fields.value(QStringLiteral("peso"));
     const QString amount = entries.front().fields.value(QStringLiteral("importe"));
-    PrintTarget target;
     // The tag printer; one that is gone (or none yet) is chosen in the system dialog.
-    if (setup && !QPrinterInfo::printerInfo(setup->printer).isNull())
-        target.printer_name = setup->printer;
-    else
-        target.ask = [this](QPrinter& printer) { return dialogs().print(&printer, this); };
+    const PrintTarget target =
+        tag_target(setup, [this](QPrinter& printer) { return dialogs().print(&printer, this); });
     TagJob job;
     try {
         job = print_tags(_db, *design, std::move(entries), target);
