@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/i18n.h"
+#include "base/json_read.h"
 #include "base/json_writer.h"
 
 namespace config {
@@ -159,13 +160,6 @@ std::optional<std::string> parsable_text(const QByteArray& bytes) {
     return out;
 }
 
-// A member the program reads as text; anything else counts as missing.
-std::optional<QString> text_member(const nlohmann::ordered_json& config, const char* key) {
-    const auto it = config.find(key);
-    if (it == config.end() || !it->is_string()) return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
-}
-
 }  // namespace
 
 QString normalize_path_for(Platform platform, const QString& path) {
@@ -262,13 +256,13 @@ void save(const nlohmann::ordered_json& config) {
 }
 
 std::optional<QString> get_data_dir() {
-    const auto text = text_member(load(), "data_dir");
+    const auto text = json_read::optional_string(load(), "data_dir");
     if (!text || text->isEmpty()) return std::nullopt;
     return resolve_data_dir(*text);
 }
 
 std::optional<QString> stored_data_dir_text() {
-    return text_member(load(), "data_dir");
+    return json_read::optional_string(load(), "data_dir");
 }
 
 QString resolve_data_dir(const QString& path) {
@@ -307,7 +301,7 @@ QString set_data_dir(const QString& path) {
 
 bool is_first_run() { return !get_data_dir().has_value(); }
 
-QString get_language() { return text_member(load(), "language").value_or(QStringLiteral("es")); }
+QString get_language() { return json_read::optional_string(load(), "language").value_or(QStringLiteral("es")); }
 
 void set_language(const QString& lang) {
     auto config = load();
@@ -316,7 +310,7 @@ void set_language(const QString& lang) {
 }
 
 QString get_units() {
-    return text_member(load(), "units") == QStringLiteral("in") ? QStringLiteral("in") : QStringLiteral("mm");
+    return json_read::optional_string(load(), "units") == QStringLiteral("in") ? QStringLiteral("in") : QStringLiteral("mm");
 }
 
 void set_units(const QString& units) {
@@ -334,20 +328,14 @@ const char* const CONNECTIONS[] = {"queue", "network", "device"};
 template <typename Enum, std::size_t N>
 Enum enum_member(const nlohmann::ordered_json& object, const char* key, const char* const (&names)[N],
                  Enum fallback) {
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) return fallback;
-    for (std::size_t i = 0; i < N; ++i)
-        if (it->get<std::string>() == names[i]) return static_cast<Enum>(i);
-    return fallback;
+    return static_cast<Enum>(json_read::choice(object, key, names, static_cast<int>(fallback)));
 }
 
 double number_member(const nlohmann::ordered_json& object, const char* key, double low, double high,
                      double fallback) {
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_number()) return fallback;
-    const double value = it->get<double>();
-    if (!std::isfinite(value)) return fallback;
-    return std::clamp(value, low, high);
+    const std::optional<double> value = json_read::optional_number(object, key);
+    if (!value || !std::isfinite(*value)) return fallback;
+    return std::clamp(*value, low, high);
 }
 
 }  // namespace
@@ -368,7 +356,7 @@ std::vector<LabelPrinter> label_printers() {
     if (list == config.end() || !list->is_array()) return printers;
     for (const auto& entry : *list) {
         if (!entry.is_object()) continue;
-        const auto name = text_member(entry, "name");
+        const auto name = json_read::optional_string(entry, "name");
         if (!name || name->trimmed().isEmpty()) continue;
         if (std::any_of(printers.begin(), printers.end(), [&](const LabelPrinter& p) { return p.name == *name; }))
             continue;
@@ -387,7 +375,7 @@ std::vector<LabelPrinter> label_printers() {
         const auto rotated = entry.find("rotated");
         p.rotated = rotated != entry.end() && rotated->is_boolean() && rotated->get<bool>();
         p.connection = enum_member(entry, "connection", CONNECTIONS, p.connection);
-        p.address = text_member(entry, "address").value_or(QString());
+        p.address = json_read::optional_string(entry, "address").value_or(QString());
         printers.push_back(std::move(p));
     }
     return printers;

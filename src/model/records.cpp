@@ -9,6 +9,7 @@
 
 #include "model/picture.h"
 #include "base/i18n.h"
+#include "base/json_read.h"
 #include "base/json_writer.h"
 
 namespace {
@@ -57,53 +58,20 @@ QString color_text(const QColor& c) {
 
 // Reading helpers: a member that is missing or of the wrong JSON type takes
 // its default.
-double read_number(const nlohmann::ordered_json& rec, const char* key, double fallback) {
-    const auto it = rec.find(key);
-    return it != rec.end() && it->is_number() ? it->get<double>() : fallback;
-}
-
-std::optional<double> read_optional_number(const nlohmann::ordered_json& rec, const char* key) {
-    const auto it = rec.find(key);
-    if (it != rec.end() && it->is_number()) return it->get<double>();
-    return std::nullopt;
-}
-
-std::optional<QString> read_optional_string(const nlohmann::ordered_json& rec, const char* key) {
-    const auto it = rec.find(key);
-    if (it != rec.end() && it->is_string()) return QString::fromStdString(it->get_ref<const std::string&>());
-    return std::nullopt;
-}
-
 QString read_string(const nlohmann::ordered_json& rec, const char* key, const QString& fallback) {
-    return read_optional_string(rec, key).value_or(fallback);
-}
-
-bool read_bool(const nlohmann::ordered_json& rec, const char* key, bool fallback) {
-    const auto it = rec.find(key);
-    return it != rec.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
-
-// One of `names` (index returned), or the fallback for anything else.
-template <size_t N>
-int read_choice(const nlohmann::ordered_json& rec, const char* key, const char* const (&names)[N], int fallback) {
-    const auto it = rec.find(key);
-    if (it == rec.end() || !it->is_string()) return fallback;
-    for (size_t i = 0; i < N; ++i) {
-        if (*names[i] && it->get_ref<const std::string&>() == names[i]) return static_cast<int>(i);
-    }
-    return fallback;
+    return json_read::optional_string(rec, key).value_or(fallback);
 }
 
 // A colour name QColor rejects takes the member's default.
 QColor read_color(const nlohmann::ordered_json& rec, const char* key, const QColor& fallback) {
-    const auto name = read_optional_string(rec, key);
+    const auto name = json_read::optional_string(rec, key);
     if (!name) return fallback;
     const QColor c(*name);
     return c.isValid() ? c : fallback;
 }
 
 QString required_string(const nlohmann::ordered_json& rec, const char* kind, const char* key) {
-    const auto value = read_optional_string(rec, key);
+    const auto value = json_read::optional_string(rec, key);
     if (!value) throw DocumentError(std::string("a \"") + kind + "\" record without \"" + key + "\"");
     return *value;
 }
@@ -216,7 +184,7 @@ nlohmann::ordered_json record_to_json(const ElementRecord& r) {
 
 std::optional<ElementRecord> record_from_json(const nlohmann::ordered_json& object) {
     if (!object.is_object()) throw DocumentError("an element record that is not an object");
-    const auto kind = read_optional_string(object, "kind");
+    const auto kind = json_read::optional_string(object, "kind");
     if (!kind) return std::nullopt;
 
     ElementRecord r;
@@ -224,42 +192,42 @@ std::optional<ElementRecord> record_from_json(const nlohmann::ordered_json& obje
         r.kind = ElementRecord::Kind::Barcode;
         r.code = required_string(object, "barcode", "code");
         r.symbology = required_string(object, "barcode", "symbology");
-        r.w = read_number(object, "w", 35.0);
-        r.h = read_number(object, "h", 18.0);
-        r.show_text = read_bool(object, "show_text", true);
+        r.w = json_read::number(object, "w", 35.0);
+        r.h = json_read::number(object, "h", 18.0);
+        r.show_text = json_read::boolean(object, "show_text", true);
     } else if (*kind == QLatin1String("text")) {
         r.kind = ElementRecord::Kind::Text;
         r.text = read_string(object, "text", r.text);
-        r.w = read_number(object, "w", 40.0);
-        r.h = read_number(object, "h", 6.0);
+        r.w = json_read::number(object, "w", 40.0);
+        r.h = json_read::number(object, "h", 6.0);
         r.family = read_string(object, "family", r.family);
-        r.bold = read_bool(object, "bold", true);
+        r.bold = json_read::boolean(object, "bold", true);
         r.color = read_color(object, "color", r.color);
         r.role = read_string(object, "role", r.role);
-        r.size_pt = read_optional_number(object, "size");
-        r.fit = read_bool(object, "fit", true);
-        r.align = static_cast<ElementRecord::Align>(read_choice(object, "align", ALIGN_NAMES, 0));
-        r.valign = static_cast<ElementRecord::VAlign>(read_choice(object, "valign", VALIGN_NAMES, 0));
-        r.wrap = read_bool(object, "wrap", false);
-        r.spacing = read_number(object, "spacing", 1.0);
-        r.italic = read_bool(object, "italic", false);
-        r.underline = read_bool(object, "underline", false);
-        r.same_size = read_bool(object, "same_size", false);
-        r.only_offer = read_bool(object, "only_offer", false);
+        r.size_pt = json_read::optional_number(object, "size");
+        r.fit = json_read::boolean(object, "fit", true);
+        r.align = static_cast<ElementRecord::Align>(json_read::choice(object, "align", ALIGN_NAMES, 0));
+        r.valign = static_cast<ElementRecord::VAlign>(json_read::choice(object, "valign", VALIGN_NAMES, 0));
+        r.wrap = json_read::boolean(object, "wrap", false);
+        r.spacing = json_read::number(object, "spacing", 1.0);
+        r.italic = json_read::boolean(object, "italic", false);
+        r.underline = json_read::boolean(object, "underline", false);
+        r.same_size = json_read::boolean(object, "same_size", false);
+        r.only_offer = json_read::boolean(object, "only_offer", false);
     } else if (*kind == QLatin1String("rect")) {
         r.kind = ElementRecord::Kind::Rect;
-        r.w = read_number(object, "w", 30.0);
-        r.h = read_number(object, "h", 15.0);
+        r.w = json_read::number(object, "w", 30.0);
+        r.h = json_read::number(object, "h", 15.0);
         r.fill = read_color(object, "fill", r.fill);
         r.border = read_color(object, "border", r.border);
         // A negative width or radius means nothing drawable: the default.
-        r.outline_mm = std::max(0.0, read_number(object, "outline_mm", 0.0));
-        r.radius_mm = std::max(0.0, read_number(object, "radius_mm", 0.0));
+        r.outline_mm = std::max(0.0, json_read::number(object, "outline_mm", 0.0));
+        r.radius_mm = std::max(0.0, json_read::number(object, "radius_mm", 0.0));
     } else if (*kind == QLatin1String("line")) {
         r.kind = ElementRecord::Kind::Line;
-        r.w = read_number(object, "w", 30.0);
-        r.h = read_number(object, "h", 0.0);
-        r.width_mm = read_number(object, "width_mm", r.width_mm);
+        r.w = json_read::number(object, "w", 30.0);
+        r.h = json_read::number(object, "h", 0.0);
+        r.width_mm = json_read::number(object, "width_mm", r.width_mm);
         if (!(r.width_mm > 0)) r.width_mm = ElementRecord().width_mm;
         r.color = read_color(object, "color", r.color);
     } else if (*kind == QLatin1String("image")) {
@@ -273,8 +241,8 @@ std::optional<ElementRecord> record_from_json(const nlohmann::ordered_json& obje
             throw DocumentError("an \"image\" record whose \"data\" is not valid Base64");
         r.data = decoded.decoded;
         r.fmt = read_string(object, "fmt", r.fmt);
-        const auto w = read_optional_number(object, "w");
-        const auto h = read_optional_number(object, "h");
+        const auto w = json_read::optional_number(object, "w");
+        const auto h = json_read::optional_number(object, "h");
         if (w && h) {
             r.w = *w;
             r.h = *h;
@@ -290,9 +258,9 @@ std::optional<ElementRecord> record_from_json(const nlohmann::ordered_json& obje
     } else {
         return std::nullopt;
     }
-    r.x = read_number(object, "x", 0.0);
-    r.y = read_number(object, "y", 0.0);
-    r.rot = read_number(object, "rot", 0.0);
+    r.x = json_read::number(object, "x", 0.0);
+    r.y = json_read::number(object, "y", 0.0);
+    r.rot = json_read::number(object, "rot", 0.0);
     for (const auto& [key, value] : object.items()) {
         if (!is_known_member(r.kind, key)) r.extra[key] = value;
     }
