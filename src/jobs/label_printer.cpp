@@ -107,10 +107,42 @@ bool write_all(int fd, const QByteArray& bytes, bool socket) {
     return true;
 }
 
-class NetworkConnection : public Connection {
+// A printer reached through a file descriptor (a socket or a device file):
+// bytes written whole, and a failure told with the printer's address.
+class DescriptorConnection : public Connection {
 public:
-    explicit NetworkConnection(const QString& address) : _address(address) {}
-    ~NetworkConnection() override { abort(); }
+    // `socket`: the descriptor is a socket (sent without SIGPIPE);
+    // `write_failed`: the sentence ("{address}", "{reason}") of a write that failed.
+    DescriptorConnection(const QString& address, bool socket, QString write_failed)
+        : _address(address), _socket(socket), _write_failed(std::move(write_failed)) {}
+    ~DescriptorConnection() override { abort(); }
+
+    bool send(const QByteArray& bytes) override {
+        if (write_all(_fd, bytes, _socket)) return true;
+        _error = failed(errno);
+        return false;
+    }
+
+    void abort() override {
+        if (_fd >= 0) ::close(_fd);
+        _fd = -1;
+    }
+
+protected:
+    QString failed(int error) const { return transfer_failure(_address, error, _write_failed); }
+
+    QString _address;
+    int _fd = -1;
+
+private:
+    bool _socket;
+    QString _write_failed;
+};
+
+class NetworkConnection : public DescriptorConnection {
+public:
+    explicit NetworkConnection(const QString& address)
+        : DescriptorConnection(address, true, tr(QStringLiteral("La impresora {address} cortó la conexión: {reason}"))) {}
 
     bool open() override {
         QString host;
@@ -157,24 +189,13 @@ public:
         return false;
     }
 
-    bool send(const QByteArray& bytes) override {
-        if (write_all(_fd, bytes, true)) return true;
-        _error = sending_failed(errno);
-        return false;
-    }
-
     bool finish() override {
         // The printer reads to the end of the stream: closing our side ends the job.
         const bool ok = ::shutdown(_fd, SHUT_WR) == 0;
-        if (!ok) _error = sending_failed(errno);
+        if (!ok) _error = failed(errno);
         ::close(_fd);
         _fd = -1;
         return ok;
-    }
-
-    void abort() override {
-        if (_fd >= 0) ::close(_fd);
-        _fd = -1;
     }
 
 private:
@@ -187,32 +208,20 @@ private:
         return error == 0;
     }
 
-    QString sending_failed(int error) const {
-        return transfer_failure(_address, error, tr(QStringLiteral("La impresora {address} cortó la conexión: {reason}")));
-    }
-
-    QString _address;
-    int _fd = -1;
 };
 
-class DeviceConnection : public Connection {
+class DeviceConnection : public DescriptorConnection {
 public:
-    explicit DeviceConnection(const QString& path) : _path(path) {}
-    ~DeviceConnection() override { abort(); }
+    explicit DeviceConnection(const QString& path)
+        : DescriptorConnection(path, false, tr(QStringLiteral("No se pudo escribir en la impresora {address}: {reason}"))) {}
 
     bool open() override {
         // Never created: a device file that is not there is a printer that is not plugged in.
-        _fd = ::open(encoded(_path).constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        _fd = ::open(_address.toLocal8Bit().constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (_fd >= 0) return true;
         _error = with(with(tr(QStringLiteral("No se pudo abrir la impresora {address}: {reason}")),
-                           QStringLiteral("{address}"), _path),
+                           QStringLiteral("{address}"), _address),
                       QStringLiteral("{reason}"), system_reason(errno));
-        return false;
-    }
-
-    bool send(const QByteArray& bytes) override {
-        if (write_all(_fd, bytes, false)) return true;
-        _error = failed(errno);
         return false;
     }
 
@@ -222,21 +231,6 @@ public:
         _fd = -1;
         return ok;
     }
-
-    void abort() override {
-        if (_fd >= 0) ::close(_fd);
-        _fd = -1;
-    }
-
-private:
-    static QByteArray encoded(const QString& path) { return path.toLocal8Bit(); }
-
-    QString failed(int error) const {
-        return transfer_failure(_path, error, tr(QStringLiteral("No se pudo escribir en la impresora {address}: {reason}")));
-    }
-
-    QString _path;
-    int _fd = -1;
 };
 
 // A system print queue taking the job raw: the bytes reach the printer as they are.
