@@ -320,7 +320,7 @@ void TestExport::export_texts_in_english() {
     QCOMPARE(_script.save_args, QStringList({QStringLiteral("Export label"), QStringLiteral("Untitled label.png"),
                                              QStringLiteral("PNG image (*.png)")}));
     // The path is filled in after translation.
-    QCOMPARE(status(), i18n::tr(QStringLiteral("Exportado: {path}")).replace(QStringLiteral("{path}"), file));
+    QCOMPARE(status(), QCoreApplication::translate("OutputActions", "Exportado: %1").arg(file));
     QVERIFY(!status().startsWith(QStringLiteral("Exportado")));
 
     // The failure message is translated too.

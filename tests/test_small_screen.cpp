@@ -204,7 +204,7 @@ private slots:
         }
         for (const char* text :
              {"Nuevo", "Imprimir etiquetas…", "Formato de precio…", "Importar CSV…", "Exportar CSV…"})
-            QVERIFY2(checked.contains(i18n::tr(QString::fromUtf8(text))), text);
+            QVERIFY2(checked.contains(QCoreApplication::translate("ProductsWindow", text)), text);
     }
 };
 

@@ -16,7 +16,7 @@ import os
 import re
 import sys
 
-from cxx_literals import cxx_quote, read_balanced, read_literals, skip_space
+from cxx_literals import cxx_quote, read_balanced, read_literals, skip_space, split_args
 
 # Context of the texts outside QObject member functions, per file.
 FILE_CONTEXTS = {
@@ -141,9 +141,33 @@ def convert(path, rel, classes, manual):
             manual.append(f'{rel}:{line_no}: not a literal: {src[m.start():close]}')
             continue
         order = number_placeholders(literal)
+        start = m.start()
         end = close
         args = {}
         if order:
+            # Helpers that fill one placeholder: with(text, "{x}", value).
+            while True:
+                k = start - 1
+                while k >= 0 and src[k].isspace():
+                    k -= 1
+                hm = re.search(r'\b(with|fill|with_placeholder|with_count)\($', src[:k + 1])
+                if not hm:
+                    break
+                h_end = read_balanced(src, k)
+                parts = split_args(src[k + 1:h_end - 1])
+                pm = re.fullmatch(r'QStringLiteral\("\{([a-z_]+)\}"\)', parts[1]) if len(parts) == 3 else None
+                if not pm or pm.group(1) not in order or pm.group(1) in args:
+                    break
+                value = parts[2]
+                if hm.group(1) == 'with_count':
+                    value = f'QString::number({value})'
+                args[pm.group(1)] = value
+                # The helper call now ends where the text's call ended.
+                src = src[:hm.start()] + src[start:end] + src[h_end:]
+                shift = start - hm.start()
+                start -= shift
+                end -= shift
+                close -= shift
             # The .replace chain that fills them.
             j = end
             while True:
@@ -153,7 +177,7 @@ def convert(path, rel, classes, manual):
                 p = k + len('.replace')
                 q = read_balanced(src, p)
                 inner = src[p + 1:q - 1]
-                mm = re.match(r'\s*QStringLiteral\("\{([a-z_]+)\}"\)\s*,\s*(.*)\Z', inner, re.S)
+                mm = re.match(r'\s*(?:QStringLiteral|QLatin1String)\("\{([a-z_]+)\}"\)\s*,\s*(.*)\Z', inner, re.S)
                 if not mm or mm.group(1) not in order or mm.group(1) in args:
                     break
                 args[mm.group(1)] = mm.group(2).strip()
@@ -165,7 +189,7 @@ def convert(path, rel, classes, manual):
             else:
                 end = j
         text = with_numbers(literal, order)
-        cls = enclosing_class(src, m.start(), classes)
+        cls = enclosing_class(src, start, classes)
         if cls:
             call = f'tr({cxx_quote(text)})'
         else:
@@ -173,7 +197,7 @@ def convert(path, rel, classes, manual):
         if order:
             ordered = [args[name] for name, _ in sorted(order.items(), key=lambda kv: kv[1])]
             call += '.arg(' + ', '.join(ordered) + ')'
-        src = src[:m.start()] + call + src[end:]
+        src = src[:start] + call + src[end:]
     src = re.sub(r'^\s*using i18n::tr;\n', '', src, flags=re.M)
     if 'QCoreApplication::translate(' in src and '#include <QCoreApplication>' not in src:
         # After the file's own header and the other includes' first line.

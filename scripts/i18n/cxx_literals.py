@@ -128,6 +128,10 @@ def cxx_quote(text):
             out.append('\\n')
         elif c == '\t':
             out.append('\\t')
+        elif c == '\r':
+            out.append('\\r')
+        elif ord(c) < 0x20:
+            out.append('\\x%02x' % ord(c))
         else:
             out.append(c)
     out.append('"')
@@ -135,14 +139,14 @@ def cxx_quote(text):
 
 
 def tsv_escape(text):
-    return text.replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n')
+    return text.replace('\\', '\\\\').replace('\t', '\\t').replace('\n', '\\n').replace('\r', '\\r')
 
 
 def tsv_unescape(text):
     out, i = [], 0
     while i < len(text):
         if text[i] == '\\':
-            out.append({'\\': '\\', 't': '\t', 'n': '\n'}[text[i + 1]])
+            out.append({'\\': '\\', 't': '\t', 'n': '\n', 'r': '\r'}[text[i + 1]])
             i += 2
         else:
             out.append(text[i])

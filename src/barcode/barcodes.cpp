@@ -24,19 +24,26 @@ BarcodeError::BarcodeError(QString message)
     : _message(std::move(message)), _utf8(_message.toUtf8().toStdString()) {}
 
 const std::vector<std::pair<QString, QString>> SYMBOLOGIES = {
-    {QStringLiteral("CODE128"), QStringLiteral("Code 128 (texto libre)")},
-    {QStringLiteral("EAN13"), QStringLiteral("EAN-13")},
-    {QStringLiteral("EAN8"), QStringLiteral("EAN-8")},
-    {QStringLiteral("UPCA"), QStringLiteral("UPC-A")},
-    {QStringLiteral("CODE39"), QStringLiteral("Code 39")},
-    {QStringLiteral("ITF14"), QStringLiteral("ITF-14 (cajas)")},
-    {QStringLiteral("QR"), QStringLiteral("Código QR")},
-    {QStringLiteral("GS1_128"), QStringLiteral("GS1-128")},
-    {QStringLiteral("DATABAR_OMNI"), QStringLiteral("GS1 DataBar omnidireccional")},
-    {QStringLiteral("DATABAR_EXPANDED"), QStringLiteral("GS1 DataBar expandido")},
-    {QStringLiteral("DATABAR_EXPANDED_STACKED"), QStringLiteral("GS1 DataBar expandido apilado")},
-    {QStringLiteral("GS1_DATAMATRIX"), QStringLiteral("GS1 DataMatrix")},
+    {QStringLiteral("CODE128"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "Code 128 (texto libre)"))},
+    {QStringLiteral("EAN13"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "EAN-13"))},
+    {QStringLiteral("EAN8"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "EAN-8"))},
+    {QStringLiteral("UPCA"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "UPC-A"))},
+    {QStringLiteral("CODE39"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "Code 39"))},
+    {QStringLiteral("ITF14"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "ITF-14 (cajas)"))},
+    {QStringLiteral("QR"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "Código QR"))},
+    {QStringLiteral("GS1_128"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "GS1-128"))},
+    {QStringLiteral("DATABAR_OMNI"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "GS1 DataBar omnidireccional"))},
+    {QStringLiteral("DATABAR_EXPANDED"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "GS1 DataBar expandido"))},
+    {QStringLiteral("DATABAR_EXPANDED_STACKED"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "GS1 DataBar expandido apilado"))},
+    {QStringLiteral("GS1_DATAMATRIX"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "GS1 DataMatrix"))},
 };
+
+QString symbology_label(const QString& key) {
+    for (const auto& [symbology, label] : SYMBOLOGIES) {
+        if (symbology == key) return QCoreApplication::translate("Barcodes", label.toUtf8().constData());
+    }
+    return key;
+}
 
 const QString CODE39_ALLOWED = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%");
 
@@ -81,14 +88,14 @@ bool is_ascii_digit(QChar c) {
 }
 
 BarcodeError unknown_symbology(const QString& symbology) {
-    return BarcodeError(i18n::tr(QStringLiteral("Simbología desconocida: %1")).arg(symbology));
+    return BarcodeError(QCoreApplication::translate("Barcodes", "Simbología desconocida: %1").arg(symbology));
 }
 
 QString normalize_gs1(const QString& code, const Gs1Kind& kind) {
     const QString label = QString::fromUtf8(kind.label);
     // The digits test comes first, so "12-34" is a digits error whatever its length.
     if (!std::all_of(code.begin(), code.end(), is_ascii_digit)) {
-        throw BarcodeError(i18n::tr(QStringLiteral("%1 solo acepta dígitos.")).arg(label));
+        throw BarcodeError(QCoreApplication::translate("Barcodes", "%1 solo acepta dígitos.").arg(label));
     }
     const int n = kind.body_length;
     if (code.size() == n) return code + QString::number(gs1_check_digit(code));
@@ -97,12 +104,12 @@ QString normalize_gs1(const QString& code, const Gs1Kind& kind) {
         const int expected = gs1_check_digit(body);
         if (code.at(n).unicode() - '0' != expected) {
             throw BarcodeError(
-                i18n::tr(QStringLiteral("Dígito verificador incorrecto: para %1 debería ser %2."))
+                QCoreApplication::translate("Barcodes", "Dígito verificador incorrecto: para %1 debería ser %2.")
                     .arg(body, QString::number(expected)));
         }
         return code;
     }
-    throw BarcodeError(i18n::tr(QStringLiteral("%1 necesita %2 o %3 dígitos."))
+    throw BarcodeError(QCoreApplication::translate("Barcodes", "%1 necesita %2 o %3 dígitos.")
                            .arg(label, QString::number(n), QString::number(n + 1)));
 }
 
@@ -118,7 +125,7 @@ QString normalize_code39(const QString& code) {
     if (rejected.empty()) return upper;
     QStringList listed;
     for (char32_t cp : rejected) listed << QString::fromUcs4(&cp, 1);
-    throw BarcodeError(i18n::tr(QStringLiteral("Code 39 no acepta: %1")).arg(listed.join(QLatin1Char(' '))));
+    throw BarcodeError(QCoreApplication::translate("Barcodes", "Code 39 no acepta: %1").arg(listed.join(QLatin1Char(' '))));
 }
 
 // The symbologies whose data is a GS1 element string, and zint's number for each.
@@ -153,7 +160,6 @@ SymbolPtr new_symbol() {
 // 14: Bad checksum '4', expected '5'") as one sentence in the interface
 // language; a text not listed here keeps zint's words after a lead-in.
 QString element_string_message(const QString& zint_text, const QString& code) {
-    using i18n::tr;
     static const QRegularExpression numbered(QStringLiteral("^(?:Error|Warning) \\d+: "));
     QString text = zint_text;
     text.remove(numbered);
@@ -165,42 +171,38 @@ QString element_string_message(const QString& zint_text, const QString& code) {
         static const QRegularExpression checksum(QStringLiteral("^Bad checksum '.', expected '(.)'"));
         static const QRegularExpression charset(QStringLiteral("^Invalid CSET \\d+ character '(.+)'"));
         if (const QRegularExpressionMatch c = checksum.match(problem); c.hasMatch())
-            return tr(QStringLiteral("Dígito verificador incorrecto en (%1): debería ser %2."))
+            return QCoreApplication::translate("Barcodes", "Dígito verificador incorrecto en (%1): debería ser %2.")
                 .arg(ai, c.captured(1));
         if (problem.startsWith(QLatin1String("Non-numeric character")))
-            return tr(QStringLiteral("El dato de (%1) solo acepta dígitos.")).arg(ai);
+            return QCoreApplication::translate("Barcodes", "El dato de (%1) solo acepta dígitos.").arg(ai);
         if (const QRegularExpressionMatch c = charset.match(problem); c.hasMatch())
-            return tr(QStringLiteral("El dato de (%1) no acepta el carácter «%2».")).arg(ai, c.captured(1));
+            return QCoreApplication::translate("Barcodes", "El dato de (%1) no acepta el carácter «%2».").arg(ai, c.captured(1));
         if (problem.startsWith(QLatin1String("Invalid month")) ||
             problem.startsWith(QLatin1String("Invalid day")) ||
             problem.startsWith(QLatin1String("Invalid year")))
-            return tr(QStringLiteral("Fecha incorrecta en (%1): se escribe AAMMDD.")).arg(ai);
+            return QCoreApplication::translate("Barcodes", "Fecha incorrecta en (%1): se escribe AAMMDD.").arg(ai);
     }
     static const QRegularExpression length(QStringLiteral("^Invalid data length for AI \\((\\d+)\\)"));
     if (const QRegularExpressionMatch m = length.match(text); m.hasMatch())
-        return tr(QStringLiteral("Longitud incorrecta del dato de (%1).")).arg(m.captured(1));
+        return QCoreApplication::translate("Barcodes", "Longitud incorrecta del dato de (%1).").arg(m.captured(1));
     static const QRegularExpression unknown(QStringLiteral("^Invalid AI \\((\\d+)\\)$"));
     if (const QRegularExpressionMatch m = unknown.match(text); m.hasMatch())
-        return tr(QStringLiteral("Identificador de aplicación desconocido: (%1).")).arg(m.captured(1));
+        return QCoreApplication::translate("Barcodes", "Identificador de aplicación desconocido: (%1).").arg(m.captured(1));
     if (text.startsWith(QLatin1String("Empty data field"))) {
         // zint does not say which AI: the first one followed by nothing is.
         static const QRegularExpression empty(QStringLiteral("\\((\\d+)\\)(?=\\(|$)"));
         if (const QRegularExpressionMatch m = empty.match(code); m.hasMatch())
-            return tr(QStringLiteral("Falta el dato de (%1).")).arg(m.captured(1));
+            return QCoreApplication::translate("Barcodes", "Falta el dato de (%1).").arg(m.captured(1));
     }
     if (text.contains(QLatin1String("does not start with an AI")))
-        return tr(
-            QStringLiteral("Un código GS1 empieza por un identificador de aplicación entre paréntesis, "
-                           "como (01)."));
+        return QCoreApplication::translate("Barcodes", "Un código GS1 empieza por un identificador de aplicación entre paréntesis, como (01).");
     if (text.startsWith(QLatin1String("Extended ASCII")) ||
         text.startsWith(QLatin1String("Control characters")))
-        return tr(QStringLiteral("Un código GS1 solo acepta letras sin acentos, cifras y algunos signos."));
+        return QCoreApplication::translate("Barcodes", "Un código GS1 solo acepta letras sin acentos, cifras y algunos signos.");
     if (text.startsWith(QLatin1String("Malformed AI")) || text.startsWith(QLatin1String("Found nested")) ||
         text.startsWith(QLatin1String("Invalid AI in input data")))
-        return tr(
-            QStringLiteral("Identificador de aplicación mal escrito: va entre paréntesis y solo lleva "
-                           "cifras, como (01)."));
-    return tr(QStringLiteral("Código GS1 no válido: %1")).arg(text);
+        return QCoreApplication::translate("Barcodes", "Identificador de aplicación mal escrito: va entre paréntesis y solo lleva cifras, como (01).");
+    return QCoreApplication::translate("Barcodes", "Código GS1 no válido: %1").arg(text);
 }
 
 // An element string is checked by zint's own GS1 rules (known AIs, lengths,
@@ -220,8 +222,7 @@ QString normalize_element_string(const QString& code, const ElementKind& kind) {
     if (kind.zint == BARCODE_DBAR_OMN) {
         static const QRegularExpression gtin_only(QStringLiteral("^\\(01\\)\\d{14}$"));
         if (!gtin_only.match(code).hasMatch())
-            throw BarcodeError(i18n::tr(
-                QStringLiteral("GS1 DataBar omnidireccional solo lleva un GTIN: (01) y sus 14 dígitos.")));
+            throw BarcodeError(QCoreApplication::translate("Barcodes", "GS1 DataBar omnidireccional solo lleva un GTIN: (01) y sus 14 dígitos."));
     }
     return code;
 }
@@ -229,7 +230,7 @@ QString normalize_element_string(const QString& code, const ElementKind& kind) {
 QString normalize_code128(const QString& code) {
     for (QChar c : code) {
         if (c.unicode() < 32 || c.unicode() > 126) {
-            throw BarcodeError(i18n::tr(QStringLiteral("Code 128 solo acepta texto ASCII imprimible.")));
+            throw BarcodeError(QCoreApplication::translate("Barcodes", "Code 128 solo acepta texto ASCII imprimible."));
         }
     }
     return code;
@@ -260,7 +261,7 @@ int gs1_check_digit(const QString& digits) {
 QString normalize(const QString& code, const QString& symbology) {
     // QString::trimmed strips every Unicode White_Space character, not only ASCII ones.
     const QString stripped = code.trimmed();
-    if (stripped.isEmpty()) throw BarcodeError(i18n::tr(QStringLiteral("El código no puede estar vacío.")));
+    if (stripped.isEmpty()) throw BarcodeError(QCoreApplication::translate("Barcodes", "El código no puede estar vacío."));
 
     if (const Gs1Kind* kind = gs1_kind(symbology)) return normalize_gs1(stripped, *kind);
     if (symbology == QLatin1String("CODE39")) return normalize_code39(stripped);

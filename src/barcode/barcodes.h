@@ -39,8 +39,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Key → display label, in the designer selector's order.
+// Key → display label (Spanish source text), in the designer selector's order.
 extern const std::vector<std::pair<QString, QString>> SYMBOLOGIES;
+// The display label of a key in the interface language; the key itself when unknown.
+QString symbology_label(const QString& key);
 // The 43 characters Code 39 accepts after upper-casing.
 extern const QString CODE39_ALLOWED;
 // Key → linear encoder name (matrix and stacked symbologies have no row).

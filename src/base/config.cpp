@@ -1,5 +1,6 @@
 #include "base/config.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -197,8 +198,7 @@ QString config_dir() {
         if (qEnvironmentVariableIsSet(var)) env = qEnvironmentVariable(var);
         QString d = config_dir_for(current_platform(), env, QDir::homePath());
         if (!QDir().mkpath(d)) {
-            throw ConfigError(i18n::tr(QStringLiteral("No se pudo crear la carpeta de configuración: {path}"))
-                                  .replace(QStringLiteral("{path}"), d)
+            throw ConfigError(QCoreApplication::translate("Config", "No se pudo crear la carpeta de configuración: %1").arg(d)
                                   .toStdString());
         }
         return d;
@@ -243,9 +243,7 @@ void save(const nlohmann::ordered_json& config) {
     const QString path = config_file();
     QSaveFile file(path);
     const auto failed = [&] {
-        return ConfigError(i18n::tr(QStringLiteral("No se pudo escribir la configuración {path}: {reason}"))
-                               .replace(QStringLiteral("{path}"), path)
-                               .replace(QStringLiteral("{reason}"), file.errorString())
+        return ConfigError(QCoreApplication::translate("Config", "No se pudo escribir la configuración %1: %2").arg(path, file.errorString())
                                .toStdString());
     };
     if (!file.open(QIODevice::WriteOnly)) throw failed();
@@ -284,8 +282,7 @@ QString resolve_data_dir_for(Platform platform, const QString& path, const QStri
 }
 
 QString data_dir_error(const QString& dir) {
-    return i18n::tr(QStringLiteral("No se pudo crear la carpeta de datos: {path}"))
-        .replace(QStringLiteral("{path}"), dir);
+    return QCoreApplication::translate("Config", "No se pudo crear la carpeta de datos: %1").arg(dir);
 }
 
 QString set_data_dir(const QString& path) {
@@ -301,11 +298,13 @@ QString set_data_dir(const QString& path) {
 
 bool is_first_run() { return !get_data_dir().has_value(); }
 
-QString get_language() { return json_read::optional_string(load(), "language").value_or(QStringLiteral("es")); }
+QString get_language() {
+    return json_read::optional_string(load(), "language").value_or(i18n::language_of_locale(QLocale::system()));
+}
 
 void set_language(const QString& lang) {
     auto config = load();
-    config["language"] = lang == QLatin1String("en") ? "en" : "es";
+    config["language"] = (i18n::languages().contains(lang) ? lang : QStringLiteral("es")).toStdString();
     save(config);
 }
 

@@ -65,7 +65,11 @@ QString resolve_data_dir(const QString& path);
 // The same rule for a given platform and home folder (pure).
 QString resolve_data_dir_for(Platform platform, const QString& path, const QString& home);
 bool is_first_run();
+// The stored interface language as written ("es", "en", "ca", "pt", "fr";
+// any other text is read as Spanish by i18n::set_language); without one, the
+// system locale's language when it is one of those five, else "es".
 QString get_language();
+// Stores `lang` when it is one of i18n::languages(), otherwise "es".
 void set_language(const QString& lang);
 // The unit the designer shows lengths in: "mm" (also when none is stored or
 // the stored text is another) or "in". Documents always hold millimetres.

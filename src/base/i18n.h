@@ -1,35 +1,36 @@
 #pragma once
-// Interface texts are written in Spanish where they are used; tr() turns a
-// Spanish source text into the active language. Call it as i18n::tr: inside
-// QObject subclasses a bare tr() would find QObject::tr instead.
+// Interface texts are written in Spanish where they are used, marked with
+// Qt's tr() (QObject windows) or QCoreApplication::translate("Context", …)
+// so lupdate finds them; translations/orlimba_<code>.ts hold the other
+// languages (and Spanish's plural forms) and build into the resources as
+// ":/i18n/orlimba_<code>.qm". This module picks and installs the active one.
 
+#include <QLocale>
 #include <QString>
-#include <QtGlobal>
-
-#include <utility>
-#include <vector>
+#include <QStringList>
 
 namespace i18n {
 
-// Spanish source text → English, looked up exactly.
-extern const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS;
+// The interface languages, "es" (the source texts) first: "es", "en", "ca", "pt", "fr".
+const QStringList& languages();
 
-// The text in the active language ("en": its table row, or itself when it has none).
-QString tr(const QString& text);
-
-// tr(one) when `count` is exactly 1, otherwise tr(many): both languages use
-// the singular for one alone. Placeholders are left for the caller to fill.
-QString tr_count(qint64 count, const QString& one, const QString& many);
-
-// Makes "en" active when lang is exactly "en", otherwise "es".
+// Makes `lang` active when it is one of languages() (exactly), otherwise
+// "es", and installs its translations of the program's texts into the running
+// application, replacing any installed before. Needs a QCoreApplication for
+// the texts to change; the active code is kept in any case.
 void set_language(const QString& lang);
 
-// "es" or "en".
+// One of languages().
 QString get_language();
 
+// The interface language of a system whose locale is `locale`: its language
+// when it is one of languages(), otherwise "es".
+QString language_of_locale(const QLocale& locale);
+
 // Loads Qt's own translations (qtbase, from Qt's translations folder) for
-// `lang` into the running application, replacing any loaded before, so Qt's
-// dialogs and message-box buttons speak that language; "en" unloads them.
+// `lang` (as set_language reads it) into the running application, replacing
+// any loaded before, so Qt's dialogs and message-box buttons speak that
+// language; "en" unloads them. Portuguese uses Qt's pt_BR file, the one Qt ships.
 // Needs a QCoreApplication. False when the translation file was not found
 // (Qt then shows its English texts).
 bool load_qt_translations(const QString& lang);

@@ -1,5 +1,6 @@
 #include "catalog/import.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
@@ -14,8 +15,6 @@
 
 namespace catalog {
 namespace {
-
-using i18n::tr;
 
 // Folded as searches fold, blanks collapsed: "  Descripción " → "descripcion".
 QString fold(const QString& text) {
@@ -122,10 +121,6 @@ bool all_digits(const QString& text) {
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
-QString with_count(QString text, const QString& key, qsizetype n) {
-    return text.replace(key, QString::number(n));
-}
-
 // The quantity, unit, best-before days, previous price and PLU cells of a
 // row into `product`; why the row is refused, or an empty text.
 QString read_shop_loop_cells(Product& product, const QString& quantity, const QString& unit,
@@ -133,7 +128,7 @@ QString read_shop_loop_cells(Product& product, const QString& quantity, const QS
                              const PriceFormat& price_format) {
     if (!quantity.isEmpty()) {
         const std::optional<units::Quantity> read = units::parse(quantity);
-        if (!read) return tr("«{text}» no es una cantidad válida.").replace(QStringLiteral("{text}"), quantity);
+        if (!read) return QCoreApplication::translate("Import", "«%1» no es una cantidad válida.").arg(quantity);
         product.net_quantity = read->amount;
         if (!read->unit.isEmpty()) product.unit = read->unit;
     }
@@ -147,14 +142,14 @@ QString read_shop_loop_cells(Product& product, const QString& quantity, const QS
                 if (!product.net_quantity) product.net_quantity = read->amount;
             }
         }
-        if (code.isEmpty()) return tr("Unidad desconocida: {name}").replace(QStringLiteral("{name}"), unit);
+        if (code.isEmpty()) return QCoreApplication::translate("Import", "Unidad desconocida: %1").arg(unit);
         product.unit = code;
     }
     if (!days.isEmpty()) {
         bool ok = false;
         const int value = days.toInt(&ok);
         if (!ok || value < 0 || value > MAX_BEST_BEFORE_DAYS)
-            return tr("«{text}» no es un número de días válido.").replace(QStringLiteral("{text}"), days);
+            return QCoreApplication::translate("Import", "«%1» no es un número de días válido.").arg(days);
         product.best_before_days = value;
     }
     if (!previous_price.isEmpty()) {
@@ -166,7 +161,7 @@ QString read_shop_loop_cells(Product& product, const QString& quantity, const QS
     }
     if (!plu.isEmpty()) {
         if (!all_digits(plu) || plu.size() > MAX_PLU_DIGITS)
-            return tr("El PLU tiene que ser de 1 a 5 cifras.");
+            return QCoreApplication::translate("Import", "El PLU tiene que ser de 1 a 5 cifras.");
         product.plu = plu;
     }
     return QString();
@@ -185,31 +180,31 @@ const std::vector<Field>& all_fields() {
 QString field_label(Field field) {
     switch (field) {
         case Field::Ignore:
-            return tr("— Ignorar —");
+            return QCoreApplication::translate("Import", "— Ignorar —");
         case Field::Name:
-            return tr("Nombre");
+            return QCoreApplication::translate("Import", "Nombre");
         case Field::Code:
-            return tr("Código");
+            return QCoreApplication::translate("Import", "Código");
         case Field::Symbology:
-            return tr("Tipo");
+            return QCoreApplication::translate("Import", "Tipo");
         case Field::Price:
-            return tr("Precio");
+            return QCoreApplication::translate("Import", "Precio");
         case Field::Category:
-            return tr("Categoría");
+            return QCoreApplication::translate("Import", "Categoría");
         case Field::Notes:
-            return tr("Notas");
+            return QCoreApplication::translate("Import", "Notas");
         case Field::Quantity:
-            return tr("Cantidad neta");
+            return QCoreApplication::translate("Import", "Cantidad neta");
         case Field::Unit:
-            return tr("Unidad");
+            return QCoreApplication::translate("Import", "Unidad");
         case Field::BestBeforeDays:
-            return tr("Días de consumo preferente");
+            return QCoreApplication::translate("Import", "Días de consumo preferente");
         case Field::Lot:
-            return tr("Lote");
+            return QCoreApplication::translate("Import", "Lote");
         case Field::PreviousPrice:
-            return tr("Precio anterior");
+            return QCoreApplication::translate("Import", "Precio anterior");
         case Field::Plu:
-            return tr("PLU");
+            return QCoreApplication::translate("Import", "PLU");
     }
     return QString();
 }
@@ -316,7 +311,7 @@ QString damaged_code_problem(const QString& code) {
     if (!code.contains(QLatin1Char('E'), Qt::CaseInsensitive)) return QString();
     static const QRegularExpression scientific(QStringLiteral("^[0-9]+([.,][0-9]+)?[eE][+-]?[0-9]+$"));
     if (scientific.match(code.trimmed()).hasMatch())
-        return tr("La hoja de cálculo convirtió el código en un número; expórtalo como texto.");
+        return QCoreApplication::translate("Import", "La hoja de cálculo convirtió el código en un número; expórtalo como texto.");
     return QString();
 }
 
@@ -336,7 +331,7 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
     const int name_column = column_of(Field::Name);
     const int code_column = column_of(Field::Code);
     if (name_column < 0 || code_column < 0) {
-        throw CsvError(tr("Elige la columna del nombre y la del código."));
+        throw CsvError(QCoreApplication::translate("Import", "Elige la columna del nombre y la del código."));
     }
     const int symbology_column = column_of(Field::Symbology);
     const int price_column = column_of(Field::Price);
@@ -383,19 +378,15 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
         // Spreadsheets often end rows with empty cells past the header.
         while (cells.size() > width && cells.back().trimmed().isEmpty()) cells.removeLast();
         if (cells.size() != width) {
-            reject(with_count(
-                with_count(i18n::tr_count(cells.size(),
-                                          QStringLiteral("La fila tiene {n} columna y el encabezado {m}."),
-                                          QStringLiteral("La fila tiene {n} columnas y el encabezado {m}.")),
-                           QStringLiteral("{n}"), cells.size()),
-                QStringLiteral("{m}"), width));
+            reject(QCoreApplication::translate("Import", "La fila tiene %n columnas y el encabezado %1.", nullptr,
+                                               int(cells.size()))
+                       .arg(width));
             continue;
         }
         const bool too_long = std::any_of(cells.cbegin(), cells.cend(),
                                           [](const QString& c) { return c.size() > MAX_CELL_CHARS; });
         if (too_long) {
-            reject(with_count(tr("Un campo tiene más de {max} caracteres."), QStringLiteral("{max}"),
-                              MAX_CELL_CHARS));
+            reject(QCoreApplication::translate("Import", "Un campo tiene más de %1 caracteres.").arg(QString::number(MAX_CELL_CHARS)));
             continue;
         }
         const auto cell = [&](int column) {
@@ -419,7 +410,7 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
             }
         }
         if (product.name.isEmpty()) {
-            reject(tr("Falta el nombre."));
+            reject(QCoreApplication::translate("Import", "Falta el nombre."));
             continue;
         }
         QString symbology;
@@ -428,7 +419,7 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
             symbology = symbology_from_text(symbology_text);
             if (symbology.isEmpty()) {
                 reject(
-                    tr("Simbología desconocida: {name}").replace(QStringLiteral("{name}"), symbology_text));
+                    QCoreApplication::translate("Import", "Simbología desconocida: %1").arg(symbology_text));
                 continue;
             }
             accepted.fields.push_back(Field::Symbology);
@@ -559,31 +550,23 @@ ImportReport run_import(Database& db, const PreparedImport& prepared, ExistingCo
 }
 
 QString duplicate_reason(const DuplicateRow& row) {
-    return tr("El código {code} repite el de la línea {first}.")
-        .replace(QStringLiteral("{code}"), row.code)
-        .replace(QStringLiteral("{first}"), QString::number(row.first_line));
+    return QCoreApplication::translate("Import", "El código %1 repite el de la línea %2.").arg(row.code, QString::number(row.first_line));
 }
 
 QStringList report_details(const ImportReport& report) {
     QStringList lines;
     for (const RestoredCode& row : report.restored) {
-        lines << tr("Línea {line}: el código {read} se guarda como {code} (ceros iniciales repuestos).")
-                     .replace(QStringLiteral("{line}"), QString::number(row.line))
-                     .replace(QStringLiteral("{read}"), row.as_read)
-                     .replace(QStringLiteral("{code}"), row.code);
+        lines << QCoreApplication::translate("Import", "Línea %1: el código %2 se guarda como %3 (ceros iniciales repuestos).").arg(QString::number(row.line), row.as_read, row.code);
     }
     for (const ChangedProduct& product : report.changed) {
-        lines << tr("Cambiado: {name} ({code}): {fields}")
-                     .replace(QStringLiteral("{name}"), product.name)
-                     .replace(QStringLiteral("{code}"), product.code)
-                     .replace(QStringLiteral("{fields}"), product.fields.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate("Import", "Cambiado: %1 (%2): %3").arg(product.name, product.code, product.fields.join(QStringLiteral(", ")));
     }
     return lines;
 }
 
 QByteArray rejected_csv(const QStringList& header, const std::vector<RejectedRow>& rejected,
                         QChar separator) {
-    QString text = csv_line(QStringList(header) << tr("Línea") << tr("Motivo"), separator);
+    QString text = csv_line(QStringList(header) << QCoreApplication::translate("Import", "Línea") << QCoreApplication::translate("Import", "Motivo"), separator);
     for (const RejectedRow& row : rejected) {
         QStringList cells;
         for (const QString& cell : row.cells) cells << protect_cell(cell);
@@ -603,21 +586,21 @@ QByteArray export_csv(const std::vector<Product>& products, QChar separator, con
         std::function<QString(const Product&)> cell;
     };
     const std::vector<Optional> optional_columns = {
-        {tr("Cantidad"), [&](const Product& p) { return p.net_quantity ? number(*p.net_quantity) : QString(); }},
-        {tr("Unidad"), [](const Product& p) { return p.unit.value_or(QString()); }},
-        {tr("Días de consumo preferente"),
+        {QCoreApplication::translate("Import", "Cantidad"), [&](const Product& p) { return p.net_quantity ? number(*p.net_quantity) : QString(); }},
+        {QCoreApplication::translate("Import", "Unidad"), [](const Product& p) { return p.unit.value_or(QString()); }},
+        {QCoreApplication::translate("Import", "Días de consumo preferente"),
          [](const Product& p) { return p.best_before_days ? QString::number(*p.best_before_days) : QString(); }},
-        {tr("Lote"), [](const Product& p) { return protect_cell(p.lot.value_or(QString())); }},
-        {tr("Precio anterior"),
+        {QCoreApplication::translate("Import", "Lote"), [](const Product& p) { return protect_cell(p.lot.value_or(QString())); }},
+        {QCoreApplication::translate("Import", "Precio anterior"),
          [&](const Product& p) { return p.previous_price ? plain_price(*p.previous_price, format) : QString(); }},
-        {tr("PLU"), [](const Product& p) { return p.plu.value_or(QString()); }},
+        {QCoreApplication::translate("Import", "PLU"), [](const Product& p) { return p.plu.value_or(QString()); }},
     };
     std::vector<const Optional*> used;
     for (const Optional& column : optional_columns) {
         if (std::any_of(products.begin(), products.end(), [&](const Product& p) { return !column.cell(p).isEmpty(); }))
             used.push_back(&column);
     }
-    QStringList header = {tr("Nombre"), tr("Código"), tr("Tipo"), tr("Precio"), tr("Categoría"), tr("Notas")};
+    QStringList header = {QCoreApplication::translate("Import", "Nombre"), QCoreApplication::translate("Import", "Código"), QCoreApplication::translate("Import", "Tipo"), QCoreApplication::translate("Import", "Precio"), QCoreApplication::translate("Import", "Categoría"), QCoreApplication::translate("Import", "Notas")};
     for (const Optional* column : used) header << column->header;
     QString text = csv_line(header, separator);
     for (const Product& p : products) {

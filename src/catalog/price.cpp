@@ -1,5 +1,6 @@
 #include "catalog/price.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -9,8 +10,6 @@
 
 namespace catalog {
 namespace {
-
-using i18n::tr;
 
 const QString KEY_SYMBOL = QStringLiteral("price.symbol");
 const QString KEY_BEFORE = QStringLiteral("price.symbol_before");
@@ -24,7 +23,7 @@ bool is_blank(QChar c) {
 }
 
 PriceError not_a_price(const QString& text) {
-    return PriceError(tr("«{text}» no es un precio válido.").replace(QStringLiteral("{text}"), text));
+    return PriceError(QCoreApplication::translate("Price", "«%1» no es un precio válido.").arg(text));
 }
 
 // Whether `digits_and_separators` groups its digits in threes after the first
@@ -78,21 +77,21 @@ PriceFormat price_format_from_locale(const QLocale& locale) {
 
 QString price_format_problem(const PriceFormat& format) {
     if (format.decimals < 0 || format.decimals > MAX_PRICE_DECIMALS) {
-        return tr("Los decimales deben estar entre 0 y 4.");
+        return QCoreApplication::translate("Price", "Los decimales deben estar entre 0 y 4.");
     }
     if (format.decimal_separator.size() != 1 || format.decimal_separator[0].isDigit()) {
-        return tr("El separador decimal debe ser un solo carácter que no sea un dígito.");
+        return QCoreApplication::translate("Price", "El separador decimal debe ser un solo carácter que no sea un dígito.");
     }
     if (format.thousands_separator.size() > 1 ||
         (format.thousands_separator.size() == 1 && format.thousands_separator[0].isDigit())) {
-        return tr("El separador de miles debe ser un solo carácter que no sea un dígito, o ninguno.");
+        return QCoreApplication::translate("Price", "El separador de miles debe ser un solo carácter que no sea un dígito, o ninguno.");
     }
     if (format.thousands_separator == format.decimal_separator) {
-        return tr("El separador de miles no puede ser igual al separador decimal.");
+        return QCoreApplication::translate("Price", "El separador de miles no puede ser igual al separador decimal.");
     }
-    if (format.symbol.size() > 8) return tr("El símbolo de moneda puede tener hasta 8 caracteres.");
+    if (format.symbol.size() > 8) return QCoreApplication::translate("Price", "El símbolo de moneda puede tener hasta 8 caracteres.");
     for (const QChar c : format.symbol) {
-        if (c.isDigit()) return tr("El símbolo de moneda no puede tener dígitos.");
+        if (c.isDigit()) return QCoreApplication::translate("Price", "El símbolo de moneda no puede tener dígitos.");
     }
     return QString();
 }
@@ -187,7 +186,7 @@ std::optional<double> parse_price(const QString& text, const PriceFormat& format
         bool number = true;
         for (const QChar c : kept.mid(1))
             number = number && (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(','));
-        if (number && kept.size() > 1) throw PriceError(tr("El precio no puede ser negativo."));
+        if (number && kept.size() > 1) throw PriceError(QCoreApplication::translate("Price", "El precio no puede ser negativo."));
     }
     bool any_digit = false;
     for (const QChar c : kept) {
@@ -240,7 +239,7 @@ std::optional<double> parse_price(const QString& text, const PriceFormat& format
                                   fraction.isEmpty() ? QStringLiteral("0") : fraction)
                              .toDouble(&ok);
     if (!ok || !std::isfinite(value)) throw not_a_price(trimmed);
-    if (value > MAX_PRICE) throw PriceError(tr("El precio es demasiado grande (el máximo es 999999999)."));
+    if (value > MAX_PRICE) throw PriceError(QCoreApplication::translate("Price", "El precio es demasiado grande (el máximo es 999999999)."));
     return value;
 }
 
@@ -299,12 +298,7 @@ PriceFormat column_price_format(const std::vector<std::pair<int, QString>>& cell
             decided_text = text.trimmed();
         } else if (mark != decimal) {
             throw PriceError(
-                tr("La columna de precios usa «,» y «.» como separador decimal: la línea {line} («{text}») "
-                   "contradice la línea {first} («{first_text}»). No se ha importado nada.")
-                    .replace(QStringLiteral("{line}"), QString::number(line))
-                    .replace(QStringLiteral("{text}"), text.trimmed())
-                    .replace(QStringLiteral("{first}"), QString::number(decided_at))
-                    .replace(QStringLiteral("{first_text}"), decided_text));
+                QCoreApplication::translate("Price", "La columna de precios usa «,» y «.» como separador decimal: la línea %1 («%2») contradice la línea %3 («%4»). No se ha importado nada.").arg(QString::number(line), text.trimmed(), QString::number(decided_at), decided_text));
         }
     }
     if (decimal.isNull()) return shop;

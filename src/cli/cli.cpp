@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QApplication>
@@ -39,24 +40,8 @@
 namespace cli {
 namespace {
 
-using i18n::tr;
-
 QString general_help() {
-    return tr(QStringLiteral(
-        "Uso: orlimba [ORDEN] [OPCIONES]\n"
-        "Sin argumentos, Orlimba abre sus ventanas.\n"
-        "\n"
-        "Órdenes:\n"
-        "  list-designs       Lista los diseños guardados.\n"
-        "  list-stocks        Lista los formatos de etiqueta.\n"
-        "  export-png         Exporta un diseño como imagen PNG.\n"
-        "  import-products    Importa productos de un archivo CSV al catálogo.\n"
-        "  print              Imprime un diseño para muchos productos, en un PDF o una impresora.\n"
-        "\n"
-        "Opciones de todas las órdenes:\n"
-        "  --data-dir DIR     Carpeta de datos (por omisión, la configurada).\n"
-        "  -h, --help         Muestra esta ayuda; «orlimba ORDEN --help», la de una orden.\n"
-        "  -v, --version      Muestra la versión.\n"));
+    return QCoreApplication::translate("Cli", "Uso: orlimba [ORDEN] [OPCIONES]\nSin argumentos, Orlimba abre sus ventanas.\n\nÓrdenes:\n  list-designs       Lista los diseños guardados.\n  list-stocks        Lista los formatos de etiqueta.\n  export-png         Exporta un diseño como imagen PNG.\n  import-products    Importa productos de un archivo CSV al catálogo.\n  print              Imprime un diseño para muchos productos, en un PDF o una impresora.\n\nOpciones de todas las órdenes:\n  --data-dir DIR     Carpeta de datos (por omisión, la configurada).\n  -h, --help         Muestra esta ayuda; «orlimba ORDEN --help», la de una orden.\n  -v, --version      Muestra la versión.\n");
 }
 
 int dispatch(const QStringList& arguments) {
@@ -75,7 +60,7 @@ int dispatch(const QStringList& arguments) {
         return EXIT_DONE;
     }
     QStringList rest = global.positionalArguments();
-    if (rest.isEmpty()) throw UsageError(tr(QStringLiteral("Falta la orden.")));
+    if (rest.isEmpty()) throw UsageError(QCoreApplication::translate("Cli", "Falta la orden."));
     const QString command = rest.takeFirst();
     const QString data_dir = global.value(QStringLiteral("data-dir"));
     if (command == QLatin1String("list-designs")) return list_designs(rest, data_dir);
@@ -84,7 +69,7 @@ int dispatch(const QStringList& arguments) {
     if (command == QLatin1String("import-products")) return import_products(rest, data_dir);
     if (command == QLatin1String("print")) return print(rest, data_dir);
     throw UsageError(
-        fill(tr(QStringLiteral("Orden desconocida: {command}")), QStringLiteral("{command}"), command));
+        QCoreApplication::translate("Cli", "Orden desconocida: %1").arg(command));
 }
 
 QtMessageHandler g_previous_handler = nullptr;
@@ -125,7 +110,7 @@ int run(int argc, char* argv[]) {
         return dispatch(QApplication::arguments());
     } catch (const UsageError& error) {
         print_err(QStringLiteral("orlimba: %1\n").arg(error.text));
-        print_err(tr(QStringLiteral("«orlimba --help» muestra el uso.\n")));
+        print_err(QCoreApplication::translate("Cli", "«orlimba --help» muestra el uso.\n"));
         return EXIT_USAGE;
     } catch (const Refusal& error) {
         print_err(QStringLiteral("orlimba: %1\n").arg(error.text));

@@ -1,5 +1,6 @@
 #include "cli/common.h"
 
+#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QApplication>
@@ -37,13 +38,6 @@
 
 namespace cli {
 
-using i18n::tr;
-
-
-QString fill(QString text, const QString& placeholder, const QString& value) {
-    return text.replace(placeholder, value);
-}
-
 void print_out(const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stdout);
 }
@@ -65,7 +59,7 @@ QString mm(double value) {
 
 QCommandLineOption data_dir_option() {
     return QCommandLineOption(QStringLiteral("data-dir"),
-                              tr(QStringLiteral("Carpeta de datos (por omisión, la configurada).")),
+                              QCoreApplication::translate("Cli", "Carpeta de datos (por omisión, la configurada)."),
                               QStringLiteral("DIR"));
 }
 
@@ -75,10 +69,7 @@ int int_value(const QCommandLineParser& parser, const QString& name, int low, in
     const int value = parser.value(name).toInt(&ok);
     if (!ok || value < low || value > high)
         throw UsageError(
-            fill(fill(fill(tr(QStringLiteral("--{name} debe ser un número entero entre {low} y {high}.")),
-                           QStringLiteral("{name}"), name),
-                      QStringLiteral("{low}"), QString::number(low)),
-                 QStringLiteral("{high}"), QString::number(high)));
+            QCoreApplication::translate("Cli", "--%1 debe ser un número entero entre %2 y %3.").arg(name, QString::number(low), QString::number(high)));
     return value;
 }
 
@@ -97,10 +88,12 @@ QString command_help(const QCommandLineParser& parser, const QString& command) {
     const qsizetype at = program.isEmpty() ? -1 : text.indexOf(program);
     if (at >= 0 && at < first_line_end)
         text.replace(at, program.size(), QStringLiteral("orlimba ") + command);
-    static const char* const NAMES[] = {"ARCHIVO", "DISEÑO", "TEXTO", "NOMBRE", "CODIGO"};
+    static const char* const NAMES[] = {QT_TRANSLATE_NOOP("Cli", "ARCHIVO"), QT_TRANSLATE_NOOP("Cli", "DISEÑO"),
+                                        QT_TRANSLATE_NOOP("Cli", "TEXTO"), QT_TRANSLATE_NOOP("Cli", "NOMBRE"),
+                                        QT_TRANSLATE_NOOP("Cli", "CODIGO")};
     for (const char* name : NAMES) {
         const QString spanish = QString::fromUtf8(name);
-        const QString english = tr(spanish);
+        const QString english = QCoreApplication::translate("Cli", name);
         if (english == spanish) continue;
         const QString padding(std::max<qsizetype>(0, spanish.size() - english.size()), QLatin1Char(' '));
         text.replace(QLatin1Char('<') + spanish + QLatin1Char('>'),
@@ -126,7 +119,7 @@ bool parse_command(QCommandLineParser& parser, const QString& command, const QSt
     parser.setApplicationDescription(description);
     parser.addOption(data_dir_option());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  tr(QStringLiteral("Muestra esta ayuda.")));
+                                  QCoreApplication::translate("Cli", "Muestra esta ayuda."));
     parser.addOption(help);
     if (!parser.parse(QStringList{QStringLiteral("orlimba ") + command} + arguments))
         throw UsageError(parser.errorText());
@@ -139,10 +132,9 @@ bool parse_command(QCommandLineParser& parser, const QString& command, const QSt
 
 void expect_positionals(const QCommandLineParser& parser, int count) {
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() < count) throw UsageError(tr(QStringLiteral("Falta un argumento.")));
+    if (positional.size() < count) throw UsageError(QCoreApplication::translate("Cli", "Falta un argumento."));
     if (positional.size() > count)
-        throw UsageError(fill(tr(QStringLiteral("Argumento de más: {arg}")), QStringLiteral("{arg}"),
-                              positional.at(count)));
+        throw UsageError(QCoreApplication::translate("Cli", "Argumento de más: %1").arg(positional.at(count)));
 }
 
 // --- The store and its designs ---------------------------------------------------
@@ -165,9 +157,7 @@ QString& opened_store_path() {
 }  // namespace
 
 QString store_busy_text(const QString& path) {
-    return fill(tr(QStringLiteral("El almacén {path} está ocupado por otro programa; vuelva a intentarlo "
-                                  "cuando termine.")),
-                QStringLiteral("{path}"), path);
+    return QCoreApplication::translate("Cli", "El almacén %1 está ocupado por otro programa; vuelva a intentarlo cuando termine.").arg(path);
 }
 
 QString opened_store_busy_text() {
@@ -185,20 +175,17 @@ std::unique_ptr<Database> open_store(const QCommandLineParser& parser, const QSt
         // is the first-run dialog's job.
         return std::make_unique<Database>(path, StoreOpening::ExistingOnly);
     } catch (const StoreMissing&) {
-        throw Failure(fill(tr(QStringLiteral("No hay ningún almacén de Orlimba en «{dir}».")),
-                           QStringLiteral("{dir}"), dir));
+        throw Failure(QCoreApplication::translate("Cli", "No hay ningún almacén de Orlimba en «%1».").arg(dir));
     } catch (const DatabaseBusy&) {
         throw Failure(store_busy_text(path));
     } catch (const DatabaseError& error) {
-        throw Failure(fill(tr(QStringLiteral("No se pudo abrir el almacén de {dir}: {reason}")),
-                           QStringLiteral("{dir}"), dir)
-                          .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        throw Failure(QCoreApplication::translate("Cli", "No se pudo abrir el almacén de %1: %2").arg(dir, QString::fromUtf8(error.what())));
     }
 }
 
 QCommandLineOption design_id_option() {
     return QCommandLineOption(QStringLiteral("design-id"),
-                              tr(QStringLiteral("El diseño de número N, en lugar de DISEÑO.")),
+                              QCoreApplication::translate("Cli", "El diseño de número N, en lugar de DISEÑO."),
                               QStringLiteral("N"));
 }
 
@@ -212,11 +199,9 @@ DesignRow design_by_id(Database& db, const QString& text) {
     bool ok = false;
     const qint64 id = is_number_text(text) ? text.toLongLong(&ok) : 0;
     if (!ok)
-        throw UsageError(fill(tr(QStringLiteral("--design-id debe ser un número de diseño, no «{text}».")),
-                              QStringLiteral("{text}"), text));
+        throw UsageError(QCoreApplication::translate("Cli", "--design-id debe ser un número de diseño, no «%1».").arg(text));
     if (std::optional<DesignRow> row = db.get_design(id)) return *row;
-    throw Failure(fill(tr(QStringLiteral("No hay ningún diseño {id}.")), QStringLiteral("{id}"),
-                       QStringLiteral("#%1").arg(id)));
+    throw Failure(QCoreApplication::translate("Cli", "No hay ningún diseño %1.").arg(QStringLiteral("#%1").arg(id)));
 }
 
 }  // namespace
@@ -236,17 +221,12 @@ DesignRow find_design(Database& db, const QString& which) {
     if (ids.empty() && which.startsWith(QLatin1Char('#')) && is_number_text(which.mid(1)))
         return design_by_id(db, which.mid(1));
     if (ids.empty())
-        throw Failure(fill(tr(QStringLiteral("No hay ningún diseño llamado «{name}».")),
-                           QStringLiteral("{name}"), which));
+        throw Failure(QCoreApplication::translate("Cli", "No hay ningún diseño llamado «%1».").arg(which));
     if (ids.size() > 1) {
         std::sort(ids.begin(), ids.end());
         QStringList numbers;
         for (qint64 id : ids) numbers << QStringLiteral("#%1").arg(id);
-        throw Failure(fill(fill(tr(QStringLiteral("Hay varios diseños llamados «{name}»: {ids}. Indique uno "
-                                                  "con --design-id, por ejemplo --design-id {first}.")),
-                                QStringLiteral("{name}"), which),
-                           QStringLiteral("{ids}"), numbers.join(QStringLiteral(", ")))
-                          .replace(QStringLiteral("{first}"), QString::number(ids.front())));
+        throw Failure(QCoreApplication::translate("Cli", "Hay varios diseños llamados «%1»: %2. Indique uno con --design-id, por ejemplo --design-id %3.").arg(which, numbers.join(QStringLiteral(", ")), QString::number(ids.front())));
     }
     return *db.get_design(ids.front());
 }
@@ -255,9 +235,7 @@ std::unique_ptr<MergeRenderer> prepare(const DesignRow& design) {
     try {
         return std::make_unique<MergeRenderer>(design.data, design.width_mm, design.height_mm);
     } catch (const DocumentError& error) {
-        throw Failure(fill(tr(QStringLiteral("No se pudo leer el diseño «{name}»: {reason}")),
-                           QStringLiteral("{name}"), design.name)
-                          .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        throw Failure(QCoreApplication::translate("Cli", "No se pudo leer el diseño «%1»: %2").arg(design.name, QString::fromUtf8(error.what())));
     }
 }
 
@@ -285,9 +263,7 @@ std::optional<Product> product_by_code(Database& db, const QString& code) {
 }
 
 void report_rejected(int line, const QString& reason) {
-    print_err(fill(fill(tr(QStringLiteral("orlimba: se omite la línea {line}: {reason}\n")),
-                        QStringLiteral("{line}"), QString::number(line)),
-                   QStringLiteral("{reason}"), reason));
+    print_err(QCoreApplication::translate("Cli", "orlimba: se omite la línea %1: %2\n").arg(QString::number(line), reason));
 }
 
 }  // namespace cli

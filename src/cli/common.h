@@ -47,9 +47,6 @@ public:
     QString text;
 };
 
-// `text` with `placeholder` replaced by `value`.
-QString fill(QString text, const QString& placeholder, const QString& value);
-
 // Standard output and standard error, in the terminal's encoding.
 void print_out(const QString& text);
 void print_err(const QString& text);

@@ -1,5 +1,6 @@
 #include "cli/common.h"
 
+#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QApplication>
@@ -40,35 +41,32 @@
 
 namespace cli {
 
-using i18n::tr;
-
 int export_png(const QStringList& arguments, const QString& data_dir) {
     QCommandLineParser parser;
     const QCommandLineOption output_file({QStringLiteral("o"), QStringLiteral("output")},
-                                    tr(QStringLiteral("Archivo PNG que se escribe.")),
+                                    QCoreApplication::translate("Cli", "Archivo PNG que se escribe."),
                                     QStringLiteral("ARCHIVO"));
     const QCommandLineOption dpi(QStringLiteral("dpi"),
-                                 tr(QStringLiteral("Resolución en puntos por pulgada (300).")),
+                                 QCoreApplication::translate("Cli", "Resolución en puntos por pulgada (300)."),
                                  QStringLiteral("N"));
     const QCommandLineOption product(QStringLiteral("product"),
-                                     tr(QStringLiteral("Rellena los campos con el producto de ese código.")),
+                                     QCoreApplication::translate("Cli", "Rellena los campos con el producto de ese código."),
                                      QStringLiteral("CODIGO"));
     parser.addOptions({output_file, dpi, product});
     parser.addPositionalArgument(QStringLiteral("DISEÑO"),
-                                 tr(QStringLiteral("Nombre exacto del diseño o #número.")));
+                                 QCoreApplication::translate("Cli", "Nombre exacto del diseño o #número."));
     parser.addOption(design_id_option());
     if (!parse_command(parser, QStringLiteral("export-png"), arguments,
-                       tr(QStringLiteral("Exporta un diseño como imagen PNG."))))
+                       QCoreApplication::translate("Cli", "Exporta un diseño como imagen PNG.")))
         return EXIT_DONE;
     expect_design(parser, 1);
     if (!parser.isSet(output_file) || parser.value(output_file).isEmpty())
-        throw UsageError(tr(QStringLiteral("Falta -o ARCHIVO.")));
+        throw UsageError(QCoreApplication::translate("Cli", "Falta -o ARCHIVO."));
     const int resolution = int_value(parser, QStringLiteral("dpi"), 30, 2400, 300);
     const QString path = parser.value(output_file);
     // The suffix names the format (.png, .jpg, …); a name Qt cannot write as an image is refused.
     if (output::image_format(path).isEmpty())
-        throw UsageError(fill(tr(QStringLiteral("{path} no termina en .png, .jpg u otro formato de imagen.")),
-                              QStringLiteral("{path}"), path));
+        throw UsageError(QCoreApplication::translate("Cli", "%1 no termina en .png, .jpg u otro formato de imagen.").arg(path));
 
     const auto db = open_store(parser, data_dir);
     const DesignRow design = find_design(*db, parser);
@@ -76,8 +74,7 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
     if (parser.isSet(product)) {
         const std::optional<Product> found = product_by_code(*db, parser.value(product));
         if (!found)
-            throw Failure(fill(tr(QStringLiteral("No hay ningún producto con el código {code}.")),
-                               QStringLiteral("{code}"), parser.value(product)));
+            throw Failure(QCoreApplication::translate("Cli", "No hay ningún producto con el código %1.").arg(parser.value(product)));
         merge::LabelFields fields = shop_fields(*found, load_shop_formats(*db), QDate::currentDate());
         fields.set_number(1);
         const QString reason = renderer->reject_reason(*found, fields);
@@ -93,7 +90,7 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
     } catch (const std::range_error&) {
         image = QImage();
     }
-    if (image.isNull()) throw Failure(tr(QStringLiteral("La imagen es demasiado grande para la memoria.")));
+    if (image.isNull()) throw Failure(QCoreApplication::translate("Cli", "La imagen es demasiado grande para la memoria."));
 
     // Written beside the target and moved into place, so a failure leaves
     // no half-written file and an older file stays as it was.
@@ -101,12 +98,10 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
         case user_file::Written::Done:
             break;
         case user_file::Written::IsInput:
-            throw Refusal(fill(tr(QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee.")),
-                                  QStringLiteral("{path}"), path));
+            throw Refusal(QCoreApplication::translate("Cli", "No se escribe %1: es un archivo que este trabajo lee.").arg(path));
         case user_file::Written::Failed:
         case user_file::Written::Cancelled:
-            throw Failure(fill(tr(QStringLiteral("No se pudo escribir el archivo {path}.")),
-                               QStringLiteral("{path}"), path));
+            throw Failure(QCoreApplication::translate("Cli", "No se pudo escribir el archivo %1.").arg(path));
     }
     return EXIT_DONE;
 }

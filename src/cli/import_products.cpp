@@ -1,5 +1,6 @@
 #include "cli/common.h"
 
+#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QApplication>
@@ -37,8 +38,6 @@
 
 namespace cli {
 
-using i18n::tr;
-
 namespace {
 
 // The columns of `--map name=COLUMN,code=COLUMN,…` (COLUMN a header, accents
@@ -60,9 +59,7 @@ std::vector<catalog::Field> mapping_with(const QString& map_text, const QStringL
                                         [&](const auto& f) { return name == QLatin1String(f.first); });
         if (equals < 0 || field == std::end(FIELDS) || column_text.isEmpty())
             throw UsageError(
-                fill(tr(QStringLiteral("--map: «{pair}» no es CAMPO=COLUMNA (campos: name, code, "
-                                       "price, category, notes, symbology).")),
-                     QStringLiteral("{pair}"), pair));
+                QCoreApplication::translate("Cli", "--map: «%1» no es CAMPO=COLUMNA (campos: name, code, price, category, notes, symbology).").arg(pair));
         bool number = false;
         int column = column_text.toInt(&number) - 1;
         if (!number) column = static_cast<int>(header.indexOf(column_text));
@@ -71,8 +68,7 @@ std::vector<catalog::Field> mapping_with(const QString& map_text, const QStringL
                 if (folded(header[i]) == folded(column_text)) column = static_cast<int>(i);
         }
         if (column < 0 || column >= header.size())
-            throw UsageError(fill(tr(QStringLiteral("--map: el archivo no tiene la columna «{column}».")),
-                                  QStringLiteral("{column}"), column_text));
+            throw UsageError(QCoreApplication::translate("Cli", "--map: el archivo no tiene la columna «%1».").arg(column_text));
         for (catalog::Field& f : mapping)
             if (f == field->second) f = catalog::Field::Ignore;
         mapping[static_cast<std::size_t>(column)] = field->second;
@@ -85,30 +81,28 @@ std::vector<catalog::Field> mapping_with(const QString& map_text, const QStringL
 int import_products(const QStringList& arguments, const QString& data_dir) {
     QCommandLineParser parser;
     const QCommandLineOption update(QStringLiteral("update"),
-                                    tr(QStringLiteral("Un código ya guardado actualiza ese producto.")));
+                                    QCoreApplication::translate("Cli", "Un código ya guardado actualiza ese producto."));
     const QCommandLineOption skip(QStringLiteral("skip"),
-                                  tr(QStringLiteral("Un código ya guardado se omite (por omisión).")));
+                                  QCoreApplication::translate("Cli", "Un código ya guardado se omite (por omisión)."));
     const QCommandLineOption clear_empty(
         QStringLiteral("clear-empty"),
-        tr(QStringLiteral("Una celda vacía de una columna reconocida vacía ese dato del producto.")));
+        QCoreApplication::translate("Cli", "Una celda vacía de una columna reconocida vacía ese dato del producto."));
     const QCommandLineOption keep_short_codes(
         QStringLiteral("keep-short-codes"),
-        tr(QStringLiteral("No repone los ceros iniciales de los códigos UPC-A acortados.")));
+        QCoreApplication::translate("Cli", "No repone los ceros iniciales de los códigos UPC-A acortados."));
     const QCommandLineOption map(
         QStringLiteral("map"),
-        tr(QStringLiteral(
-            "Qué columna llena cada campo: name=COLUMNA,code=COLUMNA,price=…,category=…,notes=… "
-            "(COLUMNA: su encabezado o su número desde 1).")),
+        QCoreApplication::translate("Cli", "Qué columna llena cada campo: name=COLUMNA,code=COLUMNA,price=…,category=…,notes=… (COLUMNA: su encabezado o su número desde 1)."),
         QStringLiteral("CAMPOS"));
     parser.addOptions({update, skip, clear_empty, keep_short_codes, map});
     parser.addPositionalArgument(QStringLiteral("ARCHIVO"),
-                                 tr(QStringLiteral("Archivo CSV de productos («-»: la entrada estándar).")));
+                                 QCoreApplication::translate("Cli", "Archivo CSV de productos («-»: la entrada estándar)."));
     if (!parse_command(parser, QStringLiteral("import-products"), arguments,
-                       tr(QStringLiteral("Importa productos de un archivo CSV al catálogo."))))
+                       QCoreApplication::translate("Cli", "Importa productos de un archivo CSV al catálogo.")))
         return EXIT_DONE;
     expect_positionals(parser, 1);
     if (parser.isSet(update) && parser.isSet(skip))
-        throw UsageError(tr(QStringLiteral("Elija --update o --skip, no los dos.")));
+        throw UsageError(QCoreApplication::translate("Cli", "Elija --update o --skip, no los dos."));
     const QString path = parser.positionalArguments().at(0);
     catalog::ImportOptions options;
     options.clear_empty = parser.isSet(clear_empty);
@@ -123,8 +117,7 @@ int import_products(const QStringList& arguments, const QString& data_dir) {
         prepared = catalog::prepare_import(table, mapping, catalog::load_price_format(*db), options);
     } catch (const catalog::CsvError& error) {
         throw Failure(
-            fill(fill(tr(QStringLiteral("No se pudo leer {path}: {reason}")), QStringLiteral("{path}"), path),
-                 QStringLiteral("{reason}"), error.message()));
+            QCoreApplication::translate("Cli", "No se pudo leer %1: %2").arg(path, error.message()));
     }
     // Stored in one transaction: a failure leaves the catalogue as it was.
     const catalog::ImportReport report =
@@ -134,17 +127,9 @@ int import_products(const QStringList& arguments, const QString& data_dir) {
     for (const catalog::DuplicateRow& duplicate : report.duplicates)
         report_rejected(duplicate.line, catalog::duplicate_reason(duplicate));
     for (const QString& line : catalog::report_details(report)) print_out(line + QLatin1Char('\n'));
-    print_out(tr(QStringLiteral("Importados: {imported}; actualizados: {updated}; sin cambios: {unchanged}; "
-                                "omitidos: {skipped}; repetidos: {duplicates}; rechazados: {rejected}\n"))
-                  .replace(QStringLiteral("{imported}"), QString::number(report.imported))
-                  .replace(QStringLiteral("{updated}"), QString::number(report.updated))
-                  .replace(QStringLiteral("{unchanged}"), QString::number(report.unchanged))
-                  .replace(QStringLiteral("{skipped}"), QString::number(report.skipped))
-                  .replace(QStringLiteral("{duplicates}"), QString::number(report.duplicates.size()))
-                  .replace(QStringLiteral("{rejected}"), QString::number(report.rejected.size())));
+    print_out(QCoreApplication::translate("Cli", "Importados: %1; actualizados: %2; sin cambios: %3; omitidos: %4; repetidos: %5; rechazados: %6\n").arg(QString::number(report.imported), QString::number(report.updated), QString::number(report.unchanged), QString::number(report.skipped), QString::number(report.duplicates.size()), QString::number(report.rejected.size())));
     if (!report.restored.empty())
-        print_out(tr(QStringLiteral("Ceros iniciales repuestos: {n}\n"))
-                      .replace(QStringLiteral("{n}"), QString::number(report.restored.size())));
+        print_out(QCoreApplication::translate("Cli", "Ceros iniciales repuestos: %1\n").arg(QString::number(report.restored.size())));
     // A file of which no row could be read is a failed import, whatever was printed.
     if (prepared.accepted.empty() && !prepared.rejected.empty()) return EXIT_FAILED;
     return EXIT_DONE;

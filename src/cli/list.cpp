@@ -1,5 +1,6 @@
 #include "cli/common.h"
 
+#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QApplication>
@@ -36,12 +37,10 @@
 
 namespace cli {
 
-using i18n::tr;
-
 int list_designs(const QStringList& arguments, const QString& data_dir) {
     QCommandLineParser parser;
     if (!parse_command(parser, QStringLiteral("list-designs"), arguments,
-                       tr(QStringLiteral("Lista los diseños guardados: número, nombre y tamaño."))))
+                       QCoreApplication::translate("Cli", "Lista los diseños guardados: número, nombre y tamaño.")))
         return EXIT_DONE;
     expect_positionals(parser, 0);
     const auto db = open_store(parser, data_dir);
@@ -55,11 +54,11 @@ int list_designs(const QStringList& arguments, const QString& data_dir) {
 int list_stocks(const QStringList& arguments, const QString& data_dir) {
     QCommandLineParser parser;
     const QCommandLineOption search(QStringLiteral("search"),
-                                    tr(QStringLiteral("Solo los que contienen TEXTO.")),
+                                    QCoreApplication::translate("Cli", "Solo los que contienen TEXTO."),
                                     QStringLiteral("TEXTO"));
     parser.addOption(search);
     if (!parse_command(parser, QStringLiteral("list-stocks"), arguments,
-                       tr(QStringLiteral("Lista los formatos de etiqueta: nombre, tamaño y tipo."))))
+                       QCoreApplication::translate("Cli", "Lista los formatos de etiqueta: nombre, tamaño y tipo.")))
         return EXIT_DONE;
     expect_positionals(parser, 0);
     Q_UNUSED(data_dir);

@@ -1,5 +1,6 @@
 #include "jobs/label_printer.h"
 
+#include <QCoreApplication>
 #include <cups/cups.h>
 #include <fcntl.h>
 #include <netdb.h>
@@ -21,26 +22,18 @@
 namespace label_printer {
 
 namespace {
-
-using i18n::tr;
 using Connection_ = config::LabelPrinter::Connection;
-
-QString with(QString text, const QString& placeholder, const QString& value) {
-    return text.replace(placeholder, value);
-}
 
 QString system_reason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Why bytes stopped reaching the printer at `address`: a stall past the
-// timeout, or `sentence` ("{address}", "{reason}") with the system's reason.
+// timeout, or `sentence` (%1 the address, %2 the reason) with the system's reason.
 QString transfer_failure(const QString& address, int error, const QString& sentence) {
     if (error == ETIMEDOUT)
-        return with(tr(QStringLiteral("La impresora {address} dejó de recibir datos durante 5 segundos.")),
-                    QStringLiteral("{address}"), address);
-    return with(with(sentence, QStringLiteral("{address}"), address), QStringLiteral("{reason}"),
-                system_reason(error));
+        return QCoreApplication::translate("LabelPrinter", "La impresora %1 dejó de recibir datos durante 5 segundos.").arg(address);
+    return sentence.arg(address, system_reason(error));
 }
 
 // "host:port" (or "[v6]:port"); the port is DEFAULT_PORT when none is given.
@@ -142,14 +135,13 @@ private:
 class NetworkConnection : public DescriptorConnection {
 public:
     explicit NetworkConnection(const QString& address)
-        : DescriptorConnection(address, true, tr(QStringLiteral("La impresora {address} cortó la conexión: {reason}"))) {}
+        : DescriptorConnection(address, true, QCoreApplication::translate("LabelPrinter", "La impresora %1 cortó la conexión: %2")) {}
 
     bool open() override {
         QString host;
         int port = 0;
         if (!split_address(_address, &host, &port)) {
-            _error = with(tr(QStringLiteral("«{address}» no es una dirección de red (anfitrión:puerto).")),
-                          QStringLiteral("{address}"), _address);
+            _error = QCoreApplication::translate("LabelPrinter", "«%1» no es una dirección de red (anfitrión:puerto).").arg(_address);
             return false;
         }
         addrinfo hints{};
@@ -158,8 +150,7 @@ public:
         addrinfo* found = nullptr;
         if (::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &found) != 0 ||
             !found) {
-            _error = with(tr(QStringLiteral("No se encuentra la impresora {address}.")), QStringLiteral("{address}"),
-                          _address);
+            _error = QCoreApplication::translate("LabelPrinter", "No se encuentra la impresora %1.").arg(_address);
             return false;
         }
         int error = 0;
@@ -177,15 +168,11 @@ public:
         ::freeaddrinfo(found);
         if (_fd >= 0) return true;
         if (error == ETIMEDOUT)
-            _error = with(tr(QStringLiteral("La impresora {address} no respondió en 5 segundos.")),
-                          QStringLiteral("{address}"), _address);
+            _error = QCoreApplication::translate("LabelPrinter", "La impresora %1 no respondió en 5 segundos.").arg(_address);
         else if (error == ECONNREFUSED)
-            _error = with(tr(QStringLiteral("La impresora {address} rechazó la conexión.")),
-                          QStringLiteral("{address}"), _address);
+            _error = QCoreApplication::translate("LabelPrinter", "La impresora %1 rechazó la conexión.").arg(_address);
         else
-            _error = with(with(tr(QStringLiteral("No se pudo conectar con la impresora {address}: {reason}")),
-                               QStringLiteral("{address}"), _address),
-                          QStringLiteral("{reason}"), system_reason(error));
+            _error = QCoreApplication::translate("LabelPrinter", "No se pudo conectar con la impresora %1: %2").arg(_address, system_reason(error));
         return false;
     }
 
@@ -213,15 +200,13 @@ private:
 class DeviceConnection : public DescriptorConnection {
 public:
     explicit DeviceConnection(const QString& path)
-        : DescriptorConnection(path, false, tr(QStringLiteral("No se pudo escribir en la impresora {address}: {reason}"))) {}
+        : DescriptorConnection(path, false, QCoreApplication::translate("LabelPrinter", "No se pudo escribir en la impresora %1: %2")) {}
 
     bool open() override {
         // Never created: a device file that is not there is a printer that is not plugged in.
         _fd = ::open(_address.toLocal8Bit().constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (_fd >= 0) return true;
-        _error = with(with(tr(QStringLiteral("No se pudo abrir la impresora {address}: {reason}")),
-                           QStringLiteral("{address}"), _address),
-                      QStringLiteral("{reason}"), system_reason(errno));
+        _error = QCoreApplication::translate("LabelPrinter", "No se pudo abrir la impresora %1: %2").arg(_address, system_reason(errno));
         return false;
     }
 
@@ -242,9 +227,7 @@ public:
     bool open() override {
         cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, _name.constData(), nullptr);
         if (!dest) {
-            _error = with(tr(QStringLiteral("No hay ninguna cola de impresión llamada «{name}»: {reason}")),
-                          QStringLiteral("{name}"), _queue)
-                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(cupsLastErrorString()));
+            _error = QCoreApplication::translate("LabelPrinter", "No hay ninguna cola de impresión llamada «%1»: %2").arg(_queue, QString::fromUtf8(cupsLastErrorString()));
             return false;
         }
         cupsFreeDests(1, dest);
@@ -282,9 +265,7 @@ public:
 
 private:
     QString refused() const {
-        return with(tr(QStringLiteral("La cola de impresión «{name}» no aceptó el trabajo: {reason}")),
-                    QStringLiteral("{name}"), _queue)
-            .replace(QStringLiteral("{reason}"), QString::fromUtf8(cupsLastErrorString()));
+        return QCoreApplication::translate("LabelPrinter", "La cola de impresión «%1» no aceptó el trabajo: %2").arg(_queue, QString::fromUtf8(cupsLastErrorString()));
     }
 
     QString _queue;
@@ -319,8 +300,7 @@ public:
 
 private:
     QString failed() const {
-        return with(tr(QStringLiteral("No se pudo escribir el archivo {path}.")), QStringLiteral("{path}"),
-                    _file.fileName());
+        return QCoreApplication::translate("LabelPrinter", "No se pudo escribir el archivo %1.").arg(_file.fileName());
     }
     QFile _file;
 };
@@ -363,16 +343,14 @@ QString address_text(const config::LabelPrinter& printer) {
 }
 
 QString settings_problem(const config::LabelPrinter& printer) {
-    if (printer.name.trimmed().isEmpty()) return tr(QStringLiteral("La impresora necesita un nombre."));
+    if (printer.name.trimmed().isEmpty()) return QCoreApplication::translate("LabelPrinter", "La impresora necesita un nombre.");
     if (printer.address.trimmed().isEmpty())
-        return with(tr(QStringLiteral("Indique dónde está la impresora «{name}».")), QStringLiteral("{name}"),
-                    printer.name);
+        return QCoreApplication::translate("LabelPrinter", "Indique dónde está la impresora «%1».").arg(printer.name);
     if (printer.connection == Connection_::Network) {
         QString host;
         int port = 0;
         if (!split_address(printer.address, &host, &port))
-            return with(tr(QStringLiteral("«{address}» no es una dirección de red (anfitrión:puerto).")),
-                        QStringLiteral("{address}"), printer.address.trimmed());
+            return QCoreApplication::translate("LabelPrinter", "«%1» no es una dirección de red (anfitrión:puerto).").arg(printer.address.trimmed());
     }
     return QString();
 }
@@ -406,7 +384,7 @@ void draw_test_label(QPainter& painter, const QRectF& target, double label_w_mm,
     draw_text(painter, QPointF(5, 6 + text_mm), text_mm, printer.name);
     draw_text(painter, QPointF(5, 7.5 + 2 * text_mm), text_mm,
               label_language::language_name(printer.language) + QStringLiteral(" · ") +
-                  with(tr(QStringLiteral("{dpi} ppp")), QStringLiteral("{dpi}"), QString::number(printer.dpi)));
+                  QCoreApplication::translate("LabelPrinter", "%1 ppp").arg(QString::number(printer.dpi)));
     // A barcode below, at the size scanners need, its bars on the printer's dots.
     const double top = 9 + 2 * text_mm;
     const QRectF box(5, top, label_w_mm - 10, label_h_mm - top - 3);

@@ -1,5 +1,6 @@
 #include "jobs/merge_job.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPrinter>
@@ -117,8 +118,7 @@ QString MergeRenderer::reject_reason(const Product& product, const merge::LabelF
         if (missing.isEmpty() && takes_element_string(symbology) && !merge::is_bound_code(slot.code))
             missing = merge::missing_field(slot.code, fields);
         if (!missing.isEmpty())
-            return i18n::tr(QStringLiteral("El código de barras usa el campo {field}, que no tiene valor."))
-                .replace(QStringLiteral("{field}"), missing);
+            return QCoreApplication::translate("MergeJob", "El código de barras usa el campo %1, que no tiene valor.").arg(missing);
         try {
             normalize(code, symbology);
         } catch (const BarcodeError& error) {
@@ -161,10 +161,9 @@ QString missing_quantity_notice(const MergeRenderer& renderer, const std::vector
             ++more;
     }
     if (names.isEmpty()) return QString();
-    QString notice = i18n::tr(QStringLiteral("Sin cantidad neta: {names}"))
-                         .replace(QStringLiteral("{names}"), names.join(QStringLiteral(", ")));
+    QString notice = QCoreApplication::translate("MergeJob", "Sin cantidad neta: %1").arg(names.join(QStringLiteral(", ")));
     if (more > 0)
-        notice += QLatin1Char(' ') + i18n::tr(QStringLiteral("… y {n} más.")).replace(QStringLiteral("{n}"), QString::number(more));
+        notice += QLatin1Char(' ') + QCoreApplication::translate("MergeJob", "… y %1 más.").arg(QString::number(more));
     return notice;
 }
 
@@ -212,13 +211,11 @@ QString shared_size_notice(const SharedSizeReport& report) {
     if (report.below_readable == 0) return QString();
     QString names = report.first_names.join(QStringLiteral(", "));
     if (report.below_readable > report.first_names.size()) names += QStringLiteral("…");
-    return i18n::tr_count(report.below_readable,
-                          QStringLiteral("Con «Mismo tamaño en todas las etiquetas», {n} valor deja la letra "
-                                         "por debajo de 6 pt: {names}."),
-                          QStringLiteral("Con «Mismo tamaño en todas las etiquetas», {n} valores dejan la letra "
-                                         "por debajo de 6 pt: {names}."))
-        .replace(QStringLiteral("{n}"), QString::number(report.below_readable))
-        .replace(QStringLiteral("{names}"), names);
+    return QCoreApplication::translate("MergeJob",
+                                       "Con «Mismo tamaño en todas las etiquetas», %n valores dejan la letra "
+                                       "por debajo de 6 pt: %1.",
+                                       nullptr, int(report.below_readable))
+        .arg(names);
 }
 
 CsvMerge csv_merge(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,

@@ -1,5 +1,6 @@
 #include "jobs/print_job.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -21,8 +22,6 @@
 #include "stock/sheet_layout.h"
 
 namespace {
-
-using i18n::tr;
 
 // A length as the messages write it: at most one decimal, in the language's
 // decimal sign ("66,7"; "70" without one).
@@ -71,24 +70,20 @@ QPointF calibration(const PrintJob& job, const QPrinter& printer) {
     return stock::calibration_offset(*job.store, stock::printer_key(printer));
 }
 
-QString file_message(const QString& text, const QString& path) {
-    return tr(text).replace(QStringLiteral("{path}"), path);
-}
-
 // What the user reads after a job wrote (or did not write) the file `path`.
 QString file_job_message(output::JobResult status, const QString& path) {
     switch (status) {
         case output::JobResult::Done:
-            return file_message(QStringLiteral("Exportado: {path}"), path);
+            return QCoreApplication::translate("PrintJob", "Exportado: %1").arg(path);
         case output::JobResult::Refused:
-            return file_message(QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee."), path);
+            return QCoreApplication::translate("PrintJob", "No se escribe %1: es un archivo que este trabajo lee.").arg(path);
         case output::JobResult::Cancelled:
             return QString();
         case output::JobResult::NotStarted:
         case output::JobResult::Failed:
             break;
     }
-    return file_message(QStringLiteral("No se pudo escribir el archivo {path}."), path);
+    return QCoreApplication::translate("PrintJob", "No se pudo escribir el archivo %1.").arg(path);
 }
 
 const QString OUTPUT_FOLDER_SETTING = QStringLiteral("last_export_dir");
@@ -97,19 +92,14 @@ const QString OUTPUT_FOLDER_SETTING = QStringLiteral("last_export_dir");
 // prints rolls, and its roll's labels must be the design's size as fed.
 QString label_job_problem(const PrintJob& job, const config::LabelPrinter& printer, bool check_size) {
     if (job.layout.sheet)
-        return tr(QStringLiteral("Una impresora de etiquetas imprime en rollo; elija el rollo en vez de una hoja."));
+        return QCoreApplication::translate("PrintJob", "Una impresora de etiquetas imprime en rollo; elija el rollo en vez de una hoja.");
     const bool rotated = job.layout.rotated || printer.rotated;
     const double fed_w = rotated ? job.label_h_mm : job.label_w_mm;
     const double fed_h = rotated ? job.label_w_mm : job.label_h_mm;
     constexpr double TOLERANCE_MM = 0.5;
     if (check_size && (std::abs(fed_w - printer.label_w_mm) > TOLERANCE_MM ||
                        std::abs(fed_h - printer.label_h_mm) > TOLERANCE_MM))
-        return tr(QStringLiteral("El diseño mide {w} × {h} mm y las etiquetas de «{stock}» {sw} × {sh} mm."))
-            .replace(QStringLiteral("{w}"), length(fed_w))
-            .replace(QStringLiteral("{h}"), length(fed_h))
-            .replace(QStringLiteral("{stock}"), printer.name)
-            .replace(QStringLiteral("{sw}"), length(printer.label_w_mm))
-            .replace(QStringLiteral("{sh}"), length(printer.label_h_mm));
+        return QCoreApplication::translate("PrintJob", "El diseño mide %1 × %2 mm y las etiquetas de «%3» %4 × %5 mm.").arg(length(fed_w), length(fed_h), printer.name, length(printer.label_w_mm), length(printer.label_h_mm));
     return QString();
 }
 
@@ -214,7 +204,7 @@ PrintResult run_label_job(const PrintJob& job, const PrintTarget& target, PrintR
     const qint64 total = job.labels->count();
     switch (result.status) {
         case output::JobResult::Done:
-            result.message = tr(QStringLiteral("Enviado a la impresora"));
+            result.message = QCoreApplication::translate("PrintJob", "Enviado a la impresora");
             break;
         case output::JobResult::NotStarted:
             result.message = connection->error();
@@ -222,10 +212,9 @@ PrintResult run_label_job(const PrintJob& job, const PrintTarget& target, PrintR
         case output::JobResult::Failed:
             // Cut halfway: how far it got, so the rest can be printed again.
             result.message = connection->error() + QLatin1Char(' ') +
-                             i18n::tr_count(result.labels_sent, QStringLiteral("Se envió {n} etiqueta de {total}."),
-                                            QStringLiteral("Se enviaron {n} etiquetas de {total}."))
-                                 .replace(QStringLiteral("{n}"), QString::number(result.labels_sent))
-                                 .replace(QStringLiteral("{total}"), QString::number(total));
+                             QCoreApplication::translate("PrintJob", "Se enviaron %n etiquetas de %1.", nullptr,
+                                                         int(result.labels_sent))
+                                 .arg(total);
             break;
         case output::JobResult::Cancelled:
         case output::JobResult::Refused:
@@ -301,37 +290,23 @@ QString fit_notice(const PrintJob& job) {
     const PrintLayout& layout = job.layout;
     if (!layout.sheet || !layout.fit || !stock_differs(*layout.sheet, job.label_w_mm, job.label_h_mm))
         return QString();
-    return tr(QStringLiteral("El diseño de {w} × {h} mm se ajusta a las etiquetas de «{stock}», {sw} × {sh} mm, "
-                             "sin deformarlo."))
-        .replace(QStringLiteral("{w}"), length(job.label_w_mm))
-        .replace(QStringLiteral("{h}"), length(job.label_h_mm))
-        .replace(QStringLiteral("{stock}"), layout.sheet->name)
-        .replace(QStringLiteral("{sw}"), length(layout.sheet->width_mm))
-        .replace(QStringLiteral("{sh}"), length(layout.sheet->height_mm));
+    return QCoreApplication::translate("PrintJob", "El diseño de %1 × %2 mm se ajusta a las etiquetas de «%3», %4 × %5 mm, sin deformarlo.").arg(length(job.label_w_mm), length(job.label_h_mm), layout.sheet->name, length(layout.sheet->width_mm), length(layout.sheet->height_mm));
 }
 
 QString job_problem(const PrintJob& job) {
     const qint64 labels = job.labels ? job.labels->count() : 0;
     if (labels > MAX_JOB_LABELS)
-        return tr(QStringLiteral("El trabajo tiene {n} etiquetas; el máximo es {max}."))
-            .replace(QStringLiteral("{n}"), QString::number(labels))
-            .replace(QStringLiteral("{max}"), QString::number(MAX_JOB_LABELS));
+        return QCoreApplication::translate("PrintJob", "El trabajo tiene %1 etiquetas; el máximo es %2.").arg(QString::number(labels), QString::number(MAX_JOB_LABELS));
     const PrintLayout& layout = job.layout;
     if (!layout.sheet) {
         if (layout.start_at != 1)
-            return tr(QStringLiteral("Empezar en otra etiqueta es para hojas; un rollo empieza en la primera."));
+            return QCoreApplication::translate("PrintJob", "Empezar en otra etiqueta es para hojas; un rollo empieza en la primera.");
         return QString();
     }
     if (layout.start_at < 1 || layout.start_at > layout.sheet->labels_per_sheet())
-        return tr(QStringLiteral("La primera etiqueta va de 1 a {max} en ese formato."))
-            .replace(QStringLiteral("{max}"), QString::number(layout.sheet->labels_per_sheet()));
+        return QCoreApplication::translate("PrintJob", "La primera etiqueta va de 1 a %1 en ese formato.").arg(QString::number(layout.sheet->labels_per_sheet()));
     if (!layout.fit && stock_differs(*layout.sheet, job.label_w_mm, job.label_h_mm))
-        return tr(QStringLiteral("El diseño mide {w} × {h} mm y las etiquetas de «{stock}» {sw} × {sh} mm."))
-            .replace(QStringLiteral("{w}"), length(job.label_w_mm))
-            .replace(QStringLiteral("{h}"), length(job.label_h_mm))
-            .replace(QStringLiteral("{stock}"), layout.sheet->name)
-            .replace(QStringLiteral("{sw}"), length(layout.sheet->width_mm))
-            .replace(QStringLiteral("{sh}"), length(layout.sheet->height_mm));
+        return QCoreApplication::translate("PrintJob", "El diseño mide %1 × %2 mm y las etiquetas de «%3» %4 × %5 mm.").arg(length(job.label_w_mm), length(job.label_h_mm), layout.sheet->name, length(layout.sheet->width_mm), length(layout.sheet->height_mm));
     return QString();
 }
 
@@ -346,7 +321,7 @@ PrintResult run_print_job(const PrintJob& job, const PrintTarget& target) {
     PrintResult result;
     result.fitted = job.layout.sheet && job.layout.fit &&
                     stock_differs(*job.layout.sheet, job.label_w_mm, job.label_h_mm);
-    const QString problem = job.labels ? job_problem(job) : tr(QStringLiteral("Nada que imprimir."));
+    const QString problem = job.labels ? job_problem(job) : QCoreApplication::translate("PrintJob", "Nada que imprimir.");
     if (!problem.isEmpty()) {
         result.status = output::JobResult::Refused;
         result.message = problem;
@@ -355,7 +330,7 @@ PrintResult run_print_job(const PrintJob& job, const PrintTarget& target) {
     if (target.kind == PrintTarget::Kind::LabelPrinter || target.kind == PrintTarget::Kind::LabelFile) {
         if (!target.label_printer) {
             result.status = output::JobResult::Refused;
-            result.message = tr(QStringLiteral("Elija una impresora de etiquetas."));
+            result.message = QCoreApplication::translate("PrintJob", "Elija una impresora de etiquetas.");
             return result;
         }
         return run_label_job(job, target, result);
@@ -395,8 +370,7 @@ PrintResult run_print_job(const PrintJob& job, const PrintTarget& target) {
         const QPrinterInfo info = QPrinterInfo::printerInfo(target.printer_name);
         if (info.isNull()) {
             result.status = output::JobResult::NotStarted;
-            result.message = tr(QStringLiteral("No hay ninguna impresora llamada «{name}»."))
-                                 .replace(QStringLiteral("{name}"), target.printer_name);
+            result.message = QCoreApplication::translate("PrintJob", "No hay ninguna impresora llamada «%1».").arg(target.printer_name);
             return result;
         }
         printer.setPrinterName(info.printerName());
@@ -417,13 +391,13 @@ PrintResult run_print_job(const PrintJob& job, const PrintTarget& target) {
     result.status = draw(job, printer, calibration(job, printer));
     switch (result.status) {
         case output::JobResult::Done:
-            result.message = tr(QStringLiteral("Enviado a la impresora"));
+            result.message = QCoreApplication::translate("PrintJob", "Enviado a la impresora");
             break;
         case output::JobResult::NotStarted:
-            result.message = tr(QStringLiteral("No se pudo iniciar la impresión."));
+            result.message = QCoreApplication::translate("PrintJob", "No se pudo iniciar la impresión.");
             break;
         case output::JobResult::Failed:
-            result.message = tr(QStringLiteral("No se pudo terminar la impresión."));
+            result.message = QCoreApplication::translate("PrintJob", "No se pudo terminar la impresión.");
             break;
         case output::JobResult::Cancelled:
         case output::JobResult::Refused:

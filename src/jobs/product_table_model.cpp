@@ -3,20 +3,8 @@
 #include <algorithm>
 
 #include "barcode/barcodes.h"
-#include "base/i18n.h"
 #include "base/guarded.h"
 #include "base/search_text.h"
-
-namespace {
-
-QString symbology_label(const QString& key) {
-    for (const auto& [symbology, label] : SYMBOLOGIES) {
-        if (symbology == key) return i18n::tr(label);
-    }
-    return key;
-}
-
-}  // namespace
 
 ProductTableModel::ProductTableModel(Database& db, const catalog::PriceFormat& format, QObject* parent)
     : QAbstractTableModel(parent), _db(db), _format(format) {
@@ -133,9 +121,11 @@ QVariant ProductTableModel::data(const QModelIndex& index, int role) const {
 QVariant ProductTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return QVariant();
     if (orientation == Qt::Vertical) return section + 1;
-    static const char* const titles[COLUMNS] = {"Nombre", "Código", "Tipo", "Precio", "Categoría", "Notas"};
+    static const char* const titles[COLUMNS] = {
+        QT_TR_NOOP("Nombre"), QT_TR_NOOP("Código"),    QT_TR_NOOP("Tipo"),
+        QT_TR_NOOP("Precio"), QT_TR_NOOP("Categoría"), QT_TR_NOOP("Notas")};
     if (section < 0 || section >= COLUMNS) return QVariant();
-    return i18n::tr(QString::fromUtf8(titles[section]));
+    return tr(titles[section]);
 }
 
 void ProductTableModel::sort(int column, Qt::SortOrder order) {

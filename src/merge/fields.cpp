@@ -1,5 +1,6 @@
 #include "merge/fields.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include "base/search_text.h"
@@ -287,25 +288,25 @@ QString FieldChoice::marker(bool in_english) const {
 
 const std::vector<FieldChoice>& field_choices() {
     static const std::vector<FieldChoice> choices = {
-        {QStringLiteral("nombre"), QStringLiteral("name"), QStringLiteral("Nombre")},
-        {QStringLiteral("codigo"), QStringLiteral("code"), QStringLiteral("Código")},
-        {QStringLiteral("precio"), QStringLiteral("price"), QStringLiteral("Precio")},
-        {QStringLiteral("categoria"), QStringLiteral("category"), QStringLiteral("Categoría")},
-        {QStringLiteral("notas"), QStringLiteral("notes"), QStringLiteral("Notas")},
-        {QStringLiteral("fecha"), QStringLiteral("date"), QStringLiteral("Fecha de hoy")},
-        {QStringLiteral("n"), QStringLiteral("n"), QStringLiteral("Número de etiqueta")},
-        {QStringLiteral("precio_unidad"), QStringLiteral("unit_price"), QStringLiteral("Precio por unidad de medida")},
-        {QStringLiteral("cantidad"), QStringLiteral("quantity"), QStringLiteral("Cantidad neta")},
-        {QStringLiteral("caducidad"), QStringLiteral("best_before"), QStringLiteral("Consumir preferentemente antes de")},
-        {QStringLiteral("caducidad_gs1"), QStringLiteral("best_before_gs1"), QStringLiteral("Consumo preferente (AAMMDD)")},
-        {QStringLiteral("envasado"), QStringLiteral("packed"), QStringLiteral("Fecha de envasado")},
-        {QStringLiteral("lote"), QStringLiteral("lot"), QStringLiteral("Lote")},
-        {QStringLiteral("gtin"), QStringLiteral("gtin"), QStringLiteral("GTIN (14 cifras)")},
-        {QStringLiteral("precio_anterior"), QStringLiteral("was_price"), QStringLiteral("Precio anterior")},
-        {QStringLiteral("peso"), QStringLiteral("weight"), QStringLiteral("Peso")},
-        {QStringLiteral("peso_g"), QStringLiteral("weight_g"), QStringLiteral("Peso en gramos")},
-        {QStringLiteral("importe"), QStringLiteral("amount"), QStringLiteral("Importe")},
-        {QStringLiteral("codigo_peso"), QStringLiteral("weight_code"), QStringLiteral("Código de peso")},
+        {QStringLiteral("nombre"), QStringLiteral("name"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Nombre"))},
+        {QStringLiteral("codigo"), QStringLiteral("code"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Código"))},
+        {QStringLiteral("precio"), QStringLiteral("price"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Precio"))},
+        {QStringLiteral("categoria"), QStringLiteral("category"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Categoría"))},
+        {QStringLiteral("notas"), QStringLiteral("notes"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Notas"))},
+        {QStringLiteral("fecha"), QStringLiteral("date"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Fecha de hoy"))},
+        {QStringLiteral("n"), QStringLiteral("n"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Número de etiqueta"))},
+        {QStringLiteral("precio_unidad"), QStringLiteral("unit_price"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Precio por unidad de medida"))},
+        {QStringLiteral("cantidad"), QStringLiteral("quantity"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Cantidad neta"))},
+        {QStringLiteral("caducidad"), QStringLiteral("best_before"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Consumir preferentemente antes de"))},
+        {QStringLiteral("caducidad_gs1"), QStringLiteral("best_before_gs1"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Consumo preferente (AAMMDD)"))},
+        {QStringLiteral("envasado"), QStringLiteral("packed"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Fecha de envasado"))},
+        {QStringLiteral("lote"), QStringLiteral("lot"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Lote"))},
+        {QStringLiteral("gtin"), QStringLiteral("gtin"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "GTIN (14 cifras)"))},
+        {QStringLiteral("precio_anterior"), QStringLiteral("was_price"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Precio anterior"))},
+        {QStringLiteral("peso"), QStringLiteral("weight"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Peso"))},
+        {QStringLiteral("peso_g"), QStringLiteral("weight_g"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Peso en gramos"))},
+        {QStringLiteral("importe"), QStringLiteral("amount"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Importe"))},
+        {QStringLiteral("codigo_peso"), QStringLiteral("weight_code"), QString::fromUtf8(QT_TRANSLATE_NOOP("Fields", "Código de peso"))},
     };
     return choices;
 }

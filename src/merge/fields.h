@@ -122,7 +122,7 @@ LabelFields row_fields(const QStringList& headers, const QStringList& cells, con
 struct FieldChoice {
     QString key;      // the Spanish name, "nombre"
     QString english;  // the English alias, "name"
-    QString label;    // what the menu calls it, a Spanish text for i18n::tr
+    QString label;    // what the menu calls it: the Spanish source text, context "Fields"
     // "{nombre}", or "{name}" for an English-speaking user.
     QString marker(bool in_english) const;
 };

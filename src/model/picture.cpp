@@ -1,5 +1,6 @@
 #include "model/picture.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImageIOHandler>
 #include <QImageReader>
@@ -30,7 +31,6 @@ QSize oriented_size(const QByteArray& raw) {
 }
 
 Decoded decode(const QByteArray& raw, int max_side_px) {
-    using i18n::tr;
     QBuffer buffer;
     buffer.setData(raw);
     buffer.open(QIODevice::ReadOnly);
@@ -58,7 +58,7 @@ Decoded decode(const QByteArray& raw, int max_side_px) {
     if (!reader.read(&out.image)) {
         out.image = QImage();
         const QString reason = reader.errorString();
-        out.error = tr(QStringLiteral("No se pudo leer la imagen: {reason}")).replace(QLatin1String("{reason}"), reason);
+        out.error = QCoreApplication::translate("Picture", "No se pudo leer la imagen: %1").arg(reason);
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "model/records.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QSize>
 #include <QSvgRenderer>
@@ -250,7 +251,7 @@ std::optional<ElementRecord> record_from_json(const nlohmann::ordered_json& obje
             const double aspect = image_aspect(r.data, r.fmt == QLatin1String("svg"));
             if (aspect == 0)
                 throw DocumentError(
-                    i18n::tr(QStringLiteral("La imagen no tiene un tamaño válido: su ancho es 0."))
+                    QCoreApplication::translate("Records", "La imagen no tiene un tamaño válido: su ancho es 0.")
                         .toStdString());
             r.w = 25.0;
             r.h = 25.0 / aspect;

@@ -1,5 +1,6 @@
 #include "ui/app/app.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -47,9 +48,8 @@ void OrlimbaApp::show_products() {
             _products = std::make_unique<ProductsWindow>(db);
         }
     } catch (const DatabaseError& error) {
-        dialogs().warning(library.get(), i18n::tr(QStringLiteral("Productos")),
-                          i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
-                              .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        dialogs().warning(library.get(), QCoreApplication::translate("App", "Productos"),
+                          QCoreApplication::translate("App", "No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())));
         if (!_products) return;
     }
     _products->show();

@@ -19,32 +19,30 @@
 #include "ui/common/qt_helpers.h"
 
 WelcomeDialog::WelcomeDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(i18n::tr(QStringLiteral("Bienvenido a Orlimba")));
+    setWindowTitle(tr("Bienvenido a Orlimba"));
     setMinimumWidth(560);
 
     auto* layout = new QVBoxLayout(this);
 
     auto* heading =
-        new QLabel(i18n::tr(QStringLiteral("¿Dónde quieres guardar tus códigos de barras?")), this);
+        new QLabel(tr("¿Dónde quieres guardar tus códigos de barras?"), this);
     heading->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold;"));
     layout->addWidget(heading);
 
     auto* paragraph = new QLabel(
-        i18n::tr(QStringLiteral(
-            "Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de "
-            "recordar y respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio).")),
+        tr("Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de recordar y respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio)."),
         this);
     paragraph->setWordWrap(true);
     paragraph->setStyleSheet(QStringLiteral("color: #555;"));
     layout->addWidget(paragraph);
 
     layout->addSpacing(8);
-    layout->addWidget(new QLabel(i18n::tr(QStringLiteral("Carpeta de datos:")), this));
+    layout->addWidget(new QLabel(tr("Carpeta de datos:"), this));
 
     auto* row = new QHBoxLayout();
     path_edit = new QLineEdit(QDir::toNativeSeparators(config::default_data_dir()), this);
     row->addWidget(path_edit);
-    _browse_button = new QPushButton(i18n::tr(QStringLiteral("Examinar…")), this);
+    _browse_button = new QPushButton(tr("Examinar…"), this);
     // Enter must keep pressing the start button even while this one has focus.
     _browse_button->setAutoDefault(false);
     row->addWidget(_browse_button);
@@ -57,7 +55,7 @@ WelcomeDialog::WelcomeDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(_error_label);
 
     layout->addSpacing(8);
-    _start_button = new QPushButton(i18n::tr(QStringLiteral("Comenzar")), this);
+    _start_button = new QPushButton(tr("Comenzar"), this);
     _start_button->setDefault(true);
     layout->addWidget(_start_button, 0, Qt::AlignRight);
 
@@ -81,7 +79,7 @@ QString system_reason(const QString& path) {
 
 void WelcomeDialog::_browse() {
     const QString folder = dialogs().existing_directory(
-        this, i18n::tr(QStringLiteral("Elegir carpeta para los códigos")), path_edit->text());
+        this, tr("Elegir carpeta para los códigos"), path_edit->text());
     if (folder.isEmpty()) return;
     // The subfolder is added whatever the chosen folder is called, so the
     // program's files never spread over a folder the user already uses.
@@ -102,9 +100,7 @@ void WelcomeDialog::_accept() {
         try {
             Database probe(store);
         } catch (const DatabaseError& error) {
-            reason = i18n::tr(QStringLiteral("No se pudo crear el almacén de etiquetas {path}: {reason}"))
-                         .replace(QStringLiteral("{path}"), store)
-                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what()));
+            reason = tr("No se pudo crear el almacén de etiquetas %1: %2").arg(store, QString::fromUtf8(error.what()));
         }
     }
     if (reason.isEmpty()) {

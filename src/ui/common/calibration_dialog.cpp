@@ -35,25 +35,25 @@ QDoubleSpinBox* offset_spin(QWidget* parent) {
 
 CalibrationDialog::CalibrationDialog(QWidget* parent, Database& db, Template stock, const QString& printer)
     : QDialog(parent), _db(db), _stock(std::move(stock)) {
-    setWindowTitle(i18n::tr(QStringLiteral("Calibrar impresora")));
+    setWindowTitle(tr("Calibrar impresora"));
     auto* form = new QFormLayout;
     printer_combo = new QComboBox(this);
     for (const QString& name : QPrinterInfo::availablePrinterNames()) printer_combo->addItem(name, name);
-    printer_combo->addItem(i18n::tr(QStringLiteral("Archivo PDF")), PDF_PRINTER);
+    printer_combo->addItem(tr("Archivo PDF"), PDF_PRINTER);
     const int shown =
         printer_combo->findData(printer.isEmpty() ? QPrinterInfo::defaultPrinterName() : printer);
     printer_combo->setCurrentIndex(std::max(0, shown));
     x_spin = offset_spin(this);
     y_spin = offset_spin(this);
-    test_page_btn = new QPushButton(i18n::tr(QStringLiteral("Imprimir página de prueba")), this);
-    form->addRow(i18n::tr(QStringLiteral("Impresora:")), printer_combo);
-    form->addRow(i18n::tr(QStringLiteral("Desplazamiento horizontal (→):")), x_spin);
-    form->addRow(i18n::tr(QStringLiteral("Desplazamiento vertical (↓):")), y_spin);
+    test_page_btn = new QPushButton(tr("Imprimir página de prueba"), this);
+    form->addRow(tr("Impresora:"), printer_combo);
+    form->addRow(tr("Desplazamiento horizontal (→):"), x_spin);
+    form->addRow(tr("Desplazamiento vertical (↓):"), y_spin);
     form->addRow(test_page_btn);
 
     buttons = new QDialogButtonBox(this);
-    buttons->addButton(i18n::tr(QStringLiteral("Aceptar")), QDialogButtonBox::AcceptRole);
-    buttons->addButton(i18n::tr(QStringLiteral("Cancelar")), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Aceptar"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
     column->addWidget(buttons);
@@ -77,8 +77,7 @@ void CalibrationDialog::accept() {
                                       QPointF(x_spin->value(), y_spin->value()));
     } catch (const std::exception& e) {
         dialogs().warning(this, windowTitle(),
-                          i18n::tr(QStringLiteral("No se pudo guardar la calibración: {error}"))
-                              .replace(QStringLiteral("{error}"), QString::fromUtf8(e.what())));
+                          tr("No se pudo guardar la calibración: %1").arg(QString::fromUtf8(e.what())));
         return;
     }
     QDialog::accept();
@@ -99,7 +98,7 @@ void CalibrationDialog::_print_test_page() {
     // Choosing a printer or a file in the dialog resets the page.
     setup(printer);
     if (!stock::print_test_page(printer, _stock, QPointF(x_spin->value(), y_spin->value())))
-        dialogs().warning(this, windowTitle(), i18n::tr(QStringLiteral("No se pudo iniciar la impresión.")));
+        dialogs().warning(this, windowTitle(), tr("No se pudo iniciar la impresión."));
 }
 
 

@@ -64,8 +64,7 @@ QString CsvMappingTable::problem() const {
     const std::vector<catalog::Field> fields = mapping();
     for (catalog::Field field : catalog::all_fields()) {
         if (field != catalog::Field::Ignore && std::count(fields.begin(), fields.end(), field) > 1)
-            return i18n::tr(QStringLiteral("Hay dos columnas para «{field}»: elige solo una."))
-                .replace(QStringLiteral("{field}"), catalog::field_label(field));
+            return tr("Hay dos columnas para «%1»: elige solo una.").arg(catalog::field_label(field));
     }
     return QString();
 }

@@ -1,5 +1,6 @@
 #include "ui/common/label_printers.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -28,12 +29,12 @@ namespace {
 using Printer = config::LabelPrinter;
 
 QString title_text() {
-    return i18n::tr(QStringLiteral("Impresoras de etiquetas"));
+    return QCoreApplication::translate("LabelPrintersDialog", "Impresoras de etiquetas");
 }
 
 // A name not yet in `printers`: "Impresora de etiquetas", then "… 2", "… 3".
 QString fresh_name(const std::vector<Printer>& printers) {
-    const QString base = i18n::tr(QStringLiteral("Impresora de etiquetas"));
+    const QString base = QCoreApplication::translate("LabelPrintersDialog", "Impresora de etiquetas");
     for (int n = 1;; ++n) {
         const QString name = n == 1 ? base : QStringLiteral("%1 %2").arg(base).arg(n);
         if (std::none_of(printers.begin(), printers.end(), [&](const Printer& p) { return p.name == name; }))
@@ -48,16 +49,16 @@ LabelPrintersDialog::LabelPrintersDialog(QWidget* parent, Database* store)
     setWindowTitle(title_text());
 
     list = new QListWidget(this);
-    add_btn = new QPushButton(i18n::tr(QStringLiteral("Añadir")), this);
-    remove_btn = new QPushButton(i18n::tr(QStringLiteral("Quitar")), this);
+    add_btn = new QPushButton(tr("Añadir"), this);
+    remove_btn = new QPushButton(tr("Quitar"), this);
 
     name_edit = new QLineEdit(this);
     language_combo = new QComboBox(this);
-    language_combo->addItem(i18n::tr(QStringLiteral("ZPL II (Zebra y compatibles)")), int(Printer::Language::Zpl));
-    language_combo->addItem(i18n::tr(QStringLiteral("TSPL (TSC, Xprinter, Munbyn, Rollo…)")), int(Printer::Language::Tspl));
+    language_combo->addItem(tr("ZPL II (Zebra y compatibles)"), int(Printer::Language::Zpl));
+    language_combo->addItem(tr("TSPL (TSC, Xprinter, Munbyn, Rollo…)"), int(Printer::Language::Tspl));
     dpi_combo = new QComboBox(this);
     for (int dpi : output::PDF_RESOLUTIONS)
-        dpi_combo->addItem(i18n::tr(QStringLiteral("{dpi} ppp")).replace(QStringLiteral("{dpi}"), QString::number(dpi)),
+        dpi_combo->addItem(tr("%1 ppp").arg(QString::number(dpi)),
                            dpi);
     width_spin = new QDoubleSpinBox(this);
     height_spin = new QDoubleSpinBox(this);
@@ -68,9 +69,9 @@ LabelPrintersDialog::LabelPrintersDialog(QWidget* parent, Database* store)
     }
     height_spin->setMaximum(1000);
     media_combo = new QComboBox(this);
-    media_combo->addItem(i18n::tr(QStringLiteral("Separación entre etiquetas")), int(Printer::Media::Gap));
-    media_combo->addItem(i18n::tr(QStringLiteral("Marca negra")), int(Printer::Media::Mark));
-    media_combo->addItem(i18n::tr(QStringLiteral("Papel continuo")), int(Printer::Media::Continuous));
+    media_combo->addItem(tr("Separación entre etiquetas"), int(Printer::Media::Gap));
+    media_combo->addItem(tr("Marca negra"), int(Printer::Media::Mark));
+    media_combo->addItem(tr("Papel continuo"), int(Printer::Media::Continuous));
     gap_spin = new QDoubleSpinBox(this);
     gap_spin->setRange(0, 50);
     gap_spin->setDecimals(1);
@@ -78,35 +79,35 @@ LabelPrintersDialog::LabelPrintersDialog(QWidget* parent, Database* store)
     darkness_spin = new QSpinBox(this);
     speed_spin = new QSpinBox(this);
     speed_spin->setRange(config::MIN_LABEL_SPEED, config::MAX_LABEL_SPEED);
-    speed_spin->setSuffix(i18n::tr(QStringLiteral(" pulgadas/s")));
-    rotated_check = new QCheckBox(i18n::tr(QStringLiteral("Las etiquetas entran de lado (cada una girada 90°)")), this);
+    speed_spin->setSuffix(tr(" pulgadas/s"));
+    rotated_check = new QCheckBox(tr("Las etiquetas entran de lado (cada una girada 90°)"), this);
     connection_combo = new QComboBox(this);
-    connection_combo->addItem(i18n::tr(QStringLiteral("Red (dirección:9100)")), int(Printer::Connection::Network));
-    connection_combo->addItem(i18n::tr(QStringLiteral("Cola del sistema, sin controlador")), int(Printer::Connection::Queue));
-    connection_combo->addItem(i18n::tr(QStringLiteral("Archivo de dispositivo (USB)")), int(Printer::Connection::Device));
+    connection_combo->addItem(tr("Red (dirección:9100)"), int(Printer::Connection::Network));
+    connection_combo->addItem(tr("Cola del sistema, sin controlador"), int(Printer::Connection::Queue));
+    connection_combo->addItem(tr("Archivo de dispositivo (USB)"), int(Printer::Connection::Device));
     address_edit = new QLineEdit(this);
     address_hint = new QLabel(this);
     address_hint->setWordWrap(true);
-    test_btn = new QPushButton(i18n::tr(QStringLiteral("Imprimir una etiqueta de prueba")), this);
+    test_btn = new QPushButton(tr("Imprimir una etiqueta de prueba"), this);
 
     auto* form = new QFormLayout;
-    form->addRow(i18n::tr(QStringLiteral("Nombre:")), name_edit);
-    form->addRow(i18n::tr(QStringLiteral("Lenguaje:")), language_combo);
-    form->addRow(i18n::tr(QStringLiteral("Resolución:")), dpi_combo);
+    form->addRow(tr("Nombre:"), name_edit);
+    form->addRow(tr("Lenguaje:"), language_combo);
+    form->addRow(tr("Resolución:"), dpi_combo);
     auto* size_row = new QHBoxLayout;
     size_row->addWidget(width_spin);
     size_row->addWidget(new QLabel(QStringLiteral("×"), this));
     size_row->addWidget(height_spin);
-    form->addRow(i18n::tr(QStringLiteral("Etiqueta del rollo:")), size_row);
+    form->addRow(tr("Etiqueta del rollo:"), size_row);
     auto* media_row = new QHBoxLayout;
     media_row->addWidget(media_combo, 1);
     media_row->addWidget(gap_spin);
-    form->addRow(i18n::tr(QStringLiteral("Entre etiquetas:")), media_row);
-    form->addRow(i18n::tr(QStringLiteral("Oscuridad:")), darkness_spin);
-    form->addRow(i18n::tr(QStringLiteral("Velocidad:")), speed_spin);
+    form->addRow(tr("Entre etiquetas:"), media_row);
+    form->addRow(tr("Oscuridad:"), darkness_spin);
+    form->addRow(tr("Velocidad:"), speed_spin);
     form->addRow(QString(), rotated_check);
-    form->addRow(i18n::tr(QStringLiteral("Conexión:")), connection_combo);
-    form->addRow(i18n::tr(QStringLiteral("Dirección:")), address_edit);
+    form->addRow(tr("Conexión:"), connection_combo);
+    form->addRow(tr("Dirección:"), address_edit);
     form->addRow(QString(), address_hint);
     form->addRow(QString(), test_btn);
     test_result = new QLabel(this);
@@ -124,8 +125,8 @@ LabelPrintersDialog::LabelPrintersDialog(QWidget* parent, Database* store)
     columns->addLayout(form, 2);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Save)->setText(i18n::tr(QStringLiteral("Guardar")));
-    buttons->button(QDialogButtonBox::Cancel)->setText(i18n::tr(QStringLiteral("Cancelar")));
+    buttons->button(QDialogButtonBox::Save)->setText(tr("Guardar"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancelar"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);
@@ -222,22 +223,19 @@ void LabelPrintersDialog::_connection_changed() {
     switch (connection) {
         case Printer::Connection::Network:
             address_edit->setPlaceholderText(QStringLiteral("192.168.1.50:9100"));
-            address_hint->setText(i18n::tr(QStringLiteral("La dirección de la impresora en la red y su puerto, casi "
-                                                     "siempre 9100 (la hoja de configuración de la impresora la muestra).")));
+            address_hint->setText(tr("La dirección de la impresora en la red y su puerto, casi siempre 9100 (la hoja de configuración de la impresora la muestra)."));
             break;
         case Printer::Connection::Queue: {
-            address_edit->setPlaceholderText(i18n::tr(QStringLiteral("nombre de la cola")));
+            address_edit->setPlaceholderText(tr("nombre de la cola"));
             const QStringList queues = QPrinterInfo::availablePrinterNames();
             address_hint->setText(
-                queues.isEmpty() ? i18n::tr(QStringLiteral("Este equipo no tiene colas de impresión."))
-                                 : i18n::tr(QStringLiteral("Colas de este equipo: {queues}"))
-                                       .replace(QStringLiteral("{queues}"), queues.join(QStringLiteral(", "))));
+                queues.isEmpty() ? tr("Este equipo no tiene colas de impresión.")
+                                 : tr("Colas de este equipo: %1").arg(queues.join(QStringLiteral(", "))));
             break;
         }
         case Printer::Connection::Device:
             address_edit->setPlaceholderText(QStringLiteral("/dev/usb/lp0"));
-            address_hint->setText(i18n::tr(QStringLiteral("El archivo de la impresora conectada por USB, como "
-                                                     "/dev/usb/lp0; su usuario necesita permiso para escribir en él.")));
+            address_hint->setText(tr("El archivo de la impresora conectada por USB, como /dev/usb/lp0; su usuario necesita permiso para escribir en él."));
             break;
     }
 }
@@ -268,8 +266,7 @@ QString LabelPrintersDialog::_problem() const {
         if (!problem.isEmpty()) return problem;
         for (std::size_t j = 0; j < i; ++j)
             if (_printers[j].name == _printers[i].name)
-                return i18n::tr(QStringLiteral("Hay dos impresoras llamadas «{name}».")).replace(QStringLiteral("{name}"),
-                                                                                        _printers[i].name);
+                return tr("Hay dos impresoras llamadas «%1».").arg(_printers[i].name);
     }
     return QString();
 }
@@ -278,15 +275,14 @@ void LabelPrintersDialog::_print_test() {
     _take_form();
     if (_shown < 0) return;
     const Printer& printer = _printers[static_cast<std::size_t>(_shown)];
-    const QString title = i18n::tr(QStringLiteral("Imprimir una etiqueta de prueba"));
+    const QString title = tr("Imprimir una etiqueta de prueba");
     test_result->clear();
     const PrintResult result = print_test_label(printer, _store);
     if (result.status != output::JobResult::Done) {
         dialogs().warning(this, title, result.message);
         return;
     }
-    test_result->setText(i18n::tr(QStringLiteral("Etiqueta de prueba enviada a {address}."))
-                             .replace(QStringLiteral("{address}"), label_printer::address_text(printer)));
+    test_result->setText(tr("Etiqueta de prueba enviada a %1.").arg(label_printer::address_text(printer)));
 }
 
 void LabelPrintersDialog::_save() {
@@ -300,8 +296,7 @@ void LabelPrintersDialog::_save() {
         config::save_label_printers(_printers);
     } catch (const config::ConfigError& error) {
         dialogs().warning(this, title_text(),
-                          i18n::tr(QStringLiteral("No se pudieron guardar las impresoras: {reason}"))
-                              .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+                          tr("No se pudieron guardar las impresoras: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     accept();

@@ -74,7 +74,7 @@ void _change(QMainWindow* window, const QString& code, const std::function<bool(
     // Asked in the language being left, like the rest of this run's window
     // and the box's own buttons (Qt's translations of the active language):
     // the one who chose it reads this language now.
-    const QString text = i18n::tr(QStringLiteral("¿Cambiar el idioma ahora? La app se reiniciará."));
+    const QString text = QCoreApplication::translate("LangMenu", "¿Cambiar el idioma ahora? La app se reiniciará.");
     const auto answer = dialogs().question(window, QStringLiteral("Orlimba"), text,
                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes) return;
@@ -93,12 +93,12 @@ void _change(QMainWindow* window, const QString& code, const std::function<bool(
 }
 
 QMenu* add_language_menu(QMainWindow* window, std::function<bool()> before_restart) {
-    QMenu* menu = window->menuBar()->addMenu(i18n::tr(QStringLiteral("Idioma")));
+    QMenu* menu = window->menuBar()->addMenu(QCoreApplication::translate("LangMenu", "Idioma"));
     const QString stored = config::get_language();
     const struct {
         const char* text;
         const char* code;
-    } entries[] = {{"Español", "es"}, {"English", "en"}};
+    } entries[] = {{"Español", "es"}, {"English", "en"}, {"Català", "ca"}, {"Português", "pt"}, {"Français", "fr"}};
     for (const auto& entry : entries) {
         const QString code = QString::fromLatin1(entry.code);
         // Each language named in itself, so it is found whatever the current one.
@@ -111,8 +111,8 @@ QMenu* add_language_menu(QMainWindow* window, std::function<bool()> before_resta
                     _change(window, code, before_restart);
                 } catch (const config::ConfigError& error) {
                     // The change is abandoned; the program goes on in its current language.
-                    dialogs().warning(window, i18n::tr(QStringLiteral("Idioma")),
-                                      i18n::tr(QStringLiteral("No se pudo cambiar el idioma.")) +
+                    dialogs().warning(window, QCoreApplication::translate("LangMenu", "Idioma"),
+                                      QCoreApplication::translate("LangMenu", "No se pudo cambiar el idioma.") +
                                           QLatin1Char('\n') + QString::fromUtf8(error.what()));
                 }
             });

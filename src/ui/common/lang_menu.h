@@ -14,8 +14,9 @@ class QMenu;
 
 namespace lang_menu {
 
-// Adds tr("Idioma") with the checkable actions "Español" ("es") and
-// "English" ("en"), each named in itself, to the window's menu bar; the action of the stored
+// Adds the "Idioma" menu with the checkable actions "Español" ("es"),
+// "English" ("en"), "Català" ("ca"), "Português" ("pt") and "Français" ("fr"),
+// each named in itself, to the window's menu bar; the action of the stored
 // language carries the check mark. The menu and actions belong to the window.
 // `before_restart`, when given, runs once the user has agreed to the change
 // and before anything is stored: the window's last word (its unsaved-changes

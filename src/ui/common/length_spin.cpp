@@ -73,7 +73,7 @@ void LengthSpinBox::_apply_unit() {
     setDecimals(inches ? INCH_DECIMALS : _mm_decimals);
     setRange(units::from_mm(_min_mm, _unit), units::from_mm(_max_mm, _unit));
     setSingleStep(inches ? (_mm_step < 1.0 ? 0.01 : 0.125) : _mm_step);
-    setSuffix(inches ? i18n::tr(QStringLiteral(" pulg")) : QStringLiteral(" mm"));
+    setSuffix(inches ? tr(" pulg") : QStringLiteral(" mm"));
     setValue(units::from_mm(_value_mm, _unit));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/common/stock_chooser.h"
 
+#include <QCoreApplication>
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -57,31 +58,29 @@ public:
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
         switch (section) {
             case Brand:
-                return i18n::tr(QStringLiteral("Marca"));
+                return QCoreApplication::translate("StockChooser", "Marca");
             case Part:
-                return i18n::tr(QStringLiteral("Referencia"));
+                return QCoreApplication::translate("StockChooser", "Referencia");
             case Description:
-                return i18n::tr(QStringLiteral("Descripción"));
+                return QCoreApplication::translate("StockChooser", "Descripción");
             case Size:
-                return i18n::tr(QStringLiteral("Tamaño"));
+                return QCoreApplication::translate("StockChooser", "Tamaño");
             case Kind:
-                return i18n::tr(QStringLiteral("Tipo"));
+                return QCoreApplication::translate("StockChooser", "Tipo");
         }
         return {};
     }
 
     // "Hoja A4, 24 etiquetas" / "Rollo".
     static QString kind_text(const Template& s) {
-        if (!s.is_sheet()) return i18n::tr(QStringLiteral("Rollo"));
+        if (!s.is_sheet()) return QCoreApplication::translate("StockChooser", "Rollo");
         QString page = s.page.value_or(QString());
         if (page == QLatin1String("LETTER"))
-            page = i18n::tr(QStringLiteral("Carta"));
+            page = QCoreApplication::translate("StockChooser", "Carta");
         else if (page.isEmpty())
             page = stock::size_text(s.page_width_mm, s.page_height_mm);
-        return i18n::tr_count(s.labels_per_sheet(), QStringLiteral("Hoja {page}, {count} etiqueta"),
-                              QStringLiteral("Hoja {page}, {count} etiquetas"))
-            .replace(QStringLiteral("{page}"), page)
-            .replace(QStringLiteral("{count}"), QString::number(s.labels_per_sheet()));
+        return QCoreApplication::translate("StockChooser", "Hoja %1, %n etiquetas", nullptr, s.labels_per_sheet())
+            .arg(page);
     }
 
 private:
@@ -110,24 +109,24 @@ private:
 
 StockChooser::StockChooser(QWidget* parent, const std::vector<Template>& stocks)
     : QDialog(parent), _stocks(stocks), _search(std::make_unique<stock::StockSearch>(stocks)) {
-    setWindowTitle(i18n::tr(QStringLiteral("Elegir plantilla")));
+    setWindowTitle(tr("Elegir plantilla"));
     resize(760, 480);
     auto* column = new QVBoxLayout(this);
 
     auto* filters = new QHBoxLayout;
     search_edit = new QLineEdit(this);
     search_edit->setPlaceholderText(
-        i18n::tr(QStringLiteral("Buscar marca, referencia, descripción o tamaño…")));
+        tr("Buscar marca, referencia, descripción o tamaño…"));
     search_edit->setClearButtonEnabled(true);
     kind_combo = new QComboBox(this);
-    kind_combo->addItem(i18n::tr(QStringLiteral("Hojas y rollos")), int(stock::KindFilter::Any));
-    kind_combo->addItem(i18n::tr(QStringLiteral("Hojas")), int(stock::KindFilter::Sheet));
-    kind_combo->addItem(i18n::tr(QStringLiteral("Rollos")), int(stock::KindFilter::Roll));
+    kind_combo->addItem(tr("Hojas y rollos"), int(stock::KindFilter::Any));
+    kind_combo->addItem(tr("Hojas"), int(stock::KindFilter::Sheet));
+    kind_combo->addItem(tr("Rollos"), int(stock::KindFilter::Roll));
     page_combo = new QComboBox(this);
-    page_combo->addItem(i18n::tr(QStringLiteral("Cualquier papel")), QString());
+    page_combo->addItem(tr("Cualquier papel"), QString());
     page_combo->addItem(QStringLiteral("A4"), QStringLiteral("A4"));
-    page_combo->addItem(i18n::tr(QStringLiteral("Carta")), QStringLiteral("LETTER"));
-    page_combo->addItem(i18n::tr(QStringLiteral("Otros tamaños")), stock::OTHER_PAGES);
+    page_combo->addItem(tr("Carta"), QStringLiteral("LETTER"));
+    page_combo->addItem(tr("Otros tamaños"), stock::OTHER_PAGES);
     filters->addWidget(search_edit, 1);
     filters->addWidget(kind_combo);
     filters->addWidget(page_combo);
@@ -159,9 +158,9 @@ StockChooser::StockChooser(QWidget* parent, const std::vector<Template>& stocks)
     // The default button: Enter, in the search field or the list, confirms
     // the stock under the cursor, so a search that leaves one stock is
     // search, Enter.
-    QPushButton* ok = buttons->addButton(i18n::tr(QStringLiteral("Aceptar")), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("Aceptar"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
-    buttons->addButton(i18n::tr(QStringLiteral("Cancelar")), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
     column->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { accept(); }); });
@@ -205,11 +204,9 @@ void StockChooser::_refilter() {
     _filter->set_visible(std::move(visible));
     if (!view->currentIndex().isValid() && _filter->rowCount() > 0)
         view->setCurrentIndex(_filter->index(0, 0));
-    count_label->setText(i18n::tr_count(static_cast<qint64>(_stocks.size()),
-                                        QStringLiteral("{shown} de {total} plantilla"),
-                                        QStringLiteral("{shown} de {total} plantillas"))
-                             .replace(QStringLiteral("{shown}"), QString::number(_filter->rowCount()))
-                             .replace(QStringLiteral("{total}"), QString::number(_stocks.size())));
+    count_label->setText(QCoreApplication::translate("StockChooser", "%1 de %n plantillas", nullptr,
+                                                     int(_stocks.size()))
+                             .arg(_filter->rowCount()));
     _update_buttons();
 }
 
@@ -225,7 +222,7 @@ const QString MORE_TEMPLATES_MARK = QStringLiteral("more-templates");
 }  // namespace
 
 void add_more_templates_entry(QComboBox* combo) {
-    combo->addItem(i18n::tr(QStringLiteral("Más plantillas…")), MORE_TEMPLATES_MARK);
+    combo->addItem(QCoreApplication::translate("StockChooser", "Más plantillas…"), MORE_TEMPLATES_MARK);
 }
 
 bool is_more_templates_entry(const QComboBox* combo) {

@@ -1,5 +1,6 @@
 #include "ui/designer/barcode_field.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,13 +27,6 @@
 
 namespace {
 
-const QString TOO_LONG_MESSAGE =
-    QStringLiteral("El código es demasiado largo para este tipo de código de barras.");
-const QString BOUND_CODE_MESSAGE = QStringLiteral(
-    "Cada etiqueta usa el código y el tipo de su producto al imprimir desde el catálogo o un CSV.");
-const QString TEMPLATE_MESSAGE = QStringLiteral(
-    "Cada etiqueta completa {fields} con los datos de su producto al imprimir desde el catálogo o un CSV.");
-
 // One sentence when the module the symbol prints with in a `width_mm` ×
 // `height_mm` box at `dpi` is below what scanners read reliably; empty
 // otherwise. It names the box width that would be enough.
@@ -43,12 +37,7 @@ QString scan_warning(const VectorSymbol& symbol, double width_mm, double height_
     const double dots_per_mm = dpi / 25.4;
     const double module = std::ceil(minimum * dots_per_mm - 1e-9) / dots_per_mm;
     const double enough = std::ceil(module * symbol.width * 10.0 - 1e-9) / 10.0;
-    return i18n::tr(QStringLiteral("Las barras son demasiado finas para leerse con seguridad: haz el código de al "
-                                   "menos {width} mm de ancho."))
-        .replace(QStringLiteral("{width}"), QLocale(i18n::get_language() == QLatin1String("en")
-                                                        ? QLocale::English
-                                                        : QLocale::Spanish)
-                                                .toString(enough, 'f', 1));
+    return QCoreApplication::translate("BarcodeField", "Las barras son demasiado finas para leerse con seguridad: haz el código de al menos %1 mm de ancho.").arg(QLocale(i18n::get_language()).toString(enough, 'f', 1));
 }
 
 }  // namespace
@@ -56,19 +45,18 @@ QString scan_warning(const VectorSymbol& symbol, double width_mm, double height_
 const QString BarcodeField::SAMPLE_CODE = QStringLiteral("4006381333931");
 
 BarcodeField::BarcodeField(Database& db, LabelDocument& document, QWidget* parent)
-    : QGroupBox(i18n::tr(QStringLiteral("Código de barras")), parent), _db(db), _document(document) {
-    using i18n::tr;
+    : QGroupBox(tr("Código de barras"), parent), _db(db), _document(document) {
     auto* form = new QFormLayout(this);
     _symbology_combo = new QComboBox(this);
-    for (const auto& [key, label] : SYMBOLOGIES) _symbology_combo->addItem(tr(label), key);
+    for (const auto& entry : SYMBOLOGIES) _symbology_combo->addItem(symbology_label(entry.first), entry.first);
     _symbology_combo->setCurrentIndex(0);
     _code_edit = new QLineEdit(SAMPLE_CODE, this);
-    _autogenerate_btn = new QPushButton(tr(QStringLiteral("Autogenerar")), this);
+    _autogenerate_btn = new QPushButton(tr("Autogenerar"), this);
     _code_error = new QLabel(this);
     _code_error->setStyleSheet(QStringLiteral("color:#c0392b;"));
     _code_error->setWordWrap(true);
-    form->addRow(tr(QStringLiteral("Tipo")), _symbology_combo);
-    form->addRow(tr(QStringLiteral("Datos")), _code_edit);
+    form->addRow(tr("Tipo"), _symbology_combo);
+    form->addRow(tr("Datos"), _code_edit);
     form->addRow(QString(), _autogenerate_btn);
     // The resolution the warning judges the bars at, beside it.
     _dpi_note = new QLabel(this);
@@ -154,7 +142,8 @@ void BarcodeField::_show_validation() {
     const bool bound = merge::is_bound_code(text);
     _code_error->setStyleSheet(bound ? QStringLiteral("color:#2c6e49;") : QStringLiteral("color:#c0392b;"));
     if (bound) {
-        _code_error->setText(i18n::tr(BOUND_CODE_MESSAGE));
+        _code_error->setText(
+            tr("Cada etiqueta usa el código y el tipo de su producto al imprimir desde el catálogo o un CSV."));
         _scan_warning_shown = false;
         _dpi_note->hide();
         return;
@@ -167,8 +156,9 @@ void BarcodeField::_show_validation() {
         for (const QString& name : fields) markers << QLatin1Char('{') + name.trimmed() + QLatin1Char('}');
         markers.removeDuplicates();
         _code_error->setStyleSheet(QStringLiteral("color:#2c6e49;"));
-        _code_error->setText(i18n::tr(TEMPLATE_MESSAGE)
-                                 .replace(QStringLiteral("{fields}"), markers.join(QStringLiteral(", "))));
+        _code_error->setText(tr("Cada etiqueta completa %1 con los datos de su producto al imprimir desde el catálogo o "
+                                "un CSV.")
+                                 .arg(markers.join(QStringLiteral(", "))));
         _scan_warning_shown = false;
         return;
     }
@@ -182,7 +172,7 @@ void BarcodeField::_show_validation() {
     }
     // A valid code can still exceed what the symbol holds; say so instead of
     // leaving the grey placeholder unexplained.
-    if (valid && barcode && barcode->is_placeholder()) _code_error->setText(i18n::tr(TOO_LONG_MESSAGE));
+    if (valid && barcode && barcode->is_placeholder()) _code_error->setText(tr("El código es demasiado largo para este tipo de código de barras."));
     _scan_warning_shown = false;
     _dpi_note->hide();
     if (valid) update_scan_warning();
@@ -205,7 +195,7 @@ void BarcodeField::update_scan_warning() {
         present ? scan_warning(*barcode->symbol(), barcode->w(), barcode->h(), dpi) : QString();
     if (warning != _code_error->text()) _code_error->setText(warning);
     _scan_warning_shown = !warning.isEmpty();
-    _dpi_note->setText(i18n::tr(QStringLiteral("a {dpi} ppp")).replace(QStringLiteral("{dpi}"), QString::number(dpi)));
+    _dpi_note->setText(tr("a %1 ppp").arg(QString::number(dpi)));
     _dpi_note->setVisible(_scan_warning_shown);
 }
 

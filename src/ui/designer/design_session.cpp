@@ -1,5 +1,6 @@
 #include "ui/designer/design_session.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,10 @@ QString symbology_key(const QString& stored) {
 
 }  // namespace
 
+QString new_label_name_text() {
+    return QCoreApplication::translate("DesignSession", "Nombre del producto");
+}
+
 DesignSession::DesignSession(Database& db, LabelDocument& document) : _db(db), _document(document) {}
 
 void DesignSession::start_new(const QString& code, const QString& symbology) {
@@ -42,8 +47,7 @@ void DesignSession::start_new(const QString& code, const QString& symbology) {
     const double h = _document.height_mm();
     ElementRecord name;
     name.kind = ElementRecord::Kind::Text;
-    // The product name stays Spanish in both languages: it is the label's content.
-    name.text = NEW_LABEL_NAME_TEXT;
+    name.text = new_label_name_text();
     name.x = w * 0.06;
     name.y = h * 0.06;
     name.w = w * 0.88;

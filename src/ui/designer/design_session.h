@@ -12,8 +12,9 @@
 class Database;
 class LabelDocument;
 
-// The name element's text on a new label, until the user writes the product's name.
-inline const QString NEW_LABEL_NAME_TEXT = QStringLiteral("Nombre del producto");
+// The name element's text on a new label, until the user writes the
+// product's name: in the interface language.
+QString new_label_name_text();
 
 class DesignSession {
 public:

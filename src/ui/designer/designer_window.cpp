@@ -65,11 +65,6 @@ constexpr double DUPLICATE_OFFSET_MM = 2.0;
 // New elements keep this far from the label's edges (the document's placement does too).
 constexpr double NEW_ELEMENT_MARGIN_MM = 1.5;
 
-QString with_placeholder(const QString& text, const QString& placeholder, const QString& value) {
-    QString result = text;
-    return result.replace(placeholder, value);
-}
-
 QString design_title(const QString& name) {
     return QStringLiteral("Orlimba — ") + name;
 }
@@ -81,7 +76,7 @@ DesignerWindow::DesignerWindow(Database& db, std::optional<qint64> design_id, QW
     _fit_to_screen();
 
     _document = new LabelDocument(this);
-    _document->set_name(i18n::tr(QStringLiteral("Etiqueta sin título")));
+    _document->set_name(tr("Etiqueta sin título"));
     _session = std::make_unique<DesignSession>(_db, *_document);
     _update_title();
     _view = new LabelView(_document->scene());
@@ -242,7 +237,7 @@ QTimer* DesignerWindow::debounce_timer() const { return _barcode_field->debounce
 
 void DesignerWindow::_update_title() {
     setWindowTitle(_document->id() ? design_title(_document->name())
-                                   : i18n::tr(QStringLiteral("Orlimba — Diseñador de etiquetas")));
+                                   : tr("Orlimba — Diseñador de etiquetas"));
 }
 
 void DesignerWindow::_build_toolbar() {
@@ -251,33 +246,33 @@ void DesignerWindow::_build_toolbar() {
     addToolBar(Qt::TopToolBarArea, _toolbar);
 
     auto add = [this](const QString& text, auto handler) {
-        QAction* action = _toolbar->addAction(i18n::tr(text));
+        QAction* action = _toolbar->addAction(text);
         connect(action, &QAction::triggered, this,
                 [this, handler] { guarded([this, handler] { handler(this); }); });
         return action;
     };
 
-    _back_action = add(QStringLiteral("← Mis etiquetas"), [](DesignerWindow* w) { w->close(); });
+    _back_action = add(tr("← Mis etiquetas"), [](DesignerWindow* w) { w->close(); });
     _toolbar->addSeparator();
-    _save_action = add(QStringLiteral("Guardar"), [](DesignerWindow* w) { w->_save(); });
+    _save_action = add(tr("Guardar"), [](DesignerWindow* w) { w->_save(); });
     _save_action->setShortcut(QKeySequence::Save);
-    _save_as_action = add(QStringLiteral("Guardar como…"), [](DesignerWindow* w) { w->_save_as(); });
+    _save_as_action = add(tr("Guardar como…"), [](DesignerWindow* w) { w->_save_as(); });
     _save_as_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     _undo_action = _add_stack_action(true);
     _undo_action->setShortcut(QKeySequence::Undo);
     _redo_action = _add_stack_action(false);
     _redo_action->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     _toolbar->addSeparator();
-    _zoom_in_action = add(QStringLiteral("Acercar +"), [](DesignerWindow* w) { w->_view->zoom_in(); });
-    _zoom_out_action = add(QStringLiteral("Alejar −"), [](DesignerWindow* w) { w->_view->zoom_out(); });
-    _fit_action = add(QStringLiteral("Ajustar"), [](DesignerWindow* w) { w->_view->fit_label(); });
+    _zoom_in_action = add(tr("Acercar +"), [](DesignerWindow* w) { w->_view->zoom_in(); });
+    _zoom_out_action = add(tr("Alejar −"), [](DesignerWindow* w) { w->_view->zoom_out(); });
+    _fit_action = add(tr("Ajustar"), [](DesignerWindow* w) { w->_view->fit_label(); });
     _toolbar->addSeparator();
-    _print_action = add(QStringLiteral("Imprimir…"), [](DesignerWindow* w) { w->_output->print(); });
+    _print_action = add(tr("Imprimir…"), [](DesignerWindow* w) { w->_output->print(); });
     _print_action->setShortcut(QKeySequence::Print);
     _print_batch_action =
-        add(QStringLiteral("Imprimir varias…"), [](DesignerWindow* w) { w->_output->print_batch(); });
-    _export_action = add(QStringLiteral("Exportar PNG…"), [](DesignerWindow* w) { w->_output->export_png(); });
-    _export_pdf_action = add(QStringLiteral("Exportar PDF…"), [](DesignerWindow* w) { w->_output->export_pdf(); });
+        add(tr("Imprimir varias…"), [](DesignerWindow* w) { w->_output->print_batch(); });
+    _export_action = add(tr("Exportar PNG…"), [](DesignerWindow* w) { w->_output->export_png(); });
+    _export_pdf_action = add(tr("Exportar PDF…"), [](DesignerWindow* w) { w->_output->export_pdf(); });
     _zoom_in_action->setShortcut(QKeySequence::ZoomIn);
     _zoom_out_action->setShortcut(QKeySequence::ZoomOut);
     _fit_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
@@ -302,7 +297,7 @@ void DesignerWindow::_build_toolbar() {
 
 QAction* DesignerWindow::_add_stack_action(bool undo) {
     QUndoStack* stack = _document->undo_stack();
-    const QString text = i18n::tr(undo ? QStringLiteral("Deshacer") : QStringLiteral("Rehacer"));
+    const QString text = undo ? tr("Deshacer") : tr("Rehacer");
     // Enabled with the stack. Qt names the step after the prefix; the entry
     // keeps the plain word, so the toolbar does not change width with each step.
     QAction* action = undo ? stack->createUndoAction(this, text) : stack->createRedoAction(this, text);
@@ -322,7 +317,7 @@ void DesignerWindow::_build_actions() {
     // paste and select-all first (it claims them through ShortcutOverride).
     auto add = [this](QWidget* owner, const QString& text, const QList<QKeySequence>& keys,
                       Qt::ShortcutContext context, auto handler) {
-        auto* action = new QAction(text.isEmpty() ? QString() : i18n::tr(text), owner);
+        auto* action = new QAction(text, owner);
         action->setShortcuts(keys);
         action->setShortcutContext(context);
         owner->addAction(action);
@@ -338,10 +333,10 @@ void DesignerWindow::_build_actions() {
                             [](DesignerWindow* w) { w->_duplicate(); });
     _select_all_action =
         add(this, QString(), {QKeySequence::SelectAll}, window, [](DesignerWindow* w) { w->_select_all(); });
-    _front_action = add(this, QStringLiteral("Traer al frente"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
+    _front_action = add(this, tr("Traer al frente"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
                         window, [](DesignerWindow* w) { w->_restack(true); });
     _back_stack_action =
-        add(this, QStringLiteral("Enviar al fondo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)}, window,
+        add(this, tr("Enviar al fondo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)}, window,
             [](DesignerWindow* w) { w->_restack(false); });
 
     // Keys that act on elements only while the label view has the focus.
@@ -365,11 +360,10 @@ void DesignerWindow::_build_actions() {
 
 
 void DesignerWindow::_build_units_menu() {
-    using i18n::tr;
-    QMenu* menu = menuBar()->addMenu(tr(QStringLiteral("Unidades")));
+    QMenu* menu = menuBar()->addMenu(tr("Unidades"));
     auto* group = new QActionGroup(menu);
-    _mm_units_action = menu->addAction(tr(QStringLiteral("mm")));
-    _inch_units_action = menu->addAction(tr(QStringLiteral("pulgadas")));
+    _mm_units_action = menu->addAction(tr("mm"));
+    _inch_units_action = menu->addAction(tr("pulgadas"));
     for (QAction* action : {_mm_units_action, _inch_units_action}) {
         action->setCheckable(true);
         group->addAction(action);
@@ -387,8 +381,8 @@ void DesignerWindow::_set_unit(bool inches) {
     try {
         units::store(unit);
     } catch (const std::exception& error) {
-        dialogs().warning(this, i18n::tr(QStringLiteral("Unidades")),
-                          i18n::tr(QStringLiteral("No se pudo guardar la unidad elegida; vale solo para esta ventana.")) +
+        dialogs().warning(this, tr("Unidades"),
+                          tr("No se pudo guardar la unidad elegida; vale solo para esta ventana.") +
                               QLatin1Char('\n') + QString::fromUtf8(error.what()));
     }
 }
@@ -435,7 +429,7 @@ void DesignerWindow::_flush_barcode() {
 void DesignerWindow::_add_text() {
     ElementRecord record;
     record.kind = ElementRecord::Kind::Text;
-    record.text = i18n::tr(QStringLiteral("Texto"));
+    record.text = tr("Texto");
     // 40 × 6 mm, narrower on a label that could not hold it.
     record.w = std::max(MIN_MM, std::min(40.0, _document->width_mm() - 2 * NEW_ELEMENT_MARGIN_MM));
     record.h = 6.0;
@@ -479,10 +473,9 @@ void DesignerWindow::_add_line() {
 }
 
 void DesignerWindow::_add_image() {
-    using i18n::tr;
     const QString path = dialogs().open_file_name(
-        this, tr(QStringLiteral("Elegir logo, imagen o vector")), QString(),
-        tr(QStringLiteral("Imágenes y vectores (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg)")));
+        this, tr("Elegir logo, imagen o vector"), QString(),
+        tr("Imágenes y vectores (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg)"));
     if (path.isEmpty()) return;
 
     std::unique_ptr<ImageItem> item;
@@ -490,7 +483,7 @@ void DesignerWindow::_add_image() {
         item = ImageItem::from_file(path);
         if (!item) throw ImageError("No se pudo leer la imagen.");
     } catch (const std::exception& error) {
-        dialogs().warning(this, tr(QStringLiteral("No se pudo importar")), QString::fromUtf8(error.what()));
+        dialogs().warning(this, tr("No se pudo importar"), QString::fromUtf8(error.what()));
         return;
     }
 
@@ -608,22 +601,20 @@ void DesignerWindow::_show_status(const QString& message, int timeout_ms) {
 }
 
 bool DesignerWindow::_store(const QString& name, std::optional<qint64> id) {
-    using i18n::tr;
     try {
         _session->store(name, id);
     } catch (const std::exception& error) {
-        dialogs().warning(this, tr(QStringLiteral("Guardar")),
-                          tr(QStringLiteral("No se pudo guardar la etiqueta.")) + QLatin1Char('\n') +
+        dialogs().warning(this, tr("Guardar"),
+                          tr("No se pudo guardar la etiqueta.") + QLatin1Char('\n') +
                               QString::fromUtf8(error.what()));
         return false;
     }
     _update_title();
-    _show_status(with_placeholder(tr(QStringLiteral("Guardado: {name}")), QStringLiteral("{name}"), name), 3000);
+    _show_status(tr("Guardado: %1").arg(name), 3000);
     return true;
 }
 
 bool DesignerWindow::_save() {
-    using i18n::tr;
     _flush_barcode();
     const std::optional<qint64> id = _document->id();
     if (!id) return _save_as();
@@ -631,26 +622,22 @@ bool DesignerWindow::_save() {
     try {
         stored = _session->stored_state();
     } catch (const std::exception& error) {
-        dialogs().warning(this, tr(QStringLiteral("Guardar")),
-                          tr(QStringLiteral("No se pudo guardar la etiqueta.")) + QLatin1Char('\n') +
+        dialogs().warning(this, tr("Guardar"),
+                          tr("No se pudo guardar la etiqueta.") + QLatin1Char('\n') +
                               QString::fromUtf8(error.what()));
         return false;
     }
     if (stored == DesignSession::Stored::Missing) {
         // Deleted meanwhile (another copy of the program): keep the work under a name.
-        dialogs().warning(this, tr(QStringLiteral("Guardar")),
-                          with_placeholder(tr(QStringLiteral("La etiqueta “{name}” ya no existe en la biblioteca; "
-                                                             "guárdala con un nombre.")),
-                                           QStringLiteral("{name}"), _document->name()));
+        dialogs().warning(this, tr("Guardar"),
+                          tr("La etiqueta “%1” ya no existe en la biblioteca; guárdala con un nombre.").arg(_document->name()));
         return _save_as();
     }
     if (stored == DesignSession::Stored::ChangedElsewhere) {
         // Changed by another copy since it was opened or saved here: never overwrite it silently.
         const auto answer = dialogs().question(
-            this, tr(QStringLiteral("Guardar")),
-            with_placeholder(tr(QStringLiteral("Otra copia del programa cambió “{name}” después de abrirla aquí. "
-                                               "¿Sobrescribir esos cambios? (No: guardarla como una etiqueta nueva)")),
-                             QStringLiteral("{name}"), _document->name()),
+            this, tr("Guardar"),
+            tr("Otra copia del programa cambió “%1” después de abrirla aquí. ¿Sobrescribir esos cambios? (No: guardarla como una etiqueta nueva)").arg(_document->name()),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel) return false;
         if (answer == QMessageBox::No) return _save_as();
@@ -665,7 +652,7 @@ QString DesignerWindow::_proposed_name() const {
         // A name made of fields names every product, not this design; a new
         // label's own text names nothing yet.
         const QString text = record.text.simplified();
-        if (!text.isEmpty() && text != NEW_LABEL_NAME_TEXT && merge::fields_in(record.text).isEmpty())
+        if (!text.isEmpty() && text != new_label_name_text() && merge::fields_in(record.text).isEmpty())
             return text;
     }
     return _document->name();
@@ -684,10 +671,9 @@ void DesignerWindow::set_choose_products(std::function<void(qint64 design_id)> c
 }
 
 bool DesignerWindow::_save_as() {
-    using i18n::tr;
     _flush_barcode();
     const std::optional<QString> answer = dialogs().text_input(
-        this, tr(QStringLiteral("Guardar diseño")), tr(QStringLiteral("Nombre del diseño:")), _proposed_name());
+        this, tr("Guardar diseño"), tr("Nombre del diseño:"), _proposed_name());
     if (!answer) return false;
     const QString name = answer->trimmed();
     if (name.isEmpty()) return false;
@@ -701,13 +687,11 @@ bool DesignerWindow::_save_as() {
 // --- Closing -----------------------------------------------------------------
 
 bool DesignerWindow::_confirm_close() {
-    using i18n::tr;
     _flush_barcode();
     if (!_session->has_unsaved_changes()) return true;
     const auto answer = dialogs().question(
         this, QStringLiteral("Orlimba"),
-        with_placeholder(tr(QStringLiteral("¿Guardar los cambios de “{name}”?")), QStringLiteral("{name}"),
-                         _document->name()),
+        tr("¿Guardar los cambios de “%1”?").arg(_document->name()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Save) return _save();
     return answer == QMessageBox::Discard;

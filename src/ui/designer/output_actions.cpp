@@ -1,5 +1,6 @@
 #include "ui/designer/output_actions.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QMessageBox>
 #include <QPainter>
@@ -30,12 +31,6 @@
 #include "ui/print/print_batch.h"
 
 namespace {
-
-using i18n::tr;
-
-QString with_path(const QString& text, const QString& path) {
-    return tr(text).replace(QStringLiteral("{path}"), path);
-}
 
 // The fields a question names: the first three, then "…".
 constexpr int NAMED_FIELDS = 3;
@@ -74,7 +69,7 @@ bool OutputActions::confirm_sample_code(const QString& title) {
     if (_sample_code_confirmed || (!key.isEmpty() && confirmed_designs.contains(key))) return true;
     const QMessageBox::StandardButton answer = dialogs().question(
         _window, title,
-        tr(QStringLiteral("La etiqueta todavía tiene el código de ejemplo 4006381333931. ¿Imprimir igualmente?")),
+        QCoreApplication::translate("OutputActions", "La etiqueta todavía tiene el código de ejemplo 4006381333931. ¿Imprimir igualmente?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
     _sample_code_confirmed = true;
@@ -87,25 +82,24 @@ std::optional<std::optional<Product>> OutputActions::_ask_fill(const QString& ti
     if (fields.isEmpty()) return std::optional<Product>();
     QString named = fields.mid(0, NAMED_FIELDS).join(QStringLiteral(", "));
     if (fields.size() > NAMED_FIELDS) named += QStringLiteral("…");
-    const QString text = tr(QStringLiteral("Esta etiqueta tiene campos ({fields}). ¿Imprimirla para productos?"))
-                             .replace(QStringLiteral("{fields}"), named);
+    const QString text = QCoreApplication::translate("OutputActions", "Esta etiqueta tiene campos (%1). ¿Imprimirla para productos?").arg(named);
     // Buttons left to right; "Cancelar" is what Enter and Escape answer.
     QStringList buttons;
     int choose = -1;
     if (choose_products) {
         choose = static_cast<int>(buttons.size());
-        buttons << tr(QStringLiteral("Elegir productos…"));
+        buttons << QCoreApplication::translate("OutputActions", "Elegir productos…");
     }
     const std::optional<Product> preview = preview_product ? preview_product() : std::nullopt;
     int only = -1;
     if (preview) {
         only = static_cast<int>(buttons.size());
-        buttons << tr(QStringLiteral("Solo «{producto}»")).replace(QStringLiteral("{producto}"), preview->name);
+        buttons << QCoreApplication::translate("OutputActions", "Solo «%1»").arg(preview->name);
     }
     const int as_is = static_cast<int>(buttons.size());
-    buttons << tr(QStringLiteral("Imprimir tal cual"));
+    buttons << QCoreApplication::translate("OutputActions", "Imprimir tal cual");
     const int cancel = static_cast<int>(buttons.size());
-    buttons << tr(QStringLiteral("Cancelar"));
+    buttons << QCoreApplication::translate("OutputActions", "Cancelar");
     const int answer = dialogs().choice(_window, title, text, buttons, cancel, cancel);
     if (answer == as_is) return std::optional<Product>();
     if (answer == only && preview) return preview;
@@ -129,9 +123,7 @@ output::RenderCallback OutputActions::_drawing(const std::optional<Product>& pro
     const QString problem = renderer->reject_reason(*product, fields);
     if (!problem.isEmpty()) {
         dialogs().warning(_window, title,
-                          tr(QStringLiteral("No se puede imprimir «{name}» con esta etiqueta: {reason}"))
-                              .replace(QStringLiteral("{name}"), product->name)
-                              .replace(QStringLiteral("{reason}"), problem));
+                          QCoreApplication::translate("OutputActions", "No se puede imprimir «%1» con esta etiqueta: %2").arg(product->name, problem));
         return {};
     }
     renderer->apply(*product, fields);
@@ -157,18 +149,18 @@ void OutputActions::report_export(const QString& title, const QString& path, con
         return;
     }
     remember_output_folder(path);
-    _show_status(with_path(QStringLiteral("Exportado: {path}"), path), 4000);
+    _show_status(QCoreApplication::translate("OutputActions", "Exportado: %1").arg(path), 4000);
 }
 
 void OutputActions::export_png() {
     _flush_edits();
-    const QString title = tr(QStringLiteral("Exportar etiqueta"));
+    const QString title = QCoreApplication::translate("OutputActions", "Exportar etiqueta");
     const std::optional<std::optional<Product>> fill = _ask_fill(title);
     if (!fill || !confirm_sample_code(title)) return;
     const output::RenderCallback drawing = _drawing(*fill, title);
     if (!drawing) return;
     QString path = dialogs().save_file_name(_window, title, proposed_output_path(QStringLiteral(".png")),
-                                            tr(QStringLiteral("Imagen PNG (*.png)")));
+                                            QCoreApplication::translate("OutputActions", "Imagen PNG (*.png)"));
     if (path.isEmpty()) return;
     // A name without an image suffix becomes a PNG file; the suffix picks the format.
     path = output::with_image_suffix(path);
@@ -178,21 +170,21 @@ void OutputActions::export_png() {
         image.isNull() ? user_file::Written::Failed : output::write_image(path, image, {_db.path()});
     QString failure;
     if (written == user_file::Written::IsInput)
-        failure = with_path(QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee."), path);
+        failure = QCoreApplication::translate("OutputActions", "No se escribe %1: es un archivo que este trabajo lee.").arg(path);
     else if (written != user_file::Written::Done)
-        failure = with_path(QStringLiteral("No se pudo escribir el archivo {path}."), path);
+        failure = QCoreApplication::translate("OutputActions", "No se pudo escribir el archivo %1.").arg(path);
     report_export(title, path, failure);
 }
 
 void OutputActions::export_pdf() {
     _flush_edits();
-    const QString title = tr(QStringLiteral("Exportar PDF"));
+    const QString title = QCoreApplication::translate("OutputActions", "Exportar PDF");
     const std::optional<std::optional<Product>> fill = _ask_fill(title);
     if (!fill || !confirm_sample_code(title)) return;
     const output::RenderCallback drawing = _drawing(*fill, title);
     if (!drawing) return;
     QString path = dialogs().save_file_name(_window, title, proposed_output_path(QStringLiteral(".pdf")),
-                                            tr(QStringLiteral("Documento PDF (*.pdf)")));
+                                            QCoreApplication::translate("OutputActions", "Documento PDF (*.pdf)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     // Made for the printer of the last job, at the resolution remembered for it.
@@ -221,7 +213,7 @@ void OutputActions::export_pdf() {
 
 void OutputActions::print() {
     _flush_edits();
-    const QString title = tr(QStringLiteral("Imprimir"));
+    const QString title = QCoreApplication::translate("OutputActions", "Imprimir");
     const std::optional<std::optional<Product>> fill = _ask_fill(title);
     if (!fill || !confirm_sample_code(title)) return;
     const output::RenderCallback drawing = _drawing(*fill, title);
@@ -252,7 +244,7 @@ void OutputActions::print() {
 
 void OutputActions::print_batch() {
     _flush_edits();
-    const QString title = tr(QStringLiteral("Imprimir varias etiquetas"));
+    const QString title = QCoreApplication::translate("OutputActions", "Imprimir varias etiquetas");
     const std::optional<std::optional<Product>> fill = _ask_fill(title);
     if (!fill || !confirm_sample_code(title)) return;
     // One private scene for every copy: the design as it was when the dialog opened.

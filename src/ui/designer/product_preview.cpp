@@ -27,10 +27,10 @@ constexpr double MM_PER_INCH = 25.4;
 }  // namespace
 
 ProductPreview::ProductPreview(Database& db, LabelDocument& document, QWidget* parent)
-    : QGroupBox(i18n::tr(QStringLiteral("Vista con producto")), parent), _db(db), _document(document) {
+    : QGroupBox(tr("Vista con producto"), parent), _db(db), _document(document) {
     auto* column = new QVBoxLayout(this);
     _search = new QLineEdit(this);
-    _search->setPlaceholderText(i18n::tr(QStringLiteral("Buscar producto por nombre o código")));
+    _search->setPlaceholderText(tr("Buscar producto por nombre o código"));
     _search->setClearButtonEnabled(true);
     _combo = new QComboBox(this);
     _combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -76,15 +76,14 @@ void ProductPreview::reload_products() {
         _products = _db.product_page(filter, MAX_LISTED, 0);
     } catch (const DatabaseError& error) {
         _products.clear();
-        _message->setText(i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
-                              .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        _message->setText(tr("No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())));
         _message->show();
     }
     int current = 0;
     {
         const QSignalBlocker block(_combo);
         _combo->clear();
-        _combo->addItem(i18n::tr(QStringLiteral("— Ninguno (campos tal cual) —")));
+        _combo->addItem(tr("— Ninguno (campos tal cual) —"));
         for (std::size_t i = 0; i < _products.size(); ++i) {
             const Product& p = _products[i];
             _combo->addItem(p.name + QStringLiteral(" · ") + p.code);

@@ -1,5 +1,6 @@
 #include "ui/designer/property_panel.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,28 +39,27 @@ namespace {
 // The data of the selector's "Escalar el diseño…" entry.
 const QString SCALE_ENTRY = QStringLiteral("scale-design");
 
-const QString HINT_TEXT = QStringLiteral(
-    "Arrastra para mover · tira de las esquinas para estirar · doble clic en Datos para cambiar el código.");
+const char* const HINT_TEXT = QT_TRANSLATE_NOOP(
+    "PropertyPanel", "Arrastra para mover · tira de las esquinas para estirar · doble clic en Datos para cambiar el código.");
 
 // How the hint line names an element: a text by its first line.
 QString element_name(const ResizableItem* item) {
-    using i18n::tr;
     switch (item->type()) {
         case TextItem::Type: {
             QString text =
                 static_cast<const TextItem*>(item)->text().section(QLatin1Char('\n'), 0, 0).trimmed();
             constexpr int LONGEST = 24;
             if (text.size() > LONGEST) text = text.left(LONGEST - 1).trimmed() + QStringLiteral("…");
-            return tr(QStringLiteral("texto “{text}”")).replace(QStringLiteral("{text}"), text);
+            return QCoreApplication::translate("PropertyPanel", "texto “%1”").arg(text);
         }
         case RectItem::Type:
-            return tr(QStringLiteral("cuadro de color"));
+            return QCoreApplication::translate("PropertyPanel", "cuadro de color");
         case LineItem::Type:
-            return tr(QStringLiteral("línea"));
+            return QCoreApplication::translate("PropertyPanel", "línea");
         case BarcodeItem::Type:
-            return tr(QStringLiteral("código de barras"));
+            return QCoreApplication::translate("PropertyPanel", "código de barras");
         default:
-            return tr(QStringLiteral("imagen"));
+            return QCoreApplication::translate("PropertyPanel", "imagen");
     }
 }
 
@@ -116,62 +116,61 @@ ResizableItem* panel_element(const QList<ResizableItem*>& selection) {
 PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QWidget* product_preview,
                              QWidget* parent)
     : QWidget(parent), _document(document) {
-    using i18n::tr;
     setFixedWidth(300);
     auto* column = new QVBoxLayout(this);
 
     // Label size.
-    _size_box = new QGroupBox(tr(QStringLiteral("Tamaño de la etiqueta")), this);
+    _size_box = new QGroupBox(tr("Tamaño de la etiqueta"), this);
     auto* size_form = new QFormLayout(_size_box);
     _template_combo = new QComboBox(_size_box);
     // The longest stock names would otherwise push the form's labels out of the 300 px panel.
     _template_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     _template_combo->setMinimumContentsLength(12);
-    _template_combo->addItem(tr(QStringLiteral("Personalizado")));
+    _template_combo->addItem(tr("Personalizado"));
     for (const Template& stock : BUILTIN_TEMPLATES) _template_combo->addItem(stock.name, QVariant::fromValue(stock));
     // Another stock with the design scaled to it, in one step.
-    _template_combo->addItem(tr(QStringLiteral("Escalar el diseño…")), SCALE_ENTRY);
+    _template_combo->addItem(tr("Escalar el diseño…"), SCALE_ENTRY);
     add_more_templates_entry(_template_combo);
     _width_spin = mm_spin(50.0, _size_box);
     _height_spin = mm_spin(30.0, _size_box);
-    _scale_check = new QCheckBox(tr(QStringLiteral("Escalar el diseño")), _size_box);
+    _scale_check = new QCheckBox(tr("Escalar el diseño"), _size_box);
     _scale_check->setToolTip(
-        tr(QStringLiteral("Al cambiar el tamaño, cada elemento cambia de lugar y de tamaño con la etiqueta.")));
-    size_form->addRow(tr(QStringLiteral("Plantilla")), _template_combo);
-    size_form->addRow(tr(QStringLiteral("Ancho")), _width_spin);
-    size_form->addRow(tr(QStringLiteral("Alto")), _height_spin);
+        tr("Al cambiar el tamaño, cada elemento cambia de lugar y de tamaño con la etiqueta."));
+    size_form->addRow(tr("Plantilla"), _template_combo);
+    size_form->addRow(tr("Ancho"), _width_spin);
+    size_form->addRow(tr("Alto"), _height_spin);
     size_form->addRow(QString(), _scale_check);
     column->addWidget(_size_box);
     column->addWidget(barcode_field);
     column->addWidget(product_preview);
 
     // Adding to the canvas.
-    auto* add_box = new QGroupBox(tr(QStringLiteral("Agregar al lienzo")), this);
+    auto* add_box = new QGroupBox(tr("Agregar al lienzo"), this);
     auto* add_column = new QVBoxLayout(add_box);
-    _add_text_btn = new QPushButton(tr(QStringLiteral("＋ Texto")), add_box);
-    _add_image_btn = new QPushButton(tr(QStringLiteral("＋ Logo / imagen…")), add_box);
-    _add_rect_btn = new QPushButton(tr(QStringLiteral("＋ Cuadro de color")), add_box);
-    _add_line_btn = new QPushButton(tr(QStringLiteral("＋ Línea")), add_box);
-    _delete_btn = new QPushButton(tr(QStringLiteral("Eliminar seleccionado")), add_box);
+    _add_text_btn = new QPushButton(tr("＋ Texto"), add_box);
+    _add_image_btn = new QPushButton(tr("＋ Logo / imagen…"), add_box);
+    _add_rect_btn = new QPushButton(tr("＋ Cuadro de color"), add_box);
+    _add_line_btn = new QPushButton(tr("＋ Línea"), add_box);
+    _delete_btn = new QPushButton(tr("Eliminar seleccionado"), add_box);
     for (QPushButton* button : {_add_text_btn, _add_image_btn, _add_rect_btn, _add_line_btn, _delete_btn})
         add_column->addWidget(button);
     column->addWidget(add_box);
 
     // Selected element: rotate and centre.
-    _element_box = new QGroupBox(tr(QStringLiteral("Elemento seleccionado")), this);
+    _element_box = new QGroupBox(tr("Elemento seleccionado"), this);
     auto* element_column = new QVBoxLayout(_element_box);
     _rotate_left_btn = new QPushButton(QStringLiteral("⟲ 90°"), _element_box);
     _rotate_right_btn = new QPushButton(QStringLiteral("⟳ 90°"), _element_box);
-    _center_h_btn = new QPushButton(tr(QStringLiteral("Centrar ↔")), _element_box);
-    _center_v_btn = new QPushButton(tr(QStringLiteral("Centrar ↕")), _element_box);
+    _center_h_btn = new QPushButton(tr("Centrar ↔"), _element_box);
+    _center_v_btn = new QPushButton(tr("Centrar ↕"), _element_box);
     auto* rotate_row = new QHBoxLayout;
     rotate_row->addWidget(_rotate_left_btn);
     rotate_row->addWidget(_rotate_right_btn);
     auto* center_row = new QHBoxLayout;
     center_row->addWidget(_center_h_btn);
     center_row->addWidget(_center_v_btn);
-    _front_btn = new QPushButton(tr(QStringLiteral("Traer al frente")), _element_box);
-    _back_btn = new QPushButton(tr(QStringLiteral("Enviar al fondo")), _element_box);
+    _front_btn = new QPushButton(tr("Traer al frente"), _element_box);
+    _back_btn = new QPushButton(tr("Enviar al fondo"), _element_box);
     auto* stack_row = new QHBoxLayout;
     stack_row->addWidget(_front_btn);
     stack_row->addWidget(_back_btn);
@@ -179,18 +178,18 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
     auto* place_row = new QHBoxLayout;
     _x_spin = length_spin(-300.0, 600.0, 1, 0.5, 0.0, _element_box);
     _y_spin = length_spin(-300.0, 600.0, 1, 0.5, 0.0, _element_box);
-    place_row->addWidget(new QLabel(tr(QStringLiteral("X")), _element_box));
+    place_row->addWidget(new QLabel(tr("X"), _element_box));
     place_row->addWidget(_x_spin, 1);
-    place_row->addWidget(new QLabel(tr(QStringLiteral("Y")), _element_box));
+    place_row->addWidget(new QLabel(tr("Y"), _element_box));
     place_row->addWidget(_y_spin, 1);
     _size_row = new QWidget(_element_box);
     auto* size_row = new QHBoxLayout(_size_row);
     size_row->setContentsMargins(0, 0, 0, 0);
     _w_spin = length_spin(MIN_MM, 600.0, 1, 0.5, MIN_MM, _size_row);
     _h_spin = length_spin(MIN_MM, 600.0, 1, 0.5, MIN_MM, _size_row);
-    size_row->addWidget(new QLabel(tr(QStringLiteral("Ancho")), _size_row));
+    size_row->addWidget(new QLabel(tr("Ancho"), _size_row));
     size_row->addWidget(_w_spin, 1);
-    size_row->addWidget(new QLabel(tr(QStringLiteral("Alto")), _size_row));
+    size_row->addWidget(new QLabel(tr("Alto"), _size_row));
     size_row->addWidget(_h_spin, 1);
     element_column->addLayout(place_row);
     element_column->addWidget(_size_row);
@@ -200,23 +199,23 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
     column->addWidget(_element_box);
 
     // Selected text.
-    _text_box = new QGroupBox(tr(QStringLiteral("Texto seleccionado")), this);
+    _text_box = new QGroupBox(tr("Texto seleccionado"), this);
     auto* text_form = new QFormLayout(_text_box);
     _text_edit = new QPlainTextEdit(_text_box);
     _text_edit->setFixedHeight(70);
-    _text_edit->setPlaceholderText(tr(QStringLiteral("Escribe aquí (Enter = nueva línea, ideal para direcciones)")));
+    _text_edit->setPlaceholderText(tr("Escribe aquí (Enter = nueva línea, ideal para direcciones)"));
     _font_combo = new QFontComboBox(_text_box);
-    _bold_btn = new QPushButton(tr(QStringLiteral("Negrita")), _text_box);
+    _bold_btn = new QPushButton(tr("Negrita"), _text_box);
     _bold_btn->setCheckable(true);
-    _italic_btn = new QPushButton(tr(QStringLiteral("Cursiva")), _text_box);
+    _italic_btn = new QPushButton(tr("Cursiva"), _text_box);
     _italic_btn->setCheckable(true);
-    _underline_btn = new QPushButton(tr(QStringLiteral("Subrayado")), _text_box);
+    _underline_btn = new QPushButton(tr("Subrayado"), _text_box);
     _underline_btn->setCheckable(true);
     auto* style_row = new QWidget(_text_box);
     auto* style_layout = new QHBoxLayout(style_row);
     style_layout->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* button : {_bold_btn, _italic_btn, _underline_btn}) style_layout->addWidget(button);
-    _text_color_btn = new QPushButton(tr(QStringLiteral("Color de letra")), _text_box);
+    _text_color_btn = new QPushButton(tr("Color de letra"), _text_box);
     _size_spin = new QDoubleSpinBox(_text_box);
     _size_spin->setRange(MIN_SIZE_PT, MAX_SIZE_PT);
     _size_spin->setDecimals(1);
@@ -224,61 +223,63 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
     _size_spin->setSuffix(QStringLiteral(" pt"));
     // A size applies once typed or stepped, not at each digit on the way.
     _size_spin->setKeyboardTracking(false);
-    _fit_check = new QCheckBox(tr(QStringLiteral("Ajustar al cuadro")), _text_box);
+    _fit_check = new QCheckBox(tr("Ajustar al cuadro"), _text_box);
     _align_combo = new QComboBox(_text_box);
-    for (const char* name : {"Izquierda", "Centro", "Derecha"}) _align_combo->addItem(tr(QString::fromUtf8(name)));
+    for (const char* name : {QT_TR_NOOP("Izquierda"), QT_TR_NOOP("Centro"), QT_TR_NOOP("Derecha")})
+        _align_combo->addItem(tr(name));
     _valign_combo = new QComboBox(_text_box);
-    for (const char* name : {"Arriba", "Centro", "Abajo"}) _valign_combo->addItem(tr(QString::fromUtf8(name)));
+    for (const char* name : {QT_TR_NOOP("Arriba"), QT_TR_NOOP("Centro"), QT_TR_NOOP("Abajo")})
+        _valign_combo->addItem(tr(name));
     _lines_combo = new QComboBox(_text_box);
-    _lines_combo->addItem(tr(QStringLiteral("Una línea")));
-    _lines_combo->addItem(tr(QStringLiteral("Varias líneas")));
+    _lines_combo->addItem(tr("Una línea"));
+    _lines_combo->addItem(tr("Varias líneas"));
     _spacing_spin = new QDoubleSpinBox(_text_box);
     _spacing_spin->setRange(0.8, 2.0);
     _spacing_spin->setDecimals(2);
     _spacing_spin->setSingleStep(0.1);
     _spacing_spin->setKeyboardTracking(false);
-    _same_size_check = new QCheckBox(tr(QStringLiteral("Mismo tamaño en todas las etiquetas")), _text_box);
-    text_form->addRow(tr(QStringLiteral("Texto")), _text_edit);
+    _same_size_check = new QCheckBox(tr("Mismo tamaño en todas las etiquetas"), _text_box);
+    text_form->addRow(tr("Texto"), _text_edit);
     _build_insert_field();
     add_unlabelled_row(text_form, _insert_field_btn);
-    text_form->addRow(tr(QStringLiteral("Fuente")), _font_combo);
+    text_form->addRow(tr("Fuente"), _font_combo);
     // Across the whole row: three buttons do not fit beside the labels' column.
     text_form->addRow(style_row);
     add_unlabelled_row(text_form, _text_color_btn);
-    _only_offer_check = new QCheckBox(tr(QStringLiteral("Solo si hay oferta")), _text_box);
+    _only_offer_check = new QCheckBox(tr("Solo si hay oferta"), _text_box);
     _only_offer_check->setToolTip(
-        tr(QStringLiteral("Se imprime solo en las etiquetas de productos con un precio anterior mayor que el precio.")));
+        tr("Se imprime solo en las etiquetas de productos con un precio anterior mayor que el precio."));
     add_unlabelled_row(text_form, _only_offer_check);
-    text_form->addRow(tr(QStringLiteral("Tamaño de letra")), _size_spin);
+    text_form->addRow(tr("Tamaño de letra"), _size_spin);
     add_unlabelled_row(text_form, _fit_check);
-    text_form->addRow(tr(QStringLiteral("Alineación")), _align_combo);
-    text_form->addRow(tr(QStringLiteral("Vertical")), _valign_combo);
-    text_form->addRow(tr(QStringLiteral("Líneas")), _lines_combo);
-    text_form->addRow(tr(QStringLiteral("Interlineado")), _spacing_spin);
+    text_form->addRow(tr("Alineación"), _align_combo);
+    text_form->addRow(tr("Vertical"), _valign_combo);
+    text_form->addRow(tr("Líneas"), _lines_combo);
+    text_form->addRow(tr("Interlineado"), _spacing_spin);
     text_form->addRow(_same_size_check);
     column->addWidget(_text_box);
 
     // Selected box.
-    _shape_box = new QGroupBox(tr(QStringLiteral("Cuadro seleccionado")), this);
+    _shape_box = new QGroupBox(tr("Cuadro seleccionado"), this);
     auto* shape_form = new QFormLayout(_shape_box);
-    _fill_color_btn = new QPushButton(tr(QStringLiteral("Color de relleno")), _shape_box);
-    _border_color_btn = new QPushButton(tr(QStringLiteral("Color de borde")), _shape_box);
+    _fill_color_btn = new QPushButton(tr("Color de relleno"), _shape_box);
+    _border_color_btn = new QPushButton(tr("Color de borde"), _shape_box);
     add_unlabelled_row(shape_form, _fill_color_btn);
     add_unlabelled_row(shape_form, _border_color_btn);
     _outline_spin = length_spin(0.0, 10.0, 2, 0.1, 0.0, _shape_box);
     // At 0 the box keeps the thin border every box had before widths existed.
-    _outline_spin->setSpecialValueText(tr(QStringLiteral("Fino")));
+    _outline_spin->setSpecialValueText(tr("Fino"));
     _radius_spin = length_spin(0.0, 50.0, 1, 0.5, 0.0, _shape_box);
-    shape_form->addRow(tr(QStringLiteral("Grosor del borde")), _outline_spin);
-    shape_form->addRow(tr(QStringLiteral("Esquinas redondeadas")), _radius_spin);
+    shape_form->addRow(tr("Grosor del borde"), _outline_spin);
+    shape_form->addRow(tr("Esquinas redondeadas"), _radius_spin);
     column->addWidget(_shape_box);
 
     // Selected line.
-    _line_box = new QGroupBox(tr(QStringLiteral("Línea seleccionada")), this);
+    _line_box = new QGroupBox(tr("Línea seleccionada"), this);
     auto* line_form = new QFormLayout(_line_box);
     _line_width_spin = length_spin(0.1, 10.0, 2, 0.1, 0.5, _line_box);
-    _line_color_btn = new QPushButton(tr(QStringLiteral("Color de línea")), _line_box);
-    line_form->addRow(tr(QStringLiteral("Grosor")), _line_width_spin);
+    _line_color_btn = new QPushButton(tr("Color de línea"), _line_box);
+    line_form->addRow(tr("Grosor"), _line_width_spin);
     add_unlabelled_row(line_form, _line_color_btn);
     column->addWidget(_line_box);
 
@@ -295,13 +296,15 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
 
 void PropertyPanel::_build_insert_field() {
     _insert_field_btn = new QToolButton(_text_box);
-    _insert_field_btn->setText(i18n::tr(QStringLiteral("Insertar campo")));
+    _insert_field_btn->setText(tr("Insertar campo"));
     _insert_field_btn->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(_insert_field_btn);
     for (const merge::FieldChoice& field : merge::field_choices()) {
-        // The marker in the language the user works in; both spellings fill the same field.
-        const QString marker = field.marker(i18n::get_language() == QLatin1String("en"));
-        QAction* action = menu->addAction(i18n::tr(field.label) + QStringLiteral("   ") + marker);
+        // The Spanish marker for Spanish, the English one for every other
+        // language; both spellings fill the same field.
+        const QString marker = field.marker(i18n::get_language() != QLatin1String("es"));
+        QAction* action = menu->addAction(QCoreApplication::translate("Fields", field.label.toUtf8().constData()) +
+                                          QStringLiteral("   ") + marker);
         action->setData(marker);
         connect(action, &QAction::triggered, this, [this, marker] {
             // Through the editor: its change signal makes the edit, one undo step like typing.
@@ -482,7 +485,6 @@ void PropertyPanel::show_document() {
 }
 
 void PropertyPanel::update_hint() {
-    using i18n::tr;
     const QList<ResizableItem*> off = _document.scene()->elements_off_label();
     const QList<ResizableItem*> overflowing = _document.scene()->texts_not_fitting();
     QString text = tr(HINT_TEXT);
@@ -490,14 +492,12 @@ void PropertyPanel::update_hint() {
     if (!off.isEmpty()) {
         QStringList names;
         for (const ResizableItem* item : off) names.append(element_name(item));
-        warnings << tr(QStringLiteral("Fuera de la etiqueta o sobre su borde: {names}."))
-                        .replace(QStringLiteral("{names}"), names.join(QStringLiteral(", ")));
+        warnings << tr("Fuera de la etiqueta o sobre su borde: %1.").arg(names.join(QStringLiteral(", ")));
     }
     if (!overflowing.isEmpty()) {
         QStringList names;
         for (const ResizableItem* item : overflowing) names.append(element_name(item));
-        warnings << tr(QStringLiteral("No cabe en su cuadro: {names}."))
-                        .replace(QStringLiteral("{names}"), names.join(QStringLiteral(", ")));
+        warnings << tr("No cabe en su cuadro: %1.").arg(names.join(QStringLiteral(", ")));
     }
     if (!warnings.isEmpty()) text = warnings.join(QLatin1Char('\n'));
     if (text == _hint_label->text()) return;

@@ -32,10 +32,6 @@ namespace {
 const QSize ICON_SIZE(200, 150);
 constexpr int LIST_SPACING_PX = 14;
 
-QString with_name(QString text, const QString& name) {
-    return text.replace(QStringLiteral("{name}"), name);
-}
-
 // With ORLIMBA_TRACE_START set, the first showing of the library writes these
 // lines to standard error, each with the wall clock in milliseconds since the
 // Unix epoch, so a script can time the real program's start from outside:
@@ -85,13 +81,12 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
       _db(db),
       _thumbnails(std::make_unique<ThumbnailCache>(thumbnail_folder)),
       _model(std::make_unique<LibraryModel>(db, *_thumbnails)) {
-    using i18n::tr;
-    setWindowTitle(tr(QStringLiteral("Orlimba — Mis etiquetas")));
+    setWindowTitle(tr("Orlimba — Mis etiquetas"));
     resize(860, 600);
     lang_menu::add_language_menu(this);
     // The label printers this machine sends to directly.
-    QMenu* printers_menu = menuBar()->addMenu(tr(QStringLiteral("Impresoras")));
-    _label_printers_action = printers_menu->addAction(tr(QStringLiteral("Impresoras de etiquetas…")));
+    QMenu* printers_menu = menuBar()->addMenu(tr("Impresoras"));
+    _label_printers_action = printers_menu->addAction(tr("Impresoras de etiquetas…"));
     connect(_label_printers_action, &QAction::triggered, this,
             [this] { guarded([this] { dialogs().label_printers(this, &_db); }); });
 
@@ -100,16 +95,16 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
 
     auto* top = new QHBoxLayout();
     auto* title = new QLabel(
-        QStringLiteral("<b>%1</b>").arg(tr(QStringLiteral("Mis etiquetas guardadas")).toHtmlEscaped()),
+        QStringLiteral("<b>%1</b>").arg(tr("Mis etiquetas guardadas").toHtmlEscaped()),
         central);
     top->addWidget(title);
     top->addStretch(1);
     _search = new QLineEdit(central);
-    _search->setPlaceholderText(tr(QStringLiteral("Buscar etiqueta por nombre…")));
+    _search->setPlaceholderText(tr("Buscar etiqueta por nombre…"));
     top->addWidget(_search, 2);
-    _products_button = new QPushButton(tr(QStringLiteral("Productos…")), central);
+    _products_button = new QPushButton(tr("Productos…"), central);
     top->addWidget(_products_button);
-    _new_button = new QPushButton(tr(QStringLiteral("＋ Nueva etiqueta")), central);
+    _new_button = new QPushButton(tr("＋ Nueva etiqueta"), central);
     top->addWidget(_new_button);
     layout->addLayout(top);
 
@@ -138,10 +133,10 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
 
     auto* actions = new QHBoxLayout();
     actions->addStretch();
-    _open_button = new QPushButton(tr(QStringLiteral("Abrir")), central);
-    _duplicate_button = new QPushButton(tr(QStringLiteral("Duplicar")), central);
-    _rename_button = new QPushButton(tr(QStringLiteral("Renombrar")), central);
-    _delete_button = new QPushButton(tr(QStringLiteral("Eliminar")), central);
+    _open_button = new QPushButton(tr("Abrir"), central);
+    _duplicate_button = new QPushButton(tr("Duplicar"), central);
+    _rename_button = new QPushButton(tr("Renombrar"), central);
+    _delete_button = new QPushButton(tr("Eliminar"), central);
     actions->addWidget(_open_button);
     actions->addWidget(_duplicate_button);
     actions->addWidget(_rename_button);
@@ -217,9 +212,7 @@ void LibraryWindow::_update_pending() {
     // Only a hint: the library itself does not need the products.
     const qint64 count = pending_label_count(_db);
     if (count > 0)
-        _pending->setText(i18n::tr_count(count, QStringLiteral("{n} etiqueta pendiente"),
-                                         QStringLiteral("{n} etiquetas pendientes"))
-                              .replace(QStringLiteral("{n}"), QString::number(count)));
+        _pending->setText(tr("%n etiquetas pendientes", nullptr, static_cast<int>(count)));
     _pending->setVisible(count > 0);
     statusBar()->setVisible(count > 0);
 }
@@ -236,11 +229,9 @@ void LibraryWindow::_show_state() {
     // Its text only when it shows: Qt tells a screen reader of every change
     // to a label's text, hidden or not, and this runs on every keystroke.
     if (empty && _model->stored_count() == 0) {
-        _empty->setText(i18n::tr(QStringLiteral(
-            "Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera.")));
+        _empty->setText(tr("Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera."));
     } else if (empty) {
-        _empty->setText(i18n::tr(QStringLiteral("Ninguna etiqueta coincide con “{text}”."))
-                            .replace(QStringLiteral("{text}"), _model->filter()));
+        _empty->setText(tr("Ninguna etiqueta coincide con “%1”.").arg(_model->filter()));
     }
     _empty->setVisible(empty);
     _list->setVisible(!empty);
@@ -281,7 +272,6 @@ void LibraryWindow::_create_new() {
 
 std::optional<QString> LibraryWindow::_ask_name(const QString& title, const QString& label,
                                                 const QString& proposed, std::optional<qint64> except_id) {
-    using i18n::tr;
     QString text = proposed;
     for (;;) {
         const std::optional<QString> answer = dialogs().text_input(this, title, label, text);
@@ -291,9 +281,7 @@ std::optional<QString> LibraryWindow::_ask_name(const QString& title, const QStr
         if (!_db.other_design_named(name, except_id)) return name;
         const QMessageBox::StandardButton keep = dialogs().question(
             this, title,
-            with_name(
-                tr(QStringLiteral("Ya hay otra etiqueta llamada “{name}”. ¿Usar este nombre igualmente?")),
-                name),
+            tr("Ya hay otra etiqueta llamada “%1”. ¿Usar este nombre igualmente?").arg(name),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (keep == QMessageBox::Yes) return name;
         text = name;
@@ -305,18 +293,17 @@ void LibraryWindow::_warn(const QString& title, const QString& sentence, const s
 }
 
 void LibraryWindow::_duplicate_selected() {
-    using i18n::tr;
     const std::optional<qint64> id = selected_id();
     if (!id) return;
-    const QString title = tr(QStringLiteral("Duplicar"));
-    const QString sentence = tr(QStringLiteral("No se pudo duplicar la etiqueta."));
+    const QString title = tr("Duplicar");
+    const QString sentence = tr("No se pudo duplicar la etiqueta.");
     std::optional<qint64> copy;
     try {
         const std::optional<DesignRow> design = _db.get_design(*id);
         if (!design) return;
         const std::optional<QString> name =
-            _ask_name(title, tr(QStringLiteral("Nombre de la copia:")),
-                      design->name + tr(QStringLiteral(" (copia)")), std::nullopt);
+            _ask_name(title, tr("Nombre de la copia:"),
+                      design->name + tr(" (copia)"), std::nullopt);
         if (!name) return;
         copy = _db.duplicate_design(*id, *name);
     } catch (const DatabaseError& error) {
@@ -328,19 +315,18 @@ void LibraryWindow::_duplicate_selected() {
 }
 
 void LibraryWindow::_rename_selected() {
-    using i18n::tr;
     const std::optional<qint64> id = selected_id();
     if (!id) return;
-    const QString title = tr(QStringLiteral("Renombrar"));
+    const QString title = tr("Renombrar");
     try {
         const std::optional<DesignRow> design = _db.get_design(*id);
         if (!design) return;
         const std::optional<QString> name =
-            _ask_name(title, tr(QStringLiteral("Nuevo nombre:")), design->name, *id);
+            _ask_name(title, tr("Nuevo nombre:"), design->name, *id);
         if (!name || *name == design->name) return;
         _db.rename_design(*id, *name);
     } catch (const DatabaseError& error) {
-        _warn(title, tr(QStringLiteral("No se pudo cambiar el nombre de la etiqueta.")), error);
+        _warn(title, tr("No se pudo cambiar el nombre de la etiqueta."), error);
         return;
     }
     _reload();
@@ -348,20 +334,19 @@ void LibraryWindow::_rename_selected() {
 }
 
 void LibraryWindow::_delete_selected() {
-    using i18n::tr;
     const std::optional<qint64> id = selected_id();
     if (!id) return;
-    const QString title = tr(QStringLiteral("Eliminar"));
+    const QString title = tr("Eliminar");
     try {
         const std::optional<DesignRow> design = _db.get_design(*id);
         if (!design) return;
         const QMessageBox::StandardButton answer = dialogs().question(
-            this, title, with_name(tr(QStringLiteral("¿Eliminar la etiqueta “{name}”?")), design->name),
+            this, title, tr("¿Eliminar la etiqueta “%1”?").arg(design->name),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) return;
         _db.delete_design(*id);
     } catch (const DatabaseError& error) {
-        _warn(title, tr(QStringLiteral("No se pudo eliminar la etiqueta.")), error);
+        _warn(title, tr("No se pudo eliminar la etiqueta."), error);
         return;
     }
     _thumbnails->forget(*id);

@@ -57,15 +57,15 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
       label_w(width_mm),
       label_h(height_mm),
       _settings(settings) {
-    setWindowTitle(i18n::tr("Imprimir varias etiquetas"));
+    setWindowTitle(tr("Imprimir varias etiquetas"));
     setMinimumWidth(420);
 
     qty = new QSpinBox(this);
     qty->setRange(BATCH_MIN_COPIES, BATCH_MAX_COPIES);
     qty->setValue(BATCH_DEFAULT_COPIES);
 
-    mode_roll = new QRadioButton(i18n::tr("Una por página (impresora térmica / rollo)"), this);
-    mode_sheet = new QRadioButton(i18n::tr("Llenar hoja (carta / A4, impresora normal)"), this);
+    mode_roll = new QRadioButton(tr("Una por página (impresora térmica / rollo)"), this);
+    mode_sheet = new QRadioButton(tr("Llenar hoja (carta / A4, impresora normal)"), this);
     mode_roll->setChecked(true);
     _mode_group = new QButtonGroup(this);
     _mode_group->setExclusive(true);
@@ -78,7 +78,7 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     _stock_job->set_sheet_mode(false);
     if (_settings) _stock_job->use_store(_settings, std::nullopt);
 
-    cut_lines_check = new QCheckBox(i18n::tr(QStringLiteral("Imprimir líneas de corte")), this);
+    cut_lines_check = new QCheckBox(tr("Imprimir líneas de corte"), this);
     cut_lines_check->setEnabled(false);
 
     dpi_combo = new QComboBox(this);
@@ -100,12 +100,12 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     source_label = new QLabel(this);
     source_label->setWordWrap(true);
     source_label->hide();
-    csv_btn = new QPushButton(i18n::tr(QStringLiteral("Desde CSV…")), this);
-    csv_btn->setToolTip(i18n::tr(QStringLiteral("Una etiqueta por fila de un archivo CSV, sin importarlo")));
+    csv_btn = new QPushButton(tr("Desde CSV…"), this);
+    csv_btn->setToolTip(tr("Una etiqueta por fila de un archivo CSV, sin importarlo"));
     csv_btn->hide();
     skipped_table = new QTableWidget(0, 2, this);
     skipped_table->setHorizontalHeaderLabels(
-        {i18n::tr(QStringLiteral("Línea")), i18n::tr(QStringLiteral("Motivo"))});
+        {tr("Línea"), tr("Motivo")});
     skipped_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     skipped_table->verticalHeader()->hide();
     skipped_table->horizontalHeader()->setStretchLastSection(true);
@@ -113,31 +113,31 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     skipped_table->hide();
 
     // Only jobs of stored products offer them (mark_printed_after).
-    mark_print_check = new QCheckBox(i18n::tr(QStringLiteral("Marcar como impresos")), this);
+    mark_print_check = new QCheckBox(tr("Marcar como impresos"), this);
     mark_print_check->setChecked(true);
-    mark_print_check->setToolTip(i18n::tr(QStringLiteral("Al terminar de imprimir, estos productos dejan de estar pendientes.")));
-    mark_pdf_check = new QCheckBox(i18n::tr(QStringLiteral("Marcar como impresos")), this);
+    mark_print_check->setToolTip(tr("Al terminar de imprimir, estos productos dejan de estar pendientes."));
+    mark_pdf_check = new QCheckBox(tr("Marcar como impresos"), this);
     mark_pdf_check->setChecked(false);
-    mark_pdf_check->setToolTip(i18n::tr(QStringLiteral("Al guardar el PDF, estos productos dejan de estar pendientes.")));
+    mark_pdf_check->setToolTip(tr("Al guardar el PDF, estos productos dejan de estar pendientes."));
     mark_print_check->hide();
     mark_pdf_check->hide();
 
     auto* form = new QFormLayout;
-    form->addRow(i18n::tr("Cantidad de copias:"), qty);
-    form->addRow(new QLabel(i18n::tr("Cómo imprimir:"), this));
+    form->addRow(tr("Cantidad de copias:"), qty);
+    form->addRow(new QLabel(tr("Cómo imprimir:"), this));
     form->addRow(mode_roll);
     form->addRow(QString(), _stock_job->rotate_check);
     form->addRow(mode_sheet);
-    form->addRow(i18n::tr(QStringLiteral("Hoja:")), sheet_combo);
-    form->addRow(i18n::tr(QStringLiteral("Empezar en la etiqueta:")), _stock_job->start_spin);
+    form->addRow(tr("Hoja:"), sheet_combo);
+    form->addRow(tr("Empezar en la etiqueta:"), _stock_job->start_spin);
     form->addRow(cut_lines_check);
     form->addRow(QString(), _stock_job->calibrate_btn);
-    form->addRow(i18n::tr(QStringLiteral("Resolución de la impresora:")), dpi_combo);
-    form->addRow(i18n::tr(QStringLiteral("Impresora:")), printer_combo);
+    form->addRow(tr("Resolución de la impresora:"), dpi_combo);
+    form->addRow(tr("Impresora:"), printer_combo);
 
     // Below the form, shown only for jobs of stored products.
-    _mark_labels[0] = new QLabel(i18n::tr(QStringLiteral("Al imprimir:")), this);
-    _mark_labels[1] = new QLabel(i18n::tr(QStringLiteral("Al guardar PDF:")), this);
+    _mark_labels[0] = new QLabel(tr("Al imprimir:"), this);
+    _mark_labels[1] = new QLabel(tr("Al guardar PDF:"), this);
     auto* mark_row = new QHBoxLayout;
     mark_row->addWidget(_mark_labels[0]);
     mark_row->addWidget(mark_print_check);
@@ -148,12 +148,12 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     for (QLabel* label : _mark_labels) label->hide();
 
     buttons = new QDialogButtonBox(this);
-    preview_btn = buttons->addButton(i18n::tr(QStringLiteral("Vista previa…")), QDialogButtonBox::ActionRole);
-    save_pdf_btn = buttons->addButton(i18n::tr(QStringLiteral("Guardar PDF…")), QDialogButtonBox::ActionRole);
-    save_label_btn = buttons->addButton(i18n::tr(QStringLiteral("Guardar como ZPL…")), QDialogButtonBox::ActionRole);
+    preview_btn = buttons->addButton(tr("Vista previa…"), QDialogButtonBox::ActionRole);
+    save_pdf_btn = buttons->addButton(tr("Guardar PDF…"), QDialogButtonBox::ActionRole);
+    save_label_btn = buttons->addButton(tr("Guardar como ZPL…"), QDialogButtonBox::ActionRole);
     save_label_btn->hide();
-    buttons->addButton(i18n::tr("Imprimir"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(i18n::tr("Cancelar"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Imprimir"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
 
     auto* layout = new QVBoxLayout(this);
     // What the job prints, above the form: the source, the rows it leaves out.
@@ -204,13 +204,13 @@ void PrintBatchDialog::_fill_printers(const QString& select) {
     _label_printers = config::label_printers();
     const QSignalBlocker block(printer_combo);
     printer_combo->clear();
-    printer_combo->addItem(i18n::tr(QStringLiteral("Impresora del sistema")), QString());
+    printer_combo->addItem(tr("Impresora del sistema"), QString());
     for (const config::LabelPrinter& p : _label_printers)
         printer_combo->addItem(p.name + QStringLiteral(" (") + label_language::language_name(p.language) +
                                    QLatin1Char(')'),
                                p.name);
     // Last: "Impresoras de etiquetas…", with no printer's name as its data.
-    printer_combo->addItem(i18n::tr(QStringLiteral("Impresoras de etiquetas…")));
+    printer_combo->addItem(tr("Impresoras de etiquetas…"));
     const int index = select.isEmpty() ? -1 : printer_combo->findData(select);
     printer_combo->setCurrentIndex(index > 0 ? index : 0);
 }
@@ -230,23 +230,22 @@ void PrintBatchDialog::_printer_changed() {
         const int dpi_index = dpi_combo->findData(chosen->dpi);
         if (dpi_index >= 0) dpi_combo->setCurrentIndex(dpi_index);
         save_label_btn->setText(chosen->language == config::LabelPrinter::Language::Zpl
-                                    ? i18n::tr(QStringLiteral("Guardar como ZPL…"))
-                                    : i18n::tr(QStringLiteral("Guardar como TSPL…")));
+                                    ? tr("Guardar como ZPL…")
+                                    : tr("Guardar como TSPL…"));
     }
     mode_sheet->setEnabled(!chosen);
     save_label_btn->setVisible(chosen.has_value());
 }
 
 void PrintBatchDialog::_save_label_file() {
-    using i18n::tr;
     const std::optional<config::LabelPrinter> printer = label_printer();
     if (!printer) return;
     const bool zpl = printer->language == config::LabelPrinter::Language::Zpl;
-    const QString title = zpl ? tr(QStringLiteral("Guardar como ZPL")) : tr(QStringLiteral("Guardar como TSPL"));
+    const QString title = zpl ? tr("Guardar como ZPL") : tr("Guardar como TSPL");
     const QString suffix = zpl ? QStringLiteral(".zpl") : QStringLiteral(".tspl");
     QString path = dialogs().save_file_name(
         this, title, proposed_output_path(_settings, QStringLiteral("etiquetas") + suffix),
-        zpl ? tr(QStringLiteral("Archivo ZPL (*.zpl)")) : tr(QStringLiteral("Archivo TSPL (*.tspl *.prn)")));
+        zpl ? tr("Archivo ZPL (*.zpl)") : tr("Archivo TSPL (*.tspl *.prn)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += suffix;
     PrintTarget target;
@@ -308,14 +307,13 @@ void PrintBatchDialog::enable_csv(const QString& document) {
 }
 
 void PrintBatchDialog::_choose_csv() {
-    using i18n::tr;
     if (_csv_dialog) {
         _csv_dialog->raise();
         return;
     }
-    const QString title = tr(QStringLiteral("Desde CSV"));
+    const QString title = tr("Desde CSV");
     const QString path = dialogs().open_file_name(
-        this, title, QString(), tr(QStringLiteral("Archivos CSV (*.csv *.txt);;Todos los archivos (*)")));
+        this, title, QString(), tr("Archivos CSV (*.csv *.txt);;Todos los archivos (*)"));
     if (path.isEmpty()) return;
     catalog::CsvTable table;
     try {
@@ -340,7 +338,6 @@ void PrintBatchDialog::_choose_csv() {
 
 QString PrintBatchDialog::_use_csv(const catalog::CsvTable& table, const std::vector<catalog::Field>& mapping,
                                    const QString& file_name) {
-    using i18n::tr;
     ShopFormats formats;
     if (_settings) {
         formats = load_shop_formats(*_settings);
@@ -360,20 +357,17 @@ QString PrintBatchDialog::_use_csv(const catalog::CsvTable& table, const std::ve
     std::vector<RejectedEntry> skipped = merge.rejected;
     for (RejectedEntry& entry : drop_unprintable(*renderer, merge.entries, &merge.lines))
         skipped.push_back(std::move(entry));
-    if (merge.entries.empty()) return tr(QStringLiteral("Ninguna fila del archivo se puede imprimir."));
+    if (merge.entries.empty()) return tr("Ninguna fila del archivo se puede imprimir.");
     std::stable_sort(skipped.begin(), skipped.end(),
                      [](const RejectedEntry& a, const RejectedEntry& b) { return a.line < b.line; });
     const int rows = static_cast<int>(merge.entries.size());
-    QString description = i18n::tr_count(rows, QStringLiteral("{file}: {rows} fila, una etiqueta por fila."),
-                                         QStringLiteral("{file}: {rows} filas, una etiqueta por fila."))
-                              .replace(QStringLiteral("{file}"), file_name)
-                              .replace(QStringLiteral("{rows}"), QString::number(rows));
+    QString description =
+        QCoreApplication::translate("PrintBatchDialog", "%1: %n filas, una etiqueta por fila.", nullptr, rows)
+            .arg(file_name);
     if (!skipped.empty())
         description +=
-            QLatin1Char(' ') + i18n::tr_count(static_cast<qint64>(skipped.size()),
-                                              QStringLiteral("Se omite {n} fila:"),
-                                              QStringLiteral("Se omiten {n} filas:"))
-                                   .replace(QStringLiteral("{n}"), QString::number(skipped.size()));
+            QLatin1Char(' ') + QCoreApplication::translate("PrintBatchDialog", "Se omiten %n filas:", nullptr,
+                                                           int(skipped.size()));
     // Texts sized alike across the job: the size is settled, and any cost told, before printing.
     const QString small = shared_size_notice(share_text_sizes(*renderer, merge.entries));
     if (!small.isEmpty()) description += QLatin1Char(' ') + small;
@@ -392,18 +386,14 @@ CsvMergeDialog::CsvMergeDialog(const catalog::CsvTable& table, const QString& fi
                                std::function<QString(const std::vector<catalog::Field>&)> use,
                                QWidget* parent)
     : QDialog(parent), _use_mapping(std::move(use)) {
-    using i18n::tr;
-    setWindowTitle(tr(QStringLiteral("Desde CSV")));
+    setWindowTitle(tr("Desde CSV"));
     resize(820, 520);
     auto* layout = new QVBoxLayout(this);
     auto* info = new QLabel(
-        i18n::tr_count(static_cast<qint64>(table.rows.size()),
-                       QStringLiteral("{file}: {rows} fila. Elige qué guarda cada columna; cada "
-                                      "columna es también un campo con el nombre de su encabezado."),
-                       QStringLiteral("{file}: {rows} filas. Elige qué guarda cada columna; cada "
-                                      "columna es también un campo con el nombre de su encabezado."))
-            .replace(QStringLiteral("{file}"), file_name)
-            .replace(QStringLiteral("{rows}"), QString::number(table.rows.size())),
+        tr("%1: %n filas. Elige qué guarda cada columna; cada columna es también un campo con el nombre de su "
+           "encabezado.",
+           nullptr, static_cast<int>(table.rows.size()))
+            .arg(file_name),
         this);
     info->setWordWrap(true);
     layout->addWidget(info);
@@ -415,8 +405,8 @@ CsvMergeDialog::CsvMergeDialog(const catalog::CsvTable& table, const QString& fi
     _message->hide();
     layout->addWidget(_message);
     auto* buttons = new QDialogButtonBox(this);
-    _use_button = buttons->addButton(tr(QStringLiteral("Usar estas filas")), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr(QStringLiteral("Cancelar")), QDialogButtonBox::RejectRole);
+    _use_button = buttons->addButton(tr("Usar estas filas"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { _use(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -448,7 +438,7 @@ PrintResult PrintBatchDialog::_run(const PrintTarget& target, bool with_progress
     const auto start_progress = [this, &progress_dialog] {
         progress_dialog = std::make_unique<QProgressDialog>(this);
         progress_dialog->setWindowTitle(windowTitle());
-        progress_dialog->setCancelButtonText(i18n::tr(QStringLiteral("Cancelar")));
+        progress_dialog->setCancelButtonText(tr("Cancelar"));
         progress_dialog->setWindowModality(Qt::WindowModal);
         progress_dialog->setMinimumDuration(PROGRESS_AFTER_MS);
         progress_dialog->setAutoClose(false);
@@ -473,9 +463,7 @@ PrintResult PrintBatchDialog::_run(const PrintTarget& target, bool with_progress
             QProgressDialog* shown = progress_dialog.get();
             if (!shown) return true;
             shown->setMaximum(total);
-            shown->setLabelText(i18n::tr(QStringLiteral("Página {page} de {total}"))
-                                    .replace(QStringLiteral("{page}"), QString::number(done))
-                                    .replace(QStringLiteral("{total}"), QString::number(total)));
+            shown->setLabelText(tr("Página %1 de %2").arg(QString::number(done), QString::number(total)));
             shown->setValue(done);  // a modal progress dialog handles events here: Cancel works
             return !shown->wasCanceled();
         };
@@ -498,9 +486,7 @@ PrintResult PrintBatchDialog::_run(const PrintTarget& target, bool with_progress
         } catch (const DatabaseError& error) {
             // The labels are out; only the record of it failed, and the user must know.
             dialogs().warning(this, windowTitle(),
-                              i18n::tr(QStringLiteral("Las etiquetas se imprimieron, pero no se pudieron marcar como "
-                                                      "impresas: {reason}"))
-                                  .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+                              tr("Las etiquetas se imprimieron, pero no se pudieron marcar como impresas: %1").arg(QString::fromUtf8(error.what())));
         }
     }
     return result;
@@ -537,10 +523,9 @@ void PrintBatchDialog::_print() {
 }
 
 void PrintBatchDialog::_save_pdf() {
-    using i18n::tr;
-    const QString title = tr(QStringLiteral("Guardar PDF"));
+    const QString title = tr("Guardar PDF");
     const QString path = dialogs().save_file_name(this, title, proposed_output_path(_settings, QStringLiteral("etiquetas.pdf")),
-                                                  tr(QStringLiteral("Documento PDF (*.pdf)")));
+                                                  tr("Documento PDF (*.pdf)"));
     if (path.isEmpty()) return;
     PrintTarget target;
     target.kind = PrintTarget::Kind::Pdf;

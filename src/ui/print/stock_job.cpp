@@ -1,5 +1,6 @@
 #include "ui/print/stock_job.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -28,8 +29,8 @@ const QString AUTO_A4 = QStringLiteral("auto:A4");
 const QString AUTO_LETTER = QStringLiteral("auto:LETTER");
 
 QString choice_text(const Template& stock) {
-    if (stock.name == AUTO_A4) return i18n::tr(QStringLiteral("A4 — rejilla automática"));
-    if (stock.name == AUTO_LETTER) return i18n::tr(QStringLiteral("Carta — rejilla automática"));
+    if (stock.name == AUTO_A4) return QCoreApplication::translate("StockJob", "A4 — rejilla automática");
+    if (stock.name == AUTO_LETTER) return QCoreApplication::translate("StockJob", "Carta — rejilla automática");
     if (stock.description.isEmpty()) return stock.name;
     return stock.name + QStringLiteral(" — ") + stock.description;
 }
@@ -59,9 +60,9 @@ StockJobControls::StockJobControls(QWidget* dialog, double label_w_mm, double la
     else
         _select_grid(stock::system_paper());
     start_spin = new QSpinBox(dialog);
-    calibrate_btn = new QPushButton(i18n::tr(QStringLiteral("Calibrar…")), dialog);
+    calibrate_btn = new QPushButton(QCoreApplication::translate("StockJob", "Calibrar…"), dialog);
     calibrate_btn->setEnabled(false);  // until there is a store to keep the offsets in
-    rotate_check = new QCheckBox(i18n::tr(QStringLiteral("Girar 90°")), dialog);
+    rotate_check = new QCheckBox(QCoreApplication::translate("StockJob", "Girar 90°"), dialog);
     _stock_changed();
 
     QObject::connect(stock_combo, &QComboBox::currentIndexChanged, dialog,

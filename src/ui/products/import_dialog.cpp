@@ -23,7 +23,7 @@
 ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString& file_name,
                            const catalog::PriceFormat& format, QWidget* parent)
     : QDialog(parent), _db(db), _table(std::move(table)), _file_name(file_name), _format(format) {
-    setWindowTitle(i18n::tr(QStringLiteral("Importar CSV")));
+    setWindowTitle(tr("Importar CSV"));
     resize(820, 560);
     auto* layout = new QVBoxLayout(this);
     _pages = new QStackedWidget(this);
@@ -33,21 +33,16 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
     auto* mapping_page = new QWidget(_pages);
     auto* mapping_layout = new QVBoxLayout(mapping_page);
     const QString separator = _table.separator == QLatin1Char('\t')
-                                  ? i18n::tr(QStringLiteral("tabulador"))
+                                  ? tr("tabulador")
                                   : QStringLiteral("“%1”").arg(_table.separator);
     auto* info =
-        new QLabel(i18n::tr_count(static_cast<qint64>(_table.rows.size()),
-                                  QStringLiteral("{file}: {rows} fila, {encoding}, separador {separator}."),
-                                  QStringLiteral("{file}: {rows} filas, {encoding}, separador {separator}."))
-                       .replace(QStringLiteral("{file}"), _file_name)
-                       .replace(QStringLiteral("{rows}"), QString::number(_table.rows.size()))
-                       .replace(QStringLiteral("{encoding}"), _table.encoding)
-                       .replace(QStringLiteral("{separator}"), separator),
+        new QLabel(tr("%1: %n filas, %2, separador %3.", nullptr, static_cast<int>(_table.rows.size()))
+                       .arg(_file_name, _table.encoding, separator),
                    mapping_page);
     info->setWordWrap(true);
     mapping_layout->addWidget(info);
     mapping_layout->addWidget(new QLabel(
-        i18n::tr(QStringLiteral("Elige qué guarda cada columna (las columnas ignoradas no se importan):")),
+        tr("Elige qué guarda cada columna (las columnas ignoradas no se importan):"),
         mapping_page));
 
     _preview = new CsvMappingTable(_table, mapping_page);
@@ -60,21 +55,20 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
     mapping_layout->addWidget(_preview, 1);
 
     mapping_layout->addWidget(
-        new QLabel(i18n::tr(QStringLiteral("Si el código ya está en el catálogo:")), mapping_page));
-    _update = new QRadioButton(i18n::tr(QStringLiteral("Actualizar ese producto")), mapping_page);
-    _skip = new QRadioButton(i18n::tr(QStringLiteral("Saltar la fila")), mapping_page);
+        new QLabel(tr("Si el código ya está en el catálogo:"), mapping_page));
+    _update = new QRadioButton(tr("Actualizar ese producto"), mapping_page);
+    _skip = new QRadioButton(tr("Saltar la fila"), mapping_page);
     _update->setChecked(true);
     auto* choice = new QHBoxLayout();
     choice->addWidget(_update);
     choice->addWidget(_skip);
     choice->addStretch();
     mapping_layout->addLayout(choice);
-    _clear_empty = new QCheckBox(i18n::tr(QStringLiteral("Vaciar los campos vacíos")), mapping_page);
+    _clear_empty = new QCheckBox(tr("Vaciar los campos vacíos"), mapping_page);
     _clear_empty->setToolTip(
-        i18n::tr(QStringLiteral("Sin marcar, una celda vacía deja el dato guardado como está.")));
-    _restore_zeros = new QCheckBox(i18n::tr(QStringLiteral("Restaurar ceros iniciales")), mapping_page);
-    _restore_zeros->setToolTip(i18n::tr(QStringLiteral(
-        "Los códigos UPC-A a los que la hoja de cálculo quitó los ceros iniciales los recuperan.")));
+        tr("Sin marcar, una celda vacía deja el dato guardado como está."));
+    _restore_zeros = new QCheckBox(tr("Restaurar ceros iniciales"), mapping_page);
+    _restore_zeros->setToolTip(tr("Los códigos UPC-A a los que la hoja de cálculo quitó los ceros iniciales los recuperan."));
     _restore_zeros->setChecked(true);
     auto* options = new QHBoxLayout();
     options->addWidget(_clear_empty);
@@ -88,9 +82,9 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
     mapping_layout->addWidget(_message);
     auto* mapping_buttons = new QHBoxLayout();
     mapping_buttons->addStretch();
-    _import_button = new QPushButton(i18n::tr(QStringLiteral("Importar")), mapping_page);
+    _import_button = new QPushButton(tr("Importar"), mapping_page);
     _import_button->setDefault(true);
-    auto* cancel = new QPushButton(i18n::tr(QStringLiteral("Cancelar")), mapping_page);
+    auto* cancel = new QPushButton(tr("Cancelar"), mapping_page);
     mapping_buttons->addWidget(_import_button);
     mapping_buttons->addWidget(cancel);
     mapping_layout->addLayout(mapping_buttons);
@@ -104,7 +98,7 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
     report_layout->addWidget(_report_label);
     _rejected = new QTableWidget(0, 2, report_page);
     _rejected->setHorizontalHeaderLabels(
-        {i18n::tr(QStringLiteral("Línea")), i18n::tr(QStringLiteral("Motivo"))});
+        {tr("Línea"), tr("Motivo")});
     _rejected->setEditTriggers(QAbstractItemView::NoEditTriggers);
     _rejected->verticalHeader()->hide();
     _rejected->horizontalHeader()->setStretchLastSection(true);
@@ -113,8 +107,8 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
     report_layout->addWidget(_details, 1);
     auto* report_buttons = new QHBoxLayout();
     _save_rejected_button =
-        new QPushButton(i18n::tr(QStringLiteral("Guardar filas rechazadas…")), report_page);
-    _close_button = new QPushButton(i18n::tr(QStringLiteral("Cerrar")), report_page);
+        new QPushButton(tr("Guardar filas rechazadas…"), report_page);
+    _close_button = new QPushButton(tr("Cerrar"), report_page);
     report_buttons->addWidget(_save_rejected_button);
     report_buttons->addStretch();
     report_buttons->addWidget(_close_button);
@@ -161,12 +155,10 @@ void ImportDialog::run_import() {
     } catch (const DatabaseError& error) {
         // One transaction: nothing of this import is in the store.
         const QString text =
-            i18n::tr(QStringLiteral(
-                         "No se pudo importar: {reason}\nNo se ha guardado ningún producto del archivo."))
-                .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what()));
+            tr("No se pudo importar: %1\nNo se ha guardado ningún producto del archivo.").arg(QString::fromUtf8(error.what()));
         _message->setText(text);
         _message->show();
-        dialogs().warning(this, i18n::tr(QStringLiteral("Importar CSV")), text);
+        dialogs().warning(this, tr("Importar CSV"), text);
         return;
     }
     try {
@@ -182,18 +174,9 @@ void ImportDialog::run_import() {
 void ImportDialog::_show_report() {
     const catalog::ImportReport& report = *_report;
     _report_label->setText(
-        i18n::tr(QStringLiteral("Importados: {imported}\nActualizados: {updated}\nSaltados (código ya "
-                                "existente): {skipped}\nRechazados: {rejected}"))
-            .replace(QStringLiteral("{imported}"), QString::number(report.imported))
-            .replace(QStringLiteral("{updated}"), QString::number(report.updated))
-            .replace(QStringLiteral("{skipped}"), QString::number(report.skipped))
-            .replace(QStringLiteral("{rejected}"), QString::number(report.rejected.size())) +
+        tr("Importados: %1\nActualizados: %2\nSaltados (código ya existente): %3\nRechazados: %4").arg(QString::number(report.imported), QString::number(report.updated), QString::number(report.skipped), QString::number(report.rejected.size())) +
         QLatin1Char('\n') +
-        i18n::tr(QStringLiteral("Sin cambios: {unchanged}\nRepetidos en el archivo: {duplicates}\nCeros "
-                                "iniciales repuestos: {restored}"))
-            .replace(QStringLiteral("{unchanged}"), QString::number(report.unchanged))
-            .replace(QStringLiteral("{duplicates}"), QString::number(report.duplicates.size()))
-            .replace(QStringLiteral("{restored}"), QString::number(report.restored.size())));
+        tr("Sin cambios: %1\nRepetidos en el archivo: %2\nCeros iniciales repuestos: %3").arg(QString::number(report.unchanged), QString::number(report.duplicates.size()), QString::number(report.restored.size())));
     const int rejected = static_cast<int>(report.rejected.size());
     _rejected->setRowCount(rejected + static_cast<int>(report.duplicates.size()));
     for (int r = 0; r < rejected; ++r) {
@@ -218,18 +201,18 @@ void ImportDialog::_show_report() {
 void ImportDialog::save_rejected() {
     if (!_report || _report->rejected.empty()) return;
     const QString proposed =
-        QFileInfo(_file_name).completeBaseName() + i18n::tr(QStringLiteral("-rechazadas.csv"));
-    const QString path = dialogs().save_file_name(this, i18n::tr(QStringLiteral("Guardar filas rechazadas")),
-                                                  proposed, i18n::tr(QStringLiteral("Archivos CSV (*.csv)")));
+        QFileInfo(_file_name).completeBaseName() + tr("-rechazadas.csv");
+    const QString path = dialogs().save_file_name(this, tr("Guardar filas rechazadas"),
+                                                  proposed, tr("Archivos CSV (*.csv)"));
     if (path.isEmpty()) return;
     const QByteArray bytes = catalog::rejected_csv(_table.header, _report->rejected, _table.separator);
     // Beside, then renamed; never over the store.
     const user_file::Written written = user_file::write_bytes(path, {_db.path()}, bytes);
     if (written != user_file::Written::Done) {
-        dialogs().warning(this, i18n::tr(QStringLiteral("Guardar filas rechazadas")),
-                          i18n::tr(written == user_file::Written::IsInput
-                                       ? QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee.")
-                                       : QStringLiteral("No se pudo escribir el archivo {path}."))
-                              .replace(QStringLiteral("{path}"), path));
+        dialogs().warning(this, tr("Guardar filas rechazadas"),
+                          (written == user_file::Written::IsInput
+                               ? tr("No se escribe %1: es un archivo que este trabajo lee.")
+                               : tr("No se pudo escribir el archivo %1."))
+                              .arg(path));
     }
 }

@@ -78,13 +78,13 @@ QVariant CopiesModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation == Qt::Vertical) return section + 1;
     switch (section) {
         case NameColumn:
-            return i18n::tr(QStringLiteral("Nombre"));
+            return tr("Nombre");
         case CodeColumn:
-            return i18n::tr(QStringLiteral("Código"));
+            return tr("Código");
         case PriceColumn:
-            return i18n::tr(QStringLiteral("Precio"));
+            return tr("Precio");
         case CopiesColumn:
-            return i18n::tr(QStringLiteral("Copias"));
+            return tr("Copias");
         default:
             return {};
     }
@@ -121,8 +121,7 @@ int CopiesModel::total() const {
 PrintLabelsDialog::PrintLabelsDialog(Database& db, std::vector<Product> products, int hidden_chosen,
                                      const catalog::PriceFormat& format, QWidget* parent)
     : QDialog(parent), _db(db), _format(format), _thumbnails(std::make_unique<ThumbnailCache>()) {
-    using i18n::tr;
-    setWindowTitle(tr(QStringLiteral("Imprimir etiquetas")));
+    setWindowTitle(tr("Imprimir etiquetas"));
     resize(980, 600);
     auto* layout = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout();
@@ -130,9 +129,9 @@ PrintLabelsDialog::PrintLabelsDialog(Database& db, std::vector<Product> products
 
     // The design, from the library: the same listing and thumbnails.
     auto* design_column = new QVBoxLayout();
-    design_column->addWidget(new QLabel(tr(QStringLiteral("1. Elige el diseño:")), this));
+    design_column->addWidget(new QLabel(tr("1. Elige el diseño:"), this));
     _design_search = new QLineEdit(this);
-    _design_search->setPlaceholderText(tr(QStringLiteral("Buscar etiqueta por nombre…")));
+    _design_search->setPlaceholderText(tr("Buscar etiqueta por nombre…"));
     _design_search->setClearButtonEnabled(true);
     design_column->addWidget(_design_search);
     _designs = new LibraryModel(_db, *_thumbnails, this);
@@ -156,17 +155,10 @@ PrintLabelsDialog::PrintLabelsDialog(Database& db, std::vector<Product> products
     // The products and their copies.
     auto* copies_column = new QVBoxLayout();
     copies_column->addWidget(
-        new QLabel(i18n::tr_count(static_cast<qint64>(products.size()),
-                                  QStringLiteral("2. Copias de cada producto ({n} producto):"),
-                                  QStringLiteral("2. Copias de cada producto ({n} productos):"))
-                       .replace(QStringLiteral("{n}"), QString::number(products.size())),
+        new QLabel(tr("2. Copias de cada producto (%n productos):", nullptr, static_cast<int>(products.size())),
                    this));
     // Printing products the user no longer sees must not come as a surprise.
-    _hidden_note = new QLabel(hidden_chosen == 1
-                                  ? tr(QStringLiteral("1 producto elegido no se ve con esta búsqueda."))
-                                  : tr(QStringLiteral("{n} productos elegidos no se ven con esta búsqueda."))
-                                        .replace(QStringLiteral("{n}"), QString::number(hidden_chosen)),
-                              this);
+    _hidden_note = new QLabel(tr("%n productos elegidos no se ven con esta búsqueda.", nullptr, hidden_chosen), this);
     _hidden_note->setWordWrap(true);
     _hidden_note->setVisible(hidden_chosen > 0);
     copies_column->addWidget(_hidden_note);
@@ -179,7 +171,7 @@ PrintLabelsDialog::PrintLabelsDialog(Database& db, std::vector<Product> products
     _copies_table->verticalHeader()->setDefaultSectionSize(24);
     copies_column->addWidget(_copies_table, 1);
     auto* same_row = new QHBoxLayout();
-    same_row->addWidget(new QLabel(tr(QStringLiteral("Las mismas copias para todos:")), this));
+    same_row->addWidget(new QLabel(tr("Las mismas copias para todos:"), this));
     _same_copies = new QSpinBox(this);
     _same_copies->setRange(1, CopiesModel::MAX_COPIES);
     _same_copies->setValue(1);
@@ -189,8 +181,8 @@ PrintLabelsDialog::PrintLabelsDialog(Database& db, std::vector<Product> products
     columns->addLayout(copies_column, 4);
 
     auto* buttons = new QDialogButtonBox(this);
-    _next_button = buttons->addButton(tr(QStringLiteral("Siguiente…")), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr(QStringLiteral("Cancelar")), QDialogButtonBox::RejectRole);
+    _next_button = buttons->addButton(tr("Siguiente…"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     _update_next();
 
@@ -234,13 +226,12 @@ void PrintLabelsDialog::_update_next() {
 }
 
 void PrintLabelsDialog::open_batch() {
-    using i18n::tr;
-    const QString title = tr(QStringLiteral("Imprimir etiquetas"));
+    const QString title = tr("Imprimir etiquetas");
     const std::optional<qint64> id = chosen_design();
     if (!id) return;
     const std::optional<DesignRow> design = _db.get_design(*id);
     if (!design) {
-        dialogs().warning(this, title, tr(QStringLiteral("El diseño ya no existe.")));
+        dialogs().warning(this, title, tr("El diseño ya no existe."));
         return;
     }
     std::unique_ptr<MergeRenderer> renderer;
@@ -248,9 +239,7 @@ void PrintLabelsDialog::open_batch() {
         renderer = std::make_unique<MergeRenderer>(design->data, design->width_mm, design->height_mm);
     } catch (const DocumentError& error) {
         dialogs().warning(this, title,
-                          tr(QStringLiteral("No se pudo leer el diseño «{name}»: {reason}"))
-                              .replace(QStringLiteral("{name}"), design->name)
-                              .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+                          tr("No se pudo leer el diseño «%1»: %2").arg(design->name, QString::fromUtf8(error.what())));
         return;
     }
     // Each product's copies together, in the products window's order.
@@ -269,12 +258,10 @@ void PrintLabelsDialog::open_batch() {
         for (std::size_t i = 0; i < rejected.size() && i < NAMED_REJECTIONS; ++i)
             lines << QStringLiteral("%1: %2").arg(rejected[i].code, rejected[i].reason);
         if (rejected.size() > NAMED_REJECTIONS)
-            lines << tr(QStringLiteral("… y {n} más."))
-                         .replace(QStringLiteral("{n}"), QString::number(rejected.size() - NAMED_REJECTIONS));
+            lines << tr("… y %1 más.").arg(QString::number(rejected.size() - NAMED_REJECTIONS));
         const QString head =
-            entries.empty() ? tr(QStringLiteral("Ningún producto se puede imprimir con este diseño:"))
-                            : tr(QStringLiteral("Estos productos se omiten: su código no se puede imprimir "
-                                                "con este diseño."));
+            entries.empty() ? tr("Ningún producto se puede imprimir con este diseño:")
+                            : tr("Estos productos se omiten: su código no se puede imprimir con este diseño.");
         dialogs().warning(this, title, head + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
         if (entries.empty()) return;
     }
@@ -290,15 +277,9 @@ void PrintLabelsDialog::open_batch() {
     const QString small = shared_size_notice(share_text_sizes(*renderer, entries));
     auto source = std::make_unique<MergeJobSource>(std::move(renderer), std::move(entries));
     QString description =
-        tr(QStringLiteral("«{design}»: {products}, {labels}."))
-            .replace(QStringLiteral("{design}"), design->name)
-            .replace(QStringLiteral("{products}"),
-                     i18n::tr_count(products, QStringLiteral("{n} producto"), QStringLiteral("{n} productos"))
-                         .replace(QStringLiteral("{n}"), QString::number(products)))
-            .replace(QStringLiteral("{labels}"),
-                     i18n::tr_count(source->count(), QStringLiteral("{n} etiqueta"),
-                                    QStringLiteral("{n} etiquetas"))
-                         .replace(QStringLiteral("{n}"), QString::number(source->count())));
+        tr("«%1»: %2, %3.")
+            .arg(design->name, tr("%n productos", nullptr, static_cast<int>(products)),
+                 tr("%n etiquetas", nullptr, static_cast<int>(source->count())));
     if (!missing_quantity.isEmpty()) description += QLatin1Char('\n') + missing_quantity;
     if (!small.isEmpty()) description += QLatin1Char(' ') + small;
     auto* batch = new PrintBatchDialog(this, design->width_mm, design->height_mm, RenderCallback(), &_db);

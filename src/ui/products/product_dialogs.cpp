@@ -54,15 +54,15 @@ QString editable_price(double value, const catalog::PriceFormat& format) {
 ProductDialog::ProductDialog(const std::optional<Product>& product, const QStringList& categories,
                              const catalog::PriceFormat& format, SaveFunction save, QWidget* parent)
     : QDialog(parent), _format(format), _save(std::move(save)) {
-    setWindowTitle(product ? i18n::tr(QStringLiteral("Editar producto"))
-                           : i18n::tr(QStringLiteral("Nuevo producto")));
+    setWindowTitle(product ? tr("Editar producto")
+                           : tr("Nuevo producto"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
     _name = new QLineEdit(this);
     _code = new QLineEdit(this);
     _symbology = new QComboBox(this);
-    _symbology->addItem(i18n::tr(QStringLiteral("Automático (según el código)")), QString());
-    for (const auto& [key, label] : SYMBOLOGIES) _symbology->addItem(i18n::tr(label), key);
+    _symbology->addItem(tr("Automático (según el código)"), QString());
+    for (const auto& entry : SYMBOLOGIES) _symbology->addItem(symbology_label(entry.first), entry.first);
     _price = new QLineEdit(this);
     _price->setPlaceholderText(catalog::format_price(1234.5, format));
     _category = new QComboBox(this);
@@ -81,30 +81,30 @@ ProductDialog::ProductDialog(const std::optional<Product>& product, const QStrin
     quantity_row->addWidget(_quantity, 1);
     quantity_row->addWidget(_unit);
     _previous_price = new QLineEdit(this);
-    _previous_price->setToolTip(i18n::tr(QStringLiteral("El precio antes de la oferta; se imprime solo si es mayor que el precio.")));
+    _previous_price->setToolTip(tr("El precio antes de la oferta; se imprime solo si es mayor que el precio."));
     _best_before = new QLineEdit(this);
     _best_before->setValidator(new QIntValidator(0, catalog::MAX_BEST_BEFORE_DAYS, _best_before));
     _lot = new QLineEdit(this);
     _plu = new QLineEdit(this);
     _plu->setMaxLength(catalog::MAX_PLU_DIGITS);
-    _plu->setToolTip(i18n::tr(QStringLiteral("El número del artículo en la balanza o la caja, hasta 5 cifras.")));
-    form->addRow(i18n::tr(QStringLiteral("Nombre")), _name);
-    form->addRow(i18n::tr(QStringLiteral("Código")), _code);
-    form->addRow(i18n::tr(QStringLiteral("Tipo")), _symbology);
-    form->addRow(i18n::tr(QStringLiteral("Precio")), _price);
-    form->addRow(i18n::tr(QStringLiteral("Cantidad neta")), quantity_row);
-    form->addRow(i18n::tr(QStringLiteral("Precio anterior")), _previous_price);
-    form->addRow(i18n::tr(QStringLiteral("Días de consumo preferente")), _best_before);
-    form->addRow(i18n::tr(QStringLiteral("Lote")), _lot);
-    form->addRow(i18n::tr(QStringLiteral("PLU")), _plu);
-    form->addRow(i18n::tr(QStringLiteral("Categoría")), _category);
-    form->addRow(i18n::tr(QStringLiteral("Notas")), _notes);
+    _plu->setToolTip(tr("El número del artículo en la balanza o la caja, hasta 5 cifras."));
+    form->addRow(tr("Nombre"), _name);
+    form->addRow(tr("Código"), _code);
+    form->addRow(tr("Tipo"), _symbology);
+    form->addRow(tr("Precio"), _price);
+    form->addRow(tr("Cantidad neta"), quantity_row);
+    form->addRow(tr("Precio anterior"), _previous_price);
+    form->addRow(tr("Días de consumo preferente"), _best_before);
+    form->addRow(tr("Lote"), _lot);
+    form->addRow(tr("PLU"), _plu);
+    form->addRow(tr("Categoría"), _category);
+    form->addRow(tr("Notas"), _notes);
     layout->addLayout(form);
     _error = make_error_label(this);
     layout->addWidget(_error);
     auto* buttons = new QDialogButtonBox(this);
-    _save_button = buttons->addButton(i18n::tr(QStringLiteral("Guardar")), QDialogButtonBox::AcceptRole);
-    buttons->addButton(i18n::tr(QStringLiteral("Cancelar")), QDialogButtonBox::RejectRole);
+    _save_button = buttons->addButton(tr("Guardar"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { accept(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -130,20 +130,19 @@ ProductDialog::ProductDialog(const std::optional<Product>& product, const QStrin
 }
 
 QString ProductDialog::_read_shop_loop_fields(Product& product) {
-    using i18n::tr;
     const QString quantity = _quantity->text().trimmed();
     QString unit = _unit->currentData().toString();
     if (!quantity.isEmpty()) {
         const std::optional<units::Quantity> read = units::parse(quantity);
         if (!read) {
             _quantity->setFocus();
-            return tr("«{text}» no es una cantidad válida.").replace(QStringLiteral("{text}"), quantity);
+            return tr("«%1» no es una cantidad válida.").arg(quantity);
         }
         // "500 g" typed in the field says the unit too.
         if (!read->unit.isEmpty()) unit = read->unit;
         if (unit.isEmpty()) {
             _unit->setFocus();
-            return tr(QStringLiteral("Elige la unidad de la cantidad neta."));
+            return tr("Elige la unidad de la cantidad neta.");
         }
         product.net_quantity = read->amount;
     }
@@ -162,7 +161,7 @@ QString ProductDialog::_read_shop_loop_fields(Product& product) {
         const bool digits = std::all_of(plu.begin(), plu.end(), [](QChar c) { return c >= '0' && c <= '9'; });
         if (!digits || plu.size() > catalog::MAX_PLU_DIGITS) {
             _plu->setFocus();
-            return tr(QStringLiteral("El PLU tiene que ser de 1 a 5 cifras."));
+            return tr("El PLU tiene que ser de 1 a 5 cifras.");
         }
         product.plu = plu;
     }
@@ -174,7 +173,7 @@ void ProductDialog::accept() {
     product.id = _id;
     product.name = _name->text().trimmed();
     if (product.name.isEmpty()) {
-        show_error(_error, i18n::tr(QStringLiteral("Falta el nombre.")));
+        show_error(_error, tr("Falta el nombre."));
         _name->setFocus();
         return;
     }
@@ -207,8 +206,7 @@ void ProductDialog::accept() {
     try {
         _save(product);
     } catch (const DatabaseError& error) {
-        show_error(_error, i18n::tr(QStringLiteral("No se pudo guardar el producto: {reason}"))
-                               .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        show_error(_error, tr("No se pudo guardar el producto: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     show_error(_error, QString());
@@ -217,28 +215,28 @@ void ProductDialog::accept() {
 
 PriceFormatDialog::PriceFormatDialog(const catalog::PriceFormat& format, SaveFunction save, QWidget* parent)
     : QDialog(parent), _save(std::move(save)) {
-    setWindowTitle(i18n::tr(QStringLiteral("Formato de precio")));
+    setWindowTitle(tr("Formato de precio"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
     _symbol = new QLineEdit(format.symbol, this);
     _position = new QComboBox(this);
-    _position->addItem(i18n::tr(QStringLiteral("Antes del número")), true);
-    _position->addItem(i18n::tr(QStringLiteral("Después del número")), false);
+    _position->addItem(tr("Antes del número"), true);
+    _position->addItem(tr("Después del número"), false);
     _position->setCurrentIndex(format.symbol_before ? 0 : 1);
-    _space = new QCheckBox(i18n::tr(QStringLiteral("Espacio entre el símbolo y el número")), this);
+    _space = new QCheckBox(tr("Espacio entre el símbolo y el número"), this);
     _space->setChecked(format.symbol_space);
     _decimals = new QSpinBox(this);
     _decimals->setRange(0, catalog::MAX_PRICE_DECIMALS);
     _decimals->setValue(format.decimals);
     _decimal = new QComboBox(this);
-    _decimal->addItem(i18n::tr(QStringLiteral("Coma (,)")), QStringLiteral(","));
-    _decimal->addItem(i18n::tr(QStringLiteral("Punto (.)")), QStringLiteral("."));
+    _decimal->addItem(tr("Coma (,)"), QStringLiteral(","));
+    _decimal->addItem(tr("Punto (.)"), QStringLiteral("."));
     _thousands = new QComboBox(this);
-    _thousands->addItem(i18n::tr(QStringLiteral("Punto (.)")), QStringLiteral("."));
-    _thousands->addItem(i18n::tr(QStringLiteral("Coma (,)")), QStringLiteral(","));
-    _thousands->addItem(i18n::tr(QStringLiteral("Espacio")), QStringLiteral(" "));
-    _thousands->addItem(i18n::tr(QStringLiteral("Apóstrofo (')")), QStringLiteral("'"));
-    _thousands->addItem(i18n::tr(QStringLiteral("Ninguno")), QStringLiteral(""));
+    _thousands->addItem(tr("Punto (.)"), QStringLiteral("."));
+    _thousands->addItem(tr("Coma (,)"), QStringLiteral(","));
+    _thousands->addItem(tr("Espacio"), QStringLiteral(" "));
+    _thousands->addItem(tr("Apóstrofo (')"), QStringLiteral("'"));
+    _thousands->addItem(tr("Ninguno"), QStringLiteral(""));
     const auto select = [](QComboBox* box, const QString& value) {
         int index = box->findData(value);
         // A locale's own separator (a narrow no-break space…) joins the list.
@@ -250,20 +248,20 @@ PriceFormatDialog::PriceFormatDialog(const catalog::PriceFormat& format, SaveFun
     };
     select(_decimal, format.decimal_separator);
     select(_thousands, format.thousands_separator);
-    form->addRow(i18n::tr(QStringLiteral("Símbolo de moneda")), _symbol);
-    form->addRow(i18n::tr(QStringLiteral("Posición del símbolo")), _position);
+    form->addRow(tr("Símbolo de moneda"), _symbol);
+    form->addRow(tr("Posición del símbolo"), _position);
     form->addRow(QString(), _space);
-    form->addRow(i18n::tr(QStringLiteral("Decimales")), _decimals);
-    form->addRow(i18n::tr(QStringLiteral("Separador decimal")), _decimal);
-    form->addRow(i18n::tr(QStringLiteral("Separador de miles")), _thousands);
+    form->addRow(tr("Decimales"), _decimals);
+    form->addRow(tr("Separador decimal"), _decimal);
+    form->addRow(tr("Separador de miles"), _thousands);
     layout->addLayout(form);
     _sample = new QLabel(this);
     layout->addWidget(_sample);
     _error = make_error_label(this);
     layout->addWidget(_error);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(i18n::tr(QStringLiteral("Guardar")), QDialogButtonBox::AcceptRole);
-    buttons->addButton(i18n::tr(QStringLiteral("Cancelar")), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Guardar"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { accept(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -293,8 +291,7 @@ void PriceFormatDialog::_update_sample() {
     const QString problem = catalog::price_format_problem(f);
     show_error(_error, problem);
     _sample->setText(problem.isEmpty()
-                         ? i18n::tr(QStringLiteral("Ejemplo: {price}"))
-                               .replace(QStringLiteral("{price}"), catalog::format_price(1234567.891, f))
+                         ? tr("Ejemplo: %1").arg(catalog::format_price(1234567.891, f))
                          : QString());
 }
 
@@ -308,8 +305,7 @@ void PriceFormatDialog::accept() {
     try {
         _save(f);
     } catch (const DatabaseError& error) {
-        show_error(_error, i18n::tr(QStringLiteral("No se pudo guardar el formato: {reason}"))
-                               .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        show_error(_error, tr("No se pudo guardar el formato: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     QDialog::accept();
@@ -317,27 +313,24 @@ void PriceFormatDialog::accept() {
 
 ExportDialog::ExportDialog(qint64 all_rows, qint64 shown_rows, ExportFunction run, QWidget* parent)
     : QDialog(parent), _run(std::move(run)) {
-    setWindowTitle(i18n::tr(QStringLiteral("Exportar CSV")));
+    setWindowTitle(tr("Exportar CSV"));
     auto* layout = new QVBoxLayout(this);
-    _all = new QRadioButton(i18n::tr_count(all_rows, QStringLiteral("Todo el catálogo ({n} producto)"),
-                                           QStringLiteral("Todo el catálogo ({n} productos)"))
-                                .replace(QStringLiteral("{n}"), QString::number(all_rows)),
+    _all = new QRadioButton(tr("Todo el catálogo (%n productos)", nullptr, static_cast<int>(all_rows)),
                             this);
-    _shown = new QRadioButton(i18n::tr(QStringLiteral("Solo las filas mostradas ({n})"))
-                                  .replace(QStringLiteral("{n}"), QString::number(shown_rows)),
+    _shown = new QRadioButton(tr("Solo las filas mostradas (%1)").arg(QString::number(shown_rows)),
                               this);
     _all->setChecked(true);
     layout->addWidget(_all);
     layout->addWidget(_shown);
     auto* form = new QFormLayout();
     _separator = new QComboBox(this);
-    _separator->addItem(i18n::tr(QStringLiteral("Punto y coma (;)")), QStringLiteral(";"));
-    _separator->addItem(i18n::tr(QStringLiteral("Coma (,)")), QStringLiteral(","));
-    form->addRow(i18n::tr(QStringLiteral("Separador")), _separator);
+    _separator->addItem(tr("Punto y coma (;)"), QStringLiteral(";"));
+    _separator->addItem(tr("Coma (,)"), QStringLiteral(","));
+    form->addRow(tr("Separador"), _separator);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(i18n::tr(QStringLiteral("Exportar…")), QDialogButtonBox::AcceptRole);
-    buttons->addButton(i18n::tr(QStringLiteral("Cancelar")), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Exportar…"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { accept(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

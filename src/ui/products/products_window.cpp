@@ -40,7 +40,7 @@
 
 ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     : QMainWindow(parent), _db(db), _format(catalog::load_price_format(db)) {
-    setWindowTitle(i18n::tr(QStringLiteral("Orlimba — Productos")));
+    setWindowTitle(tr("Orlimba — Productos"));
     setWindowIcon(app_icon());
     // On a netbook (1024 × 600) the window takes the screen's free area
     // instead, or the buttons at its foot fall off the screen's edge.
@@ -52,25 +52,24 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
 
     auto* top = new QHBoxLayout();
     _search = new QLineEdit(central);
-    _search->setPlaceholderText(i18n::tr(QStringLiteral("Buscar por nombre o código…")));
+    _search->setPlaceholderText(tr("Buscar por nombre o código…"));
     _search->setClearButtonEnabled(true);
     top->addWidget(_search, 2);
     _category = new QComboBox(central);
     _category->setMinimumContentsLength(16);
     top->addWidget(_category, 1);
-    _new_button = new QPushButton(i18n::tr(QStringLiteral("Nuevo")), central);
-    _edit_button = new QPushButton(i18n::tr(QStringLiteral("Editar")), central);
-    _delete_button = new QPushButton(i18n::tr(QStringLiteral("Eliminar")), central);
+    _new_button = new QPushButton(tr("Nuevo"), central);
+    _edit_button = new QPushButton(tr("Editar"), central);
+    _delete_button = new QPushButton(tr("Eliminar"), central);
     top->addWidget(_new_button);
     top->addWidget(_edit_button);
     top->addWidget(_delete_button);
-    _print_tag_button = new QPushButton(i18n::tr(QStringLiteral("Imprimir etiqueta")), central);
-    _print_tag_button->setToolTip(i18n::tr(QStringLiteral("Una etiqueta de cada producto elegido, ya, con el último "
-                                                          "diseño e impresora (Ctrl+P)")));
+    _print_tag_button = new QPushButton(tr("Imprimir etiqueta"), central);
+    _print_tag_button->setToolTip(tr("Una etiqueta de cada producto elegido, ya, con el último diseño e impresora (Ctrl+P)"));
     top->addWidget(_print_tag_button);
-    _weighed_button = new QPushButton(i18n::tr(QStringLiteral("Etiqueta de peso…")), central);
+    _weighed_button = new QPushButton(tr("Etiqueta de peso…"), central);
     top->addWidget(_weighed_button);
-    _print_labels_button = new QPushButton(i18n::tr(QStringLiteral("Imprimir etiquetas…")), central);
+    _print_labels_button = new QPushButton(tr("Imprimir etiquetas…"), central);
     top->addWidget(_print_labels_button);
     layout->addLayout(top);
 
@@ -94,13 +93,13 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     _count = new QLabel(central);
     bottom->addWidget(_count);
     _pending_filter = new QCheckBox(central);
-    _print_pending_button = new QPushButton(i18n::tr(QStringLiteral("Imprimir pendientes…")), central);
+    _print_pending_button = new QPushButton(tr("Imprimir pendientes…"), central);
     bottom->addWidget(_pending_filter);
     bottom->addWidget(_print_pending_button);
     bottom->addStretch();
-    _price_format_button = new QPushButton(i18n::tr(QStringLiteral("Formato de precio…")), central);
-    _import_button = new QPushButton(i18n::tr(QStringLiteral("Importar CSV…")), central);
-    _export_button = new QPushButton(i18n::tr(QStringLiteral("Exportar CSV…")), central);
+    _price_format_button = new QPushButton(tr("Formato de precio…"), central);
+    _import_button = new QPushButton(tr("Importar CSV…"), central);
+    _export_button = new QPushButton(tr("Exportar CSV…"), central);
     bottom->addWidget(_price_format_button);
     bottom->addWidget(_import_button);
     bottom->addWidget(_export_button);
@@ -146,9 +145,8 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
             try {
                 _model->set_pending_only(pending);
             } catch (const DatabaseError& error) {
-                _warn(i18n::tr(QStringLiteral("Productos")),
-                      i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
-                          .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+                _warn(tr("Productos"),
+                      tr("No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())));
             }
         });
     });
@@ -194,9 +192,8 @@ void ProductsWindow::_apply_filter() {
     try {
         _model->set_filter(_search->text().trimmed(), _category->currentData().toString());
     } catch (const DatabaseError& error) {
-        _warn(i18n::tr(QStringLiteral("Productos")),
-              i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
-                  .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        _warn(tr("Productos"),
+              tr("No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())));
     }
 }
 
@@ -205,7 +202,7 @@ void ProductsWindow::_fill_categories() {
     const QStringList names = _db.categories();
     const QSignalBlocker block(_category);
     _category->clear();
-    _category->addItem(i18n::tr(QStringLiteral("Todas las categorías")), QString());
+    _category->addItem(tr("Todas las categorías"), QString());
     for (const QString& name : names) _category->addItem(name, name);
     const int index = _category->findData(current);
     _category->setCurrentIndex(index < 0 ? 0 : index);
@@ -215,16 +212,13 @@ void ProductsWindow::_fill_categories() {
 
 void ProductsWindow::_update_count() {
     const int shown = _model->rowCount();
-    _count->setText(shown == 1 ? i18n::tr(QStringLiteral("1 producto"))
-                               : i18n::tr(QStringLiteral("{n} productos"))
-                                     .replace(QStringLiteral("{n}"), QString::number(shown)));
+    _count->setText(tr("%n productos", nullptr, shown));
 }
 
 void ProductsWindow::_update_pending_count() {
     // The count is a hint; the table above already says what could be read.
     const qint64 count = pending_label_count(_db);
-    _pending_filter->setText(i18n::tr(QStringLiteral("Pendientes de imprimir ({n})"))
-                                 .replace(QStringLiteral("{n}"), QString::number(count)));
+    _pending_filter->setText(tr("Pendientes de imprimir (%1)").arg(QString::number(count)));
     _print_pending_button->setEnabled(count > 0);
 }
 
@@ -319,20 +313,17 @@ void ProductsWindow::_delete_selected() {
         ids.push_back(*product->id);
     }
     if (ids.empty()) return;
-    const QString text = ids.size() == 1 ? i18n::tr(QStringLiteral("¿Eliminar el producto “{name}”?"))
-                                               .replace(QStringLiteral("{name}"), first_name)
-                                         : i18n::tr(QStringLiteral("¿Eliminar {n} productos?"))
-                                               .replace(QStringLiteral("{n}"), QString::number(ids.size()));
+    const QString text = ids.size() == 1 ? tr("¿Eliminar el producto “%1”?").arg(first_name)
+                                         : tr("¿Eliminar %n productos?", nullptr, static_cast<int>(ids.size()));
     const QMessageBox::StandardButton answer =
-        dialogs().question(this, i18n::tr(QStringLiteral("Eliminar")), text,
+        dialogs().question(this, tr("Eliminar"), text,
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
     try {
         _db.delete_products(ids);
     } catch (const DatabaseError& error) {
-        _warn(i18n::tr(QStringLiteral("Eliminar")),
-              i18n::tr(QStringLiteral("No se pudo eliminar: {reason}"))
-                  .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        _warn(tr("Eliminar"),
+              tr("No se pudo eliminar: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     _table->clearSelection();
@@ -360,15 +351,15 @@ void ProductsWindow::_import_csv() {
         return;
     }
     const QString path = dialogs().open_file_name(
-        this, i18n::tr(QStringLiteral("Importar CSV")), QString(),
-        i18n::tr(QStringLiteral("Archivos CSV (*.csv *.txt);;Todos los archivos (*)")));
+        this, tr("Importar CSV"), QString(),
+        tr("Archivos CSV (*.csv *.txt);;Todos los archivos (*)"));
     if (path.isEmpty()) return;
     catalog::CsvTable table;
     try {
         table = catalog::read_csv_file(path);
     } catch (const catalog::CsvError& error) {
-        _warn(i18n::tr(QStringLiteral("Importar CSV")),
-              error.message() + QLatin1Char('\n') + i18n::tr(QStringLiteral("No se ha importado nada.")));
+        _warn(tr("Importar CSV"),
+              error.message() + QLatin1Char('\n') + tr("No se ha importado nada."));
         return;
     }
     auto* dialog = new ImportDialog(_db, std::move(table), QFileInfo(path).fileName(), _format, this);
@@ -387,9 +378,9 @@ void ProductsWindow::_export_csv() {
     auto* dialog = new ExportDialog(
         all, _model->rowCount(),
         [this](bool shown_only, QChar separator) {
-            const QString path = dialogs().save_file_name(this, i18n::tr(QStringLiteral("Exportar CSV")),
-                                                          i18n::tr(QStringLiteral("productos.csv")),
-                                                          i18n::tr(QStringLiteral("Archivos CSV (*.csv)")));
+            const QString path = dialogs().save_file_name(this, tr("Exportar CSV"),
+                                                          tr("productos.csv"),
+                                                          tr("Archivos CSV (*.csv)"));
             if (path.isEmpty()) return false;
             try {
                 const ProductFilter& filter = _model->filter();
@@ -401,17 +392,16 @@ void ProductsWindow::_export_csv() {
                 // Beside, then renamed; never over the store the products come from.
                 const user_file::Written written = user_file::write_bytes(path, {_db.path()}, bytes);
                 if (written != user_file::Written::Done) {
-                    _warn(i18n::tr(QStringLiteral("Exportar CSV")),
-                          i18n::tr(written == user_file::Written::IsInput
-                                       ? QStringLiteral("No se escribe {path}: es un archivo que este trabajo lee.")
-                                       : QStringLiteral("No se pudo escribir el archivo {path}."))
-                              .replace(QStringLiteral("{path}"), path));
+                    _warn(tr("Exportar CSV"),
+                          (written == user_file::Written::IsInput
+                               ? tr("No se escribe %1: es un archivo que este trabajo lee.")
+                               : tr("No se pudo escribir el archivo %1."))
+                              .arg(path));
                     return false;
                 }
             } catch (const DatabaseError& error) {
-                _warn(i18n::tr(QStringLiteral("Exportar CSV")),
-                      i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
-                          .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+                _warn(tr("Exportar CSV"),
+                      tr("No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())));
                 return false;
             }
             return true;
@@ -428,7 +418,7 @@ PrintLabelsDialog* ProductsWindow::print_labels_dialog() const {
 
 void ProductsWindow::print_with_design(qint64 design_id) {
     _print_design = design_id;
-    statusBar()->showMessage(i18n::tr(QStringLiteral("Elige los productos y pulsa «Imprimir etiquetas…».")));
+    statusBar()->showMessage(tr("Elige los productos y pulsa «Imprimir etiquetas…»."));
 }
 
 void ProductsWindow::_print_labels() {
@@ -436,17 +426,16 @@ void ProductsWindow::_print_labels() {
         _print_labels_dialog->raise();
         return;
     }
-    const QString title = i18n::tr(QStringLiteral("Imprimir etiquetas"));
+    const QString title = tr("Imprimir etiquetas");
     PrintChoice choice;
     try {
         choice = products_to_print(_db, *_model, _chosen);
     } catch (const DatabaseError& error) {
-        _warn(title, i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
-                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        _warn(title, tr("No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     if (choice.products.empty()) {
-        _warn(title, i18n::tr(QStringLiteral("No hay productos que imprimir.")));
+        _warn(title, tr("No hay productos que imprimir."));
         return;
     }
     _open_print_labels(std::move(choice.products), choice.hidden);
@@ -457,7 +446,7 @@ void ProductsWindow::_print_pending() {
         _print_labels_dialog->raise();
         return;
     }
-    const QString title = i18n::tr(QStringLiteral("Imprimir etiquetas"));
+    const QString title = tr("Imprimir etiquetas");
     std::vector<Product> pending;
     try {
         ProductFilter filter;
@@ -466,20 +455,18 @@ void ProductsWindow::_print_pending() {
         filter.pending_only = true;
         pending = _db.product_page(filter, -1, 0);
     } catch (const DatabaseError& error) {
-        _warn(title, i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
-                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        _warn(title, tr("No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     if (pending.empty()) {
-        _warn(title, i18n::tr(QStringLiteral("No hay productos pendientes de imprimir.")));
+        _warn(title, tr("No hay productos pendientes de imprimir."));
         return;
     }
     _open_print_labels(std::move(pending), 0);
 }
 
 void ProductsWindow::_print_tag() {
-    using i18n::tr;
-    const QString title = tr(QStringLiteral("Imprimir etiqueta"));
+    const QString title = tr("Imprimir etiqueta");
     if (_print_labels_dialog) {
         _print_labels_dialog->raise();
         return;
@@ -491,12 +478,11 @@ void ProductsWindow::_print_tag() {
         else if (_model->rowCount() == 1)
             products = _db.products_by_ids({_model->shown_ids().front()});
     } catch (const DatabaseError& error) {
-        _warn(title, tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
-                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        _warn(title, tr("No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     if (products.empty()) {
-        _warn(title, tr(QStringLiteral("Elige el producto o escanea su código.")));
+        _warn(title, tr("Elige el producto o escanea su código."));
         return;
     }
     std::optional<DesignRow> design;
@@ -507,8 +493,7 @@ void ProductsWindow::_print_tag() {
         if (setup) design = _db.get_design(setup->design_id);
         formats = load_shop_formats(_db);
     } catch (const DatabaseError& error) {
-        _warn(title, tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
-                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        _warn(title, tr("No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     // The first time (or with the design gone) the full dialog asks for the design and printer.
@@ -529,14 +514,10 @@ void ProductsWindow::_print_tag() {
     try {
         job = print_tags(_db, *design, std::move(entries), target);
     } catch (const DocumentError& error) {
-        _warn(title, tr(QStringLiteral("No se pudo leer el diseño «{name}»: {reason}"))
-                         .replace(QStringLiteral("{name}"), design->name)
-                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        _warn(title, tr("No se pudo leer el diseño «%1»: %2").arg(design->name, QString::fromUtf8(error.what())));
         return;
     } catch (const DatabaseError& error) {
-        _warn(title, tr(QStringLiteral("Las etiquetas se imprimieron, pero no se pudieron marcar como "
-                                       "impresas: {reason}"))
-                         .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        _warn(title, tr("Las etiquetas se imprimieron, pero no se pudieron marcar como impresas: %1").arg(QString::fromUtf8(error.what())));
         refresh();
         return;
     }
@@ -558,7 +539,7 @@ void ProductsWindow::_print_tag() {
             return;
         case output::JobResult::Refused:
             if (job.result.message.isEmpty()) {
-                _warn(title, tr(QStringLiteral("Ningún producto se puede imprimir con este diseño:")) +
+                _warn(title, tr("Ningún producto se puede imprimir con este diseño:") +
                                  QLatin1Char('\n') + notes.join(QLatin1Char('\n')));
                 return;
             }
@@ -583,9 +564,8 @@ void ProductsWindow::_weigh() {
     try {
         dialog = new WeighedLabelDialog(_db, this);
     } catch (const DatabaseError& error) {
-        _warn(i18n::tr(QStringLiteral("Etiqueta de peso")),
-              i18n::tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
-                  .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())));
+        _warn(tr("Etiqueta de peso"),
+              tr("No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -28,8 +28,7 @@ const QString KEY_DESIGN = QStringLiteral("weighed.design");
 }  // namespace
 
 WeighedLabelDialog::WeighedLabelDialog(Database& db, QWidget* parent) : QDialog(parent), _db(db) {
-    using i18n::tr;
-    setWindowTitle(tr(QStringLiteral("Etiqueta de peso")));
+    setWindowTitle(tr("Etiqueta de peso"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
     _product = new QComboBox(this);
@@ -49,8 +48,8 @@ WeighedLabelDialog::WeighedLabelDialog(Database& db, QWidget* parent) : QDialog(
     _design->setCurrentIndex(0);
     _amount = new QLineEdit(this);
     _amount->setPlaceholderText(QStringLiteral("0,412"));
-    _by_weight = new QRadioButton(tr(QStringLiteral("Peso (kg)")), this);
-    _by_price = new QRadioButton(tr(QStringLiteral("Importe")), this);
+    _by_weight = new QRadioButton(tr("Peso (kg)"), this);
+    _by_price = new QRadioButton(tr("Importe"), this);
     _by_weight->setChecked(true);
     auto* kind = new QHBoxLayout();
     kind->addWidget(_by_weight);
@@ -63,30 +62,30 @@ WeighedLabelDialog::WeighedLabelDialog(Database& db, QWidget* parent) : QDialog(
     _prefix = new QSpinBox(this);
     _prefix->setRange(20, 29);
     _prefix->setValue(scheme.prefix);
-    _price_check = new QCheckBox(tr(QStringLiteral("Con dígito de control del importe")), this);
+    _price_check = new QCheckBox(tr("Con dígito de control del importe"), this);
     _price_check->setChecked(scheme.price_check_digit);
     auto* code_row = new QHBoxLayout();
     code_row->addWidget(_layout, 1);
-    code_row->addWidget(new QLabel(tr(QStringLiteral("Prefijo:")), this));
+    code_row->addWidget(new QLabel(tr("Prefijo:"), this));
     code_row->addWidget(_prefix);
-    form->addRow(tr(QStringLiteral("Producto")), _product);
-    form->addRow(tr(QStringLiteral("Diseño")), _design);
+    form->addRow(tr("Producto"), _product);
+    form->addRow(tr("Diseño"), _design);
     form->addRow(QString(), kind);
-    form->addRow(tr(QStringLiteral("Cantidad")), _amount);
-    form->addRow(tr(QStringLiteral("Código de balanza")), code_row);
+    form->addRow(tr("Cantidad"), _amount);
+    form->addRow(tr("Código de balanza"), code_row);
     form->addRow(QString(), _price_check);
     layout->addLayout(form);
     _status = new QLabel(this);
     _status->setWordWrap(true);
     layout->addWidget(_status);
     auto* buttons = new QDialogButtonBox(this);
-    _print = buttons->addButton(tr(QStringLiteral("Imprimir")), QDialogButtonBox::ActionRole);
+    _print = buttons->addButton(tr("Imprimir"), QDialogButtonBox::ActionRole);
     // Enter anywhere in the dialog prints: the counter works from the keyboard.
     _print->setDefault(true);
-    buttons->addButton(tr(QStringLiteral("Cerrar")), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Cerrar"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     if (_product->count() == 0)
-        _show(tr(QStringLiteral("Ningún producto se vende al peso: pon «kg» como unidad a los que se pesan.")), true);
+        _show(tr("Ningún producto se vende al peso: pon «kg» como unidad a los que se pesan."), true);
 
     connect(_print, &QPushButton::clicked, this, [this] { guarded([this] { print_weighing(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -107,8 +106,7 @@ void WeighedLabelDialog::_save_scheme() {
     try {
         catalog::save_weighed_scheme(_db, _scheme());
     } catch (const DatabaseError& error) {
-        _show(i18n::tr(QStringLiteral("No se pudo guardar el código de balanza: {reason}"))
-                  .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())),
+        _show(tr("No se pudo guardar el código de balanza: %1").arg(QString::fromUtf8(error.what())),
               true);
     }
 }
@@ -119,7 +117,6 @@ void WeighedLabelDialog::_show(const QString& text, bool problem) {
 }
 
 bool WeighedLabelDialog::print_weighing() {
-    using i18n::tr;
     const QString typed = _amount->text().trimmed();
     std::optional<Product> product;
     std::optional<DesignRow> design;
@@ -131,17 +128,16 @@ bool WeighedLabelDialog::print_weighing() {
         formats = load_shop_formats(_db);
         setup = load_tag_setup(_db);
     } catch (const DatabaseError& error) {
-        _show(tr(QStringLiteral("No se pudo leer el catálogo: {reason}"))
-                  .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())),
+        _show(tr("No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())),
               true);
         return false;
     }
     if (!product) {
-        _show(tr(QStringLiteral("Elige un producto que se venda al peso.")), true);
+        _show(tr("Elige un producto que se venda al peso."), true);
         return false;
     }
     if (!design) {
-        _show(tr(QStringLiteral("Elige el diseño de la etiqueta.")), true);
+        _show(tr("Elige el diseño de la etiqueta."), true);
         return false;
     }
     std::optional<double> kg;
@@ -158,7 +154,7 @@ bool WeighedLabelDialog::print_weighing() {
         kg = catalog::parse_weight_kg(typed);
     }
     if (!kg || *kg <= 0) {
-        _show(tr(QStringLiteral("Escribe el peso (0,412) o el importe.")), true);
+        _show(tr("Escribe el peso (0,412) o el importe."), true);
         _amount->setFocus();
         return false;
     }
@@ -172,9 +168,7 @@ bool WeighedLabelDialog::print_weighing() {
         _show(error.message(), true);
         return false;
     } catch (const DocumentError& error) {
-        _show(tr(QStringLiteral("No se pudo leer el diseño «{name}»: {reason}"))
-                  .replace(QStringLiteral("{name}"), design->name)
-                  .replace(QStringLiteral("{reason}"), QString::fromUtf8(error.what())),
+        _show(tr("No se pudo leer el diseño «%1»: %2").arg(design->name, QString::fromUtf8(error.what())),
               true);
         return false;
     }
@@ -213,10 +207,7 @@ bool WeighedLabelDialog::print_weighing() {
     } catch (const DatabaseError& error) {
         qWarning("Weighing design not remembered: %s", error.what());
     }
-    _show(tr(QStringLiteral("Impreso: {name}, {weight}, {amount}"))
-              .replace(QStringLiteral("{name}"), product->name)
-              .replace(QStringLiteral("{weight}"), weight)
-              .replace(QStringLiteral("{amount}"), amount),
+    _show(tr("Impreso: %1, %2, %3").arg(product->name, weight, amount),
           false);
     // Ready for the next weighing.
     _amount->clear();
