@@ -290,6 +290,16 @@ private slots:
             {"en", "ProductsWindow", "%n productos", {"0 products", "1 product", "2 products", "5 products", "21 products"}},
             {"en", "PrintBatchDialog", "Se omiten %n filas:", {"0 rows are left out:", "1 row is left out:", "2 rows are left out:", "5 rows are left out:", "21 rows are left out:"}},
             {"en", "PrintLabelsDialog", "%n etiquetas", {"0 labels", "1 label", "2 labels", "5 labels", "21 labels"}},
+            {"ca", "ProductsWindow", "%n productos", {"0 productes", "1 producte", "2 productes", "5 productes", "21 productes"}},
+            {"ca", "PrintBatchDialog", "Se omiten %n filas:", {"S'ometen 0 files:", "S'omet 1 fila:", "S'ometen 2 files:", "S'ometen 5 files:", "S'ometen 21 files:"}},
+            {"ca", "PrintLabelsDialog", "%n etiquetas", {"0 etiquetes", "1 etiqueta", "2 etiquetes", "5 etiquetes", "21 etiquetes"}},
+            {"pt", "ProductsWindow", "%n productos", {"0 produtos", "1 produto", "2 produtos", "5 produtos", "21 produtos"}},
+            {"pt", "PrintBatchDialog", "Se omiten %n filas:", {"São omitidas 0 linhas:", "É omitida 1 linha:", "São omitidas 2 linhas:", "São omitidas 5 linhas:", "São omitidas 21 linhas:"}},
+            {"pt", "PrintLabelsDialog", "%n etiquetas", {"0 etiquetas", "1 etiqueta", "2 etiquetas", "5 etiquetas", "21 etiquetas"}},
+            // French takes the singular for zero.
+            {"fr", "ProductsWindow", "%n productos", {"0 produit", "1 produit", "2 produits", "5 produits", "21 produits"}},
+            {"fr", "PrintBatchDialog", "Se omiten %n filas:", {"0 ligne est ignorée\u00a0:", "1 ligne est ignorée\u00a0:", "2 lignes sont ignorées\u00a0:", "5 lignes sont ignorées\u00a0:", "21 lignes sont ignorées\u00a0:"}},
+            {"fr", "PrintLabelsDialog", "%n etiquetas", {"0 étiquette", "1 étiquette", "2 étiquettes", "5 étiquettes", "21 étiquettes"}},
         };
         const int counts[5] = {0, 1, 2, 5, 21};
         for (const auto& row : table) {

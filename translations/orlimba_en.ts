@@ -1446,6 +1446,14 @@ Leading zeros restored: %3</translation>
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>Español</source>
+        <extracomment>The name of this translation&apos;s language, written in that language (&quot;English&quot;, &quot;Français&quot;).</extracomment>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
     <name>LengthSpinBox</name>
     <message>
         <source> pulg</source>

@@ -30,9 +30,21 @@ bool install(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> tr
 }  // namespace
 
 const QStringList& languages() {
-    static const QStringList codes = {QStringLiteral("es"), QStringLiteral("en"), QStringLiteral("ca"),
-                                      QStringLiteral("pt"), QStringLiteral("fr")};
+    static const QStringList codes =
+        QStringList{QStringLiteral("es")} + QString::fromLatin1(ORLIMBA_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
     return codes;
+}
+
+QString language_name(const QString& code) {
+    //: The name of this translation's language, written in that language ("English", "Français").
+    static const char* const OWN_NAME = QT_TRANSLATE_NOOP("Language", "Español");
+    if (code == QLatin1String("es")) return QString::fromUtf8(OWN_NAME);
+    QTranslator translator;
+    if (translator.load(QStringLiteral(":/i18n/orlimba_") + code + QStringLiteral(".qm"))) {
+        const QString name = translator.translate("Language", OWN_NAME);
+        if (!name.isEmpty()) return name;
+    }
+    return code;
 }
 
 void set_language(const QString& lang) {

@@ -11,8 +11,14 @@
 
 namespace i18n {
 
-// The interface languages, "es" (the source texts) first: "es", "en", "ca", "pt", "fr".
+// The interface languages: "es" (the source texts) first, then those with a
+// translation built in (the build's ORLIMBA_LANGUAGES: "en", "ca", "pt", "fr").
 const QStringList& languages();
+
+// The name of the language `code` written in that language ("Español",
+// "English", "Català"…), as its translation file gives it; the code itself
+// when it has none.
+QString language_name(const QString& code);
 
 // Makes `lang` active when it is one of languages() (exactly), otherwise
 // "es", and installs its translations of the program's texts into the running

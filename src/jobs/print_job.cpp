@@ -290,7 +290,7 @@ QString fit_notice(const PrintJob& job) {
     const PrintLayout& layout = job.layout;
     if (!layout.sheet || !layout.fit || !stock_differs(*layout.sheet, job.label_w_mm, job.label_h_mm))
         return QString();
-    return QCoreApplication::translate("PrintJob", "El diseño de %1 × %2 mm se ajusta a las etiquetas de «%3», %4 × %5 mm, sin deformarlo.").arg(length(job.label_w_mm), length(job.label_h_mm), layout.sheet->name, length(layout.sheet->width_mm), length(layout.sheet->height_mm));
+    return QCoreApplication::translate("PrintJob", "El diseño de %1 × %2 mm se ajusta a las etiquetas de «%3», %4 × %5 mm, sin deformarlo.").arg(length(job.label_w_mm), length(job.label_h_mm), display_name(*layout.sheet), length(layout.sheet->width_mm), length(layout.sheet->height_mm));
 }
 
 QString job_problem(const PrintJob& job) {
@@ -306,7 +306,7 @@ QString job_problem(const PrintJob& job) {
     if (layout.start_at < 1 || layout.start_at > layout.sheet->labels_per_sheet())
         return QCoreApplication::translate("PrintJob", "La primera etiqueta va de 1 a %1 en ese formato.").arg(QString::number(layout.sheet->labels_per_sheet()));
     if (!layout.fit && stock_differs(*layout.sheet, job.label_w_mm, job.label_h_mm))
-        return QCoreApplication::translate("PrintJob", "El diseño mide %1 × %2 mm y las etiquetas de «%3» %4 × %5 mm.").arg(length(job.label_w_mm), length(job.label_h_mm), layout.sheet->name, length(layout.sheet->width_mm), length(layout.sheet->height_mm));
+        return QCoreApplication::translate("PrintJob", "El diseño mide %1 × %2 mm y las etiquetas de «%3» %4 × %5 mm.").arg(length(job.label_w_mm), length(job.label_h_mm), display_name(*layout.sheet), length(layout.sheet->width_mm), length(layout.sheet->height_mm));
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #include "jobs/product_table_model.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "barcode/barcodes.h"

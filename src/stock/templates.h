@@ -71,3 +71,7 @@ inline constexpr double A4_HEIGHT_MM = 297.0;
 
 // The 13 built-in templates, in the selector's order.
 extern const std::vector<Template> BUILTIN_TEMPLATES;
+// The name the windows show: a built-in stock's in the interface language
+// (its `name` stays the Spanish key that settings and the command line use),
+// any other stock's as given.
+QString display_name(const Template& stock);

@@ -95,14 +95,9 @@ void _change(QMainWindow* window, const QString& code, const std::function<bool(
 QMenu* add_language_menu(QMainWindow* window, std::function<bool()> before_restart) {
     QMenu* menu = window->menuBar()->addMenu(QCoreApplication::translate("LangMenu", "Idioma"));
     const QString stored = config::get_language();
-    const struct {
-        const char* text;
-        const char* code;
-    } entries[] = {{"Español", "es"}, {"English", "en"}, {"Català", "ca"}, {"Português", "pt"}, {"Français", "fr"}};
-    for (const auto& entry : entries) {
-        const QString code = QString::fromLatin1(entry.code);
+    for (const QString& code : i18n::languages()) {
         // Each language named in itself, so it is found whatever the current one.
-        auto* action = new QAction(QString::fromUtf8(entry.text), window);
+        auto* action = new QAction(i18n::language_name(code), window);
         action->setCheckable(true);
         action->setChecked(stored == code);
         QObject::connect(action, &QAction::triggered, window, [window, code, before_restart](bool) {

@@ -41,7 +41,7 @@ public:
         const Template& s = _stocks.at(static_cast<size_t>(index.row()));
         switch (index.column()) {
             case Brand:
-                return s.brand.isEmpty() ? s.name : s.brand;
+                return s.brand.isEmpty() ? display_name(s) : s.brand;
             case Part:
                 return s.part;
             case Description:

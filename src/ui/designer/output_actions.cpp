@@ -135,7 +135,8 @@ QString OutputActions::proposed_output_path(const QString& suffix) const {
     // Characters that folders cannot hold in a file name become "_".
     for (QChar& c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) c = QLatin1Char('_');
-    const QString file = name.trimmed().isEmpty() ? QStringLiteral("etiqueta") + suffix : name.trimmed() + suffix;
+    //: A file name, without its extension, for a label that has no name.
+    const QString file = (name.trimmed().isEmpty() ? QCoreApplication::translate("OutputActions", "etiqueta") : name.trimmed()) + suffix;
     return ::proposed_output_path(&_db, file);
 }
 

@@ -127,7 +127,8 @@ PropertyPanel::PropertyPanel(LabelDocument& document, QWidget* barcode_field, QW
     _template_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     _template_combo->setMinimumContentsLength(12);
     _template_combo->addItem(tr("Personalizado"));
-    for (const Template& stock : BUILTIN_TEMPLATES) _template_combo->addItem(stock.name, QVariant::fromValue(stock));
+    for (const Template& stock : BUILTIN_TEMPLATES)
+        _template_combo->addItem(display_name(stock), QVariant::fromValue(stock));
     // Another stock with the design scaled to it, in one step.
     _template_combo->addItem(tr("Escalar el diseño…"), SCALE_ENTRY);
     add_more_templates_entry(_template_combo);
@@ -530,7 +531,7 @@ void PropertyPanel::_sync_template() {
             // After the other stocks, above the entries that open the chooser.
             best = 1;
             while (best < _template_combo->count() && stock_at(best)) ++best;
-            _template_combo->insertItem(best, stock.name, QVariant::fromValue(stock));
+            _template_combo->insertItem(best, display_name(stock), QVariant::fromValue(stock));
             break;
         }
     }
@@ -631,8 +632,7 @@ void PropertyPanel::_pick_text_color() {
     const QList<ResizableItem*> selection = selected_elements(_document);
     auto* text = qgraphicsitem_cast<TextItem*>(panel_element(selection));
     if (!text) return;
-    // The dialog titles stay Spanish in both languages.
-    const QColor color = dialogs().color(window(), text->color(), QStringLiteral("Color de letra"), false);
+    const QColor color = dialogs().color(window(), text->color(), tr("Color de letra"), false);
     if (!color.isValid()) return;
     const QList<ResizableItem*> texts = of_kind<TextItem>(selection);
     std::vector<ElementRecord> records = records_of(texts);
@@ -644,7 +644,7 @@ void PropertyPanel::_pick_fill_color() {
     const QList<ResizableItem*> selection = selected_elements(_document);
     auto* rect = qgraphicsitem_cast<RectItem*>(panel_element(selection));
     if (!rect) return;
-    const QColor color = dialogs().color(window(), rect->fill(), QStringLiteral("Color de relleno"), true);
+    const QColor color = dialogs().color(window(), rect->fill(), tr("Color de relleno"), true);
     if (!color.isValid()) return;
     const QList<ResizableItem*> rects = of_kind<RectItem>(selection);
     std::vector<ElementRecord> records = records_of(rects);
@@ -656,7 +656,7 @@ void PropertyPanel::_pick_border_color() {
     const QList<ResizableItem*> selection = selected_elements(_document);
     auto* rect = qgraphicsitem_cast<RectItem*>(panel_element(selection));
     if (!rect) return;
-    const QColor color = dialogs().color(window(), rect->border(), QStringLiteral("Color de borde"), true);
+    const QColor color = dialogs().color(window(), rect->border(), tr("Color de borde"), true);
     if (!color.isValid()) return;
     const QList<ResizableItem*> rects = of_kind<RectItem>(selection);
     std::vector<ElementRecord> records = records_of(rects);
@@ -693,7 +693,7 @@ void PropertyPanel::_pick_line_color() {
     const QList<ResizableItem*> selection = selected_elements(_document);
     auto* line = qgraphicsitem_cast<LineItem*>(panel_element(selection));
     if (!line) return;
-    const QColor color = dialogs().color(window(), line->color(), QStringLiteral("Color de línea"), true);
+    const QColor color = dialogs().color(window(), line->color(), tr("Color de línea"), true);
     if (!color.isValid()) return;
     const QList<ResizableItem*> lines = of_kind<LineItem>(selection);
     std::vector<ElementRecord> records = records_of(lines);

@@ -1,5 +1,6 @@
 #include "ui/print/print_batch.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +40,12 @@
 #include "ui/common/qt_helpers.h"
 
 namespace {
+
+// The file name, without its extension, proposed for a job's PDF or label-printer file.
+QString labels_file_name() {
+    //: A file name without its extension: keep it short and without spaces.
+    return QCoreApplication::translate("PrintBatchDialog", "etiquetas");
+}
 
 // Jobs shorter than this finish without a progress dialog.
 constexpr int PROGRESS_AFTER_MS = 500;
@@ -244,7 +251,7 @@ void PrintBatchDialog::_save_label_file() {
     const QString title = zpl ? tr("Guardar como ZPL") : tr("Guardar como TSPL");
     const QString suffix = zpl ? QStringLiteral(".zpl") : QStringLiteral(".tspl");
     QString path = dialogs().save_file_name(
-        this, title, proposed_output_path(_settings, QStringLiteral("etiquetas") + suffix),
+        this, title, proposed_output_path(_settings, labels_file_name() + suffix),
         zpl ? tr("Archivo ZPL (*.zpl)") : tr("Archivo TSPL (*.tspl *.prn)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += suffix;
@@ -524,7 +531,7 @@ void PrintBatchDialog::_print() {
 
 void PrintBatchDialog::_save_pdf() {
     const QString title = tr("Guardar PDF");
-    const QString path = dialogs().save_file_name(this, title, proposed_output_path(_settings, QStringLiteral("etiquetas.pdf")),
+    const QString path = dialogs().save_file_name(this, title, proposed_output_path(_settings, labels_file_name() + QStringLiteral(".pdf")),
                                                   tr("Documento PDF (*.pdf)"));
     if (path.isEmpty()) return;
     PrintTarget target;

@@ -31,8 +31,8 @@ const QString AUTO_LETTER = QStringLiteral("auto:LETTER");
 QString choice_text(const Template& stock) {
     if (stock.name == AUTO_A4) return QCoreApplication::translate("StockJob", "A4 — rejilla automática");
     if (stock.name == AUTO_LETTER) return QCoreApplication::translate("StockJob", "Carta — rejilla automática");
-    if (stock.description.isEmpty()) return stock.name;
-    return stock.name + QStringLiteral(" — ") + stock.description;
+    if (stock.description.isEmpty()) return display_name(stock);
+    return display_name(stock) + QStringLiteral(" — ") + stock.description;
 }
 
 
