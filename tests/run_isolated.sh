@@ -8,4 +8,8 @@ mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/runtime"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+# A first start takes the interface language from the system locale: every
+# test starts from the same neutral one (Spanish), whatever the machine's.
+export LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES LC_NUMERIC LANGUAGE
 "$@"

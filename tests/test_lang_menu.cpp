@@ -122,39 +122,29 @@ private slots:
     void menu_entries_data() {
         QTest::addColumn<QString>("stored");  // "" = no configuration file
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("spanish");
-        QTest::addColumn<QString>("english");
-        QTest::addColumn<bool>("es_checked");
-        QTest::addColumn<bool>("en_checked");
+        QTest::addColumn<int>("checked");  // the marked entry, -1 none
         QTest::newRow("nothing stored") << ""
-                                        << "Idioma"
-                                        << "Español"
-                                        << "English" << true << false;
+                                        << "Idioma" << 0;
         QTest::newRow("es") << "es"
-                            << "Idioma"
-                            << "Español"
-                            << "English" << true << false;
+                            << "Idioma" << 0;
         QTest::newRow("en") << "en"
-                            << "Language"
-                            << "Español"
-                            << "English" << false << true;
-        QTest::newRow("fr: no mark") << "fr"
-                                     << "Idioma"
-                                     << "Español"
-                                     << "English" << false << false;
+                            << "Language" << 1;
+        QTest::newRow("ca") << "ca"
+                            << "Idioma" << 2;
+        QTest::newRow("pt") << "pt"
+                            << "Idioma" << 3;
+        QTest::newRow("fr") << "fr"
+                            << "Langue" << 4;
+        QTest::newRow("de: no mark") << "de"
+                                     << "Idioma" << -1;
         QTest::newRow("EN by hand: no mark") << "EN"
-                                             << "Idioma"
-                                             << "Español"
-                                             << "English" << false << false;
+                                             << "Idioma" << -1;
     }
 
     void menu_entries() {
         QFETCH(QString, stored);
         QFETCH(QString, title);
-        QFETCH(QString, spanish);
-        QFETCH(QString, english);
-        QFETCH(bool, es_checked);
-        QFETCH(bool, en_checked);
+        QFETCH(int, checked);
         store_language(stored);
         // As start-up does: the active language comes from the stored one.
         i18n::set_language(config::get_language());
@@ -166,16 +156,17 @@ private slots:
         QCOMPARE(returned, menu);
         QCOMPARE(menu->title(), title);
         const QList<QAction*> actions = menu->actions();
-        QCOMPARE(actions.size(), 2);
-        QCOMPARE(actions[0]->text(), spanish);
-        QCOMPARE(actions[1]->text(), english);
+        // Each language named in itself, whatever the current one.
+        QStringList names;
+        for (QAction* a : actions) names << a->text();
+        QCOMPARE(names, (QStringList{QStringLiteral("Español"), QStringLiteral("English"), QStringLiteral("Català"),
+                                     QStringLiteral("Português"), QStringLiteral("Français")}));
         for (QAction* a : actions) {
             QCOMPARE(a->parent(), &window);
             QVERIFY(a->isCheckable());
             QCOMPARE(a->actionGroup(), nullptr);
+            QCOMPARE(a->isChecked(), actions.indexOf(a) == checked);
         }
-        QCOMPARE(actions[0]->isChecked(), es_checked);
-        QCOMPARE(actions[1]->isChecked(), en_checked);
         // Building the menu asks, stores and restarts nothing.
         QVERIFY(_dialogs->asked.empty());
         QVERIFY(_execs.empty());
@@ -199,8 +190,8 @@ private slots:
                                                        << "" << false;
         QTest::newRow("same language en") << "en" << 1 << yes << ""
                                           << "en" << false;
-        QTest::newRow("fr to es, yes") << "fr" << 0 << yes << ASK_ES << "es" << true;
-        QTest::newRow("fr to en, no") << "fr" << 1 << no << ASK_ES << "fr" << false;
+        QTest::newRow("de to es, yes") << "de" << 0 << yes << ASK_ES << "es" << true;
+        QTest::newRow("de to en, no") << "de" << 1 << no << ASK_ES << "de" << false;
     }
 
     void change() {

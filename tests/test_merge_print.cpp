@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "base/i18n.h"
+#include "catalog/dates.h"
+
 #include "barcode/barcodes.h"
 #include "jobs/merge_job.h"
 #include "jobs/print_job.h"
@@ -72,6 +75,35 @@ private:
     }
 
 private slots:
+    // The shop's stored date format prints the date, whatever the interface language.
+    void dates_follow_the_shop_not_the_interface_data() {
+        QTest::addColumn<QString>("shop");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("printed");
+        for (const QString& lang : i18n::languages()) {
+            QTest::addRow("US shop, %s", qPrintable(lang)) << "en_US" << lang << "12/22/2026";
+            QTest::addRow("Spanish shop, %s", qPrintable(lang)) << "es_ES" << lang << "22/12/2026";
+        }
+    }
+    void dates_follow_the_shop_not_the_interface() {
+        QFETCH(QString, shop);
+        QFETCH(QString, lang);
+        QFETCH(QString, printed);
+        QTemporaryDir dir;
+        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        catalog::save_date_format(db, catalog::date_format_from_locale(QLocale(shop)));
+        i18n::set_language(lang);
+        const ShopFormats formats = load_shop_formats(db);
+        Product product;
+        product.name = QStringLiteral("Pan");
+        product.code = QStringLiteral("4006381333931");
+        const merge::LabelFields fields = shop_fields(product, formats, QDate(2026, 12, 22));
+        i18n::set_language(QStringLiteral("es"));
+        QCOMPARE(merge::substitute(QStringLiteral("{fecha}"), fields), printed);
+        QCOMPARE(merge::substitute(QStringLiteral("{date}"), fields), printed);
+        db.close();
+    }
+
     void initTestCase() {
         QVERIFY(_tmp.isValid());
         for (int i = 0; i < PRODUCTS; ++i) {
