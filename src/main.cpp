@@ -1,8 +1,8 @@
 // Start-up: configuration folder, Qt application, language, first-run
 // dialog, label store, then the coordinator and the event loop.
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QString>
 #include <cstdio>
 #include <exception>
@@ -88,7 +88,10 @@ int main(int argc, char* argv[]) {
         } catch (const DatabaseError& error) {
             // SQLite's words alone do not say which file; name it and where it came from.
             return fail(
-                QCoreApplication::translate("Main", "No se pudo abrir el almacén de etiquetas %1 (carpeta de datos “%2” en %3): %4").arg(store, config::stored_data_dir_text().value_or(QString()), config::config_file(), reason_of(error)),
+                QCoreApplication::translate(
+                    "Main", "No se pudo abrir el almacén de etiquetas %1 (carpeta de datos “%2” en %3): %4")
+                    .arg(store, config::stored_data_dir_text().value_or(QString()), config::config_file(),
+                         reason_of(error)),
                 true);
         }
         Database& db = *opened;

@@ -40,7 +40,8 @@ void TestI18n::set_language_data() {
     QTest::newRow("capitals") << "EN" << "es";
     QTest::newRow("region") << "en_US" << "es";
     QTest::newRow("trailing blank") << "en " << "es";
-    QTest::newRow("unknown language") << "de" << "es";
+    QTest::newRow("unknown language") << "de"
+                                      << "es";
     QTest::newRow("empty") << "" << "es";
 }
 
@@ -60,28 +61,58 @@ void TestI18n::english_lookup_data() {
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("english");
-    QTest::newRow("plain") << "DesignerWindow" << "Guardar" << "Save";
-    QTest::newRow("trailing blank finds none") << "DesignerWindow" << "Guardar " << "Guardar ";
-    QTest::newRow("case counts") << "DesignerWindow" << "guardar" << "guardar";
-    QTest::newRow("other context finds none") << "Cli" << "Guardar" << "Guardar";
-    QTest::newRow("empty") << "DesignerWindow" << "" << "";
-    QTest::newRow("accents as written") << "DesignerWindow" << "Tamaño de la etiqueta" << "Label size";
-    QTest::newRow("unaccented spelling finds none") << "DesignerWindow" << "Tamano de la etiqueta"
+    QTest::newRow("plain") << "DesignerWindow"
+                           << "Guardar"
+                           << "Save";
+    QTest::newRow("trailing blank finds none") << "DesignerWindow"
+                                               << "Guardar "
+                                               << "Guardar ";
+    QTest::newRow("case counts") << "DesignerWindow"
+                                 << "guardar"
+                                 << "guardar";
+    QTest::newRow("other context finds none") << "Cli"
+                                              << "Guardar"
+                                              << "Guardar";
+    QTest::newRow("empty") << "DesignerWindow"
+                           << ""
+                           << "";
+    QTest::newRow("accents as written") << "DesignerWindow"
+                                        << "Tamaño de la etiqueta"
+                                        << "Label size";
+    QTest::newRow("unaccented spelling finds none") << "DesignerWindow"
+                                                    << "Tamano de la etiqueta"
                                                     << "Tamano de la etiqueta";
-    QTest::newRow("fullwidth plus") << "LibraryWindow" << "＋ Nueva etiqueta" << "＋ New label";
-    QTest::newRow("ascii plus is another text") << "LibraryWindow" << "+ Nueva etiqueta" << "+ Nueva etiqueta";
-    QTest::newRow("ellipsis") << "DesignerWindow" << "Guardar como…" << "Save as…";
-    QTest::newRow("three points is another text") << "DesignerWindow" << "Guardar como..." << "Guardar como...";
-    QTest::newRow("minus sign") << "DesignerWindow" << "Alejar −" << "Zoom out −";
-    QTest::newRow("hyphen is another text") << "DesignerWindow" << "Alejar -" << "Alejar -";
-    QTest::newRow("left arrow") << "DesignerWindow" << "← Mis etiquetas" << "← My labels";
-    QTest::newRow("inverted question") << "WelcomeDialog" << "¿Dónde quieres guardar tus códigos de barras?"
+    QTest::newRow("fullwidth plus") << "LibraryWindow"
+                                    << "＋ Nueva etiqueta"
+                                    << "＋ New label";
+    QTest::newRow("ascii plus is another text") << "LibraryWindow"
+                                                << "+ Nueva etiqueta"
+                                                << "+ Nueva etiqueta";
+    QTest::newRow("ellipsis") << "DesignerWindow"
+                              << "Guardar como…"
+                              << "Save as…";
+    QTest::newRow("three points is another text") << "DesignerWindow"
+                                                  << "Guardar como..."
+                                                  << "Guardar como...";
+    QTest::newRow("minus sign") << "DesignerWindow"
+                                << "Alejar −"
+                                << "Zoom out −";
+    QTest::newRow("hyphen is another text") << "DesignerWindow"
+                                            << "Alejar -"
+                                            << "Alejar -";
+    QTest::newRow("left arrow") << "DesignerWindow"
+                                << "← Mis etiquetas"
+                                << "← My labels";
+    QTest::newRow("inverted question") << "WelcomeDialog"
+                                       << "¿Dónde quieres guardar tus códigos de barras?"
                                        << "Where do you want to save your barcodes?";
     QTest::newRow("two lines")
         << "LibraryWindow"
         << "Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera."
         << "You have no saved labels yet.\nClick “＋ New label” to create your first one.";
-    QTest::newRow("table of symbologies") << "Barcodes" << "ITF-14 (cajas)" << "ITF-14 (boxes)";
+    QTest::newRow("table of symbologies") << "Barcodes"
+                                          << "ITF-14 (cajas)"
+                                          << "ITF-14 (boxes)";
 }
 
 void TestI18n::english_lookup() {
@@ -95,11 +126,14 @@ void TestI18n::english_lookup() {
 void TestI18n::spanish_gives_the_text_itself_data() {
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
-    QTest::newRow("translated in English") << "DesignerWindow" << "Guardar";
-    QTest::newRow("no translation") << "DesignerWindow" << "Texto libre";
-    QTest::newRow("two lines") << "LibraryWindow"
-                               << "Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la "
-                                  "primera.";
+    QTest::newRow("translated in English") << "DesignerWindow"
+                                           << "Guardar";
+    QTest::newRow("no translation") << "DesignerWindow"
+                                    << "Texto libre";
+    QTest::newRow("two lines")
+        << "LibraryWindow"
+        << "Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la "
+           "primera.";
 }
 
 void TestI18n::spanish_gives_the_text_itself() {
@@ -110,22 +144,29 @@ void TestI18n::spanish_gives_the_text_itself() {
 
 void TestI18n::placeholder_is_filled_after_lookup() {
     i18n::set_language("en");
-    QCOMPARE(QCoreApplication::translate("DesignerWindow", "Guardado: %1").arg("Leche"), QStringLiteral("Saved: Leche"));
+    QCOMPARE(QCoreApplication::translate("DesignerWindow", "Guardado: %1").arg("Leche"),
+             QStringLiteral("Saved: Leche"));
     QCOMPARE(QCoreApplication::translate("LibraryWindow", "¿Eliminar la etiqueta “%1”?").arg("Pan"),
              QStringLiteral("Delete the label “Pan”?"));
     QCOMPARE(QCoreApplication::translate("OutputActions", "Exportado: %1"), QStringLiteral("Exported: %1"));
     // A filled-in text is no longer a source text.
-    QCOMPARE(QCoreApplication::translate("DesignerWindow", "Guardado: Leche"), QStringLiteral("Guardado: Leche"));
+    QCOMPARE(QCoreApplication::translate("DesignerWindow", "Guardado: Leche"),
+             QStringLiteral("Guardado: Leche"));
 }
 
 void TestI18n::language_of_locale_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
-    QTest::newRow("Spain") << "es_ES" << "es";
-    QTest::newRow("Mexico") << "es_MX" << "es";
-    QTest::newRow("US") << "en_US" << "en";
-    QTest::newRow("C") << "C" << "es";
-    QTest::newRow("German") << "de_DE" << "es";
+    QTest::newRow("Spain") << "es_ES"
+                           << "es";
+    QTest::newRow("Mexico") << "es_MX"
+                            << "es";
+    QTest::newRow("US") << "en_US"
+                        << "en";
+    QTest::newRow("C") << "C"
+                       << "es";
+    QTest::newRow("German") << "de_DE"
+                            << "es";
 }
 
 void TestI18n::language_of_locale() {

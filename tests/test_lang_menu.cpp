@@ -159,8 +159,9 @@ private slots:
         // Each language named in itself, whatever the current one.
         QStringList names;
         for (QAction* a : actions) names << a->text();
-        QCOMPARE(names, (QStringList{QStringLiteral("Español"), QStringLiteral("English"), QStringLiteral("Català"),
-                                     QStringLiteral("Português"), QStringLiteral("Français")}));
+        QCOMPARE(names,
+                 (QStringList{QStringLiteral("Español"), QStringLiteral("English"), QStringLiteral("Català"),
+                              QStringLiteral("Português"), QStringLiteral("Français")}));
         for (QAction* a : actions) {
             QCOMPARE(a->parent(), &window);
             QVERIFY(a->isCheckable());

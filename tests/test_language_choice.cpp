@@ -29,7 +29,8 @@ QString usage_line(const QString& lang) {
     if (lang == QLatin1String("ca")) return QStringLiteral("Ús: orlimba [ORDRE] [OPCIONS]");
     if (lang == QLatin1String("pt")) return QStringLiteral("Utilização: orlimba [COMANDO] [OPÇÕES]");
     if (lang == QLatin1String("fr"))
-        return QStringLiteral("Utilisation") + QString::fromUtf8(NBSP) + QStringLiteral(": orlimba [COMMANDE] [OPTIONS]");
+        return QStringLiteral("Utilisation") + QString::fromUtf8(NBSP) +
+               QStringLiteral(": orlimba [COMMANDE] [OPTIONS]");
     return QStringLiteral("Uso: orlimba [ORDEN] [OPCIONES]");
 }
 
@@ -73,12 +74,17 @@ private slots:
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("expected");
         for (const char* code : {"es", "en", "ca", "pt", "fr"}) {
-            QTest::addRow("%s on a Spanish system", code) << QByteArray(code) << "es_ES.UTF-8" << QString::fromLatin1(code);
-            QTest::addRow("%s on a US system", code) << QByteArray(code) << "en_US.UTF-8" << QString::fromLatin1(code);
+            QTest::addRow("%s on a Spanish system", code)
+                << QByteArray(code) << "es_ES.UTF-8" << QString::fromLatin1(code);
+            QTest::addRow("%s on a US system", code)
+                << QByteArray(code) << "en_US.UTF-8" << QString::fromLatin1(code);
         }
-        QTest::newRow("de: Spanish, on a German system") << QByteArray("de") << "de_DE.UTF-8" << "es";
-        QTest::newRow("de: Spanish, even on a French system") << QByteArray("de") << "fr_FR.UTF-8" << "es";
-        QTest::newRow("capitals are another code") << QByteArray("FR") << "fr_FR.UTF-8" << "es";
+        QTest::newRow("de: Spanish, on a German system") << QByteArray("de") << "de_DE.UTF-8"
+                                                         << "es";
+        QTest::newRow("de: Spanish, even on a French system") << QByteArray("de") << "fr_FR.UTF-8"
+                                                              << "es";
+        QTest::newRow("capitals are another code") << QByteArray("FR") << "fr_FR.UTF-8"
+                                                   << "es";
     }
     void stored_language_wins() {
         QFETCH(QByteArray, stored);
@@ -93,16 +99,26 @@ private slots:
     void first_start_follows_the_system_data() {
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("en_US") << "en_US.UTF-8" << "en";
-        QTest::newRow("en_GB") << "en_GB.UTF-8" << "en";
-        QTest::newRow("fr_FR") << "fr_FR.UTF-8" << "fr";
-        QTest::newRow("fr_CA") << "fr_CA.UTF-8" << "fr";
-        QTest::newRow("ca_ES") << "ca_ES.UTF-8" << "ca";
-        QTest::newRow("pt_PT") << "pt_PT.UTF-8" << "pt";
-        QTest::newRow("pt_BR") << "pt_BR.UTF-8" << "pt";
-        QTest::newRow("es_MX") << "es_MX.UTF-8" << "es";
-        QTest::newRow("de_DE: Spanish") << "de_DE.UTF-8" << "es";
-        QTest::newRow("C: Spanish") << "C" << "es";
+        QTest::newRow("en_US") << "en_US.UTF-8"
+                               << "en";
+        QTest::newRow("en_GB") << "en_GB.UTF-8"
+                               << "en";
+        QTest::newRow("fr_FR") << "fr_FR.UTF-8"
+                               << "fr";
+        QTest::newRow("fr_CA") << "fr_CA.UTF-8"
+                               << "fr";
+        QTest::newRow("ca_ES") << "ca_ES.UTF-8"
+                               << "ca";
+        QTest::newRow("pt_PT") << "pt_PT.UTF-8"
+                               << "pt";
+        QTest::newRow("pt_BR") << "pt_BR.UTF-8"
+                               << "pt";
+        QTest::newRow("es_MX") << "es_MX.UTF-8"
+                               << "es";
+        QTest::newRow("de_DE: Spanish") << "de_DE.UTF-8"
+                                        << "es";
+        QTest::newRow("C: Spanish") << "C"
+                                    << "es";
     }
     void first_start_follows_the_system() {
         QFETCH(QString, system);
@@ -121,12 +137,24 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<int>("checked");  // index in the menu, -1 none
-        QTest::newRow("es") << "es" << "Orlimba — Mis etiquetas" << "Idioma" << 0;
-        QTest::newRow("en") << "en" << "Orlimba — My labels" << "Language" << 1;
-        QTest::newRow("ca") << "ca" << "Orlimba — Les meves etiquetes" << "Idioma" << 2;
-        QTest::newRow("pt") << "pt" << "Orlimba — As minhas etiquetas" << "Idioma" << 3;
-        QTest::newRow("fr") << "fr" << "Orlimba — Mes étiquettes" << "Langue" << 4;
-        QTest::newRow("de") << "de" << "Orlimba — Mis etiquetas" << "Idioma" << -1;
+        QTest::newRow("es") << "es"
+                            << "Orlimba — Mis etiquetas"
+                            << "Idioma" << 0;
+        QTest::newRow("en") << "en"
+                            << "Orlimba — My labels"
+                            << "Language" << 1;
+        QTest::newRow("ca") << "ca"
+                            << "Orlimba — Les meves etiquetes"
+                            << "Idioma" << 2;
+        QTest::newRow("pt") << "pt"
+                            << "Orlimba — As minhas etiquetas"
+                            << "Idioma" << 3;
+        QTest::newRow("fr") << "fr"
+                            << "Orlimba — Mes étiquettes"
+                            << "Langue" << 4;
+        QTest::newRow("de") << "de"
+                            << "Orlimba — Mis etiquetas"
+                            << "Idioma" << -1;
     }
     void windows_follow_the_stored_language() {
         QFETCH(QString, stored);
@@ -138,7 +166,8 @@ private slots:
         i18n::set_language(config::get_language());
         Database db(_tmp->filePath(QStringLiteral("orlimba.db")));
         {
-            LibraryWindow window(db, [](qint64) {}, [] {}, nullptr, QString());
+            LibraryWindow window(
+                db, [](qint64) {}, [] {}, nullptr, QString());
             QCOMPARE(window.windowTitle(), title);
             QMenu* languages = nullptr;
             for (QAction* action : window.menuBar()->actions())
@@ -149,8 +178,9 @@ private slots:
                 names << action->text();
                 QCOMPARE(action->isChecked(), names.size() - 1 == checked);
             }
-            QCOMPARE(names, (QStringList{QStringLiteral("Español"), QStringLiteral("English"), QStringLiteral("Català"),
-                                         QStringLiteral("Português"), QStringLiteral("Français")}));
+            QCOMPARE(names, (QStringList{QStringLiteral("Español"), QStringLiteral("English"),
+                                         QStringLiteral("Català"), QStringLiteral("Português"),
+                                         QStringLiteral("Français")}));
         }
         db.close();
     }

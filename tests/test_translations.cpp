@@ -21,7 +21,9 @@ namespace {
 const QString SOURCE_DIR = QStringLiteral(ORLIMBA_SOURCE_DIR);
 
 // The languages with a complete .ts file (Spanish, the source, has only its plural forms).
-QStringList translated_languages() { return QString::fromLatin1(ORLIMBA_LANGUAGES).split(QLatin1Char(',')); }
+QStringList translated_languages() {
+    return QString::fromLatin1(ORLIMBA_LANGUAGES).split(QLatin1Char(','));
+}
 
 QString ts_path(const QString& lang) {
     return SOURCE_DIR + QStringLiteral("/translations/orlimba_") + lang + QStringLiteral(".ts");
@@ -40,7 +42,8 @@ QString element_text(QXmlStreamReader& xml) {
     QString text;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isCharacters()) text += xml.text();
+        if (xml.isCharacters())
+            text += xml.text();
         else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
             text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
         else if (xml.isEndElement() && xml.name() != QLatin1String("byte"))
@@ -99,8 +102,8 @@ std::vector<Message> lupdate_messages(QTemporaryDir& tmp) {
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(ORLIMBA_LUPDATE),
                   {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-extensions"), QStringLiteral("cpp,h"), SOURCE_DIR + QStringLiteral("/src"),
-                   QStringLiteral("-ts"), out});
+                   QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
+                   SOURCE_DIR + QStringLiteral("/src"), QStringLiteral("-ts"), out});
     if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0)
         qFatal("lupdate failed: %s", lupdate.readAll().constData());
     return read_ts(out);
@@ -131,8 +134,10 @@ QString unescape(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == QLatin1Char('\\') && i + 1 < text.size()) {
             const QChar e = text[++i];
-            out += e == QLatin1Char('n') ? QChar('\n') : e == QLatin1Char('t') ? QChar('\t')
-                   : e == QLatin1Char('r') ? QChar('\r') : e;
+            out += e == QLatin1Char('n')   ? QChar('\n')
+                   : e == QLatin1Char('t') ? QChar('\t')
+                   : e == QLatin1Char('r') ? QChar('\r')
+                                           : e;
         } else {
             out += text[i];
         }
@@ -163,10 +168,14 @@ private slots:
         const QSet<QString> expected = keys(found, plurals_only);
         const QSet<QString> have = keys(read_ts(ts_path(lang)));
         QStringList missing, extra;
-        for (const QString& k : expected - have) missing << QString(k).replace(QLatin1Char('\x1f'), QLatin1String(" | "));
-        for (const QString& k : have - expected) extra << QString(k).replace(QLatin1Char('\x1f'), QLatin1String(" | "));
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the file: ") + missing.join(QLatin1Char('\n'))));
-        QVERIFY2(extra.isEmpty(), qPrintable(QStringLiteral("no longer in the code: ") + extra.join(QLatin1Char('\n'))));
+        for (const QString& k : expected - have)
+            missing << QString(k).replace(QLatin1Char('\x1f'), QLatin1String(" | "));
+        for (const QString& k : have - expected)
+            extra << QString(k).replace(QLatin1Char('\x1f'), QLatin1String(" | "));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("not in the file: ") + missing.join(QLatin1Char('\n'))));
+        QVERIFY2(extra.isEmpty(),
+                 qPrintable(QStringLiteral("no longer in the code: ") + extra.join(QLatin1Char('\n'))));
     }
 
     void every_text_translated_data() { files_hold_what_lupdate_finds_data(); }
@@ -177,8 +186,9 @@ private slots:
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(":/i18n/orlimba_") + lang + QStringLiteral(".qm")));
         // Qt Linguist's count of plural forms for the language.
-        const int forms = lang == QLatin1String("fr") || lang == QLatin1String("es") || lang == QLatin1String("en") ||
-                                  lang == QLatin1String("ca") || lang == QLatin1String("pt")
+        const int forms = lang == QLatin1String("fr") || lang == QLatin1String("es") ||
+                                  lang == QLatin1String("en") || lang == QLatin1String("ca") ||
+                                  lang == QLatin1String("pt")
                               ? 2
                               : 0;
         for (const Message& m : messages) {
@@ -189,12 +199,14 @@ private slots:
             // The same placeholders as the source, so .arg() fills each one.
             static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
             QSet<QString> in_source;
-            for (auto it = placeholder.globalMatch(m.source); it.hasNext();) in_source << it.next().captured();
+            for (auto it = placeholder.globalMatch(m.source); it.hasNext();)
+                in_source << it.next().captured();
             for (const QString& form : m.forms) {
                 QSet<QString> in_form;
                 for (auto it = placeholder.globalMatch(form); it.hasNext();) in_form << it.next().captured();
                 // A singular form may spell out "one" instead of %n.
-                if (m.numerus && !in_form.contains(QStringLiteral("%n"))) in_source.remove(QStringLiteral("%n"));
+                if (m.numerus && !in_form.contains(QStringLiteral("%n")))
+                    in_source.remove(QStringLiteral("%n"));
                 QVERIFY2(in_form == in_source, qPrintable(where + QStringLiteral(" → ") + form));
             }
             // And the built file gives it.
@@ -209,7 +221,8 @@ private slots:
     void english_keeps_the_old_table() {
         QFile file(QStringLiteral(ORLIMBA_TEST_DATA "/en_table_before.tsv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 598);
         const std::vector<Message> english = read_ts(ts_path(QStringLiteral("en")));
         const std::vector<Message> spanish = read_ts(ts_path(QStringLiteral("es")));
@@ -228,15 +241,23 @@ private slots:
         }
         // Rows no text of the code used any more when the table was replaced.
         const QSet<QString> unused = {
-            QStringLiteral("＋ Nombre"), QStringLiteral("＋ Precio"), QStringLiteral("＋ Texto / dirección"),
-            QStringLiteral("Tamaño de hoja:"), QStringLiteral("Español"), QStringLiteral("Inglés"),
-            QStringLiteral("Ayuda"), QStringLiteral("Acerca de Orlimba"), QStringLiteral("Cancel"),
+            QStringLiteral("＋ Nombre"),
+            QStringLiteral("＋ Precio"),
+            QStringLiteral("＋ Texto / dirección"),
+            QStringLiteral("Tamaño de hoja:"),
+            QStringLiteral("Español"),
+            QStringLiteral("Inglés"),
+            QStringLiteral("Ayuda"),
+            QStringLiteral("Acerca de Orlimba"),
+            QStringLiteral("Cancel"),
             QStringLiteral("Sí"),
-            QStringLiteral("Hay varios diseños llamados «{name}»: {ids}. Indique uno por su número, por ejemplo {first}."),
+            QStringLiteral("Hay varios diseños llamados «{name}»: {ids}. Indique uno por su número, por "
+                           "ejemplo {first}."),
             QStringLiteral("No se pudo dibujar la etiqueta."),
             QStringLiteral("Elija solo una de --products, --category, --search y --csv."),
             QStringLiteral("Archivo CSV de productos."),
-            QStringLiteral("Importados: {imported}; actualizados: {updated}; omitidos: {skipped}; rechazados: {rejected}\n"),
+            QStringLiteral("Importados: {imported}; actualizados: {updated}; omitidos: {skipped}; "
+                           "rechazados: {rejected}\n"),
             QStringLiteral("«{design}»: {products} productos, {labels} etiquetas.")};
         int found_unused = 0;
         for (const QString& line : lines) {
@@ -244,8 +265,8 @@ private slots:
             QCOMPARE(cells.size(), 2);
             const QString es = unescape(cells[0]);
             const QString en = unescape(cells[1]);
-            bool found = plain.values(numbered(es, numbering(es, QString()))).contains(
-                numbered(en, numbering(es, QString())));
+            bool found = plain.values(numbered(es, numbering(es, QString())))
+                             .contains(numbered(en, numbering(es, QString())));
             // A row of a singular/plural pair: the count is one of its placeholders, or "1" written out.
             QStringList counts = numbering(es, QString()).keys();
             counts << QString();
@@ -255,7 +276,8 @@ private slots:
                 QString es_form = numbered(es, order);
                 QString en_form = numbered(en, order);
                 if (count.isEmpty()) {
-                    if (!es_form.startsWith(QLatin1String("1 ")) || !en_form.startsWith(QLatin1String("1 "))) continue;
+                    if (!es_form.startsWith(QLatin1String("1 ")) || !en_form.startsWith(QLatin1String("1 ")))
+                        continue;
                     es_form.replace(0, 1, QStringLiteral("%n"));
                     en_form.replace(0, 1, QStringLiteral("%n"));
                 }
@@ -284,29 +306,79 @@ private slots:
             const char* source;
             const char* texts[5];  // for 0, 1, 2, 5 and 21
         } table[] = {
-            {"es", "ProductsWindow", "%n productos", {"0 productos", "1 producto", "2 productos", "5 productos", "21 productos"}},
-            {"es", "PrintBatchDialog", "Se omiten %n filas:", {"Se omiten 0 filas:", "Se omite 1 fila:", "Se omiten 2 filas:", "Se omiten 5 filas:", "Se omiten 21 filas:"}},
-            {"es", "PrintLabelsDialog", "%n etiquetas", {"0 etiquetas", "1 etiqueta", "2 etiquetas", "5 etiquetas", "21 etiquetas"}},
-            {"en", "ProductsWindow", "%n productos", {"0 products", "1 product", "2 products", "5 products", "21 products"}},
-            {"en", "PrintBatchDialog", "Se omiten %n filas:", {"0 rows are left out:", "1 row is left out:", "2 rows are left out:", "5 rows are left out:", "21 rows are left out:"}},
-            {"en", "PrintLabelsDialog", "%n etiquetas", {"0 labels", "1 label", "2 labels", "5 labels", "21 labels"}},
-            {"ca", "ProductsWindow", "%n productos", {"0 productes", "1 producte", "2 productes", "5 productes", "21 productes"}},
-            {"ca", "PrintBatchDialog", "Se omiten %n filas:", {"S'ometen 0 files:", "S'omet 1 fila:", "S'ometen 2 files:", "S'ometen 5 files:", "S'ometen 21 files:"}},
-            {"ca", "PrintLabelsDialog", "%n etiquetas", {"0 etiquetes", "1 etiqueta", "2 etiquetes", "5 etiquetes", "21 etiquetes"}},
-            {"pt", "ProductsWindow", "%n productos", {"0 produtos", "1 produto", "2 produtos", "5 produtos", "21 produtos"}},
-            {"pt", "PrintBatchDialog", "Se omiten %n filas:", {"São omitidas 0 linhas:", "É omitida 1 linha:", "São omitidas 2 linhas:", "São omitidas 5 linhas:", "São omitidas 21 linhas:"}},
-            {"pt", "PrintLabelsDialog", "%n etiquetas", {"0 etiquetas", "1 etiqueta", "2 etiquetas", "5 etiquetas", "21 etiquetas"}},
+            {"es",
+             "ProductsWindow",
+             "%n productos",
+             {"0 productos", "1 producto", "2 productos", "5 productos", "21 productos"}},
+            {"es",
+             "PrintBatchDialog",
+             "Se omiten %n filas:",
+             {"Se omiten 0 filas:", "Se omite 1 fila:", "Se omiten 2 filas:", "Se omiten 5 filas:",
+              "Se omiten 21 filas:"}},
+            {"es",
+             "PrintLabelsDialog",
+             "%n etiquetas",
+             {"0 etiquetas", "1 etiqueta", "2 etiquetas", "5 etiquetas", "21 etiquetas"}},
+            {"en",
+             "ProductsWindow",
+             "%n productos",
+             {"0 products", "1 product", "2 products", "5 products", "21 products"}},
+            {"en",
+             "PrintBatchDialog",
+             "Se omiten %n filas:",
+             {"0 rows are left out:", "1 row is left out:", "2 rows are left out:", "5 rows are left out:",
+              "21 rows are left out:"}},
+            {"en",
+             "PrintLabelsDialog",
+             "%n etiquetas",
+             {"0 labels", "1 label", "2 labels", "5 labels", "21 labels"}},
+            {"ca",
+             "ProductsWindow",
+             "%n productos",
+             {"0 productes", "1 producte", "2 productes", "5 productes", "21 productes"}},
+            {"ca",
+             "PrintBatchDialog",
+             "Se omiten %n filas:",
+             {"S'ometen 0 files:", "S'omet 1 fila:", "S'ometen 2 files:", "S'ometen 5 files:",
+              "S'ometen 21 files:"}},
+            {"ca",
+             "PrintLabelsDialog",
+             "%n etiquetas",
+             {"0 etiquetes", "1 etiqueta", "2 etiquetes", "5 etiquetes", "21 etiquetes"}},
+            {"pt",
+             "ProductsWindow",
+             "%n productos",
+             {"0 produtos", "1 produto", "2 produtos", "5 produtos", "21 produtos"}},
+            {"pt",
+             "PrintBatchDialog",
+             "Se omiten %n filas:",
+             {"São omitidas 0 linhas:", "É omitida 1 linha:", "São omitidas 2 linhas:",
+              "São omitidas 5 linhas:", "São omitidas 21 linhas:"}},
+            {"pt",
+             "PrintLabelsDialog",
+             "%n etiquetas",
+             {"0 etiquetas", "1 etiqueta", "2 etiquetas", "5 etiquetas", "21 etiquetas"}},
             // French takes the singular for zero.
-            {"fr", "ProductsWindow", "%n productos", {"0 produit", "1 produit", "2 produits", "5 produits", "21 produits"}},
-            {"fr", "PrintBatchDialog", "Se omiten %n filas:", {"0 ligne est ignorée\u00a0:", "1 ligne est ignorée\u00a0:", "2 lignes sont ignorées\u00a0:", "5 lignes sont ignorées\u00a0:", "21 lignes sont ignorées\u00a0:"}},
-            {"fr", "PrintLabelsDialog", "%n etiquetas", {"0 étiquette", "1 étiquette", "2 étiquettes", "5 étiquettes", "21 étiquettes"}},
+            {"fr",
+             "ProductsWindow",
+             "%n productos",
+             {"0 produit", "1 produit", "2 produits", "5 produits", "21 produits"}},
+            {"fr",
+             "PrintBatchDialog",
+             "Se omiten %n filas:",
+             {"0 ligne est ignorée\u00a0:", "1 ligne est ignorée\u00a0:", "2 lignes sont ignorées\u00a0:",
+              "5 lignes sont ignorées\u00a0:", "21 lignes sont ignorées\u00a0:"}},
+            {"fr",
+             "PrintLabelsDialog",
+             "%n etiquetas",
+             {"0 étiquette", "1 étiquette", "2 étiquettes", "5 étiquettes", "21 étiquettes"}},
         };
         const int counts[5] = {0, 1, 2, 5, 21};
         for (const auto& row : table) {
             for (int i = 0; i < 5; ++i)
                 QTest::addRow("%s %s %d", row.lang, row.source, counts[i])
-                    << QString::fromLatin1(row.lang) << QString::fromLatin1(row.context) << QString::fromUtf8(row.source)
-                    << counts[i] << QString::fromUtf8(row.texts[i]);
+                    << QString::fromLatin1(row.lang) << QString::fromLatin1(row.context)
+                    << QString::fromUtf8(row.source) << counts[i] << QString::fromUtf8(row.texts[i]);
         }
     }
     void plural_forms() {
@@ -317,7 +389,8 @@ private slots:
         QFETCH(QString, expected);
         i18n::set_language(lang);
         QCOMPARE(i18n::get_language(), lang);
-        QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData(), nullptr, count),
+        QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData(),
+                                             nullptr, count),
                  expected);
         i18n::set_language(QStringLiteral("es"));
     }

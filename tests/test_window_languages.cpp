@@ -55,9 +55,10 @@ const char* const LABEL =
     R"("symbology": "EAN13", "show_text": true}]})";
 
 // The data the fixture stores: names a window may show in any language.
-const QStringList NAMES = {QStringLiteral("Queso curado"), QStringLiteral("Precios"), QStringLiteral("Lácteos"),
-                           QStringLiteral("lista.csv"), QStringLiteral("Nombre"), QStringLiteral("Código"),
-                           QStringLiteral("Precio"), QStringLiteral("Orlimba")};
+const QStringList NAMES = {QStringLiteral("Queso curado"), QStringLiteral("Precios"),
+                           QStringLiteral("Lácteos"),      QStringLiteral("lista.csv"),
+                           QStringLiteral("Nombre"),       QStringLiteral("Código"),
+                           QStringLiteral("Precio"),       QStringLiteral("Orlimba")};
 
 // One pattern per text of a translation file: its translation (Spanish:
 // its source and plural forms), %1… standing for anything, %n for a number.
@@ -104,9 +105,9 @@ std::vector<QRegularExpression> language_patterns(const QString& lang) {
 // Qt's own words on buttons, in the loaded Qt translation.
 QStringList qt_texts() {
     QStringList out;
-    for (const char* text : {"OK", "Save", "Save All", "Open", "&Yes", "Yes to &All", "&No", "N&o to All", "Abort",
-                             "Retry", "Ignore", "Close", "Cancel", "Discard", "Help", "Apply", "Reset",
-                             "Restore Defaults"})
+    for (const char* text :
+         {"OK", "Save", "Save All", "Open", "&Yes", "Yes to &All", "&No", "N&o to All", "Abort", "Retry",
+          "Ignore", "Close", "Cancel", "Discard", "Help", "Apply", "Reset", "Restore Defaults"})
         out << QCoreApplication::translate("QPlatformTheme", text).remove(QLatin1Char('&'));
     return out;
 }
@@ -117,7 +118,7 @@ bool is_name_number_or_code(const QString& text) {
     if (NAMES.contains(text)) return true;
     static const QRegularExpression word(QStringLiteral("\\p{L}+"));
     static const QStringList units = {QStringLiteral("mm"), QStringLiteral("pt"), QStringLiteral("ppp"),
-                                      QStringLiteral("kg"), QStringLiteral("g"), QStringLiteral("x"),
+                                      QStringLiteral("kg"), QStringLiteral("g"),  QStringLiteral("x"),
                                       QStringLiteral("in"), QStringLiteral("dpi")};
     for (auto it = word.globalMatch(text); it.hasNext();) {
         const QString w = it.next().captured();
@@ -150,15 +151,17 @@ std::vector<Shown> visible_texts(QWidget* window) {
     add(window->windowTitle(), QStringLiteral("window title"));
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window)) continue;
-        const QString where = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+        const QString where =
+            QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
         if (auto* label = qobject_cast<QLabel*>(w)) add(label->text(), where);
         if (auto* button = qobject_cast<QAbstractButton*>(w)) add(button->text(), where);
         if (auto* group = qobject_cast<QGroupBox*>(w)) add(group->title(), where);
-        if (auto* header = qobject_cast<QHeaderView*>(w); header && header->model() &&
-                                                          header->orientation() == Qt::Horizontal) {
+        if (auto* header = qobject_cast<QHeaderView*>(w);
+            header && header->model() && header->orientation() == Qt::Horizontal) {
             for (int i = 0; i < header->count(); ++i) {
                 if (header->isSectionHidden(i)) continue;
-                add(header->model()->headerData(i, Qt::Horizontal).toString(), QStringLiteral("column header"));
+                add(header->model()->headerData(i, Qt::Horizontal).toString(),
+                    QStringLiteral("column header"));
             }
         }
         add(w->toolTip(), where + QStringLiteral(" tooltip"));
@@ -168,7 +171,8 @@ std::vector<Shown> visible_texts(QWidget* window) {
             if (action->toolTip() != action->text()) add(action->toolTip(), QStringLiteral("action tooltip"));
             if (QMenu* menu = action->menu()) {
                 for (QAction* entry : menu->actions())
-                    if (!entry->isSeparator() && entry->isVisible()) add(entry->text(), QStringLiteral("menu entry"));
+                    if (!entry->isSeparator() && entry->isVisible())
+                        add(entry->text(), QStringLiteral("menu entry"));
             }
         }
     }
@@ -187,8 +191,10 @@ QString cut_off(QWidget* window) {
             if (label->wordWrap()) {
                 if (label->heightForWidth(label->width()) > label->height() + 1)
                     return QStringLiteral("label too short for its lines: ") + text;
-                for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-                    if (fm.horizontalAdvance(word) > room) return QStringLiteral("word wider than its label: ") + text;
+                for (const QString& word :
+                     text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                    if (fm.horizontalAdvance(word) > room)
+                        return QStringLiteral("word wider than its label: ") + text;
             } else {
                 for (const QString& line : text.split(QLatin1Char('\n')))
                     if (fm.horizontalAdvance(line) > room)
@@ -230,11 +236,16 @@ class TestWindowLanguages : public QObject {
         Database& db = *_db;
         const catalog::PriceFormat format = catalog::load_price_format(db);
         if (name == QLatin1String("library"))
-            return [&db] { return std::make_unique<LibraryWindow>(db, [](qint64) {}, [] {}, nullptr, QString()); };
+            return [&db] {
+                return std::make_unique<LibraryWindow>(
+                    db, [](qint64) {}, [] {}, nullptr, QString());
+            };
         if (name == QLatin1String("designer")) return [&db] { return std::make_unique<DesignerWindow>(db); };
         if (name == QLatin1String("products")) return [&db] { return std::make_unique<ProductsWindow>(db); };
         if (name == QLatin1String("batch print"))
-            return [&db] { return std::make_unique<PrintBatchDialog>(nullptr, 50.0, 30.0, RenderCallback(), &db); };
+            return [&db] {
+                return std::make_unique<PrintBatchDialog>(nullptr, 50.0, 30.0, RenderCallback(), &db);
+            };
         if (name == QLatin1String("print labels"))
             return [this, &db, format] {
                 return std::make_unique<PrintLabelsDialog>(db, _products, 1, format, nullptr);
@@ -252,19 +263,23 @@ class TestWindowLanguages : public QObject {
             return [&db] { return std::make_unique<WeighedLabelDialog>(db, nullptr); };
         if (name == QLatin1String("import"))
             return [this, &db, format] {
-                return std::make_unique<ImportDialog>(db, _table, QStringLiteral("lista.csv"), format, nullptr);
+                return std::make_unique<ImportDialog>(db, _table, QStringLiteral("lista.csv"), format,
+                                                      nullptr);
             };
         if (name == QLatin1String("product"))
             return [this, format] {
-                return std::make_unique<ProductDialog>(_products.front(), QStringList{QStringLiteral("Lácteos")},
-                                                       format, ProductDialog::SaveFunction(), nullptr);
+                return std::make_unique<ProductDialog>(_products.front(),
+                                                       QStringList{QStringLiteral("Lácteos")}, format,
+                                                       ProductDialog::SaveFunction(), nullptr);
             };
         if (name == QLatin1String("price format"))
             return [format] {
-                return std::make_unique<PriceFormatDialog>(format, PriceFormatDialog::SaveFunction(), nullptr);
+                return std::make_unique<PriceFormatDialog>(format, PriceFormatDialog::SaveFunction(),
+                                                           nullptr);
             };
         if (name == QLatin1String("export"))
-            return [] { return std::make_unique<ExportDialog>(21, 1, ExportDialog::ExportFunction(), nullptr); };
+            return
+                [] { return std::make_unique<ExportDialog>(21, 1, ExportDialog::ExportFunction(), nullptr); };
         if (name == QLatin1String("csv merge"))
             return [this] {
                 return std::make_unique<CsvMergeDialog>(
@@ -290,8 +305,8 @@ private slots:
         product.net_quantity = 1.0;
         product.unit = QStringLiteral("kg");
         _products.push_back(_db->add_product(product));
-        _table = catalog::parse_csv(QStringLiteral("Nombre;Código;Precio\nQueso curado;4006381333931;12,50\n"),
-                                    QLatin1Char(';'));
+        _table = catalog::parse_csv(
+            QStringLiteral("Nombre;Código;Precio\nQueso curado;4006381333931;12,50\n"), QLatin1Char(';'));
     }
     void cleanupTestCase() {
         i18n::set_language(QStringLiteral("es"));
@@ -302,9 +317,10 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("window");
         for (const QString& lang : i18n::languages())
-            for (const char* window : {"library", "designer", "products", "batch print", "print labels",
-                                       "label printers", "stock chooser", "welcome", "calibration", "weighed goods",
-                                       "import", "product", "price format", "export", "csv merge"})
+            for (const char* window :
+                 {"library", "designer", "products", "batch print", "print labels", "label printers",
+                  "stock chooser", "welcome", "calibration", "weighed goods", "import", "product",
+                  "price format", "export", "csv merge"})
                 QTest::addRow("%s %s", qPrintable(lang), window) << lang << QString::fromLatin1(window);
     }
     void every_window_speaks_one_language() {
@@ -339,8 +355,9 @@ private slots:
             if (!known && lines.size() > 1) {
                 known = std::all_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
                     return is_name_number_or_code(line.trimmed()) ||
-                           std::any_of(patterns.cbegin(), patterns.cend(),
-                                       [&](const QRegularExpression& p) { return p.match(line.trimmed()).hasMatch(); });
+                           std::any_of(patterns.cbegin(), patterns.cend(), [&](const QRegularExpression& p) {
+                               return p.match(line.trimmed()).hasMatch();
+                           });
                 });
             }
             if (!known) foreign << shown.where + QStringLiteral(": ") + shown.text;

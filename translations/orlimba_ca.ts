@@ -1616,6 +1616,11 @@ Prem “＋ Etiqueta nova” per crear la primera.</translation>
         <translation>No es pot imprimir «%1» amb aquesta etiqueta: %2</translation>
     </message>
     <message>
+        <source>etiqueta</source>
+        <extracomment>A file name, without its extension, for a label that has no name.</extracomment>
+        <translation>etiqueta</translation>
+    </message>
+    <message>
         <source>Exportado: %1</source>
         <translation>Exportat: %1</translation>
     </message>
@@ -1779,6 +1784,11 @@ Prem “＋ Etiqueta nova” per crear la primera.</translation>
 </context>
 <context>
     <name>PrintBatchDialog</name>
+    <message>
+        <source>etiquetas</source>
+        <extracomment>A file name without its extension: keep it short and without spaces.</extracomment>
+        <translation>etiquetes</translation>
+    </message>
     <message>
         <source>Imprimir varias etiquetas</source>
         <translation>Imprimeix diverses etiquetes</translation>
@@ -2657,6 +2667,53 @@ Prem “＋ Etiqueta nova” per crear la primera.</translation>
     <message>
         <source>La imagen no tiene un tamaño válido: su ancho es 0.</source>
         <translation>La imatge no té una mida vàlida: la seva amplada és 0.</translation>
+    </message>
+</context>
+<context>
+    <name>Stock</name>
+    <message>
+        <source>Térmica 40×25 mm</source>
+        <translation>Tèrmica 40×25 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 50×25 mm</source>
+        <translation>Tèrmica 50×25 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 50×30 mm</source>
+        <translation>Tèrmica 50×30 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 58×40 mm</source>
+        <translation>Tèrmica 58×40 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 60×40 mm</source>
+        <translation>Tèrmica 60×40 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 100×50 mm</source>
+        <translation>Tèrmica 100×50 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 100×150 mm (envíos)</source>
+        <translation>Tèrmica 100×150 mm (enviaments)</translation>
+    </message>
+    <message>
+        <source>Hoja carta — 30 etiquetas (66.7×25.4)</source>
+        <translation>Full carta — 30 etiquetes (66.7×25.4)</translation>
+    </message>
+    <message>
+        <source>Hoja carta — 24 etiquetas (66.7×33.9)</source>
+        <translation>Full carta — 24 etiquetes (66.7×33.9)</translation>
+    </message>
+    <message>
+        <source>Hoja A4 — 24 etiquetas (70×37)</source>
+        <translation>Full A4 — 24 etiquetes (70×37)</translation>
+    </message>
+    <message>
+        <source>Hoja A4 — 40 etiquetas (52.5×29.7)</source>
+        <translation>Full A4 — 40 etiquetes (52.5×29.7)</translation>
     </message>
 </context>
 <context>

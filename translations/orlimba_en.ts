@@ -1616,6 +1616,11 @@ Click “＋ New label” to create your first one.</translation>
         <translation>«%1» cannot be printed with this label: %2</translation>
     </message>
     <message>
+        <source>etiqueta</source>
+        <extracomment>A file name, without its extension, for a label that has no name.</extracomment>
+        <translation>label</translation>
+    </message>
+    <message>
         <source>Exportado: %1</source>
         <translation>Exported: %1</translation>
     </message>
@@ -1779,6 +1784,11 @@ Click “＋ New label” to create your first one.</translation>
 </context>
 <context>
     <name>PrintBatchDialog</name>
+    <message>
+        <source>etiquetas</source>
+        <extracomment>A file name without its extension: keep it short and without spaces.</extracomment>
+        <translation>labels</translation>
+    </message>
     <message>
         <source>Imprimir varias etiquetas</source>
         <translation>Print many labels</translation>
@@ -2657,6 +2667,53 @@ Click “＋ New label” to create your first one.</translation>
     <message>
         <source>La imagen no tiene un tamaño válido: su ancho es 0.</source>
         <translation>The image has no valid size: its width is 0.</translation>
+    </message>
+</context>
+<context>
+    <name>Stock</name>
+    <message>
+        <source>Térmica 40×25 mm</source>
+        <translation>Thermal 40×25 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 50×25 mm</source>
+        <translation>Thermal 50×25 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 50×30 mm</source>
+        <translation>Thermal 50×30 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 58×40 mm</source>
+        <translation>Thermal 58×40 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 60×40 mm</source>
+        <translation>Thermal 60×40 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 100×50 mm</source>
+        <translation>Thermal 100×50 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 100×150 mm (envíos)</source>
+        <translation>Thermal 100×150 mm (shipping)</translation>
+    </message>
+    <message>
+        <source>Hoja carta — 30 etiquetas (66.7×25.4)</source>
+        <translation>Letter sheet — 30 labels (66.7×25.4)</translation>
+    </message>
+    <message>
+        <source>Hoja carta — 24 etiquetas (66.7×33.9)</source>
+        <translation>Letter sheet — 24 labels (66.7×33.9)</translation>
+    </message>
+    <message>
+        <source>Hoja A4 — 24 etiquetas (70×37)</source>
+        <translation>A4 sheet — 24 labels (70×37)</translation>
+    </message>
+    <message>
+        <source>Hoja A4 — 40 etiquetas (52.5×29.7)</source>
+        <translation>A4 sheet — 40 labels (52.5×29.7)</translation>
     </message>
 </context>
 <context>

@@ -1616,6 +1616,11 @@ Cliquez sur «&#xa0;＋ Nouvelle étiquette&#xa0;» pour créer la première.</t
         <translation>Impossible d&apos;imprimer «&#xa0;%1&#xa0;» avec cette étiquette&#xa0;: %2</translation>
     </message>
     <message>
+        <source>etiqueta</source>
+        <extracomment>A file name, without its extension, for a label that has no name.</extracomment>
+        <translation>etiquette</translation>
+    </message>
+    <message>
         <source>Exportado: %1</source>
         <translation>Exporté&#xa0;: %1</translation>
     </message>
@@ -1779,6 +1784,11 @@ Cliquez sur «&#xa0;＋ Nouvelle étiquette&#xa0;» pour créer la première.</t
 </context>
 <context>
     <name>PrintBatchDialog</name>
+    <message>
+        <source>etiquetas</source>
+        <extracomment>A file name without its extension: keep it short and without spaces.</extracomment>
+        <translation>etiquettes</translation>
+    </message>
     <message>
         <source>Imprimir varias etiquetas</source>
         <translation>Imprimer plusieurs étiquettes</translation>
@@ -2657,6 +2667,53 @@ Cliquez sur «&#xa0;＋ Nouvelle étiquette&#xa0;» pour créer la première.</t
     <message>
         <source>La imagen no tiene un tamaño válido: su ancho es 0.</source>
         <translation>L&apos;image n&apos;a pas de taille valide&#xa0;: sa largeur est 0.</translation>
+    </message>
+</context>
+<context>
+    <name>Stock</name>
+    <message>
+        <source>Térmica 40×25 mm</source>
+        <translation>Thermique 40×25 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 50×25 mm</source>
+        <translation>Thermique 50×25 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 50×30 mm</source>
+        <translation>Thermique 50×30 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 58×40 mm</source>
+        <translation>Thermique 58×40 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 60×40 mm</source>
+        <translation>Thermique 60×40 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 100×50 mm</source>
+        <translation>Thermique 100×50 mm</translation>
+    </message>
+    <message>
+        <source>Térmica 100×150 mm (envíos)</source>
+        <translation>Thermique 100×150 mm (expéditions)</translation>
+    </message>
+    <message>
+        <source>Hoja carta — 30 etiquetas (66.7×25.4)</source>
+        <translation>Planche Letter — 30 étiquettes (66.7×25.4)</translation>
+    </message>
+    <message>
+        <source>Hoja carta — 24 etiquetas (66.7×33.9)</source>
+        <translation>Planche Letter — 24 étiquettes (66.7×33.9)</translation>
+    </message>
+    <message>
+        <source>Hoja A4 — 24 etiquetas (70×37)</source>
+        <translation>Planche A4 — 24 étiquettes (70×37)</translation>
+    </message>
+    <message>
+        <source>Hoja A4 — 40 etiquetas (52.5×29.7)</source>
+        <translation>Planche A4 — 40 étiquettes (52.5×29.7)</translation>
     </message>
 </context>
 <context>

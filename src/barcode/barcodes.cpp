@@ -32,9 +32,12 @@ const std::vector<std::pair<QString, QString>> SYMBOLOGIES = {
     {QStringLiteral("ITF14"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "ITF-14 (cajas)"))},
     {QStringLiteral("QR"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "Código QR"))},
     {QStringLiteral("GS1_128"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "GS1-128"))},
-    {QStringLiteral("DATABAR_OMNI"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "GS1 DataBar omnidireccional"))},
-    {QStringLiteral("DATABAR_EXPANDED"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "GS1 DataBar expandido"))},
-    {QStringLiteral("DATABAR_EXPANDED_STACKED"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "GS1 DataBar expandido apilado"))},
+    {QStringLiteral("DATABAR_OMNI"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "GS1 DataBar omnidireccional"))},
+    {QStringLiteral("DATABAR_EXPANDED"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "GS1 DataBar expandido"))},
+    {QStringLiteral("DATABAR_EXPANDED_STACKED"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "GS1 DataBar expandido apilado"))},
     {QStringLiteral("GS1_DATAMATRIX"), QString::fromUtf8(QT_TRANSLATE_NOOP("Barcodes", "GS1 DataMatrix"))},
 };
 
@@ -103,9 +106,9 @@ QString normalize_gs1(const QString& code, const Gs1Kind& kind) {
         const QString body = code.left(n);
         const int expected = gs1_check_digit(body);
         if (code.at(n).unicode() - '0' != expected) {
-            throw BarcodeError(
-                QCoreApplication::translate("Barcodes", "Dígito verificador incorrecto: para %1 debería ser %2.")
-                    .arg(body, QString::number(expected)));
+            throw BarcodeError(QCoreApplication::translate(
+                                   "Barcodes", "Dígito verificador incorrecto: para %1 debería ser %2.")
+                                   .arg(body, QString::number(expected)));
         }
         return code;
     }
@@ -125,7 +128,8 @@ QString normalize_code39(const QString& code) {
     if (rejected.empty()) return upper;
     QStringList listed;
     for (char32_t cp : rejected) listed << QString::fromUcs4(&cp, 1);
-    throw BarcodeError(QCoreApplication::translate("Barcodes", "Code 39 no acepta: %1").arg(listed.join(QLatin1Char(' '))));
+    throw BarcodeError(
+        QCoreApplication::translate("Barcodes", "Code 39 no acepta: %1").arg(listed.join(QLatin1Char(' '))));
 }
 
 // The symbologies whose data is a GS1 element string, and zint's number for each.
@@ -171,23 +175,28 @@ QString element_string_message(const QString& zint_text, const QString& code) {
         static const QRegularExpression checksum(QStringLiteral("^Bad checksum '.', expected '(.)'"));
         static const QRegularExpression charset(QStringLiteral("^Invalid CSET \\d+ character '(.+)'"));
         if (const QRegularExpressionMatch c = checksum.match(problem); c.hasMatch())
-            return QCoreApplication::translate("Barcodes", "Dígito verificador incorrecto en (%1): debería ser %2.")
+            return QCoreApplication::translate("Barcodes",
+                                               "Dígito verificador incorrecto en (%1): debería ser %2.")
                 .arg(ai, c.captured(1));
         if (problem.startsWith(QLatin1String("Non-numeric character")))
             return QCoreApplication::translate("Barcodes", "El dato de (%1) solo acepta dígitos.").arg(ai);
         if (const QRegularExpressionMatch c = charset.match(problem); c.hasMatch())
-            return QCoreApplication::translate("Barcodes", "El dato de (%1) no acepta el carácter «%2».").arg(ai, c.captured(1));
+            return QCoreApplication::translate("Barcodes", "El dato de (%1) no acepta el carácter «%2».")
+                .arg(ai, c.captured(1));
         if (problem.startsWith(QLatin1String("Invalid month")) ||
             problem.startsWith(QLatin1String("Invalid day")) ||
             problem.startsWith(QLatin1String("Invalid year")))
-            return QCoreApplication::translate("Barcodes", "Fecha incorrecta en (%1): se escribe AAMMDD.").arg(ai);
+            return QCoreApplication::translate("Barcodes", "Fecha incorrecta en (%1): se escribe AAMMDD.")
+                .arg(ai);
     }
     static const QRegularExpression length(QStringLiteral("^Invalid data length for AI \\((\\d+)\\)"));
     if (const QRegularExpressionMatch m = length.match(text); m.hasMatch())
-        return QCoreApplication::translate("Barcodes", "Longitud incorrecta del dato de (%1).").arg(m.captured(1));
+        return QCoreApplication::translate("Barcodes", "Longitud incorrecta del dato de (%1).")
+            .arg(m.captured(1));
     static const QRegularExpression unknown(QStringLiteral("^Invalid AI \\((\\d+)\\)$"));
     if (const QRegularExpressionMatch m = unknown.match(text); m.hasMatch())
-        return QCoreApplication::translate("Barcodes", "Identificador de aplicación desconocido: (%1).").arg(m.captured(1));
+        return QCoreApplication::translate("Barcodes", "Identificador de aplicación desconocido: (%1).")
+            .arg(m.captured(1));
     if (text.startsWith(QLatin1String("Empty data field"))) {
         // zint does not say which AI: the first one followed by nothing is.
         static const QRegularExpression empty(QStringLiteral("\\((\\d+)\\)(?=\\(|$)"));
@@ -195,13 +204,18 @@ QString element_string_message(const QString& zint_text, const QString& code) {
             return QCoreApplication::translate("Barcodes", "Falta el dato de (%1).").arg(m.captured(1));
     }
     if (text.contains(QLatin1String("does not start with an AI")))
-        return QCoreApplication::translate("Barcodes", "Un código GS1 empieza por un identificador de aplicación entre paréntesis, como (01).");
+        return QCoreApplication::translate(
+            "Barcodes",
+            "Un código GS1 empieza por un identificador de aplicación entre paréntesis, como (01).");
     if (text.startsWith(QLatin1String("Extended ASCII")) ||
         text.startsWith(QLatin1String("Control characters")))
-        return QCoreApplication::translate("Barcodes", "Un código GS1 solo acepta letras sin acentos, cifras y algunos signos.");
+        return QCoreApplication::translate(
+            "Barcodes", "Un código GS1 solo acepta letras sin acentos, cifras y algunos signos.");
     if (text.startsWith(QLatin1String("Malformed AI")) || text.startsWith(QLatin1String("Found nested")) ||
         text.startsWith(QLatin1String("Invalid AI in input data")))
-        return QCoreApplication::translate("Barcodes", "Identificador de aplicación mal escrito: va entre paréntesis y solo lleva cifras, como (01).");
+        return QCoreApplication::translate(
+            "Barcodes",
+            "Identificador de aplicación mal escrito: va entre paréntesis y solo lleva cifras, como (01).");
     return QCoreApplication::translate("Barcodes", "Código GS1 no válido: %1").arg(text);
 }
 
@@ -222,7 +236,8 @@ QString normalize_element_string(const QString& code, const ElementKind& kind) {
     if (kind.zint == BARCODE_DBAR_OMN) {
         static const QRegularExpression gtin_only(QStringLiteral("^\\(01\\)\\d{14}$"));
         if (!gtin_only.match(code).hasMatch())
-            throw BarcodeError(QCoreApplication::translate("Barcodes", "GS1 DataBar omnidireccional solo lleva un GTIN: (01) y sus 14 dígitos."));
+            throw BarcodeError(QCoreApplication::translate(
+                "Barcodes", "GS1 DataBar omnidireccional solo lleva un GTIN: (01) y sus 14 dígitos."));
     }
     return code;
 }
@@ -230,7 +245,8 @@ QString normalize_element_string(const QString& code, const ElementKind& kind) {
 QString normalize_code128(const QString& code) {
     for (QChar c : code) {
         if (c.unicode() < 32 || c.unicode() > 126) {
-            throw BarcodeError(QCoreApplication::translate("Barcodes", "Code 128 solo acepta texto ASCII imprimible."));
+            throw BarcodeError(
+                QCoreApplication::translate("Barcodes", "Code 128 solo acepta texto ASCII imprimible."));
         }
     }
     return code;
@@ -261,7 +277,8 @@ int gs1_check_digit(const QString& digits) {
 QString normalize(const QString& code, const QString& symbology) {
     // QString::trimmed strips every Unicode White_Space character, not only ASCII ones.
     const QString stripped = code.trimmed();
-    if (stripped.isEmpty()) throw BarcodeError(QCoreApplication::translate("Barcodes", "El código no puede estar vacío."));
+    if (stripped.isEmpty())
+        throw BarcodeError(QCoreApplication::translate("Barcodes", "El código no puede estar vacío."));
 
     if (const Gs1Kind* kind = gs1_kind(symbology)) return normalize_gs1(stripped, *kind);
     if (symbology == QLatin1String("CODE39")) return normalize_code39(stripped);

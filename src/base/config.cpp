@@ -198,8 +198,10 @@ QString config_dir() {
         if (qEnvironmentVariableIsSet(var)) env = qEnvironmentVariable(var);
         QString d = config_dir_for(current_platform(), env, QDir::homePath());
         if (!QDir().mkpath(d)) {
-            throw ConfigError(QCoreApplication::translate("Config", "No se pudo crear la carpeta de configuración: %1").arg(d)
-                                  .toStdString());
+            throw ConfigError(
+                QCoreApplication::translate("Config", "No se pudo crear la carpeta de configuración: %1")
+                    .arg(d)
+                    .toStdString());
         }
         return d;
     }();
@@ -243,8 +245,10 @@ void save(const nlohmann::ordered_json& config) {
     const QString path = config_file();
     QSaveFile file(path);
     const auto failed = [&] {
-        return ConfigError(QCoreApplication::translate("Config", "No se pudo escribir la configuración %1: %2").arg(path, file.errorString())
-                               .toStdString());
+        return ConfigError(
+            QCoreApplication::translate("Config", "No se pudo escribir la configuración %1: %2")
+                .arg(path, file.errorString())
+                .toStdString());
     };
     if (!file.open(QIODevice::WriteOnly)) throw failed();
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
@@ -299,7 +303,8 @@ QString set_data_dir(const QString& path) {
 bool is_first_run() { return !get_data_dir().has_value(); }
 
 QString get_language() {
-    return json_read::optional_string(load(), "language").value_or(i18n::language_of_locale(QLocale::system()));
+    return json_read::optional_string(load(), "language")
+        .value_or(i18n::language_of_locale(QLocale::system()));
 }
 
 void set_language(const QString& lang) {

@@ -31,7 +31,8 @@ bool install(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> tr
 
 const QStringList& languages() {
     static const QStringList codes =
-        QStringList{QStringLiteral("es")} + QString::fromLatin1(ORLIMBA_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QStringList{QStringLiteral("es")} +
+        QString::fromLatin1(ORLIMBA_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
     return codes;
 }
 

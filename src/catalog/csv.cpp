@@ -31,7 +31,8 @@ bool is_line_break(QChar c) {
 QString decode_text(const QByteArray& bytes, QString* encoding) {
     for (const char byte : bytes) {
         if (binary_byte(static_cast<uchar>(byte))) {
-            throw CsvError(QCoreApplication::translate("Csv", "El archivo no es un texto CSV: contiene datos binarios."));
+            throw CsvError(QCoreApplication::translate(
+                "Csv", "El archivo no es un texto CSV: contiene datos binarios."));
         }
     }
     const bool bom = bytes.startsWith("\xEF\xBB\xBF");
@@ -42,16 +43,22 @@ QString decode_text(const QByteArray& bytes, QString* encoding) {
         if (encoding) *encoding = QStringLiteral("UTF-8");
         return text;
     }
-    if (bom) throw CsvError(QCoreApplication::translate("Csv", "El archivo dice ser UTF-8 pero tiene bytes que no lo son."));
+    if (bom)
+        throw CsvError(
+            QCoreApplication::translate("Csv", "El archivo dice ser UTF-8 pero tiene bytes que no lo son."));
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (undefined_in_1252(static_cast<uchar>(bytes[i]))) {
             throw CsvError(
-                QCoreApplication::translate("Csv", "El archivo no está en UTF-8 ni en Windows-1252 (byte no válido en la posición %1).").arg(QString::number(i + 1)));
+                QCoreApplication::translate(
+                    "Csv",
+                    "El archivo no está en UTF-8 ni en Windows-1252 (byte no válido en la posición %1).")
+                    .arg(QString::number(i + 1)));
         }
     }
     QStringDecoder cp1252("Windows-1252");
     if (!cp1252.isValid())
-        throw CsvError(QCoreApplication::translate("Csv", "El archivo no está en UTF-8 y no se puede leer como Windows-1252."));
+        throw CsvError(QCoreApplication::translate(
+            "Csv", "El archivo no está en UTF-8 y no se puede leer como Windows-1252."));
     // Files that several tills or spreadsheets appended to mix encodings: a
     // line that is valid UTF-8 with accents is UTF-8, the rest Windows-1252
     // (a line break is the same byte in both).
@@ -183,7 +190,8 @@ CsvTable parse_csv(const QString& text, QChar separator) {
         }
     }
     if (quoted) {
-        throw CsvError(QCoreApplication::translate("Csv", "Hay unas comillas sin cerrar desde la línea %1.").arg(QString::number(quote_line)));
+        throw CsvError(QCoreApplication::translate("Csv", "Hay unas comillas sin cerrar desde la línea %1.")
+                           .arg(QString::number(quote_line)));
     }
     end_record();
     return table;
@@ -197,7 +205,8 @@ CsvTable read_csv(const QByteArray& bytes) {
     table.encoding = encoding;
     if (table.header.isEmpty()) throw CsvError(QCoreApplication::translate("Csv", "El archivo está vacío."));
     if (table.rows.empty())
-        throw CsvError(QCoreApplication::translate("Csv", "El archivo solo tiene la fila de encabezados: no hay productos."));
+        throw CsvError(QCoreApplication::translate(
+            "Csv", "El archivo solo tiene la fila de encabezados: no hay productos."));
     return table;
 }
 
@@ -205,12 +214,16 @@ CsvTable read_csv_file(const QString& path) {
     // "-" is standard input, read under the same limit as a file.
     const bool standard_input = path == QLatin1String("-");
     QFile file(standard_input ? QString() : path);
-    const QString name = standard_input ? QCoreApplication::translate("Csv", "la entrada estándar") : QFileInfo(path).fileName();
+    const QString name = standard_input ? QCoreApplication::translate("Csv", "la entrada estándar")
+                                        : QFileInfo(path).fileName();
     const auto unreadable = [&] {
-        return CsvError(QCoreApplication::translate("Csv", "No se pudo leer el archivo %1: %2").arg(name, file.errorString()));
+        return CsvError(QCoreApplication::translate("Csv", "No se pudo leer el archivo %1: %2")
+                            .arg(name, file.errorString()));
     };
     const auto too_large = [&] {
-        return CsvError(QCoreApplication::translate("Csv", "El archivo %1 es demasiado grande (más de 256 MB).").arg(name));
+        return CsvError(
+            QCoreApplication::translate("Csv", "El archivo %1 es demasiado grande (más de 256 MB).")
+                .arg(name));
     };
     const bool opened =
         standard_input ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);

@@ -128,7 +128,8 @@ QString read_shop_loop_cells(Product& product, const QString& quantity, const QS
                              const PriceFormat& price_format) {
     if (!quantity.isEmpty()) {
         const std::optional<units::Quantity> read = units::parse(quantity);
-        if (!read) return QCoreApplication::translate("Import", "«%1» no es una cantidad válida.").arg(quantity);
+        if (!read)
+            return QCoreApplication::translate("Import", "«%1» no es una cantidad válida.").arg(quantity);
         product.net_quantity = read->amount;
         if (!read->unit.isEmpty()) product.unit = read->unit;
     }
@@ -311,7 +312,8 @@ QString damaged_code_problem(const QString& code) {
     if (!code.contains(QLatin1Char('E'), Qt::CaseInsensitive)) return QString();
     static const QRegularExpression scientific(QStringLiteral("^[0-9]+([.,][0-9]+)?[eE][+-]?[0-9]+$"));
     if (scientific.match(code.trimmed()).hasMatch())
-        return QCoreApplication::translate("Import", "La hoja de cálculo convirtió el código en un número; expórtalo como texto.");
+        return QCoreApplication::translate(
+            "Import", "La hoja de cálculo convirtió el código en un número; expórtalo como texto.");
     return QString();
 }
 
@@ -378,15 +380,16 @@ PreparedImport prepare_import(const CsvTable& table, const std::vector<Field>& m
         // Spreadsheets often end rows with empty cells past the header.
         while (cells.size() > width && cells.back().trimmed().isEmpty()) cells.removeLast();
         if (cells.size() != width) {
-            reject(QCoreApplication::translate("Import", "La fila tiene %n columnas y el encabezado %1.", nullptr,
-                                               int(cells.size()))
+            reject(QCoreApplication::translate("Import", "La fila tiene %n columnas y el encabezado %1.",
+                                               nullptr, int(cells.size()))
                        .arg(width));
             continue;
         }
         const bool too_long = std::any_of(cells.cbegin(), cells.cend(),
                                           [](const QString& c) { return c.size() > MAX_CELL_CHARS; });
         if (too_long) {
-            reject(QCoreApplication::translate("Import", "Un campo tiene más de %1 caracteres.").arg(QString::number(MAX_CELL_CHARS)));
+            reject(QCoreApplication::translate("Import", "Un campo tiene más de %1 caracteres.")
+                       .arg(QString::number(MAX_CELL_CHARS)));
             continue;
         }
         const auto cell = [&](int column) {
@@ -550,23 +553,29 @@ ImportReport run_import(Database& db, const PreparedImport& prepared, ExistingCo
 }
 
 QString duplicate_reason(const DuplicateRow& row) {
-    return QCoreApplication::translate("Import", "El código %1 repite el de la línea %2.").arg(row.code, QString::number(row.first_line));
+    return QCoreApplication::translate("Import", "El código %1 repite el de la línea %2.")
+        .arg(row.code, QString::number(row.first_line));
 }
 
 QStringList report_details(const ImportReport& report) {
     QStringList lines;
     for (const RestoredCode& row : report.restored) {
-        lines << QCoreApplication::translate("Import", "Línea %1: el código %2 se guarda como %3 (ceros iniciales repuestos).").arg(QString::number(row.line), row.as_read, row.code);
+        lines << QCoreApplication::translate(
+                     "Import", "Línea %1: el código %2 se guarda como %3 (ceros iniciales repuestos).")
+                     .arg(QString::number(row.line), row.as_read, row.code);
     }
     for (const ChangedProduct& product : report.changed) {
-        lines << QCoreApplication::translate("Import", "Cambiado: %1 (%2): %3").arg(product.name, product.code, product.fields.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate("Import", "Cambiado: %1 (%2): %3")
+                     .arg(product.name, product.code, product.fields.join(QStringLiteral(", ")));
     }
     return lines;
 }
 
 QByteArray rejected_csv(const QStringList& header, const std::vector<RejectedRow>& rejected,
                         QChar separator) {
-    QString text = csv_line(QStringList(header) << QCoreApplication::translate("Import", "Línea") << QCoreApplication::translate("Import", "Motivo"), separator);
+    QString text = csv_line(QStringList(header) << QCoreApplication::translate("Import", "Línea")
+                                                << QCoreApplication::translate("Import", "Motivo"),
+                            separator);
     for (const RejectedRow& row : rejected) {
         QStringList cells;
         for (const QString& cell : row.cells) cells << protect_cell(cell);
@@ -586,21 +595,32 @@ QByteArray export_csv(const std::vector<Product>& products, QChar separator, con
         std::function<QString(const Product&)> cell;
     };
     const std::vector<Optional> optional_columns = {
-        {QCoreApplication::translate("Import", "Cantidad"), [&](const Product& p) { return p.net_quantity ? number(*p.net_quantity) : QString(); }},
-        {QCoreApplication::translate("Import", "Unidad"), [](const Product& p) { return p.unit.value_or(QString()); }},
+        {QCoreApplication::translate("Import", "Cantidad"),
+         [&](const Product& p) { return p.net_quantity ? number(*p.net_quantity) : QString(); }},
+        {QCoreApplication::translate("Import", "Unidad"),
+         [](const Product& p) { return p.unit.value_or(QString()); }},
         {QCoreApplication::translate("Import", "Días de consumo preferente"),
-         [](const Product& p) { return p.best_before_days ? QString::number(*p.best_before_days) : QString(); }},
-        {QCoreApplication::translate("Import", "Lote"), [](const Product& p) { return protect_cell(p.lot.value_or(QString())); }},
+         [](const Product& p) {
+             return p.best_before_days ? QString::number(*p.best_before_days) : QString();
+         }},
+        {QCoreApplication::translate("Import", "Lote"),
+         [](const Product& p) { return protect_cell(p.lot.value_or(QString())); }},
         {QCoreApplication::translate("Import", "Precio anterior"),
-         [&](const Product& p) { return p.previous_price ? plain_price(*p.previous_price, format) : QString(); }},
-        {QCoreApplication::translate("Import", "PLU"), [](const Product& p) { return p.plu.value_or(QString()); }},
+         [&](const Product& p) {
+             return p.previous_price ? plain_price(*p.previous_price, format) : QString();
+         }},
+        {QCoreApplication::translate("Import", "PLU"),
+         [](const Product& p) { return p.plu.value_or(QString()); }},
     };
     std::vector<const Optional*> used;
     for (const Optional& column : optional_columns) {
         if (std::any_of(products.begin(), products.end(), [&](const Product& p) { return !column.cell(p).isEmpty(); }))
             used.push_back(&column);
     }
-    QStringList header = {QCoreApplication::translate("Import", "Nombre"), QCoreApplication::translate("Import", "Código"), QCoreApplication::translate("Import", "Tipo"), QCoreApplication::translate("Import", "Precio"), QCoreApplication::translate("Import", "Categoría"), QCoreApplication::translate("Import", "Notas")};
+    QStringList header = {
+        QCoreApplication::translate("Import", "Nombre"),    QCoreApplication::translate("Import", "Código"),
+        QCoreApplication::translate("Import", "Tipo"),      QCoreApplication::translate("Import", "Precio"),
+        QCoreApplication::translate("Import", "Categoría"), QCoreApplication::translate("Import", "Notas")};
     for (const Optional* column : used) header << column->header;
     QString text = csv_line(header, separator);
     for (const Product& p : products) {

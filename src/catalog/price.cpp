@@ -80,18 +80,23 @@ QString price_format_problem(const PriceFormat& format) {
         return QCoreApplication::translate("Price", "Los decimales deben estar entre 0 y 4.");
     }
     if (format.decimal_separator.size() != 1 || format.decimal_separator[0].isDigit()) {
-        return QCoreApplication::translate("Price", "El separador decimal debe ser un solo carácter que no sea un dígito.");
+        return QCoreApplication::translate(
+            "Price", "El separador decimal debe ser un solo carácter que no sea un dígito.");
     }
     if (format.thousands_separator.size() > 1 ||
         (format.thousands_separator.size() == 1 && format.thousands_separator[0].isDigit())) {
-        return QCoreApplication::translate("Price", "El separador de miles debe ser un solo carácter que no sea un dígito, o ninguno.");
+        return QCoreApplication::translate(
+            "Price", "El separador de miles debe ser un solo carácter que no sea un dígito, o ninguno.");
     }
     if (format.thousands_separator == format.decimal_separator) {
-        return QCoreApplication::translate("Price", "El separador de miles no puede ser igual al separador decimal.");
+        return QCoreApplication::translate("Price",
+                                           "El separador de miles no puede ser igual al separador decimal.");
     }
-    if (format.symbol.size() > 8) return QCoreApplication::translate("Price", "El símbolo de moneda puede tener hasta 8 caracteres.");
+    if (format.symbol.size() > 8)
+        return QCoreApplication::translate("Price", "El símbolo de moneda puede tener hasta 8 caracteres.");
     for (const QChar c : format.symbol) {
-        if (c.isDigit()) return QCoreApplication::translate("Price", "El símbolo de moneda no puede tener dígitos.");
+        if (c.isDigit())
+            return QCoreApplication::translate("Price", "El símbolo de moneda no puede tener dígitos.");
     }
     return QString();
 }
@@ -186,7 +191,8 @@ std::optional<double> parse_price(const QString& text, const PriceFormat& format
         bool number = true;
         for (const QChar c : kept.mid(1))
             number = number && (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(','));
-        if (number && kept.size() > 1) throw PriceError(QCoreApplication::translate("Price", "El precio no puede ser negativo."));
+        if (number && kept.size() > 1)
+            throw PriceError(QCoreApplication::translate("Price", "El precio no puede ser negativo."));
     }
     bool any_digit = false;
     for (const QChar c : kept) {
@@ -239,7 +245,9 @@ std::optional<double> parse_price(const QString& text, const PriceFormat& format
                                   fraction.isEmpty() ? QStringLiteral("0") : fraction)
                              .toDouble(&ok);
     if (!ok || !std::isfinite(value)) throw not_a_price(trimmed);
-    if (value > MAX_PRICE) throw PriceError(QCoreApplication::translate("Price", "El precio es demasiado grande (el máximo es 999999999)."));
+    if (value > MAX_PRICE)
+        throw PriceError(
+            QCoreApplication::translate("Price", "El precio es demasiado grande (el máximo es 999999999)."));
     return value;
 }
 
@@ -298,7 +306,11 @@ PriceFormat column_price_format(const std::vector<std::pair<int, QString>>& cell
             decided_text = text.trimmed();
         } else if (mark != decimal) {
             throw PriceError(
-                QCoreApplication::translate("Price", "La columna de precios usa «,» y «.» como separador decimal: la línea %1 («%2») contradice la línea %3 («%4»). No se ha importado nada.").arg(QString::number(line), text.trimmed(), QString::number(decided_at), decided_text));
+                QCoreApplication::translate(
+                    "Price",
+                    "La columna de precios usa «,» y «.» como separador decimal: la línea %1 («%2») "
+                    "contradice la línea %3 («%4»). No se ha importado nada.")
+                    .arg(QString::number(line), text.trimmed(), QString::number(decided_at), decided_text));
         }
     }
     if (decimal.isNull()) return shop;

@@ -80,13 +80,15 @@ int price_check_digit(const QString& four_digits) {
 QString weighed_code(const WeighedScheme& scheme, const QString& plu, qint64 cents, qint64 grams) {
     const QString item = plu.trimmed();
     if (!digits_only(item) || item.size() > 5)
-        throw WeighedError(QCoreApplication::translate("Weighed", "El producto necesita un PLU de 1 a 5 cifras para el código de peso."));
+        throw WeighedError(QCoreApplication::translate(
+            "Weighed", "El producto necesita un PLU de 1 a 5 cifras para el código de peso."));
     const qint64 amount = scheme.amount == WeighedAmount::Price ? cents : grams;
     const int digits = scheme.price_check_digit ? 4 : 5;
     if (amount < 0 || amount >= static_cast<qint64>(std::pow(10, digits)))
-        throw WeighedError(scheme.amount == WeighedAmount::Price
-                               ? QCoreApplication::translate("Weighed", "El importe no cabe en el código de peso.")
-                               : QCoreApplication::translate("Weighed", "El peso no cabe en el código de peso."));
+        throw WeighedError(
+            scheme.amount == WeighedAmount::Price
+                ? QCoreApplication::translate("Weighed", "El importe no cabe en el código de peso.")
+                : QCoreApplication::translate("Weighed", "El peso no cabe en el código de peso."));
     QString amount_digits = QStringLiteral("%1").arg(amount, digits, 10, QLatin1Char('0'));
     if (scheme.price_check_digit) amount_digits.prepend(QString::number(price_check_digit(amount_digits)));
     const QString body = QString::number(scheme.prefix) + item.rightJustified(5, QLatin1Char('0')) + amount_digits;

@@ -1,10 +1,10 @@
 #include "cli/cli.h"
 
-#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +41,15 @@ namespace cli {
 namespace {
 
 QString general_help() {
-    return QCoreApplication::translate("Cli", "Uso: orlimba [ORDEN] [OPCIONES]\nSin argumentos, Orlimba abre sus ventanas.\n\nÓrdenes:\n  list-designs       Lista los diseños guardados.\n  list-stocks        Lista los formatos de etiqueta.\n  export-png         Exporta un diseño como imagen PNG.\n  import-products    Importa productos de un archivo CSV al catálogo.\n  print              Imprime un diseño para muchos productos, en un PDF o una impresora.\n\nOpciones de todas las órdenes:\n  --data-dir DIR     Carpeta de datos (por omisión, la configurada).\n  -h, --help         Muestra esta ayuda; «orlimba ORDEN --help», la de una orden.\n  -v, --version      Muestra la versión.\n");
+    return QCoreApplication::translate(
+        "Cli",
+        "Uso: orlimba [ORDEN] [OPCIONES]\nSin argumentos, Orlimba abre sus ventanas.\n\nÓrdenes:\n  "
+        "list-designs       Lista los diseños guardados.\n  list-stocks        Lista los formatos de "
+        "etiqueta.\n  export-png         Exporta un diseño como imagen PNG.\n  import-products    Importa "
+        "productos de un archivo CSV al catálogo.\n  print              Imprime un diseño para muchos "
+        "productos, en un PDF o una impresora.\n\nOpciones de todas las órdenes:\n  --data-dir DIR     "
+        "Carpeta de datos (por omisión, la configurada).\n  -h, --help         Muestra esta ayuda; «orlimba "
+        "ORDEN --help», la de una orden.\n  -v, --version      Muestra la versión.\n");
 }
 
 int dispatch(const QStringList& arguments) {
@@ -68,8 +76,7 @@ int dispatch(const QStringList& arguments) {
     if (command == QLatin1String("export-png")) return export_png(rest, data_dir);
     if (command == QLatin1String("import-products")) return import_products(rest, data_dir);
     if (command == QLatin1String("print")) return print(rest, data_dir);
-    throw UsageError(
-        QCoreApplication::translate("Cli", "Orden desconocida: %1").arg(command));
+    throw UsageError(QCoreApplication::translate("Cli", "Orden desconocida: %1").arg(command));
 }
 
 QtMessageHandler g_previous_handler = nullptr;

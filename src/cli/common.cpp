@@ -1,10 +1,10 @@
 #include "cli/common.h"
 
-#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,9 +58,10 @@ QString mm(double value) {
 // --- Options -------------------------------------------------------------------
 
 QCommandLineOption data_dir_option() {
-    return QCommandLineOption(QStringLiteral("data-dir"),
-                              QCoreApplication::translate("Cli", "Carpeta de datos (por omisión, la configurada)."),
-                              QStringLiteral("DIR"));
+    return QCommandLineOption(
+        QStringLiteral("data-dir"),
+        QCoreApplication::translate("Cli", "Carpeta de datos (por omisión, la configurada)."),
+        QStringLiteral("DIR"));
 }
 
 int int_value(const QCommandLineParser& parser, const QString& name, int low, int high, int fallback) {
@@ -68,8 +69,8 @@ int int_value(const QCommandLineParser& parser, const QString& name, int low, in
     bool ok = false;
     const int value = parser.value(name).toInt(&ok);
     if (!ok || value < low || value > high)
-        throw UsageError(
-            QCoreApplication::translate("Cli", "--%1 debe ser un número entero entre %2 y %3.").arg(name, QString::number(low), QString::number(high)));
+        throw UsageError(QCoreApplication::translate("Cli", "--%1 debe ser un número entero entre %2 y %3.")
+                             .arg(name, QString::number(low), QString::number(high)));
     return value;
 }
 
@@ -88,8 +89,9 @@ QString command_help(const QCommandLineParser& parser, const QString& command) {
     const qsizetype at = program.isEmpty() ? -1 : text.indexOf(program);
     if (at >= 0 && at < first_line_end)
         text.replace(at, program.size(), QStringLiteral("orlimba ") + command);
-    static const char* const NAMES[] = {QT_TRANSLATE_NOOP("Cli", "ARCHIVO"), QT_TRANSLATE_NOOP("Cli", "DISEÑO"),
-                                        QT_TRANSLATE_NOOP("Cli", "TEXTO"), QT_TRANSLATE_NOOP("Cli", "NOMBRE"),
+    static const char* const NAMES[] = {QT_TRANSLATE_NOOP("Cli", "ARCHIVO"),
+                                        QT_TRANSLATE_NOOP("Cli", "DISEÑO"), QT_TRANSLATE_NOOP("Cli", "TEXTO"),
+                                        QT_TRANSLATE_NOOP("Cli", "NOMBRE"),
                                         QT_TRANSLATE_NOOP("Cli", "CODIGO")};
     for (const char* name : NAMES) {
         const QString spanish = QString::fromUtf8(name);
@@ -132,9 +134,11 @@ bool parse_command(QCommandLineParser& parser, const QString& command, const QSt
 
 void expect_positionals(const QCommandLineParser& parser, int count) {
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() < count) throw UsageError(QCoreApplication::translate("Cli", "Falta un argumento."));
+    if (positional.size() < count)
+        throw UsageError(QCoreApplication::translate("Cli", "Falta un argumento."));
     if (positional.size() > count)
-        throw UsageError(QCoreApplication::translate("Cli", "Argumento de más: %1").arg(positional.at(count)));
+        throw UsageError(
+            QCoreApplication::translate("Cli", "Argumento de más: %1").arg(positional.at(count)));
 }
 
 // --- The store and its designs ---------------------------------------------------
@@ -157,7 +161,9 @@ QString& opened_store_path() {
 }  // namespace
 
 QString store_busy_text(const QString& path) {
-    return QCoreApplication::translate("Cli", "El almacén %1 está ocupado por otro programa; vuelva a intentarlo cuando termine.").arg(path);
+    return QCoreApplication::translate(
+               "Cli", "El almacén %1 está ocupado por otro programa; vuelva a intentarlo cuando termine.")
+        .arg(path);
 }
 
 QString opened_store_busy_text() {
@@ -175,18 +181,21 @@ std::unique_ptr<Database> open_store(const QCommandLineParser& parser, const QSt
         // is the first-run dialog's job.
         return std::make_unique<Database>(path, StoreOpening::ExistingOnly);
     } catch (const StoreMissing&) {
-        throw Failure(QCoreApplication::translate("Cli", "No hay ningún almacén de Orlimba en «%1».").arg(dir));
+        throw Failure(
+            QCoreApplication::translate("Cli", "No hay ningún almacén de Orlimba en «%1».").arg(dir));
     } catch (const DatabaseBusy&) {
         throw Failure(store_busy_text(path));
     } catch (const DatabaseError& error) {
-        throw Failure(QCoreApplication::translate("Cli", "No se pudo abrir el almacén de %1: %2").arg(dir, QString::fromUtf8(error.what())));
+        throw Failure(QCoreApplication::translate("Cli", "No se pudo abrir el almacén de %1: %2")
+                          .arg(dir, QString::fromUtf8(error.what())));
     }
 }
 
 QCommandLineOption design_id_option() {
-    return QCommandLineOption(QStringLiteral("design-id"),
-                              QCoreApplication::translate("Cli", "El diseño de número N, en lugar de DISEÑO."),
-                              QStringLiteral("N"));
+    return QCommandLineOption(
+        QStringLiteral("design-id"),
+        QCoreApplication::translate("Cli", "El diseño de número N, en lugar de DISEÑO."),
+        QStringLiteral("N"));
 }
 
 void expect_design(const QCommandLineParser& parser, int count) {
@@ -199,9 +208,12 @@ DesignRow design_by_id(Database& db, const QString& text) {
     bool ok = false;
     const qint64 id = is_number_text(text) ? text.toLongLong(&ok) : 0;
     if (!ok)
-        throw UsageError(QCoreApplication::translate("Cli", "--design-id debe ser un número de diseño, no «%1».").arg(text));
+        throw UsageError(
+            QCoreApplication::translate("Cli", "--design-id debe ser un número de diseño, no «%1».")
+                .arg(text));
     if (std::optional<DesignRow> row = db.get_design(id)) return *row;
-    throw Failure(QCoreApplication::translate("Cli", "No hay ningún diseño %1.").arg(QStringLiteral("#%1").arg(id)));
+    throw Failure(
+        QCoreApplication::translate("Cli", "No hay ningún diseño %1.").arg(QStringLiteral("#%1").arg(id)));
 }
 
 }  // namespace
@@ -226,7 +238,10 @@ DesignRow find_design(Database& db, const QString& which) {
         std::sort(ids.begin(), ids.end());
         QStringList numbers;
         for (qint64 id : ids) numbers << QStringLiteral("#%1").arg(id);
-        throw Failure(QCoreApplication::translate("Cli", "Hay varios diseños llamados «%1»: %2. Indique uno con --design-id, por ejemplo --design-id %3.").arg(which, numbers.join(QStringLiteral(", ")), QString::number(ids.front())));
+        throw Failure(QCoreApplication::translate("Cli",
+                                                  "Hay varios diseños llamados «%1»: %2. Indique uno con "
+                                                  "--design-id, por ejemplo --design-id %3.")
+                          .arg(which, numbers.join(QStringLiteral(", ")), QString::number(ids.front())));
     }
     return *db.get_design(ids.front());
 }
@@ -235,7 +250,8 @@ std::unique_ptr<MergeRenderer> prepare(const DesignRow& design) {
     try {
         return std::make_unique<MergeRenderer>(design.data, design.width_mm, design.height_mm);
     } catch (const DocumentError& error) {
-        throw Failure(QCoreApplication::translate("Cli", "No se pudo leer el diseño «%1»: %2").arg(design.name, QString::fromUtf8(error.what())));
+        throw Failure(QCoreApplication::translate("Cli", "No se pudo leer el diseño «%1»: %2")
+                          .arg(design.name, QString::fromUtf8(error.what())));
     }
 }
 
@@ -263,7 +279,8 @@ std::optional<Product> product_by_code(Database& db, const QString& code) {
 }
 
 void report_rejected(int line, const QString& reason) {
-    print_err(QCoreApplication::translate("Cli", "orlimba: se omite la línea %1: %2\n").arg(QString::number(line), reason));
+    print_err(QCoreApplication::translate("Cli", "orlimba: se omite la línea %1: %2\n")
+                  .arg(QString::number(line), reason));
 }
 
 }  // namespace cli

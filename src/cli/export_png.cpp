@@ -1,10 +1,10 @@
 #include "cli/common.h"
 
-#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -44,14 +44,15 @@ namespace cli {
 int export_png(const QStringList& arguments, const QString& data_dir) {
     QCommandLineParser parser;
     const QCommandLineOption output_file({QStringLiteral("o"), QStringLiteral("output")},
-                                    QCoreApplication::translate("Cli", "Archivo PNG que se escribe."),
-                                    QStringLiteral("ARCHIVO"));
-    const QCommandLineOption dpi(QStringLiteral("dpi"),
-                                 QCoreApplication::translate("Cli", "Resolución en puntos por pulgada (300)."),
-                                 QStringLiteral("N"));
-    const QCommandLineOption product(QStringLiteral("product"),
-                                     QCoreApplication::translate("Cli", "Rellena los campos con el producto de ese código."),
-                                     QStringLiteral("CODIGO"));
+                                         QCoreApplication::translate("Cli", "Archivo PNG que se escribe."),
+                                         QStringLiteral("ARCHIVO"));
+    const QCommandLineOption dpi(
+        QStringLiteral("dpi"), QCoreApplication::translate("Cli", "Resolución en puntos por pulgada (300)."),
+        QStringLiteral("N"));
+    const QCommandLineOption product(
+        QStringLiteral("product"),
+        QCoreApplication::translate("Cli", "Rellena los campos con el producto de ese código."),
+        QStringLiteral("CODIGO"));
     parser.addOptions({output_file, dpi, product});
     parser.addPositionalArgument(QStringLiteral("DISEÑO"),
                                  QCoreApplication::translate("Cli", "Nombre exacto del diseño o #número."));
@@ -66,7 +67,9 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
     const QString path = parser.value(output_file);
     // The suffix names the format (.png, .jpg, …); a name Qt cannot write as an image is refused.
     if (output::image_format(path).isEmpty())
-        throw UsageError(QCoreApplication::translate("Cli", "%1 no termina en .png, .jpg u otro formato de imagen.").arg(path));
+        throw UsageError(
+            QCoreApplication::translate("Cli", "%1 no termina en .png, .jpg u otro formato de imagen.")
+                .arg(path));
 
     const auto db = open_store(parser, data_dir);
     const DesignRow design = find_design(*db, parser);
@@ -74,7 +77,8 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
     if (parser.isSet(product)) {
         const std::optional<Product> found = product_by_code(*db, parser.value(product));
         if (!found)
-            throw Failure(QCoreApplication::translate("Cli", "No hay ningún producto con el código %1.").arg(parser.value(product)));
+            throw Failure(QCoreApplication::translate("Cli", "No hay ningún producto con el código %1.")
+                              .arg(parser.value(product)));
         merge::LabelFields fields = shop_fields(*found, load_shop_formats(*db), QDate::currentDate());
         fields.set_number(1);
         const QString reason = renderer->reject_reason(*found, fields);
@@ -90,7 +94,8 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
     } catch (const std::range_error&) {
         image = QImage();
     }
-    if (image.isNull()) throw Failure(QCoreApplication::translate("Cli", "La imagen es demasiado grande para la memoria."));
+    if (image.isNull())
+        throw Failure(QCoreApplication::translate("Cli", "La imagen es demasiado grande para la memoria."));
 
     // Written beside the target and moved into place, so a failure leaves
     // no half-written file and an older file stays as it was.
@@ -98,7 +103,9 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
         case user_file::Written::Done:
             break;
         case user_file::Written::IsInput:
-            throw Refusal(QCoreApplication::translate("Cli", "No se escribe %1: es un archivo que este trabajo lee.").arg(path));
+            throw Refusal(
+                QCoreApplication::translate("Cli", "No se escribe %1: es un archivo que este trabajo lee.")
+                    .arg(path));
         case user_file::Written::Failed:
         case user_file::Written::Cancelled:
             throw Failure(QCoreApplication::translate("Cli", "No se pudo escribir el archivo %1.").arg(path));

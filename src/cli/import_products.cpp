@@ -1,10 +1,10 @@
 #include "cli/common.h"
 
-#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,8 +58,10 @@ std::vector<catalog::Field> mapping_with(const QString& map_text, const QStringL
         const auto field = std::find_if(std::begin(FIELDS), std::end(FIELDS),
                                         [&](const auto& f) { return name == QLatin1String(f.first); });
         if (equals < 0 || field == std::end(FIELDS) || column_text.isEmpty())
-            throw UsageError(
-                QCoreApplication::translate("Cli", "--map: «%1» no es CAMPO=COLUMNA (campos: name, code, price, category, notes, symbology).").arg(pair));
+            throw UsageError(QCoreApplication::translate("Cli",
+                                                         "--map: «%1» no es CAMPO=COLUMNA (campos: name, "
+                                                         "code, price, category, notes, symbology).")
+                                 .arg(pair));
         bool number = false;
         int column = column_text.toInt(&number) - 1;
         if (!number) column = static_cast<int>(header.indexOf(column_text));
@@ -68,7 +70,8 @@ std::vector<catalog::Field> mapping_with(const QString& map_text, const QStringL
                 if (folded(header[i]) == folded(column_text)) column = static_cast<int>(i);
         }
         if (column < 0 || column >= header.size())
-            throw UsageError(QCoreApplication::translate("Cli", "--map: el archivo no tiene la columna «%1».").arg(column_text));
+            throw UsageError(QCoreApplication::translate("Cli", "--map: el archivo no tiene la columna «%1».")
+                                 .arg(column_text));
         for (catalog::Field& f : mapping)
             if (f == field->second) f = catalog::Field::Ignore;
         mapping[static_cast<std::size_t>(column)] = field->second;
@@ -80,25 +83,33 @@ std::vector<catalog::Field> mapping_with(const QString& map_text, const QStringL
 
 int import_products(const QStringList& arguments, const QString& data_dir) {
     QCommandLineParser parser;
-    const QCommandLineOption update(QStringLiteral("update"),
-                                    QCoreApplication::translate("Cli", "Un código ya guardado actualiza ese producto."));
-    const QCommandLineOption skip(QStringLiteral("skip"),
-                                  QCoreApplication::translate("Cli", "Un código ya guardado se omite (por omisión)."));
+    const QCommandLineOption update(
+        QStringLiteral("update"),
+        QCoreApplication::translate("Cli", "Un código ya guardado actualiza ese producto."));
+    const QCommandLineOption skip(
+        QStringLiteral("skip"),
+        QCoreApplication::translate("Cli", "Un código ya guardado se omite (por omisión)."));
     const QCommandLineOption clear_empty(
         QStringLiteral("clear-empty"),
-        QCoreApplication::translate("Cli", "Una celda vacía de una columna reconocida vacía ese dato del producto."));
+        QCoreApplication::translate(
+            "Cli", "Una celda vacía de una columna reconocida vacía ese dato del producto."));
     const QCommandLineOption keep_short_codes(
         QStringLiteral("keep-short-codes"),
         QCoreApplication::translate("Cli", "No repone los ceros iniciales de los códigos UPC-A acortados."));
     const QCommandLineOption map(
         QStringLiteral("map"),
-        QCoreApplication::translate("Cli", "Qué columna llena cada campo: name=COLUMNA,code=COLUMNA,price=…,category=…,notes=… (COLUMNA: su encabezado o su número desde 1)."),
+        QCoreApplication::translate(
+            "Cli",
+            "Qué columna llena cada campo: name=COLUMNA,code=COLUMNA,price=…,category=…,notes=… (COLUMNA: su "
+            "encabezado o su número desde 1)."),
         QStringLiteral("CAMPOS"));
     parser.addOptions({update, skip, clear_empty, keep_short_codes, map});
-    parser.addPositionalArgument(QStringLiteral("ARCHIVO"),
-                                 QCoreApplication::translate("Cli", "Archivo CSV de productos («-»: la entrada estándar)."));
-    if (!parse_command(parser, QStringLiteral("import-products"), arguments,
-                       QCoreApplication::translate("Cli", "Importa productos de un archivo CSV al catálogo.")))
+    parser.addPositionalArgument(
+        QStringLiteral("ARCHIVO"),
+        QCoreApplication::translate("Cli", "Archivo CSV de productos («-»: la entrada estándar)."));
+    if (!parse_command(
+            parser, QStringLiteral("import-products"), arguments,
+            QCoreApplication::translate("Cli", "Importa productos de un archivo CSV al catálogo.")))
         return EXIT_DONE;
     expect_positionals(parser, 1);
     if (parser.isSet(update) && parser.isSet(skip))
@@ -127,9 +138,15 @@ int import_products(const QStringList& arguments, const QString& data_dir) {
     for (const catalog::DuplicateRow& duplicate : report.duplicates)
         report_rejected(duplicate.line, catalog::duplicate_reason(duplicate));
     for (const QString& line : catalog::report_details(report)) print_out(line + QLatin1Char('\n'));
-    print_out(QCoreApplication::translate("Cli", "Importados: %1; actualizados: %2; sin cambios: %3; omitidos: %4; repetidos: %5; rechazados: %6\n").arg(QString::number(report.imported), QString::number(report.updated), QString::number(report.unchanged), QString::number(report.skipped), QString::number(report.duplicates.size()), QString::number(report.rejected.size())));
+    print_out(QCoreApplication::translate("Cli",
+                                          "Importados: %1; actualizados: %2; sin cambios: %3; omitidos: %4; "
+                                          "repetidos: %5; rechazados: %6\n")
+                  .arg(QString::number(report.imported), QString::number(report.updated),
+                       QString::number(report.unchanged), QString::number(report.skipped),
+                       QString::number(report.duplicates.size()), QString::number(report.rejected.size())));
     if (!report.restored.empty())
-        print_out(QCoreApplication::translate("Cli", "Ceros iniciales repuestos: %1\n").arg(QString::number(report.restored.size())));
+        print_out(QCoreApplication::translate("Cli", "Ceros iniciales repuestos: %1\n")
+                      .arg(QString::number(report.restored.size())));
     // A file of which no row could be read is a failed import, whatever was printed.
     if (prepared.accepted.empty() && !prepared.rejected.empty()) return EXIT_FAILED;
     return EXIT_DONE;

@@ -1,10 +1,10 @@
 #include "cli/common.h"
 
-#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,8 +39,9 @@ namespace cli {
 
 int list_designs(const QStringList& arguments, const QString& data_dir) {
     QCommandLineParser parser;
-    if (!parse_command(parser, QStringLiteral("list-designs"), arguments,
-                       QCoreApplication::translate("Cli", "Lista los diseños guardados: número, nombre y tamaño.")))
+    if (!parse_command(
+            parser, QStringLiteral("list-designs"), arguments,
+            QCoreApplication::translate("Cli", "Lista los diseños guardados: número, nombre y tamaño.")))
         return EXIT_DONE;
     expect_positionals(parser, 0);
     const auto db = open_store(parser, data_dir);
@@ -57,8 +58,9 @@ int list_stocks(const QStringList& arguments, const QString& data_dir) {
                                     QCoreApplication::translate("Cli", "Solo los que contienen TEXTO."),
                                     QStringLiteral("TEXTO"));
     parser.addOption(search);
-    if (!parse_command(parser, QStringLiteral("list-stocks"), arguments,
-                       QCoreApplication::translate("Cli", "Lista los formatos de etiqueta: nombre, tamaño y tipo.")))
+    if (!parse_command(
+            parser, QStringLiteral("list-stocks"), arguments,
+            QCoreApplication::translate("Cli", "Lista los formatos de etiqueta: nombre, tamaño y tipo.")))
         return EXIT_DONE;
     expect_positionals(parser, 0);
     Q_UNUSED(data_dir);

@@ -1,10 +1,10 @@
 #include "cli/common.h"
 
-#include <QCoreApplication>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -41,7 +41,6 @@
 
 namespace cli {
 
-
 // The sheet of a print job by its name as "orlimba list-stocks" shows it;
 // "A4" and "Carta" / "Letter" are the automatic grids of the label's size.
 // None for a roll stock.
@@ -53,7 +52,9 @@ std::optional<Template> sheet_for_stock(const QString& name, double label_w_mm, 
         if (!one.is_sheet()) return std::nullopt;
         return one;
     }
-    throw Failure(QCoreApplication::translate("Cli", "No hay ningún formato llamado «%1». «orlimba list-stocks» los lista.").arg(name));
+    throw Failure(QCoreApplication::translate(
+                      "Cli", "No hay ningún formato llamado «%1». «orlimba list-stocks» los lista.")
+                      .arg(name));
 }
 
 class Progress {
@@ -64,7 +65,8 @@ public:
         const int percent = total > 0 ? static_cast<int>(done * 100 / total) : 100;
         if (percent == _last && done != total) return;
         _last = percent;
-        print_err(QCoreApplication::translate("Cli", "\rEtiquetas: %1 de %2").arg(QString::number(done), QString::number(total)));
+        print_err(QCoreApplication::translate("Cli", "\rEtiquetas: %1 de %2")
+                      .arg(QString::number(done), QString::number(total)));
         if (done == total) print_err(QStringLiteral("\n"));
     }
 
@@ -94,53 +96,72 @@ std::vector<MergeEntry> csv_entries(const QString& path, Database& db, int copie
 
 int print(const QStringList& arguments, const QString& data_dir) {
     QCommandLineParser parser;
-    const QCommandLineOption products(
-        QStringLiteral("products"), QCoreApplication::translate("Cli", "«all»: todos los productos."), QStringLiteral("all"));
+    const QCommandLineOption products(QStringLiteral("products"),
+                                      QCoreApplication::translate("Cli", "«all»: todos los productos."),
+                                      QStringLiteral("all"));
     const QCommandLineOption category(QStringLiteral("category"),
                                       QCoreApplication::translate("Cli", "Los productos de esa categoría."),
                                       QStringLiteral("NOMBRE"));
-    const QCommandLineOption search(QStringLiteral("search"),
-                                    QCoreApplication::translate("Cli", "Los productos cuyo nombre o código contiene TEXTO."),
-                                    QStringLiteral("TEXTO"));
-    const QCommandLineOption pending(QStringLiteral("pending"),
-                                     QCoreApplication::translate("Cli", "Los productos pendientes de imprimir (cambiados desde su última etiqueta, o nunca impresos)."));
+    const QCommandLineOption search(
+        QStringLiteral("search"),
+        QCoreApplication::translate("Cli", "Los productos cuyo nombre o código contiene TEXTO."),
+        QStringLiteral("TEXTO"));
+    const QCommandLineOption pending(
+        QStringLiteral("pending"),
+        QCoreApplication::translate(
+            "Cli",
+            "Los productos pendientes de imprimir (cambiados desde su última etiqueta, o nunca impresos)."));
     const QCommandLineOption mark_printed(
         QStringLiteral("mark-printed"),
-        QCoreApplication::translate("Cli", "Al terminar sin error, marca como impresos los productos del trabajo."));
-    const QCommandLineOption csv(QStringLiteral("csv"),
-                                 QCoreApplication::translate("Cli", "Las filas de ese archivo CSV, sin importarlas."),
-                                 QStringLiteral("ARCHIVO"));
+        QCoreApplication::translate("Cli",
+                                    "Al terminar sin error, marca como impresos los productos del trabajo."));
+    const QCommandLineOption csv(
+        QStringLiteral("csv"),
+        QCoreApplication::translate("Cli", "Las filas de ese archivo CSV, sin importarlas."),
+        QStringLiteral("ARCHIVO"));
     const QCommandLineOption copies(QStringLiteral("copies"),
-                                    QCoreApplication::translate("Cli", "Etiquetas por producto (1)."), QStringLiteral("N"));
+                                    QCoreApplication::translate("Cli", "Etiquetas por producto (1)."),
+                                    QStringLiteral("N"));
     const QCommandLineOption stock(
         QStringLiteral("stock"),
-        QCoreApplication::translate("Cli", "Formato de hoja («orlimba list-stocks», «A4», «Carta»); sin él, rollo."),
+        QCoreApplication::translate("Cli",
+                                    "Formato de hoja («orlimba list-stocks», «A4», «Carta»); sin él, rollo."),
         QStringLiteral("NOMBRE"));
-    const QCommandLineOption start(QStringLiteral("start"),
-                                   QCoreApplication::translate("Cli", "Empieza en esa etiqueta de la primera hoja (1)."),
-                                   QStringLiteral("N"));
-    const QCommandLineOption dpi(
-        QStringLiteral("dpi"), QCoreApplication::translate("Cli", "Resolución de la impresora (300)."), QStringLiteral("N"));
+    const QCommandLineOption start(
+        QStringLiteral("start"),
+        QCoreApplication::translate("Cli", "Empieza en esa etiqueta de la primera hoja (1)."),
+        QStringLiteral("N"));
+    const QCommandLineOption dpi(QStringLiteral("dpi"),
+                                 QCoreApplication::translate("Cli", "Resolución de la impresora (300)."),
+                                 QStringLiteral("N"));
     const QCommandLineOption fit(
         QStringLiteral("fit"),
-        QCoreApplication::translate("Cli", "Etiquetas de otro tamaño: el diseño se ajusta a ellas sin deformarlo."));
-    const QCommandLineOption rotate(QStringLiteral("rotate"),
-                                    QCoreApplication::translate("Cli", "Rollo que entra de lado: la etiqueta girada 90°."));
+        QCoreApplication::translate("Cli",
+                                    "Etiquetas de otro tamaño: el diseño se ajusta a ellas sin deformarlo."));
+    const QCommandLineOption rotate(
+        QStringLiteral("rotate"),
+        QCoreApplication::translate("Cli", "Rollo que entra de lado: la etiqueta girada 90°."));
     const QCommandLineOption pdf(QStringLiteral("pdf"),
                                  QCoreApplication::translate("Cli", "Escribe el trabajo en ese archivo PDF."),
                                  QStringLiteral("ARCHIVO"));
-    const QCommandLineOption printer_name(QStringLiteral("printer"),
-                                          QCoreApplication::translate("Cli", "Envía el trabajo a esa impresora."),
-                                          QStringLiteral("NOMBRE"));
-    const QCommandLineOption zpl(QStringLiteral("zpl"),
-                                 QCoreApplication::translate("Cli", "Escribe el trabajo en ese archivo en ZPL II (impresoras Zebra y compatibles)."),
-                                 QStringLiteral("ARCHIVO"));
-    const QCommandLineOption tspl(QStringLiteral("tspl"),
-                                  QCoreApplication::translate("Cli", "Escribe el trabajo en ese archivo en TSPL (TSC, Xprinter, Munbyn, Rollo…)."),
-                                  QStringLiteral("ARCHIVO"));
+    const QCommandLineOption printer_name(
+        QStringLiteral("printer"), QCoreApplication::translate("Cli", "Envía el trabajo a esa impresora."),
+        QStringLiteral("NOMBRE"));
+    const QCommandLineOption zpl(
+        QStringLiteral("zpl"),
+        QCoreApplication::translate(
+            "Cli", "Escribe el trabajo en ese archivo en ZPL II (impresoras Zebra y compatibles)."),
+        QStringLiteral("ARCHIVO"));
+    const QCommandLineOption tspl(
+        QStringLiteral("tspl"),
+        QCoreApplication::translate(
+            "Cli", "Escribe el trabajo en ese archivo en TSPL (TSC, Xprinter, Munbyn, Rollo…)."),
+        QStringLiteral("ARCHIVO"));
     const QCommandLineOption label_printer(
         QStringLiteral("label-printer"),
-        QCoreApplication::translate("Cli", "Envía el trabajo a esa impresora de etiquetas de Orlimba, en su lenguaje; con --zpl o --tspl, sus ajustes para el archivo."),
+        QCoreApplication::translate("Cli",
+                                    "Envía el trabajo a esa impresora de etiquetas de Orlimba, en su "
+                                    "lenguaje; con --zpl o --tspl, sus ajustes para el archivo."),
         QStringLiteral("NOMBRE"));
     parser.addOptions({products, category, search, pending, csv, copies, stock, start, dpi, rotate, fit, pdf,
                        printer_name, mark_printed, zpl, tspl, label_printer});
@@ -149,41 +170,52 @@ int print(const QStringList& arguments, const QString& data_dir) {
     parser.addOption(design_id_option());
     if (!parse_command(
             parser, QStringLiteral("print"), arguments,
-            QCoreApplication::translate("Cli", "Imprime un diseño, una etiqueta por producto, en un PDF o una impresora.")))
+            QCoreApplication::translate(
+                "Cli", "Imprime un diseño, una etiqueta por producto, en un PDF o una impresora.")))
         return EXIT_DONE;
     expect_design(parser, 1);
     int sources = 0;
     for (const QCommandLineOption* option : {&products, &category, &search, &pending, &csv})
         if (parser.isSet(*option)) ++sources;
     if (sources > 1)
-        throw UsageError(
-            QCoreApplication::translate("Cli", "Elija solo una de --products, --category, --search, --pending y --csv."));
+        throw UsageError(QCoreApplication::translate(
+            "Cli", "Elija solo una de --products, --category, --search, --pending y --csv."));
     if (parser.isSet(mark_printed) && (sources == 0 || parser.isSet(csv)))
-        throw UsageError(QCoreApplication::translate("Cli", "--mark-printed es para productos guardados: indique también --products, --category, --search o --pending."));
+        throw UsageError(
+            QCoreApplication::translate("Cli",
+                                        "--mark-printed es para productos guardados: indique también "
+                                        "--products, --category, --search o --pending."));
     if (parser.isSet(products) && parser.value(products) != QLatin1String("all"))
         throw UsageError(QCoreApplication::translate("Cli", "--products solo admite «all»."));
     if (parser.isSet(zpl) && parser.isSet(tspl))
         throw UsageError(QCoreApplication::translate("Cli", "Elija solo uno de --zpl y --tspl."));
     const bool label_job = parser.isSet(zpl) || parser.isSet(tspl) || parser.isSet(label_printer);
     if (!label_job && parser.isSet(pdf) == parser.isSet(printer_name))
-        throw UsageError(QCoreApplication::translate("Cli", "Indique --pdf ARCHIVO o --printer NOMBRE (uno de los dos)."));
+        throw UsageError(
+            QCoreApplication::translate("Cli", "Indique --pdf ARCHIVO o --printer NOMBRE (uno de los dos)."));
     if (label_job && (parser.isSet(pdf) || parser.isSet(printer_name)))
-        throw UsageError(QCoreApplication::translate("Cli", "--zpl, --tspl y --label-printer no van con --pdf ni con --printer."));
+        throw UsageError(QCoreApplication::translate(
+            "Cli", "--zpl, --tspl y --label-printer no van con --pdf ni con --printer."));
     if (parser.isSet(rotate) && parser.isSet(stock))
         throw UsageError(QCoreApplication::translate("Cli", "--rotate es para rollos; no va con --stock."));
     if (parser.isSet(start) && !parser.isSet(stock))
-        throw UsageError(QCoreApplication::translate("Cli", "--start es para hojas; indique también --stock."));
+        throw UsageError(
+            QCoreApplication::translate("Cli", "--start es para hojas; indique también --stock."));
     const int per_product = int_value(parser, QStringLiteral("copies"), 1, 100000, 1);
     const int resolution = int_value(parser, QStringLiteral("dpi"), 72, 2400, label_job ? 203 : 300);
     if (label_job && parser.isSet(dpi) &&
         std::find(output::PDF_RESOLUTIONS.begin(), output::PDF_RESOLUTIONS.end(), resolution) ==
             output::PDF_RESOLUTIONS.end())
-        throw UsageError(QCoreApplication::translate("Cli", "Una impresora de etiquetas imprime a 203, 300 o 600 ppp."));
+        throw UsageError(
+            QCoreApplication::translate("Cli", "Una impresora de etiquetas imprime a 203, 300 o 600 ppp."));
     std::optional<config::LabelPrinter> chosen_printer;
     if (parser.isSet(label_printer)) {
         chosen_printer = config::label_printer(parser.value(label_printer));
         if (!chosen_printer)
-            throw Failure(QCoreApplication::translate("Cli", "No hay ninguna impresora de etiquetas llamada «%1»; se añaden en «Impresoras de etiquetas…».").arg(parser.value(label_printer)));
+            throw Failure(QCoreApplication::translate("Cli",
+                                                      "No hay ninguna impresora de etiquetas llamada «%1»; "
+                                                      "se añaden en «Impresoras de etiquetas…».")
+                              .arg(parser.value(label_printer)));
     }
     const int start_at = int_value(parser, QStringLiteral("start"), 1, 10000, 1);
 
@@ -194,10 +226,12 @@ int print(const QStringList& arguments, const QString& data_dir) {
     if (parser.isSet(stock))
         layout.sheet = sheet_for_stock(parser.value(stock), renderer->width_mm(), renderer->height_mm());
     if (parser.isSet(start) && !layout.sheet)
-        throw UsageError(QCoreApplication::translate("Cli", "--start es para hojas; «%1» es un rollo.").arg(parser.value(stock)));
+        throw UsageError(QCoreApplication::translate("Cli", "--start es para hojas; «%1» es un rollo.")
+                             .arg(parser.value(stock)));
     layout.fit = parser.isSet(fit);
     if (layout.sheet && start_at > layout.sheet->labels_per_sheet())
-        throw UsageError(QCoreApplication::translate("Cli", "--start va de 1 a %1 en ese formato.").arg(QString::number(layout.sheet->labels_per_sheet())));
+        throw UsageError(QCoreApplication::translate("Cli", "--start va de 1 a %1 en ese formato.")
+                             .arg(QString::number(layout.sheet->labels_per_sheet())));
     layout.start_at = start_at;
     layout.rotated = parser.isSet(rotate);
 
@@ -212,7 +246,8 @@ int print(const QStringList& arguments, const QString& data_dir) {
             filter.pending_only = true;
             chosen = db->product_page(filter, -1, 0);
             if (chosen.empty()) {
-                print_err(QCoreApplication::translate("Cli", "orlimba: no hay productos pendientes de imprimir.\n"));
+                print_err(QCoreApplication::translate("Cli",
+                                                      "orlimba: no hay productos pendientes de imprimir.\n"));
                 return EXIT_DONE;
             }
         } else {
@@ -238,9 +273,11 @@ int print(const QStringList& arguments, const QString& data_dir) {
             if (parser.isSet(csv))
                 report_rejected(rejected.line, rejected.reason);
             else
-                print_err(QCoreApplication::translate("Cli", "orlimba: se omite el código %1: %2\n").arg(rejected.code, rejected.reason));
+                print_err(QCoreApplication::translate("Cli", "orlimba: se omite el código %1: %2\n")
+                              .arg(rejected.code, rejected.reason));
         }
-        if (entries.empty()) throw Failure(QCoreApplication::translate("Cli", "Ningún producto que imprimir."));
+        if (entries.empty())
+            throw Failure(QCoreApplication::translate("Cli", "Ningún producto que imprimir."));
         const QString missing_quantity = missing_quantity_notice(*renderer, entries);
         if (!missing_quantity.isEmpty()) print_err(QStringLiteral("orlimba: ") + missing_quantity + QLatin1Char('\n'));
     }
@@ -309,7 +346,11 @@ int print(const QStringList& arguments, const QString& data_dir) {
                 try {
                     db->mark_printed(printed, started);
                 } catch (const DatabaseError& error) {
-                    throw Failure(QCoreApplication::translate("Cli", "Las etiquetas se imprimieron, pero no se pudieron marcar como impresas: %1").arg(QString::fromUtf8(error.what())));
+                    throw Failure(
+                        QCoreApplication::translate(
+                            "Cli",
+                            "Las etiquetas se imprimieron, pero no se pudieron marcar como impresas: %1")
+                            .arg(QString::fromUtf8(error.what())));
                 }
             }
             break;

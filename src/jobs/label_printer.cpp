@@ -1,6 +1,5 @@
 #include "jobs/label_printer.h"
 
-#include <QCoreApplication>
 #include <cups/cups.h>
 #include <fcntl.h>
 #include <netdb.h>
@@ -8,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -32,7 +32,9 @@ QString system_reason(int error) {
 // timeout, or `sentence` (%1 the address, %2 the reason) with the system's reason.
 QString transfer_failure(const QString& address, int error, const QString& sentence) {
     if (error == ETIMEDOUT)
-        return QCoreApplication::translate("LabelPrinter", "La impresora %1 dejó de recibir datos durante 5 segundos.").arg(address);
+        return QCoreApplication::translate("LabelPrinter",
+                                           "La impresora %1 dejó de recibir datos durante 5 segundos.")
+            .arg(address);
     return sentence.arg(address, system_reason(error));
 }
 
@@ -135,13 +137,17 @@ private:
 class NetworkConnection : public DescriptorConnection {
 public:
     explicit NetworkConnection(const QString& address)
-        : DescriptorConnection(address, true, QCoreApplication::translate("LabelPrinter", "La impresora %1 cortó la conexión: %2")) {}
+        : DescriptorConnection(
+              address, true,
+              QCoreApplication::translate("LabelPrinter", "La impresora %1 cortó la conexión: %2")) {}
 
     bool open() override {
         QString host;
         int port = 0;
         if (!split_address(_address, &host, &port)) {
-            _error = QCoreApplication::translate("LabelPrinter", "«%1» no es una dirección de red (anfitrión:puerto).").arg(_address);
+            _error = QCoreApplication::translate("LabelPrinter",
+                                                 "«%1» no es una dirección de red (anfitrión:puerto).")
+                         .arg(_address);
             return false;
         }
         addrinfo hints{};
@@ -150,7 +156,8 @@ public:
         addrinfo* found = nullptr;
         if (::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &found) != 0 ||
             !found) {
-            _error = QCoreApplication::translate("LabelPrinter", "No se encuentra la impresora %1.").arg(_address);
+            _error =
+                QCoreApplication::translate("LabelPrinter", "No se encuentra la impresora %1.").arg(_address);
             return false;
         }
         int error = 0;
@@ -168,11 +175,16 @@ public:
         ::freeaddrinfo(found);
         if (_fd >= 0) return true;
         if (error == ETIMEDOUT)
-            _error = QCoreApplication::translate("LabelPrinter", "La impresora %1 no respondió en 5 segundos.").arg(_address);
+            _error =
+                QCoreApplication::translate("LabelPrinter", "La impresora %1 no respondió en 5 segundos.")
+                    .arg(_address);
         else if (error == ECONNREFUSED)
-            _error = QCoreApplication::translate("LabelPrinter", "La impresora %1 rechazó la conexión.").arg(_address);
+            _error = QCoreApplication::translate("LabelPrinter", "La impresora %1 rechazó la conexión.")
+                         .arg(_address);
         else
-            _error = QCoreApplication::translate("LabelPrinter", "No se pudo conectar con la impresora %1: %2").arg(_address, system_reason(error));
+            _error =
+                QCoreApplication::translate("LabelPrinter", "No se pudo conectar con la impresora %1: %2")
+                    .arg(_address, system_reason(error));
         return false;
     }
 
@@ -200,13 +212,16 @@ private:
 class DeviceConnection : public DescriptorConnection {
 public:
     explicit DeviceConnection(const QString& path)
-        : DescriptorConnection(path, false, QCoreApplication::translate("LabelPrinter", "No se pudo escribir en la impresora %1: %2")) {}
+        : DescriptorConnection(
+              path, false,
+              QCoreApplication::translate("LabelPrinter", "No se pudo escribir en la impresora %1: %2")) {}
 
     bool open() override {
         // Never created: a device file that is not there is a printer that is not plugged in.
         _fd = ::open(_address.toLocal8Bit().constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (_fd >= 0) return true;
-        _error = QCoreApplication::translate("LabelPrinter", "No se pudo abrir la impresora %1: %2").arg(_address, system_reason(errno));
+        _error = QCoreApplication::translate("LabelPrinter", "No se pudo abrir la impresora %1: %2")
+                     .arg(_address, system_reason(errno));
         return false;
     }
 
@@ -227,7 +242,9 @@ public:
     bool open() override {
         cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, _name.constData(), nullptr);
         if (!dest) {
-            _error = QCoreApplication::translate("LabelPrinter", "No hay ninguna cola de impresión llamada «%1»: %2").arg(_queue, QString::fromUtf8(cupsLastErrorString()));
+            _error = QCoreApplication::translate("LabelPrinter",
+                                                 "No hay ninguna cola de impresión llamada «%1»: %2")
+                         .arg(_queue, QString::fromUtf8(cupsLastErrorString()));
             return false;
         }
         cupsFreeDests(1, dest);
@@ -265,7 +282,9 @@ public:
 
 private:
     QString refused() const {
-        return QCoreApplication::translate("LabelPrinter", "La cola de impresión «%1» no aceptó el trabajo: %2").arg(_queue, QString::fromUtf8(cupsLastErrorString()));
+        return QCoreApplication::translate("LabelPrinter",
+                                           "La cola de impresión «%1» no aceptó el trabajo: %2")
+            .arg(_queue, QString::fromUtf8(cupsLastErrorString()));
     }
 
     QString _queue;
@@ -300,7 +319,8 @@ public:
 
 private:
     QString failed() const {
-        return QCoreApplication::translate("LabelPrinter", "No se pudo escribir el archivo %1.").arg(_file.fileName());
+        return QCoreApplication::translate("LabelPrinter", "No se pudo escribir el archivo %1.")
+            .arg(_file.fileName());
     }
     QFile _file;
 };
@@ -343,14 +363,18 @@ QString address_text(const config::LabelPrinter& printer) {
 }
 
 QString settings_problem(const config::LabelPrinter& printer) {
-    if (printer.name.trimmed().isEmpty()) return QCoreApplication::translate("LabelPrinter", "La impresora necesita un nombre.");
+    if (printer.name.trimmed().isEmpty())
+        return QCoreApplication::translate("LabelPrinter", "La impresora necesita un nombre.");
     if (printer.address.trimmed().isEmpty())
-        return QCoreApplication::translate("LabelPrinter", "Indique dónde está la impresora «%1».").arg(printer.name);
+        return QCoreApplication::translate("LabelPrinter", "Indique dónde está la impresora «%1».")
+            .arg(printer.name);
     if (printer.connection == Connection_::Network) {
         QString host;
         int port = 0;
         if (!split_address(printer.address, &host, &port))
-            return QCoreApplication::translate("LabelPrinter", "«%1» no es una dirección de red (anfitrión:puerto).").arg(printer.address.trimmed());
+            return QCoreApplication::translate("LabelPrinter",
+                                               "«%1» no es una dirección de red (anfitrión:puerto).")
+                .arg(printer.address.trimmed());
     }
     return QString();
 }

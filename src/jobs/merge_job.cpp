@@ -118,7 +118,9 @@ QString MergeRenderer::reject_reason(const Product& product, const merge::LabelF
         if (missing.isEmpty() && takes_element_string(symbology) && !merge::is_bound_code(slot.code))
             missing = merge::missing_field(slot.code, fields);
         if (!missing.isEmpty())
-            return QCoreApplication::translate("MergeJob", "El código de barras usa el campo %1, que no tiene valor.").arg(missing);
+            return QCoreApplication::translate("MergeJob",
+                                               "El código de barras usa el campo %1, que no tiene valor.")
+                .arg(missing);
         try {
             normalize(code, symbology);
         } catch (const BarcodeError& error) {
@@ -161,9 +163,11 @@ QString missing_quantity_notice(const MergeRenderer& renderer, const std::vector
             ++more;
     }
     if (names.isEmpty()) return QString();
-    QString notice = QCoreApplication::translate("MergeJob", "Sin cantidad neta: %1").arg(names.join(QStringLiteral(", ")));
+    QString notice = QCoreApplication::translate("MergeJob", "Sin cantidad neta: %1")
+                         .arg(names.join(QStringLiteral(", ")));
     if (more > 0)
-        notice += QLatin1Char(' ') + QCoreApplication::translate("MergeJob", "… y %1 más.").arg(QString::number(more));
+        notice += QLatin1Char(' ') +
+                  QCoreApplication::translate("MergeJob", "… y %1 más.").arg(QString::number(more));
     return notice;
 }
 

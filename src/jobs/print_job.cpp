@@ -76,7 +76,9 @@ QString file_job_message(output::JobResult status, const QString& path) {
         case output::JobResult::Done:
             return QCoreApplication::translate("PrintJob", "Exportado: %1").arg(path);
         case output::JobResult::Refused:
-            return QCoreApplication::translate("PrintJob", "No se escribe %1: es un archivo que este trabajo lee.").arg(path);
+            return QCoreApplication::translate("PrintJob",
+                                               "No se escribe %1: es un archivo que este trabajo lee.")
+                .arg(path);
         case output::JobResult::Cancelled:
             return QString();
         case output::JobResult::NotStarted:
@@ -92,14 +94,18 @@ const QString OUTPUT_FOLDER_SETTING = QStringLiteral("last_export_dir");
 // prints rolls, and its roll's labels must be the design's size as fed.
 QString label_job_problem(const PrintJob& job, const config::LabelPrinter& printer, bool check_size) {
     if (job.layout.sheet)
-        return QCoreApplication::translate("PrintJob", "Una impresora de etiquetas imprime en rollo; elija el rollo en vez de una hoja.");
+        return QCoreApplication::translate(
+            "PrintJob", "Una impresora de etiquetas imprime en rollo; elija el rollo en vez de una hoja.");
     const bool rotated = job.layout.rotated || printer.rotated;
     const double fed_w = rotated ? job.label_h_mm : job.label_w_mm;
     const double fed_h = rotated ? job.label_w_mm : job.label_h_mm;
     constexpr double TOLERANCE_MM = 0.5;
     if (check_size && (std::abs(fed_w - printer.label_w_mm) > TOLERANCE_MM ||
                        std::abs(fed_h - printer.label_h_mm) > TOLERANCE_MM))
-        return QCoreApplication::translate("PrintJob", "El diseño mide %1 × %2 mm y las etiquetas de «%3» %4 × %5 mm.").arg(length(fed_w), length(fed_h), printer.name, length(printer.label_w_mm), length(printer.label_h_mm));
+        return QCoreApplication::translate("PrintJob",
+                                           "El diseño mide %1 × %2 mm y las etiquetas de «%3» %4 × %5 mm.")
+            .arg(length(fed_w), length(fed_h), printer.name, length(printer.label_w_mm),
+                 length(printer.label_h_mm));
     return QString();
 }
 
@@ -212,8 +218,8 @@ PrintResult run_label_job(const PrintJob& job, const PrintTarget& target, PrintR
         case output::JobResult::Failed:
             // Cut halfway: how far it got, so the rest can be printed again.
             result.message = connection->error() + QLatin1Char(' ') +
-                             QCoreApplication::translate("PrintJob", "Se enviaron %n etiquetas de %1.", nullptr,
-                                                         int(result.labels_sent))
+                             QCoreApplication::translate("PrintJob", "Se enviaron %n etiquetas de %1.",
+                                                         nullptr, int(result.labels_sent))
                                  .arg(total);
             break;
         case output::JobResult::Cancelled:
@@ -290,23 +296,33 @@ QString fit_notice(const PrintJob& job) {
     const PrintLayout& layout = job.layout;
     if (!layout.sheet || !layout.fit || !stock_differs(*layout.sheet, job.label_w_mm, job.label_h_mm))
         return QString();
-    return QCoreApplication::translate("PrintJob", "El diseño de %1 × %2 mm se ajusta a las etiquetas de «%3», %4 × %5 mm, sin deformarlo.").arg(length(job.label_w_mm), length(job.label_h_mm), display_name(*layout.sheet), length(layout.sheet->width_mm), length(layout.sheet->height_mm));
+    return QCoreApplication::translate(
+               "PrintJob",
+               "El diseño de %1 × %2 mm se ajusta a las etiquetas de «%3», %4 × %5 mm, sin deformarlo.")
+        .arg(length(job.label_w_mm), length(job.label_h_mm), display_name(*layout.sheet),
+             length(layout.sheet->width_mm), length(layout.sheet->height_mm));
 }
 
 QString job_problem(const PrintJob& job) {
     const qint64 labels = job.labels ? job.labels->count() : 0;
     if (labels > MAX_JOB_LABELS)
-        return QCoreApplication::translate("PrintJob", "El trabajo tiene %1 etiquetas; el máximo es %2.").arg(QString::number(labels), QString::number(MAX_JOB_LABELS));
+        return QCoreApplication::translate("PrintJob", "El trabajo tiene %1 etiquetas; el máximo es %2.")
+            .arg(QString::number(labels), QString::number(MAX_JOB_LABELS));
     const PrintLayout& layout = job.layout;
     if (!layout.sheet) {
         if (layout.start_at != 1)
-            return QCoreApplication::translate("PrintJob", "Empezar en otra etiqueta es para hojas; un rollo empieza en la primera.");
+            return QCoreApplication::translate(
+                "PrintJob", "Empezar en otra etiqueta es para hojas; un rollo empieza en la primera.");
         return QString();
     }
     if (layout.start_at < 1 || layout.start_at > layout.sheet->labels_per_sheet())
-        return QCoreApplication::translate("PrintJob", "La primera etiqueta va de 1 a %1 en ese formato.").arg(QString::number(layout.sheet->labels_per_sheet()));
+        return QCoreApplication::translate("PrintJob", "La primera etiqueta va de 1 a %1 en ese formato.")
+            .arg(QString::number(layout.sheet->labels_per_sheet()));
     if (!layout.fit && stock_differs(*layout.sheet, job.label_w_mm, job.label_h_mm))
-        return QCoreApplication::translate("PrintJob", "El diseño mide %1 × %2 mm y las etiquetas de «%3» %4 × %5 mm.").arg(length(job.label_w_mm), length(job.label_h_mm), display_name(*layout.sheet), length(layout.sheet->width_mm), length(layout.sheet->height_mm));
+        return QCoreApplication::translate("PrintJob",
+                                           "El diseño mide %1 × %2 mm y las etiquetas de «%3» %4 × %5 mm.")
+            .arg(length(job.label_w_mm), length(job.label_h_mm), display_name(*layout.sheet),
+                 length(layout.sheet->width_mm), length(layout.sheet->height_mm));
     return QString();
 }
 
@@ -321,7 +337,8 @@ PrintResult run_print_job(const PrintJob& job, const PrintTarget& target) {
     PrintResult result;
     result.fitted = job.layout.sheet && job.layout.fit &&
                     stock_differs(*job.layout.sheet, job.label_w_mm, job.label_h_mm);
-    const QString problem = job.labels ? job_problem(job) : QCoreApplication::translate("PrintJob", "Nada que imprimir.");
+    const QString problem =
+        job.labels ? job_problem(job) : QCoreApplication::translate("PrintJob", "Nada que imprimir.");
     if (!problem.isEmpty()) {
         result.status = output::JobResult::Refused;
         result.message = problem;
@@ -370,7 +387,8 @@ PrintResult run_print_job(const PrintJob& job, const PrintTarget& target) {
         const QPrinterInfo info = QPrinterInfo::printerInfo(target.printer_name);
         if (info.isNull()) {
             result.status = output::JobResult::NotStarted;
-            result.message = QCoreApplication::translate("PrintJob", "No hay ninguna impresora llamada «%1».").arg(target.printer_name);
+            result.message = QCoreApplication::translate("PrintJob", "No hay ninguna impresora llamada «%1».")
+                                 .arg(target.printer_name);
             return result;
         }
         printer.setPrinterName(info.printerName());

@@ -122,9 +122,9 @@ QVariant ProductTableModel::data(const QModelIndex& index, int role) const {
 QVariant ProductTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return QVariant();
     if (orientation == Qt::Vertical) return section + 1;
-    static const char* const titles[COLUMNS] = {
-        QT_TR_NOOP("Nombre"), QT_TR_NOOP("Código"),    QT_TR_NOOP("Tipo"),
-        QT_TR_NOOP("Precio"), QT_TR_NOOP("Categoría"), QT_TR_NOOP("Notas")};
+    static const char* const titles[COLUMNS] = {QT_TR_NOOP("Nombre"),    QT_TR_NOOP("Código"),
+                                                QT_TR_NOOP("Tipo"),      QT_TR_NOOP("Precio"),
+                                                QT_TR_NOOP("Categoría"), QT_TR_NOOP("Notas")};
     if (section < 0 || section >= COLUMNS) return QVariant();
     return tr(titles[section]);
 }

@@ -52,7 +52,9 @@ merge::LabelFields weighing_fields(const Product& product, const ShopFormats& fo
                                    double kg, const catalog::WeighedScheme& scheme, bool with_code) {
     const std::optional<double> per_kg = price_per_kg(product);
     if (!per_kg)
-        throw catalog::WeighedError(QCoreApplication::translate("TagPrint", "«%1» no se vende al peso: su unidad ha de ser kg o g.").arg(product.name));
+        throw catalog::WeighedError(
+            QCoreApplication::translate("TagPrint", "«%1» no se vende al peso: su unidad ha de ser kg o g.")
+                .arg(product.name));
     merge::LabelFields fields = shop_fields(product, formats, today);
     const merge::PriceFormatter price = catalog::price_formatter(formats.price);
     // Cents as the till rounds them: halves up.

@@ -1,7 +1,7 @@
 #include "model/picture.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <algorithm>

@@ -250,9 +250,9 @@ std::optional<ElementRecord> record_from_json(const nlohmann::ordered_json& obje
         } else {
             const double aspect = image_aspect(r.data, r.fmt == QLatin1String("svg"));
             if (aspect == 0)
-                throw DocumentError(
-                    QCoreApplication::translate("Records", "La imagen no tiene un tamaño válido: su ancho es 0.")
-                        .toStdString());
+                throw DocumentError(QCoreApplication::translate(
+                                        "Records", "La imagen no tiene un tamaño válido: su ancho es 0.")
+                                        .toStdString());
             r.w = 25.0;
             r.h = 25.0 / aspect;
         }

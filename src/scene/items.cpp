@@ -1,8 +1,8 @@
 #include "scene/items.h"
 
-#include <QCoreApplication>
 #include <QBrush>
 #include <QCache>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QCursor>
 #include <QFile>
@@ -719,8 +719,9 @@ ImageItem::ImageItem(const QByteArray& raw, const QString& fmt, std::optional<do
     if (!w || !h) {
         const double aspect = natural_aspect();
         if (aspect == 0)
-            throw ImageError(QCoreApplication::translate("Items", "La imagen no tiene un tamaño válido: su ancho es 0.")
-                                 .toStdString());
+            throw ImageError(
+                QCoreApplication::translate("Items", "La imagen no tiene un tamaño válido: su ancho es 0.")
+                    .toStdString());
         w = 25.0;
         h = 25.0 / aspect;
     }
@@ -732,15 +733,17 @@ ImageItem::~ImageItem() = default;
 std::unique_ptr<ImageItem> ImageItem::from_file(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ImageError(QCoreApplication::translate("Items", "No se pudo leer el archivo %1.").arg(path)
-                             .toStdString());
+        throw ImageError(
+            QCoreApplication::translate("Items", "No se pudo leer el archivo %1.").arg(path).toStdString());
     const QByteArray raw = file.readAll();
     const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
     auto item = std::make_unique<ImageItem>(raw, svg ? QStringLiteral("svg") : QStringLiteral("raster"));
     // An element without a picture would print blank: refuse it with the reason.
     if (svg && !item->_svg->isValid())
-        throw ImageError(QCoreApplication::translate("Items", "El archivo %1 no es un SVG que se pueda dibujar.").arg(path)
-                             .toStdString());
+        throw ImageError(
+            QCoreApplication::translate("Items", "El archivo %1 no es un SVG que se pueda dibujar.")
+                .arg(path)
+                .toStdString());
     if (!svg && item->_pixmap.isNull()) throw ImageError(item->_read_error.toStdString());
     return item;
 }

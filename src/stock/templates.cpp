@@ -62,7 +62,8 @@ Template matching_parts(Template sheet, const char* parts) {
 
 QString display_name(const Template& stock) {
     // Only the built-in names have translations; a name read from a file gives itself back.
-    return stock.brand.isEmpty() ? QCoreApplication::translate("Stock", stock.name.toUtf8().constData()) : stock.name;
+    return stock.brand.isEmpty() ? QCoreApplication::translate("Stock", stock.name.toUtf8().constData())
+                                 : stock.name;
 }
 
 const std::vector<Template> BUILTIN_TEMPLATES = {
@@ -76,12 +77,14 @@ const std::vector<Template> BUILTIN_TEMPLATES = {
     {QStringLiteral("DYMO 99010 (89×28 mm)"), 89, 28, QStringLiteral("dymo")},
     {QStringLiteral("DYMO 99012 (89×36 mm)"), 89, 36, QStringLiteral("dymo")},
     // The common 30-up address sheet: 3/16 in side margins, 1/2 in top margin.
-    matching_parts(builtin_sheet(QT_TRANSLATE_NOOP("Stock", "Hoja carta — 30 etiquetas (66.7×25.4)"), 66.7, 25.4, 3, 10, 4.0, "LETTER",
-                                 4.76, 12.7, 69.85, 25.4),
+    matching_parts(builtin_sheet(QT_TRANSLATE_NOOP("Stock", "Hoja carta — 30 etiquetas (66.7×25.4)"), 66.7,
+                                 25.4, 3, 10, 4.0, "LETTER", 4.76, 12.7, 69.85, 25.4),
                    "5160, 8160"),
-    builtin_sheet(QT_TRANSLATE_NOOP("Stock", "Hoja carta — 24 etiquetas (66.7×33.9)"), 66.7, 33.9, 3, 8, 4.0, "LETTER", 4.76, 4.1, 69.85,
-                  33.9),
-    builtin_sheet(QT_TRANSLATE_NOOP("Stock", "Hoja A4 — 24 etiquetas (70×37)"), 70, 37, 3, 8, 3.0, "A4", 0, 0.5, 70, 37),
+    builtin_sheet(QT_TRANSLATE_NOOP("Stock", "Hoja carta — 24 etiquetas (66.7×33.9)"), 66.7, 33.9, 3, 8, 4.0,
+                  "LETTER", 4.76, 4.1, 69.85, 33.9),
+    builtin_sheet(QT_TRANSLATE_NOOP("Stock", "Hoja A4 — 24 etiquetas (70×37)"), 70, 37, 3, 8, 3.0, "A4", 0,
+                  0.5, 70, 37),
     // Tiles the whole page: no margins, no gaps.
-    builtin_sheet(QT_TRANSLATE_NOOP("Stock", "Hoja A4 — 40 etiquetas (52.5×29.7)"), 52.5, 29.7, 4, 10, 3.0, "A4", 0, 0, 52.5, 29.7),
+    builtin_sheet(QT_TRANSLATE_NOOP("Stock", "Hoja A4 — 40 etiquetas (52.5×29.7)"), 52.5, 29.7, 4, 10, 3.0,
+                  "A4", 0, 0, 52.5, 29.7),
 };

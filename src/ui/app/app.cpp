@@ -49,7 +49,8 @@ void OrlimbaApp::show_products() {
         }
     } catch (const DatabaseError& error) {
         dialogs().warning(library.get(), QCoreApplication::translate("App", "Productos"),
-                          QCoreApplication::translate("App", "No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())));
+                          QCoreApplication::translate("App", "No se pudo leer el catálogo: %1")
+                              .arg(QString::fromUtf8(error.what())));
         if (!_products) return;
     }
     _products->show();

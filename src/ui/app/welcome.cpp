@@ -24,13 +24,13 @@ WelcomeDialog::WelcomeDialog(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
 
-    auto* heading =
-        new QLabel(tr("¿Dónde quieres guardar tus códigos de barras?"), this);
+    auto* heading = new QLabel(tr("¿Dónde quieres guardar tus códigos de barras?"), this);
     heading->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold;"));
     layout->addWidget(heading);
 
     auto* paragraph = new QLabel(
-        tr("Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de recordar y respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio)."),
+        tr("Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de recordar y "
+           "respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio)."),
         this);
     paragraph->setWordWrap(true);
     paragraph->setStyleSheet(QStringLiteral("color: #555;"));
@@ -78,8 +78,8 @@ QString system_reason(const QString& path) {
 }  // namespace
 
 void WelcomeDialog::_browse() {
-    const QString folder = dialogs().existing_directory(
-        this, tr("Elegir carpeta para los códigos"), path_edit->text());
+    const QString folder =
+        dialogs().existing_directory(this, tr("Elegir carpeta para los códigos"), path_edit->text());
     if (folder.isEmpty()) return;
     // The subfolder is added whatever the chosen folder is called, so the
     // program's files never spread over a folder the user already uses.
@@ -100,7 +100,8 @@ void WelcomeDialog::_accept() {
         try {
             Database probe(store);
         } catch (const DatabaseError& error) {
-            reason = tr("No se pudo crear el almacén de etiquetas %1: %2").arg(store, QString::fromUtf8(error.what()));
+            reason = tr("No se pudo crear el almacén de etiquetas %1: %2")
+                         .arg(store, QString::fromUtf8(error.what()));
         }
     }
     if (reason.isEmpty()) {

@@ -1,8 +1,8 @@
 #include "ui/common/label_printers.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -57,9 +57,7 @@ LabelPrintersDialog::LabelPrintersDialog(QWidget* parent, Database* store)
     language_combo->addItem(tr("ZPL II (Zebra y compatibles)"), int(Printer::Language::Zpl));
     language_combo->addItem(tr("TSPL (TSC, Xprinter, Munbyn, Rollo…)"), int(Printer::Language::Tspl));
     dpi_combo = new QComboBox(this);
-    for (int dpi : output::PDF_RESOLUTIONS)
-        dpi_combo->addItem(tr("%1 ppp").arg(QString::number(dpi)),
-                           dpi);
+    for (int dpi : output::PDF_RESOLUTIONS) dpi_combo->addItem(tr("%1 ppp").arg(QString::number(dpi)), dpi);
     width_spin = new QDoubleSpinBox(this);
     height_spin = new QDoubleSpinBox(this);
     for (QDoubleSpinBox* spin : {width_spin, height_spin}) {
@@ -223,7 +221,9 @@ void LabelPrintersDialog::_connection_changed() {
     switch (connection) {
         case Printer::Connection::Network:
             address_edit->setPlaceholderText(QStringLiteral("192.168.1.50:9100"));
-            address_hint->setText(tr("La dirección de la impresora en la red y su puerto, casi siempre 9100 (la hoja de configuración de la impresora la muestra)."));
+            address_hint->setText(
+                tr("La dirección de la impresora en la red y su puerto, casi siempre 9100 (la hoja de "
+                   "configuración de la impresora la muestra)."));
             break;
         case Printer::Connection::Queue: {
             address_edit->setPlaceholderText(tr("nombre de la cola"));
@@ -235,7 +235,9 @@ void LabelPrintersDialog::_connection_changed() {
         }
         case Printer::Connection::Device:
             address_edit->setPlaceholderText(QStringLiteral("/dev/usb/lp0"));
-            address_hint->setText(tr("El archivo de la impresora conectada por USB, como /dev/usb/lp0; su usuario necesita permiso para escribir en él."));
+            address_hint->setText(
+                tr("El archivo de la impresora conectada por USB, como /dev/usb/lp0; su usuario necesita "
+                   "permiso para escribir en él."));
             break;
     }
 }
@@ -295,8 +297,9 @@ void LabelPrintersDialog::_save() {
     try {
         config::save_label_printers(_printers);
     } catch (const config::ConfigError& error) {
-        dialogs().warning(this, title_text(),
-                          tr("No se pudieron guardar las impresoras: %1").arg(QString::fromUtf8(error.what())));
+        dialogs().warning(
+            this, title_text(),
+            tr("No se pudieron guardar las impresoras: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     accept();

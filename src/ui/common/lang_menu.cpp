@@ -74,7 +74,8 @@ void _change(QMainWindow* window, const QString& code, const std::function<bool(
     // Asked in the language being left, like the rest of this run's window
     // and the box's own buttons (Qt's translations of the active language):
     // the one who chose it reads this language now.
-    const QString text = QCoreApplication::translate("LangMenu", "¿Cambiar el idioma ahora? La app se reiniciará.");
+    const QString text =
+        QCoreApplication::translate("LangMenu", "¿Cambiar el idioma ahora? La app se reiniciará.");
     const auto answer = dialogs().question(window, QStringLiteral("Orlimba"), text,
                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes) return;
@@ -106,9 +107,10 @@ QMenu* add_language_menu(QMainWindow* window, std::function<bool()> before_resta
                     _change(window, code, before_restart);
                 } catch (const config::ConfigError& error) {
                     // The change is abandoned; the program goes on in its current language.
-                    dialogs().warning(window, QCoreApplication::translate("LangMenu", "Idioma"),
-                                      QCoreApplication::translate("LangMenu", "No se pudo cambiar el idioma.") +
-                                          QLatin1Char('\n') + QString::fromUtf8(error.what()));
+                    dialogs().warning(
+                        window, QCoreApplication::translate("LangMenu", "Idioma"),
+                        QCoreApplication::translate("LangMenu", "No se pudo cambiar el idioma.") +
+                            QLatin1Char('\n') + QString::fromUtf8(error.what()));
                 }
             });
         });

@@ -1,8 +1,8 @@
 #include "ui/common/stock_chooser.h"
 
-#include <QCoreApplication>
 #include <QAbstractTableModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -79,7 +79,8 @@ public:
             page = QCoreApplication::translate("StockChooser", "Carta");
         else if (page.isEmpty())
             page = stock::size_text(s.page_width_mm, s.page_height_mm);
-        return QCoreApplication::translate("StockChooser", "Hoja %1, %n etiquetas", nullptr, s.labels_per_sheet())
+        return QCoreApplication::translate("StockChooser", "Hoja %1, %n etiquetas", nullptr,
+                                           s.labels_per_sheet())
             .arg(page);
     }
 
@@ -115,8 +116,7 @@ StockChooser::StockChooser(QWidget* parent, const std::vector<Template>& stocks)
 
     auto* filters = new QHBoxLayout;
     search_edit = new QLineEdit(this);
-    search_edit->setPlaceholderText(
-        tr("Buscar marca, referencia, descripción o tamaño…"));
+    search_edit->setPlaceholderText(tr("Buscar marca, referencia, descripción o tamaño…"));
     search_edit->setClearButtonEnabled(true);
     kind_combo = new QComboBox(this);
     kind_combo->addItem(tr("Hojas y rollos"), int(stock::KindFilter::Any));
@@ -204,9 +204,9 @@ void StockChooser::_refilter() {
     _filter->set_visible(std::move(visible));
     if (!view->currentIndex().isValid() && _filter->rowCount() > 0)
         view->setCurrentIndex(_filter->index(0, 0));
-    count_label->setText(QCoreApplication::translate("StockChooser", "%1 de %n plantillas", nullptr,
-                                                     int(_stocks.size()))
-                             .arg(_filter->rowCount()));
+    count_label->setText(
+        QCoreApplication::translate("StockChooser", "%1 de %n plantillas", nullptr, int(_stocks.size()))
+            .arg(_filter->rowCount()));
     _update_buttons();
 }
 

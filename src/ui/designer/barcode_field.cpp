@@ -1,7 +1,7 @@
 #include "ui/designer/barcode_field.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +37,10 @@ QString scan_warning(const VectorSymbol& symbol, double width_mm, double height_
     const double dots_per_mm = dpi / 25.4;
     const double module = std::ceil(minimum * dots_per_mm - 1e-9) / dots_per_mm;
     const double enough = std::ceil(module * symbol.width * 10.0 - 1e-9) / 10.0;
-    return QCoreApplication::translate("BarcodeField", "Las barras son demasiado finas para leerse con seguridad: haz el código de al menos %1 mm de ancho.").arg(QLocale(i18n::get_language()).toString(enough, 'f', 1));
+    return QCoreApplication::translate("BarcodeField",
+                                       "Las barras son demasiado finas para leerse con seguridad: haz el "
+                                       "código de al menos %1 mm de ancho.")
+        .arg(QLocale(i18n::get_language()).toString(enough, 'f', 1));
 }
 
 }  // namespace
@@ -48,7 +51,8 @@ BarcodeField::BarcodeField(Database& db, LabelDocument& document, QWidget* paren
     : QGroupBox(tr("Código de barras"), parent), _db(db), _document(document) {
     auto* form = new QFormLayout(this);
     _symbology_combo = new QComboBox(this);
-    for (const auto& entry : SYMBOLOGIES) _symbology_combo->addItem(symbology_label(entry.first), entry.first);
+    for (const auto& entry : SYMBOLOGIES)
+        _symbology_combo->addItem(symbology_label(entry.first), entry.first);
     _symbology_combo->setCurrentIndex(0);
     _code_edit = new QLineEdit(SAMPLE_CODE, this);
     _autogenerate_btn = new QPushButton(tr("Autogenerar"), this);
@@ -142,8 +146,8 @@ void BarcodeField::_show_validation() {
     const bool bound = merge::is_bound_code(text);
     _code_error->setStyleSheet(bound ? QStringLiteral("color:#2c6e49;") : QStringLiteral("color:#c0392b;"));
     if (bound) {
-        _code_error->setText(
-            tr("Cada etiqueta usa el código y el tipo de su producto al imprimir desde el catálogo o un CSV."));
+        _code_error->setText(tr(
+            "Cada etiqueta usa el código y el tipo de su producto al imprimir desde el catálogo o un CSV."));
         _scan_warning_shown = false;
         _dpi_note->hide();
         return;
@@ -156,9 +160,10 @@ void BarcodeField::_show_validation() {
         for (const QString& name : fields) markers << QLatin1Char('{') + name.trimmed() + QLatin1Char('}');
         markers.removeDuplicates();
         _code_error->setStyleSheet(QStringLiteral("color:#2c6e49;"));
-        _code_error->setText(tr("Cada etiqueta completa %1 con los datos de su producto al imprimir desde el catálogo o "
-                                "un CSV.")
-                                 .arg(markers.join(QStringLiteral(", "))));
+        _code_error->setText(
+            tr("Cada etiqueta completa %1 con los datos de su producto al imprimir desde el catálogo o "
+               "un CSV.")
+                .arg(markers.join(QStringLiteral(", "))));
         _scan_warning_shown = false;
         return;
     }
@@ -172,7 +177,8 @@ void BarcodeField::_show_validation() {
     }
     // A valid code can still exceed what the symbol holds; say so instead of
     // leaving the grey placeholder unexplained.
-    if (valid && barcode && barcode->is_placeholder()) _code_error->setText(tr("El código es demasiado largo para este tipo de código de barras."));
+    if (valid && barcode && barcode->is_placeholder())
+        _code_error->setText(tr("El código es demasiado largo para este tipo de código de barras."));
     _scan_warning_shown = false;
     _dpi_note->hide();
     if (valid) update_scan_warning();

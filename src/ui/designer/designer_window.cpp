@@ -269,8 +269,7 @@ void DesignerWindow::_build_toolbar() {
     _toolbar->addSeparator();
     _print_action = add(tr("Imprimir…"), [](DesignerWindow* w) { w->_output->print(); });
     _print_action->setShortcut(QKeySequence::Print);
-    _print_batch_action =
-        add(tr("Imprimir varias…"), [](DesignerWindow* w) { w->_output->print_batch(); });
+    _print_batch_action = add(tr("Imprimir varias…"), [](DesignerWindow* w) { w->_output->print_batch(); });
     _export_action = add(tr("Exportar PNG…"), [](DesignerWindow* w) { w->_output->export_png(); });
     _export_pdf_action = add(tr("Exportar PDF…"), [](DesignerWindow* w) { w->_output->export_pdf(); });
     _zoom_in_action->setShortcut(QKeySequence::ZoomIn);
@@ -335,9 +334,8 @@ void DesignerWindow::_build_actions() {
         add(this, QString(), {QKeySequence::SelectAll}, window, [](DesignerWindow* w) { w->_select_all(); });
     _front_action = add(this, tr("Traer al frente"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
                         window, [](DesignerWindow* w) { w->_restack(true); });
-    _back_stack_action =
-        add(this, tr("Enviar al fondo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)}, window,
-            [](DesignerWindow* w) { w->_restack(false); });
+    _back_stack_action = add(this, tr("Enviar al fondo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)},
+                             window, [](DesignerWindow* w) { w->_restack(false); });
 
     // Keys that act on elements only while the label view has the focus.
     const auto view = Qt::WidgetWithChildrenShortcut;
@@ -473,9 +471,9 @@ void DesignerWindow::_add_line() {
 }
 
 void DesignerWindow::_add_image() {
-    const QString path = dialogs().open_file_name(
-        this, tr("Elegir logo, imagen o vector"), QString(),
-        tr("Imágenes y vectores (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg)"));
+    const QString path =
+        dialogs().open_file_name(this, tr("Elegir logo, imagen o vector"), QString(),
+                                 tr("Imágenes y vectores (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg)"));
     if (path.isEmpty()) return;
 
     std::unique_ptr<ImageItem> item;
@@ -604,9 +602,9 @@ bool DesignerWindow::_store(const QString& name, std::optional<qint64> id) {
     try {
         _session->store(name, id);
     } catch (const std::exception& error) {
-        dialogs().warning(this, tr("Guardar"),
-                          tr("No se pudo guardar la etiqueta.") + QLatin1Char('\n') +
-                              QString::fromUtf8(error.what()));
+        dialogs().warning(
+            this, tr("Guardar"),
+            tr("No se pudo guardar la etiqueta.") + QLatin1Char('\n') + QString::fromUtf8(error.what()));
         return false;
     }
     _update_title();
@@ -622,23 +620,26 @@ bool DesignerWindow::_save() {
     try {
         stored = _session->stored_state();
     } catch (const std::exception& error) {
-        dialogs().warning(this, tr("Guardar"),
-                          tr("No se pudo guardar la etiqueta.") + QLatin1Char('\n') +
-                              QString::fromUtf8(error.what()));
+        dialogs().warning(
+            this, tr("Guardar"),
+            tr("No se pudo guardar la etiqueta.") + QLatin1Char('\n') + QString::fromUtf8(error.what()));
         return false;
     }
     if (stored == DesignSession::Stored::Missing) {
         // Deleted meanwhile (another copy of the program): keep the work under a name.
         dialogs().warning(this, tr("Guardar"),
-                          tr("La etiqueta “%1” ya no existe en la biblioteca; guárdala con un nombre.").arg(_document->name()));
+                          tr("La etiqueta “%1” ya no existe en la biblioteca; guárdala con un nombre.")
+                              .arg(_document->name()));
         return _save_as();
     }
     if (stored == DesignSession::Stored::ChangedElsewhere) {
         // Changed by another copy since it was opened or saved here: never overwrite it silently.
-        const auto answer = dialogs().question(
-            this, tr("Guardar"),
-            tr("Otra copia del programa cambió “%1” después de abrirla aquí. ¿Sobrescribir esos cambios? (No: guardarla como una etiqueta nueva)").arg(_document->name()),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        const auto answer =
+            dialogs().question(this, tr("Guardar"),
+                               tr("Otra copia del programa cambió “%1” después de abrirla aquí. "
+                                  "¿Sobrescribir esos cambios? (No: guardarla como una etiqueta nueva)")
+                                   .arg(_document->name()),
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel) return false;
         if (answer == QMessageBox::No) return _save_as();
     }
@@ -672,8 +673,8 @@ void DesignerWindow::set_choose_products(std::function<void(qint64 design_id)> c
 
 bool DesignerWindow::_save_as() {
     _flush_barcode();
-    const std::optional<QString> answer = dialogs().text_input(
-        this, tr("Guardar diseño"), tr("Nombre del diseño:"), _proposed_name());
+    const std::optional<QString> answer =
+        dialogs().text_input(this, tr("Guardar diseño"), tr("Nombre del diseño:"), _proposed_name());
     if (!answer) return false;
     const QString name = answer->trimmed();
     if (name.isEmpty()) return false;
@@ -690,8 +691,7 @@ bool DesignerWindow::_confirm_close() {
     _flush_barcode();
     if (!_session->has_unsaved_changes()) return true;
     const auto answer = dialogs().question(
-        this, QStringLiteral("Orlimba"),
-        tr("¿Guardar los cambios de “%1”?").arg(_document->name()),
+        this, QStringLiteral("Orlimba"), tr("¿Guardar los cambios de “%1”?").arg(_document->name()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Save) return _save();
     return answer == QMessageBox::Discard;

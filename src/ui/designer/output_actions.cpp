@@ -69,7 +69,9 @@ bool OutputActions::confirm_sample_code(const QString& title) {
     if (_sample_code_confirmed || (!key.isEmpty() && confirmed_designs.contains(key))) return true;
     const QMessageBox::StandardButton answer = dialogs().question(
         _window, title,
-        QCoreApplication::translate("OutputActions", "La etiqueta todavía tiene el código de ejemplo 4006381333931. ¿Imprimir igualmente?"),
+        QCoreApplication::translate(
+            "OutputActions",
+            "La etiqueta todavía tiene el código de ejemplo 4006381333931. ¿Imprimir igualmente?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
     _sample_code_confirmed = true;
@@ -82,7 +84,9 @@ std::optional<std::optional<Product>> OutputActions::_ask_fill(const QString& ti
     if (fields.isEmpty()) return std::optional<Product>();
     QString named = fields.mid(0, NAMED_FIELDS).join(QStringLiteral(", "));
     if (fields.size() > NAMED_FIELDS) named += QStringLiteral("…");
-    const QString text = QCoreApplication::translate("OutputActions", "Esta etiqueta tiene campos (%1). ¿Imprimirla para productos?").arg(named);
+    const QString text = QCoreApplication::translate(
+                             "OutputActions", "Esta etiqueta tiene campos (%1). ¿Imprimirla para productos?")
+                             .arg(named);
     // Buttons left to right; "Cancelar" is what Enter and Escape answer.
     QStringList buttons;
     int choose = -1;
@@ -122,8 +126,10 @@ output::RenderCallback OutputActions::_drawing(const std::optional<Product>& pro
     fields.set_number(1);
     const QString problem = renderer->reject_reason(*product, fields);
     if (!problem.isEmpty()) {
-        dialogs().warning(_window, title,
-                          QCoreApplication::translate("OutputActions", "No se puede imprimir «%1» con esta etiqueta: %2").arg(product->name, problem));
+        dialogs().warning(
+            _window, title,
+            QCoreApplication::translate("OutputActions", "No se puede imprimir «%1» con esta etiqueta: %2")
+                .arg(product->name, problem));
         return {};
     }
     renderer->apply(*product, fields);
@@ -136,7 +142,9 @@ QString OutputActions::proposed_output_path(const QString& suffix) const {
     for (QChar& c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) c = QLatin1Char('_');
     //: A file name, without its extension, for a label that has no name.
-    const QString file = (name.trimmed().isEmpty() ? QCoreApplication::translate("OutputActions", "etiqueta") : name.trimmed()) + suffix;
+    const QString file = (name.trimmed().isEmpty() ? QCoreApplication::translate("OutputActions", "etiqueta")
+                                                   : name.trimmed()) +
+                         suffix;
     return ::proposed_output_path(&_db, file);
 }
 
@@ -160,8 +168,9 @@ void OutputActions::export_png() {
     if (!fill || !confirm_sample_code(title)) return;
     const output::RenderCallback drawing = _drawing(*fill, title);
     if (!drawing) return;
-    QString path = dialogs().save_file_name(_window, title, proposed_output_path(QStringLiteral(".png")),
-                                            QCoreApplication::translate("OutputActions", "Imagen PNG (*.png)"));
+    QString path =
+        dialogs().save_file_name(_window, title, proposed_output_path(QStringLiteral(".png")),
+                                 QCoreApplication::translate("OutputActions", "Imagen PNG (*.png)"));
     if (path.isEmpty()) return;
     // A name without an image suffix becomes a PNG file; the suffix picks the format.
     path = output::with_image_suffix(path);
@@ -171,9 +180,12 @@ void OutputActions::export_png() {
         image.isNull() ? user_file::Written::Failed : output::write_image(path, image, {_db.path()});
     QString failure;
     if (written == user_file::Written::IsInput)
-        failure = QCoreApplication::translate("OutputActions", "No se escribe %1: es un archivo que este trabajo lee.").arg(path);
+        failure = QCoreApplication::translate("OutputActions",
+                                              "No se escribe %1: es un archivo que este trabajo lee.")
+                      .arg(path);
     else if (written != user_file::Written::Done)
-        failure = QCoreApplication::translate("OutputActions", "No se pudo escribir el archivo %1.").arg(path);
+        failure =
+            QCoreApplication::translate("OutputActions", "No se pudo escribir el archivo %1.").arg(path);
     report_export(title, path, failure);
 }
 
@@ -184,8 +196,9 @@ void OutputActions::export_pdf() {
     if (!fill || !confirm_sample_code(title)) return;
     const output::RenderCallback drawing = _drawing(*fill, title);
     if (!drawing) return;
-    QString path = dialogs().save_file_name(_window, title, proposed_output_path(QStringLiteral(".pdf")),
-                                            QCoreApplication::translate("OutputActions", "Documento PDF (*.pdf)"));
+    QString path =
+        dialogs().save_file_name(_window, title, proposed_output_path(QStringLiteral(".pdf")),
+                                 QCoreApplication::translate("OutputActions", "Documento PDF (*.pdf)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     // Made for the printer of the last job, at the resolution remembered for it.

@@ -1,9 +1,9 @@
 #include "ui/designer/property_panel.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFont>
 #include <QFontComboBox>
@@ -40,7 +40,8 @@ namespace {
 const QString SCALE_ENTRY = QStringLiteral("scale-design");
 
 const char* const HINT_TEXT = QT_TRANSLATE_NOOP(
-    "PropertyPanel", "Arrastra para mover · tira de las esquinas para estirar · doble clic en Datos para cambiar el código.");
+    "PropertyPanel",
+    "Arrastra para mover · tira de las esquinas para estirar · doble clic en Datos para cambiar el código.");
 
 // How the hint line names an element: a text by its first line.
 QString element_name(const ResizableItem* item) {
@@ -304,8 +305,9 @@ void PropertyPanel::_build_insert_field() {
         // The Spanish marker for Spanish, the English one for every other
         // language; both spellings fill the same field.
         const QString marker = field.marker(i18n::get_language() != QLatin1String("es"));
-        QAction* action = menu->addAction(QCoreApplication::translate("Fields", field.label.toUtf8().constData()) +
-                                          QStringLiteral("   ") + marker);
+        QAction* action =
+            menu->addAction(QCoreApplication::translate("Fields", field.label.toUtf8().constData()) +
+                            QStringLiteral("   ") + marker);
         action->setData(marker);
         connect(action, &QAction::triggered, this, [this, marker] {
             // Through the editor: its change signal makes the edit, one undo step like typing.

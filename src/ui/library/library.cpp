@@ -94,9 +94,8 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
     auto* layout = new QVBoxLayout(central);
 
     auto* top = new QHBoxLayout();
-    auto* title = new QLabel(
-        QStringLiteral("<b>%1</b>").arg(tr("Mis etiquetas guardadas").toHtmlEscaped()),
-        central);
+    auto* title =
+        new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Mis etiquetas guardadas").toHtmlEscaped()), central);
     top->addWidget(title);
     top->addStretch(1);
     _search = new QLineEdit(central);
@@ -211,8 +210,7 @@ void LibraryWindow::changeEvent(QEvent* event) {
 void LibraryWindow::_update_pending() {
     // Only a hint: the library itself does not need the products.
     const qint64 count = pending_label_count(_db);
-    if (count > 0)
-        _pending->setText(tr("%n etiquetas pendientes", nullptr, static_cast<int>(count)));
+    if (count > 0) _pending->setText(tr("%n etiquetas pendientes", nullptr, static_cast<int>(count)));
     _pending->setVisible(count > 0);
     statusBar()->setVisible(count > 0);
 }
@@ -229,7 +227,8 @@ void LibraryWindow::_show_state() {
     // Its text only when it shows: Qt tells a screen reader of every change
     // to a label's text, hidden or not, and this runs on every keystroke.
     if (empty && _model->stored_count() == 0) {
-        _empty->setText(tr("Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera."));
+        _empty->setText(
+            tr("Todavía no tienes etiquetas guardadas.\nPulsa “＋ Nueva etiqueta” para crear la primera."));
     } else if (empty) {
         _empty->setText(tr("Ninguna etiqueta coincide con “%1”.").arg(_model->filter()));
     }
@@ -280,8 +279,7 @@ std::optional<QString> LibraryWindow::_ask_name(const QString& title, const QStr
         if (name.isEmpty()) return std::nullopt;
         if (!_db.other_design_named(name, except_id)) return name;
         const QMessageBox::StandardButton keep = dialogs().question(
-            this, title,
-            tr("Ya hay otra etiqueta llamada “%1”. ¿Usar este nombre igualmente?").arg(name),
+            this, title, tr("Ya hay otra etiqueta llamada “%1”. ¿Usar este nombre igualmente?").arg(name),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (keep == QMessageBox::Yes) return name;
         text = name;
@@ -302,8 +300,7 @@ void LibraryWindow::_duplicate_selected() {
         const std::optional<DesignRow> design = _db.get_design(*id);
         if (!design) return;
         const std::optional<QString> name =
-            _ask_name(title, tr("Nombre de la copia:"),
-                      design->name + tr(" (copia)"), std::nullopt);
+            _ask_name(title, tr("Nombre de la copia:"), design->name + tr(" (copia)"), std::nullopt);
         if (!name) return;
         copy = _db.duplicate_design(*id, *name);
     } catch (const DatabaseError& error) {
@@ -321,8 +318,7 @@ void LibraryWindow::_rename_selected() {
     try {
         const std::optional<DesignRow> design = _db.get_design(*id);
         if (!design) return;
-        const std::optional<QString> name =
-            _ask_name(title, tr("Nuevo nombre:"), design->name, *id);
+        const std::optional<QString> name = _ask_name(title, tr("Nuevo nombre:"), design->name, *id);
         if (!name || *name == design->name) return;
         _db.rename_design(*id, *name);
     } catch (const DatabaseError& error) {
@@ -340,9 +336,9 @@ void LibraryWindow::_delete_selected() {
     try {
         const std::optional<DesignRow> design = _db.get_design(*id);
         if (!design) return;
-        const QMessageBox::StandardButton answer = dialogs().question(
-            this, title, tr("¿Eliminar la etiqueta “%1”?").arg(design->name),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        const QMessageBox::StandardButton answer =
+            dialogs().question(this, title, tr("¿Eliminar la etiqueta “%1”?").arg(design->name),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) return;
         _db.delete_design(*id);
     } catch (const DatabaseError& error) {

@@ -1,9 +1,9 @@
 #include "ui/print/print_batch.h"
 
-#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -111,8 +111,7 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     csv_btn->setToolTip(tr("Una etiqueta por fila de un archivo CSV, sin importarlo"));
     csv_btn->hide();
     skipped_table = new QTableWidget(0, 2, this);
-    skipped_table->setHorizontalHeaderLabels(
-        {tr("Línea"), tr("Motivo")});
+    skipped_table->setHorizontalHeaderLabels({tr("Línea"), tr("Motivo")});
     skipped_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     skipped_table->verticalHeader()->hide();
     skipped_table->horizontalHeader()->setStretchLastSection(true);
@@ -250,9 +249,9 @@ void PrintBatchDialog::_save_label_file() {
     const bool zpl = printer->language == config::LabelPrinter::Language::Zpl;
     const QString title = zpl ? tr("Guardar como ZPL") : tr("Guardar como TSPL");
     const QString suffix = zpl ? QStringLiteral(".zpl") : QStringLiteral(".tspl");
-    QString path = dialogs().save_file_name(
-        this, title, proposed_output_path(_settings, labels_file_name() + suffix),
-        zpl ? tr("Archivo ZPL (*.zpl)") : tr("Archivo TSPL (*.tspl *.prn)"));
+    QString path =
+        dialogs().save_file_name(this, title, proposed_output_path(_settings, labels_file_name() + suffix),
+                                 zpl ? tr("Archivo ZPL (*.zpl)") : tr("Archivo TSPL (*.tspl *.prn)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += suffix;
     PrintTarget target;
@@ -319,8 +318,8 @@ void PrintBatchDialog::_choose_csv() {
         return;
     }
     const QString title = tr("Desde CSV");
-    const QString path = dialogs().open_file_name(
-        this, title, QString(), tr("Archivos CSV (*.csv *.txt);;Todos los archivos (*)"));
+    const QString path = dialogs().open_file_name(this, title, QString(),
+                                                  tr("Archivos CSV (*.csv *.txt);;Todos los archivos (*)"));
     if (path.isEmpty()) return;
     catalog::CsvTable table;
     try {
@@ -396,12 +395,12 @@ CsvMergeDialog::CsvMergeDialog(const catalog::CsvTable& table, const QString& fi
     setWindowTitle(tr("Desde CSV"));
     resize(820, 520);
     auto* layout = new QVBoxLayout(this);
-    auto* info = new QLabel(
-        tr("%1: %n filas. Elige qué guarda cada columna; cada columna es también un campo con el nombre de su "
-           "encabezado.",
-           nullptr, static_cast<int>(table.rows.size()))
-            .arg(file_name),
-        this);
+    auto* info = new QLabel(tr("%1: %n filas. Elige qué guarda cada columna; cada columna es también un "
+                               "campo con el nombre de su "
+                               "encabezado.",
+                               nullptr, static_cast<int>(table.rows.size()))
+                                .arg(file_name),
+                            this);
     info->setWordWrap(true);
     layout->addWidget(info);
     _mapping = new CsvMappingTable(table, this);
@@ -493,7 +492,8 @@ PrintResult PrintBatchDialog::_run(const PrintTarget& target, bool with_progress
         } catch (const DatabaseError& error) {
             // The labels are out; only the record of it failed, and the user must know.
             dialogs().warning(this, windowTitle(),
-                              tr("Las etiquetas se imprimieron, pero no se pudieron marcar como impresas: %1").arg(QString::fromUtf8(error.what())));
+                              tr("Las etiquetas se imprimieron, pero no se pudieron marcar como impresas: %1")
+                                  .arg(QString::fromUtf8(error.what())));
         }
     }
     return result;
@@ -531,8 +531,9 @@ void PrintBatchDialog::_print() {
 
 void PrintBatchDialog::_save_pdf() {
     const QString title = tr("Guardar PDF");
-    const QString path = dialogs().save_file_name(this, title, proposed_output_path(_settings, labels_file_name() + QStringLiteral(".pdf")),
-                                                  tr("Documento PDF (*.pdf)"));
+    const QString path = dialogs().save_file_name(
+        this, title, proposed_output_path(_settings, labels_file_name() + QStringLiteral(".pdf")),
+        tr("Documento PDF (*.pdf)"));
     if (path.isEmpty()) return;
     PrintTarget target;
     target.kind = PrintTarget::Kind::Pdf;

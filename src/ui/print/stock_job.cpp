@@ -1,8 +1,8 @@
 #include "ui/print/stock_job.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -30,7 +30,8 @@ const QString AUTO_LETTER = QStringLiteral("auto:LETTER");
 
 QString choice_text(const Template& stock) {
     if (stock.name == AUTO_A4) return QCoreApplication::translate("StockJob", "A4 — rejilla automática");
-    if (stock.name == AUTO_LETTER) return QCoreApplication::translate("StockJob", "Carta — rejilla automática");
+    if (stock.name == AUTO_LETTER)
+        return QCoreApplication::translate("StockJob", "Carta — rejilla automática");
     if (stock.description.isEmpty()) return display_name(stock);
     return display_name(stock) + QStringLiteral(" — ") + stock.description;
 }

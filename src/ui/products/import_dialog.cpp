@@ -42,8 +42,7 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
     info->setWordWrap(true);
     mapping_layout->addWidget(info);
     mapping_layout->addWidget(new QLabel(
-        tr("Elige qué guarda cada columna (las columnas ignoradas no se importan):"),
-        mapping_page));
+        tr("Elige qué guarda cada columna (las columnas ignoradas no se importan):"), mapping_page));
 
     _preview = new CsvMappingTable(_table, mapping_page);
     // The mapping confirmed last time for these headers comes back as it was.
@@ -54,8 +53,7 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
     }
     mapping_layout->addWidget(_preview, 1);
 
-    mapping_layout->addWidget(
-        new QLabel(tr("Si el código ya está en el catálogo:"), mapping_page));
+    mapping_layout->addWidget(new QLabel(tr("Si el código ya está en el catálogo:"), mapping_page));
     _update = new QRadioButton(tr("Actualizar ese producto"), mapping_page);
     _skip = new QRadioButton(tr("Saltar la fila"), mapping_page);
     _update->setChecked(true);
@@ -65,10 +63,10 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
     choice->addStretch();
     mapping_layout->addLayout(choice);
     _clear_empty = new QCheckBox(tr("Vaciar los campos vacíos"), mapping_page);
-    _clear_empty->setToolTip(
-        tr("Sin marcar, una celda vacía deja el dato guardado como está."));
+    _clear_empty->setToolTip(tr("Sin marcar, una celda vacía deja el dato guardado como está."));
     _restore_zeros = new QCheckBox(tr("Restaurar ceros iniciales"), mapping_page);
-    _restore_zeros->setToolTip(tr("Los códigos UPC-A a los que la hoja de cálculo quitó los ceros iniciales los recuperan."));
+    _restore_zeros->setToolTip(
+        tr("Los códigos UPC-A a los que la hoja de cálculo quitó los ceros iniciales los recuperan."));
     _restore_zeros->setChecked(true);
     auto* options = new QHBoxLayout();
     options->addWidget(_clear_empty);
@@ -97,8 +95,7 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
     _report_label->setWordWrap(true);
     report_layout->addWidget(_report_label);
     _rejected = new QTableWidget(0, 2, report_page);
-    _rejected->setHorizontalHeaderLabels(
-        {tr("Línea"), tr("Motivo")});
+    _rejected->setHorizontalHeaderLabels({tr("Línea"), tr("Motivo")});
     _rejected->setEditTriggers(QAbstractItemView::NoEditTriggers);
     _rejected->verticalHeader()->hide();
     _rejected->horizontalHeader()->setStretchLastSection(true);
@@ -106,8 +103,7 @@ ImportDialog::ImportDialog(Database& db, catalog::CsvTable table, const QString&
     _details = new QListWidget(report_page);
     report_layout->addWidget(_details, 1);
     auto* report_buttons = new QHBoxLayout();
-    _save_rejected_button =
-        new QPushButton(tr("Guardar filas rechazadas…"), report_page);
+    _save_rejected_button = new QPushButton(tr("Guardar filas rechazadas…"), report_page);
     _close_button = new QPushButton(tr("Cerrar"), report_page);
     report_buttons->addWidget(_save_rejected_button);
     report_buttons->addStretch();
@@ -154,8 +150,8 @@ void ImportDialog::run_import() {
         _report = catalog::run_import(_db, prepared, existing);
     } catch (const DatabaseError& error) {
         // One transaction: nothing of this import is in the store.
-        const QString text =
-            tr("No se pudo importar: %1\nNo se ha guardado ningún producto del archivo.").arg(QString::fromUtf8(error.what()));
+        const QString text = tr("No se pudo importar: %1\nNo se ha guardado ningún producto del archivo.")
+                                 .arg(QString::fromUtf8(error.what()));
         _message->setText(text);
         _message->show();
         dialogs().warning(this, tr("Importar CSV"), text);
@@ -174,9 +170,13 @@ void ImportDialog::run_import() {
 void ImportDialog::_show_report() {
     const catalog::ImportReport& report = *_report;
     _report_label->setText(
-        tr("Importados: %1\nActualizados: %2\nSaltados (código ya existente): %3\nRechazados: %4").arg(QString::number(report.imported), QString::number(report.updated), QString::number(report.skipped), QString::number(report.rejected.size())) +
+        tr("Importados: %1\nActualizados: %2\nSaltados (código ya existente): %3\nRechazados: %4")
+            .arg(QString::number(report.imported), QString::number(report.updated),
+                 QString::number(report.skipped), QString::number(report.rejected.size())) +
         QLatin1Char('\n') +
-        tr("Sin cambios: %1\nRepetidos en el archivo: %2\nCeros iniciales repuestos: %3").arg(QString::number(report.unchanged), QString::number(report.duplicates.size()), QString::number(report.restored.size())));
+        tr("Sin cambios: %1\nRepetidos en el archivo: %2\nCeros iniciales repuestos: %3")
+            .arg(QString::number(report.unchanged), QString::number(report.duplicates.size()),
+                 QString::number(report.restored.size())));
     const int rejected = static_cast<int>(report.rejected.size());
     _rejected->setRowCount(rejected + static_cast<int>(report.duplicates.size()));
     for (int r = 0; r < rejected; ++r) {
@@ -200,10 +200,9 @@ void ImportDialog::_show_report() {
 
 void ImportDialog::save_rejected() {
     if (!_report || _report->rejected.empty()) return;
-    const QString proposed =
-        QFileInfo(_file_name).completeBaseName() + tr("-rechazadas.csv");
-    const QString path = dialogs().save_file_name(this, tr("Guardar filas rechazadas"),
-                                                  proposed, tr("Archivos CSV (*.csv)"));
+    const QString proposed = QFileInfo(_file_name).completeBaseName() + tr("-rechazadas.csv");
+    const QString path =
+        dialogs().save_file_name(this, tr("Guardar filas rechazadas"), proposed, tr("Archivos CSV (*.csv)"));
     if (path.isEmpty()) return;
     const QByteArray bytes = catalog::rejected_csv(_table.header, _report->rejected, _table.separator);
     // Beside, then renamed; never over the store.

@@ -154,11 +154,11 @@ PrintLabelsDialog::PrintLabelsDialog(Database& db, std::vector<Product> products
 
     // The products and their copies.
     auto* copies_column = new QVBoxLayout();
-    copies_column->addWidget(
-        new QLabel(tr("2. Copias de cada producto (%n productos):", nullptr, static_cast<int>(products.size())),
-                   this));
+    copies_column->addWidget(new QLabel(
+        tr("2. Copias de cada producto (%n productos):", nullptr, static_cast<int>(products.size())), this));
     // Printing products the user no longer sees must not come as a surprise.
-    _hidden_note = new QLabel(tr("%n productos elegidos no se ven con esta búsqueda.", nullptr, hidden_chosen), this);
+    _hidden_note =
+        new QLabel(tr("%n productos elegidos no se ven con esta búsqueda.", nullptr, hidden_chosen), this);
     _hidden_note->setWordWrap(true);
     _hidden_note->setVisible(hidden_chosen > 0);
     copies_column->addWidget(_hidden_note);
@@ -238,8 +238,9 @@ void PrintLabelsDialog::open_batch() {
     try {
         renderer = std::make_unique<MergeRenderer>(design->data, design->width_mm, design->height_mm);
     } catch (const DocumentError& error) {
-        dialogs().warning(this, title,
-                          tr("No se pudo leer el diseño «%1»: %2").arg(design->name, QString::fromUtf8(error.what())));
+        dialogs().warning(
+            this, title,
+            tr("No se pudo leer el diseño «%1»: %2").arg(design->name, QString::fromUtf8(error.what())));
         return;
     }
     // Each product's copies together, in the products window's order.
@@ -260,8 +261,9 @@ void PrintLabelsDialog::open_batch() {
         if (rejected.size() > NAMED_REJECTIONS)
             lines << tr("… y %1 más.").arg(QString::number(rejected.size() - NAMED_REJECTIONS));
         const QString head =
-            entries.empty() ? tr("Ningún producto se puede imprimir con este diseño:")
-                            : tr("Estos productos se omiten: su código no se puede imprimir con este diseño.");
+            entries.empty()
+                ? tr("Ningún producto se puede imprimir con este diseño:")
+                : tr("Estos productos se omiten: su código no se puede imprimir con este diseño.");
         dialogs().warning(this, title, head + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')));
         if (entries.empty()) return;
     }
@@ -276,10 +278,9 @@ void PrintLabelsDialog::open_batch() {
     // Texts sized alike across the job: the size is settled, and any cost told, before printing.
     const QString small = shared_size_notice(share_text_sizes(*renderer, entries));
     auto source = std::make_unique<MergeJobSource>(std::move(renderer), std::move(entries));
-    QString description =
-        tr("«%1»: %2, %3.")
-            .arg(design->name, tr("%n productos", nullptr, static_cast<int>(products)),
-                 tr("%n etiquetas", nullptr, static_cast<int>(source->count())));
+    QString description = tr("«%1»: %2, %3.")
+                              .arg(design->name, tr("%n productos", nullptr, static_cast<int>(products)),
+                                   tr("%n etiquetas", nullptr, static_cast<int>(source->count())));
     if (!missing_quantity.isEmpty()) description += QLatin1Char('\n') + missing_quantity;
     if (!small.isEmpty()) description += QLatin1Char(' ') + small;
     auto* batch = new PrintBatchDialog(this, design->width_mm, design->height_mm, RenderCallback(), &_db);

@@ -54,8 +54,7 @@ QString editable_price(double value, const catalog::PriceFormat& format) {
 ProductDialog::ProductDialog(const std::optional<Product>& product, const QStringList& categories,
                              const catalog::PriceFormat& format, SaveFunction save, QWidget* parent)
     : QDialog(parent), _format(format), _save(std::move(save)) {
-    setWindowTitle(product ? tr("Editar producto")
-                           : tr("Nuevo producto"));
+    setWindowTitle(product ? tr("Editar producto") : tr("Nuevo producto"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
     _name = new QLineEdit(this);
@@ -81,7 +80,8 @@ ProductDialog::ProductDialog(const std::optional<Product>& product, const QStrin
     quantity_row->addWidget(_quantity, 1);
     quantity_row->addWidget(_unit);
     _previous_price = new QLineEdit(this);
-    _previous_price->setToolTip(tr("El precio antes de la oferta; se imprime solo si es mayor que el precio."));
+    _previous_price->setToolTip(
+        tr("El precio antes de la oferta; se imprime solo si es mayor que el precio."));
     _best_before = new QLineEdit(this);
     _best_before->setValidator(new QIntValidator(0, catalog::MAX_BEST_BEFORE_DAYS, _best_before));
     _lot = new QLineEdit(this);
@@ -290,9 +290,8 @@ void PriceFormatDialog::_update_sample() {
     const catalog::PriceFormat f = format();
     const QString problem = catalog::price_format_problem(f);
     show_error(_error, problem);
-    _sample->setText(problem.isEmpty()
-                         ? tr("Ejemplo: %1").arg(catalog::format_price(1234567.891, f))
-                         : QString());
+    _sample->setText(problem.isEmpty() ? tr("Ejemplo: %1").arg(catalog::format_price(1234567.891, f))
+                                       : QString());
 }
 
 void PriceFormatDialog::accept() {
@@ -315,10 +314,8 @@ ExportDialog::ExportDialog(qint64 all_rows, qint64 shown_rows, ExportFunction ru
     : QDialog(parent), _run(std::move(run)) {
     setWindowTitle(tr("Exportar CSV"));
     auto* layout = new QVBoxLayout(this);
-    _all = new QRadioButton(tr("Todo el catálogo (%n productos)", nullptr, static_cast<int>(all_rows)),
-                            this);
-    _shown = new QRadioButton(tr("Solo las filas mostradas (%1)").arg(QString::number(shown_rows)),
-                              this);
+    _all = new QRadioButton(tr("Todo el catálogo (%n productos)", nullptr, static_cast<int>(all_rows)), this);
+    _shown = new QRadioButton(tr("Solo las filas mostradas (%1)").arg(QString::number(shown_rows)), this);
     _all->setChecked(true);
     layout->addWidget(_all);
     layout->addWidget(_shown);

@@ -65,7 +65,8 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     top->addWidget(_edit_button);
     top->addWidget(_delete_button);
     _print_tag_button = new QPushButton(tr("Imprimir etiqueta"), central);
-    _print_tag_button->setToolTip(tr("Una etiqueta de cada producto elegido, ya, con el último diseño e impresora (Ctrl+P)"));
+    _print_tag_button->setToolTip(
+        tr("Una etiqueta de cada producto elegido, ya, con el último diseño e impresora (Ctrl+P)"));
     top->addWidget(_print_tag_button);
     _weighed_button = new QPushButton(tr("Etiqueta de peso…"), central);
     top->addWidget(_weighed_button);
@@ -192,8 +193,7 @@ void ProductsWindow::_apply_filter() {
     try {
         _model->set_filter(_search->text().trimmed(), _category->currentData().toString());
     } catch (const DatabaseError& error) {
-        _warn(tr("Productos"),
-              tr("No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())));
+        _warn(tr("Productos"), tr("No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())));
     }
 }
 
@@ -313,17 +313,16 @@ void ProductsWindow::_delete_selected() {
         ids.push_back(*product->id);
     }
     if (ids.empty()) return;
-    const QString text = ids.size() == 1 ? tr("¿Eliminar el producto “%1”?").arg(first_name)
-                                         : tr("¿Eliminar %n productos?", nullptr, static_cast<int>(ids.size()));
+    const QString text = ids.size() == 1
+                             ? tr("¿Eliminar el producto “%1”?").arg(first_name)
+                             : tr("¿Eliminar %n productos?", nullptr, static_cast<int>(ids.size()));
     const QMessageBox::StandardButton answer =
-        dialogs().question(this, tr("Eliminar"), text,
-                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        dialogs().question(this, tr("Eliminar"), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
     try {
         _db.delete_products(ids);
     } catch (const DatabaseError& error) {
-        _warn(tr("Eliminar"),
-              tr("No se pudo eliminar: %1").arg(QString::fromUtf8(error.what())));
+        _warn(tr("Eliminar"), tr("No se pudo eliminar: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     _table->clearSelection();
@@ -350,16 +349,14 @@ void ProductsWindow::_import_csv() {
         _import_dialog->raise();
         return;
     }
-    const QString path = dialogs().open_file_name(
-        this, tr("Importar CSV"), QString(),
-        tr("Archivos CSV (*.csv *.txt);;Todos los archivos (*)"));
+    const QString path = dialogs().open_file_name(this, tr("Importar CSV"), QString(),
+                                                  tr("Archivos CSV (*.csv *.txt);;Todos los archivos (*)"));
     if (path.isEmpty()) return;
     catalog::CsvTable table;
     try {
         table = catalog::read_csv_file(path);
     } catch (const catalog::CsvError& error) {
-        _warn(tr("Importar CSV"),
-              error.message() + QLatin1Char('\n') + tr("No se ha importado nada."));
+        _warn(tr("Importar CSV"), error.message() + QLatin1Char('\n') + tr("No se ha importado nada."));
         return;
     }
     auto* dialog = new ImportDialog(_db, std::move(table), QFileInfo(path).fileName(), _format, this);
@@ -378,8 +375,7 @@ void ProductsWindow::_export_csv() {
     auto* dialog = new ExportDialog(
         all, _model->rowCount(),
         [this](bool shown_only, QChar separator) {
-            const QString path = dialogs().save_file_name(this, tr("Exportar CSV"),
-                                                          tr("productos.csv"),
+            const QString path = dialogs().save_file_name(this, tr("Exportar CSV"), tr("productos.csv"),
                                                           tr("Archivos CSV (*.csv)"));
             if (path.isEmpty()) return false;
             try {
@@ -514,10 +510,12 @@ void ProductsWindow::_print_tag() {
     try {
         job = print_tags(_db, *design, std::move(entries), target);
     } catch (const DocumentError& error) {
-        _warn(title, tr("No se pudo leer el diseño «%1»: %2").arg(design->name, QString::fromUtf8(error.what())));
+        _warn(title,
+              tr("No se pudo leer el diseño «%1»: %2").arg(design->name, QString::fromUtf8(error.what())));
         return;
     } catch (const DatabaseError& error) {
-        _warn(title, tr("Las etiquetas se imprimieron, pero no se pudieron marcar como impresas: %1").arg(QString::fromUtf8(error.what())));
+        _warn(title, tr("Las etiquetas se imprimieron, pero no se pudieron marcar como impresas: %1")
+                         .arg(QString::fromUtf8(error.what())));
         refresh();
         return;
     }
@@ -539,8 +537,8 @@ void ProductsWindow::_print_tag() {
             return;
         case output::JobResult::Refused:
             if (job.result.message.isEmpty()) {
-                _warn(title, tr("Ningún producto se puede imprimir con este diseño:") +
-                                 QLatin1Char('\n') + notes.join(QLatin1Char('\n')));
+                _warn(title, tr("Ningún producto se puede imprimir con este diseño:") + QLatin1Char('\n') +
+                                 notes.join(QLatin1Char('\n')));
                 return;
             }
             [[fallthrough]];

@@ -106,8 +106,7 @@ void WeighedLabelDialog::_save_scheme() {
     try {
         catalog::save_weighed_scheme(_db, _scheme());
     } catch (const DatabaseError& error) {
-        _show(tr("No se pudo guardar el código de balanza: %1").arg(QString::fromUtf8(error.what())),
-              true);
+        _show(tr("No se pudo guardar el código de balanza: %1").arg(QString::fromUtf8(error.what())), true);
     }
 }
 
@@ -128,8 +127,7 @@ bool WeighedLabelDialog::print_weighing() {
         formats = load_shop_formats(_db);
         setup = load_tag_setup(_db);
     } catch (const DatabaseError& error) {
-        _show(tr("No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())),
-              true);
+        _show(tr("No se pudo leer el catálogo: %1").arg(QString::fromUtf8(error.what())), true);
         return false;
     }
     if (!product) {
@@ -207,8 +205,7 @@ bool WeighedLabelDialog::print_weighing() {
     } catch (const DatabaseError& error) {
         qWarning("Weighing design not remembered: %s", error.what());
     }
-    _show(tr("Impreso: %1, %2, %3").arg(product->name, weight, amount),
-          false);
+    _show(tr("Impreso: %1, %2, %3").arg(product->name, weight, amount), false);
     // Ready for the next weighing.
     _amount->clear();
     _amount->setFocus();
