@@ -305,7 +305,10 @@ void TestConfig::set_language_data() {
     QTest::newRow("es") << "es" << "es";
     QTest::newRow("capitals") << "EN" << "es";
     QTest::newRow("region") << "en_US" << "es";
-    QTest::newRow("other") << "fr" << "es";
+    QTest::newRow("ca") << "ca" << "ca";
+    QTest::newRow("pt") << "pt" << "pt";
+    QTest::newRow("fr") << "fr" << "fr";
+    QTest::newRow("other") << "de" << "es";
     QTest::newRow("blank around") << " en" << "es";
     QTest::newRow("empty") << "" << "es";
 }

@@ -76,10 +76,10 @@ void TestI18n::english_lookup_data() {
     QTest::newRow("empty") << "DesignerWindow"
                            << ""
                            << "";
-    QTest::newRow("accents as written") << "DesignerWindow"
+    QTest::newRow("accents as written") << "PropertyPanel"
                                         << "Tamaño de la etiqueta"
                                         << "Label size";
-    QTest::newRow("unaccented spelling finds none") << "DesignerWindow"
+    QTest::newRow("unaccented spelling finds none") << "PropertyPanel"
                                                     << "Tamano de la etiqueta"
                                                     << "Tamano de la etiqueta";
     QTest::newRow("fullwidth plus") << "LibraryWindow"

@@ -173,8 +173,14 @@ private slots:
                             << "Data folder:"
                             << "Browse…"
                             << "Start";
-        QTest::newRow("fr is Spanish")
-            << "fr" << spanish[0] << spanish[1] << spanish[2] << spanish[3] << spanish[4];
+        QTest::newRow("fr") << "fr"
+                            << "Bienvenue dans Orlimba"
+                            << "Où voulez-vous enregistrer vos codes-barres\u00a0?"
+                            << "Dossier de données\u00a0:"
+                            << "Parcourir…"
+                            << "Commencer";
+        QTest::newRow("de is Spanish")
+            << "de" << spanish[0] << spanish[1] << spanish[2] << spanish[3] << spanish[4];
     }
 
     void texts_follow_language() {

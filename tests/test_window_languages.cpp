@@ -343,7 +343,10 @@ private slots:
         QCoreApplication::processEvents();
 
         QStringList foreign;
-        for (const Shown& shown : visible_texts(widget.get())) {
+        // A tooltip adds the shortcut: "Guardar (Ctrl+S)".
+        static const QRegularExpression shortcut(QStringLiteral(" \\([^()\\s]*\\+[^()\\s]*\\)$"));
+        for (Shown shown : visible_texts(widget.get())) {
+            shown.text.remove(shortcut);
             bool known = qt.contains(shown.text) || is_name_number_or_code(shown.text);
             // A text may join several, one per line.
             const QStringList lines = shown.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

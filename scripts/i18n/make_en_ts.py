@@ -10,7 +10,8 @@ text gets the same numbers by name). Rows that were a singular/plural pair
 count as %n, the English singular and plural as its two forms.
 
 Texts that had no row in the old table take their English from
-scripts/i18n/en_additions.tsv (context<TAB>Spanish<TAB>English).
+scripts/i18n/en_additions.tsv (context<TAB>Spanish<TAB>English; context "*"
+for any context, with the placeholders already numbered).
 
 With a fifth argument, also writes the Spanish plural forms (the old
 singular and plural rows) of the numerus messages as orlimba_es.ts.
@@ -157,6 +158,8 @@ def main():
         else:
             if (ctx, source) in additions:
                 tr.text = additions[(ctx, source)]
+            elif ('*', source) in additions:
+                tr.text = additions[('*', source)]
             elif source in plain:
                 tr.text = plain[source]
             else:

@@ -19,8 +19,8 @@
 
 class QPainter;
 // A code the chosen symbology does not accept, or an unknown symbology key.
-// message() is one complete sentence in the interface language (made through
-// i18n::tr when the error is raised), shown to the user unchanged.
+// message() is one complete sentence in the interface language (translated
+// when the error is raised), shown to the user unchanged.
 class BarcodeError : public std::exception {
 public:
     explicit BarcodeError(QString message);

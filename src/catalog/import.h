@@ -106,7 +106,7 @@ struct ImportRow {
 
 struct RejectedRow {
     int line = 0;
-    QString reason;     // in the active language, or the engine's Spanish message
+    QString reason;     // in the interface language
     QStringList cells;  // as read
 };
 

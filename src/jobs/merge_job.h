@@ -53,7 +53,7 @@ struct MergeEntry {
     bool as_designed = false;
 };
 
-// A row left out of a job, with why (one Spanish sentence from the engine).
+// A row left out of a job, with why (one sentence in the interface language).
 struct RejectedEntry {
     int line = 0;  // the row's line in its file, or its place in the list from 1
     QString code;

@@ -35,8 +35,8 @@ constexpr double MIN_MM = 4.0;
 constexpr int RENDER_DPI = 300;
 
 // An image element that cannot be made: a file that cannot be read, or an
-// image without a size whose aspect is 0. what() is one Spanish sentence in
-// UTF-8, shown to the user in the import warning.
+// image without a size whose aspect is 0. what() is one sentence in the
+// interface language, in UTF-8, shown to the user in the import warning.
 class ImageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
