@@ -245,7 +245,7 @@ private slots:
         QTest::addColumn<int>("cursor");
         QTest::addColumn<QString>("expected");
 
-        // The default label's name text is "Nombre del producto".
+        // The default label's name text is "Nombre del producto" ("Product name" in English).
         QTest::newRow("price at the end") << "es"
                                           << "{precio}" << -1 << "Nombre del producto{precio}";
         QTest::newRow("name at the start") << "es"
@@ -253,7 +253,7 @@ private slots:
         QTest::newRow("number inside") << "es"
                                        << "{n}" << 7 << "Nombre {n}del producto";
         QTest::newRow("English alias") << "en"
-                                       << "{price}" << 7 << "Nombre {price}del producto";
+                                       << "{price}" << 8 << "Product {price}name";
     }
 
     void insert_field() {
@@ -267,7 +267,9 @@ private slots:
         QVERIFY(text);
         window->scene()->clearSelection();
         text->setSelected(true);
-        QCOMPARE(window->text_edit()->toPlainText(), QStringLiteral("Nombre del producto"));
+        const QString start = language == QLatin1String("en") ? QStringLiteral("Product name")
+                                                              : QStringLiteral("Nombre del producto");
+        QCOMPARE(window->text_edit()->toPlainText(), start);
         QTextCursor at = window->text_edit()->textCursor();
         at.setPosition(cursor < 0 ? window->text_edit()->toPlainText().size() : cursor);
         window->text_edit()->setTextCursor(at);
@@ -286,7 +288,7 @@ private slots:
         QCOMPARE(stack->count(), steps + 1);
         QVERIFY(window->document()->is_modified());
         stack->undo();
-        QCOMPARE(text->text(), QStringLiteral("Nombre del producto"));
+        QCOMPARE(text->text(), start);
     }
 
     void insert_field_without_text_does_nothing() {

@@ -397,7 +397,9 @@ private slots:
         QCOMPARE(window.view()->zoom(), 4.8);
     }
 
-    void english_interface_keeps_label_content_spanish() {
+    // A new label's own texts (the name placeholder, the stock names) are in
+    // the interface language too.
+    void english_interface_and_new_label_texts() {
         i18n::set_language(QStringLiteral("en"));
         auto window = open();
         QCOMPARE(window->windowTitle(), QStringLiteral("Orlimba — Label designer"));
@@ -406,12 +408,12 @@ private slots:
         QCOMPARE(window->add_text_btn()->text(), QStringLiteral("＋ Text"));
         QCOMPARE(window->rotate_left_btn()->text(), QStringLiteral("⟲ 90°"));
         QCOMPARE(window->template_combo()->itemText(0), QStringLiteral("Custom"));
-        QCOMPARE(window->template_combo()->itemText(1), QStringLiteral("Térmica 40×25 mm"));
+        QCOMPARE(window->template_combo()->itemText(1), QStringLiteral("Thermal 40×25 mm"));
         QCOMPARE(window->template_combo()->itemText(14), QStringLiteral("Scale the design…"));
         QCOMPARE(window->template_combo()->itemText(15), QStringLiteral("More templates…"));
         QCOMPARE(window->property_panel()->scale_check()->text(), QStringLiteral("Scale the design"));
         QCOMPARE(window->symbology_combo()->itemText(0), QStringLiteral("Code 128 (free text)"));
-        QCOMPARE(name_text(*window)->text(), QStringLiteral("Nombre del producto"));
+        QCOMPARE(name_text(*window)->text(), QStringLiteral("Product name"));
 
         QTest::mouseClick(window->add_text_btn(), Qt::LeftButton);
         auto* added = qgraphicsitem_cast<TextItem*>(panel_element(*window));

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -93,9 +94,17 @@ std::vector<QRegularExpression> language_patterns(const QString& lang) {
     std::vector<QRegularExpression> out;
     for (const QString& text : texts) {
         if (text.isEmpty()) continue;
-        QString pattern = QRegularExpression::escape(text);
-        pattern.replace(QRegularExpression(QStringLiteral("%[1-9]")), QStringLiteral(".*"));
-        pattern.replace(QStringLiteral("%n"), QStringLiteral("\\d+"));
+        // Each part between placeholders taken literally.
+        static const QRegularExpression placeholder(QStringLiteral("%([1-9]|n)"));
+        QString pattern;
+        qsizetype from = 0;
+        for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            pattern += QRegularExpression::escape(text.mid(from, m.capturedStart() - from));
+            pattern += m.captured(1) == QLatin1String("n") ? QStringLiteral("\\d+") : QStringLiteral(".*");
+            from = m.capturedEnd();
+        }
+        pattern += QRegularExpression::escape(text.mid(from));
         out.emplace_back(QRegularExpression::anchoredPattern(pattern),
                          QRegularExpression::DotMatchesEverythingOption);
     }
@@ -116,6 +125,9 @@ QStringList qt_texts() {
 // ("EAN-13", "mm", "A4", "300 ppp" stays a code in every language).
 bool is_name_number_or_code(const QString& text) {
     if (NAMES.contains(text)) return true;
+    // The language menu names each language in itself.
+    for (const QString& code : i18n::languages())
+        if (text == i18n::language_name(code)) return true;
     static const QRegularExpression word(QStringLiteral("\\p{L}+"));
     static const QStringList units = {QStringLiteral("mm"), QStringLiteral("pt"), QStringLiteral("ppp"),
                                       QStringLiteral("kg"), QStringLiteral("g"),  QStringLiteral("x"),
@@ -343,18 +355,20 @@ private slots:
         QCoreApplication::processEvents();
 
         QStringList foreign;
-        // A tooltip adds the shortcut: "Guardar (Ctrl+S)".
-        static const QRegularExpression shortcut(QStringLiteral(" \\([^()\\s]*\\+[^()\\s]*\\)$"));
-        for (Shown shown : visible_texts(widget.get())) {
-            shown.text.remove(shortcut);
+        // A tooltip may add the shortcut: "Renombrar (F2)".
+        static const QRegularExpression shortcut(QStringLiteral(" \\(([^()\\s]+)\\)$"));
+        const auto matches = [&patterns](const QString& text) {
+            return std::any_of(patterns.cbegin(), patterns.cend(),
+                               [&](const QRegularExpression& p) { return p.match(text).hasMatch(); });
+        };
+        for (const Shown& shown : visible_texts(widget.get())) {
             bool known = qt.contains(shown.text) || is_name_number_or_code(shown.text);
+            if (const QRegularExpressionMatch m = shortcut.match(shown.text);
+                !known && m.hasMatch() && !QKeySequence(m.captured(1)).isEmpty() && m.captured(1).size() > 1)
+                known = matches(shown.text.left(m.capturedStart()));
             // A text may join several, one per line.
             const QStringList lines = shown.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            for (const QString& whole : {shown.text}) {
-                if (known) break;
-                known = std::any_of(patterns.cbegin(), patterns.cend(),
-                                    [&](const QRegularExpression& p) { return p.match(whole).hasMatch(); });
-            }
+            if (!known) known = matches(shown.text);
             if (!known && lines.size() > 1) {
                 known = std::all_of(lines.cbegin(), lines.cend(), [&](const QString& line) {
                     return is_name_number_or_code(line.trimmed()) ||

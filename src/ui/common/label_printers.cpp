@@ -86,6 +86,9 @@ LabelPrintersDialog::LabelPrintersDialog(QWidget* parent, Database* store)
     address_edit = new QLineEdit(this);
     address_hint = new QLabel(this);
     address_hint->setWordWrap(true);
+    // The dialog's height does not follow a wrapped text set later: room for
+    // the longest hint, three lines in every language.
+    address_hint->setMinimumHeight(3 * address_hint->fontMetrics().lineSpacing());
     test_btn = new QPushButton(tr("Imprimir una etiqueta de prueba"), this);
 
     auto* form = new QFormLayout;
