@@ -420,11 +420,11 @@ private slots:
         QVERIFY(added);
         QCOMPARE(added->text(), QStringLiteral("Text"));
 
-        // The colour dialog's title stays Spanish while its button is English.
+        // The colour dialog's title is in the interface language, like its button.
         QCOMPARE(window->text_color_btn()->text(), QStringLiteral("Text color"));
         QTest::mouseClick(window->text_color_btn(), Qt::LeftButton);
         QCOMPARE(_fake->color_calls.size(), 1);
-        QCOMPARE(_fake->color_calls[0].title, QStringLiteral("Color de letra"));
+        QCOMPARE(_fake->color_calls[0].title, QStringLiteral("Text color"));
 
         // Save as proposes the English untitled name.
         window->save_action()->trigger();

@@ -154,7 +154,19 @@ private slots:
         QTest::newRow("English") << "en"
                                  << QStringList{QStringLiteral("&No"), QStringLiteral("&Yes"),
                                                 QStringLiteral("Cancel")}
-                                 << "Cancel";
+                                 << "Cancel";        QTest::newRow("Catalan") << "ca"
+                                 << QStringList{QStringLiteral("&No"), QStringLiteral("&Sí"),
+                                                QStringLiteral("Cancel·la")}
+                                 << "Cancel·la";
+        // Qt ships Portuguese as Brazil's only.
+        QTest::newRow("Portuguese") << "pt"
+                                    << QStringList{QStringLiteral("&Não"), QStringLiteral("&Sim"),
+                                                   QStringLiteral("Cancelar")}
+                                    << "Cancelar";
+        QTest::newRow("French") << "fr"
+                                << QStringList{QStringLiteral("&Non"), QStringLiteral("&Oui"),
+                                               QStringLiteral("Annuler")}
+                                << "Annuler";
     }
     void qt_texts_follow_language() {
         QFETCH(QString, lang);

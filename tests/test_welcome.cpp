@@ -202,15 +202,20 @@ private slots:
         QVERIFY(browse_button);
         // The paragraph and the chooser's title follow the language too.
         const bool english = language == QLatin1String("en");
+        const bool french = language == QLatin1String("fr");
         QCOMPARE(widget_at<QLabel>(layout, 1)->text(),
-                 english
-                     ? QStringLiteral("Orlimba will keep your catalogue of codes and labels here. Choose a "
-                                      "folder that is easy to remember and back up (for example in Documents "
-                                      "or on a shared drive of your business).")
-                     : PARAGRAPH);
+                 english  ? QStringLiteral("Orlimba will keep your catalogue of codes and labels here. Choose a "
+                                           "folder that is easy to remember and back up (for example in Documents "
+                                           "or on a shared drive of your business).")
+                 : french ? QStringLiteral("Orlimba enregistrera ici votre catalogue de codes et d'étiquettes. "
+                                           "Choisissez un dossier facile à retrouver et à sauvegarder (par exemple "
+                                           "dans Documents ou sur un disque partagé de votre commerce).")
+                          : PARAGRAPH);
         QTest::mouseClick(browse_button, Qt::LeftButton);
         QCOMPARE(_dialogs->asked, 1);
-        QCOMPARE(_dialogs->title, english ? QStringLiteral("Choose a folder for the codes") : CHOOSER_TITLE);
+        QCOMPARE(_dialogs->title, english  ? QStringLiteral("Choose a folder for the codes")
+                                  : french ? QStringLiteral("Choisir un dossier pour les codes")
+                                           : CHOOSER_TITLE);
     }
 
     void suggested_folder_data() {

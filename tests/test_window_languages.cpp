@@ -69,16 +69,16 @@ std::vector<QRegularExpression> language_patterns(const QString& lang) {
     QStringList texts;
     QXmlStreamReader xml(&file);
     const bool spanish = lang == QLatin1String("es");
-    QString current;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
         const auto name = xml.name();
-        if (name == QLatin1String("source") || name == QLatin1String("numerusform") ||
-            (name == QLatin1String("translation") && !spanish)) {
-            if (name == QLatin1String("source") && !spanish) continue;
+        if (name == QLatin1String("message"))
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        // A plural message's translation is read form by form.
+        if (name == QLatin1String("numerusform") || (name == QLatin1String("translation") && !spanish && !numerus))
             texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        }
     }
     if (spanish) {
         // The sources: the Spanish file holds only the plural forms, so read the English one's.
