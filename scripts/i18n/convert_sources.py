@@ -108,10 +108,15 @@ def enclosing_class(src, pos, classes):
     return None
 
 
-def convert(path, rel, classes, manual):
-    src = open(path, encoding='utf-8').read()
+# In a file already converted, bare tr( is Qt's own: only the old spellings.
+OLD_CALL = re.compile(r'\bi18n::tr\(|(?<![\w.>:])tr\((?=\s*QStringLiteral\()')
+
+
+def convert(path, rel, classes, manual, converted_before=False):
+    src = open(path, encoding='utf-8', newline='').read()
     context = FILE_CONTEXTS.get(rel)
-    calls = [m for m in CALL.finditer(src)]
+    pattern = OLD_CALL if converted_before and 'using i18n::tr;' not in src else CALL
+    calls = [m for m in pattern.finditer(src)]
     if not calls:
         return False
     if context is None:
@@ -200,19 +205,33 @@ def convert(path, rel, classes, manual):
         src = src[:start] + call + src[end:]
     src = re.sub(r'^\s*using i18n::tr;\n', '', src, flags=re.M)
     if 'QCoreApplication::translate(' in src and '#include <QCoreApplication>' not in src:
-        # After the file's own header and the other includes' first line.
-        first_system = re.search(r'^#include <', src, re.M)
-        if first_system:
-            src = src[:first_system.start()] + '#include <QCoreApplication>\n' + src[first_system.start():]
-        else:
-            last = list(re.finditer(r'^#include .*\n', src, re.M))[-1]
-            src = src[:last.end()] + '#include <QCoreApplication>\n' + src[last.end():]
-    open(path, 'w', encoding='utf-8').write(src)
+        src = with_include(src)
+    open(path, 'w', encoding='utf-8', newline='').write(src)
     return True
 
 
+def with_include(src):
+    """src with #include <QCoreApplication> in its block of Qt includes, in
+    order, or before its first system include."""
+    lines = src.split('\n')
+    new = '#include <QCoreApplication>'
+    qt = [i for i, line in enumerate(lines) if re.match(r'#include <Q[A-Za-z]*>$', line)]
+    if qt:
+        at = next((i for i in qt if lines[i] > new), qt[-1] + 1)
+    else:
+        system = [i for i, line in enumerate(lines) if line.startswith('#include <')]
+        if system:
+            at = system[0]
+        else:
+            at = max(i for i, line in enumerate(lines) if line.startswith('#include ')) + 1
+    lines.insert(at, new)
+    return '\n'.join(lines)
+
+
 def main():
-    src_dir = sys.argv[1]
+    # --again: the tree is already converted; only calls still spelled the old way change.
+    again = '--again' in sys.argv
+    src_dir = [a for a in sys.argv[1:] if a != '--again'][0]
     classes = qobject_classes(src_dir)
     manual = []
     for root, _, files in os.walk(src_dir):
@@ -223,7 +242,7 @@ def main():
             rel = os.path.relpath(path, src_dir)
             if rel.startswith('base/i18n.'):
                 continue
-            convert(path, rel, classes, manual)
+            convert(path, rel, classes, manual, again)
     for line in manual:
         print(line, file=sys.stderr)
 
