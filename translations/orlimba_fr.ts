@@ -311,15 +311,15 @@ Options de toutes les commandes&#xa0;:
     </message>
     <message>
         <source>El almacén %1 está ocupado por otro programa; vuelva a intentarlo cuando termine.</source>
-        <translation>Le magasin %1 est occupé par un autre programme&#xa0;; réessayez quand il aura terminé.</translation>
+        <translation>L&apos;entrepôt %1 est occupé par un autre programme&#xa0;; réessayez quand il aura terminé.</translation>
     </message>
     <message>
         <source>No hay ningún almacén de Orlimba en «%1».</source>
-        <translation>Il n&apos;y a aucun magasin Orlimba dans «&#xa0;%1&#xa0;».</translation>
+        <translation>Il n&apos;y a aucun entrepôt Orlimba dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No se pudo abrir el almacén de %1: %2</source>
-        <translation>Impossible d&apos;ouvrir le magasin de %1&#xa0;: %2</translation>
+        <translation>Impossible d&apos;ouvrir l&apos;entrepôt de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>El diseño de número N, en lugar de DISEÑO.</source>
@@ -1560,7 +1560,7 @@ Cliquez sur «&#xa0;＋ Nouvelle étiquette&#xa0;» pour créer la première.</t
     <name>Main</name>
     <message>
         <source>No se pudo abrir el almacén de etiquetas %1 (carpeta de datos “%2” en %3): %4</source>
-        <translation>Impossible d&apos;ouvrir le magasin d&apos;étiquettes %1 (dossier de données «&#xa0;%2&#xa0;» dans %3)&#xa0;: %4</translation>
+        <translation>Impossible d&apos;ouvrir l&apos;entrepôt d&apos;étiquettes %1 (dossier de données «&#xa0;%2&#xa0;» dans %3)&#xa0;: %4</translation>
     </message>
 </context>
 <context>
@@ -2953,7 +2953,7 @@ Cliquez sur «&#xa0;＋ Nouvelle étiquette&#xa0;» pour créer la première.</t
     </message>
     <message>
         <source>No se pudo crear el almacén de etiquetas %1: %2</source>
-        <translation>Impossible de créer le magasin d&apos;étiquettes %1&#xa0;: %2</translation>
+        <translation>Impossible de créer l&apos;entrepôt d&apos;étiquettes %1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -156,12 +156,13 @@ def main():
             for form in forms:
                 ET.SubElement(tr, 'numerusform').text = form
         else:
+            # A row of the old table wins over a later row for any context.
             if (ctx, source) in additions:
                 tr.text = additions[(ctx, source)]
-            elif ('*', source) in additions:
-                tr.text = additions[('*', source)]
             elif source in plain:
                 tr.text = plain[source]
+            elif ('*', source) in additions:
+                tr.text = additions[('*', source)]
             else:
                 missing.append((ctx, source, ''))
                 tr.set('type', 'unfinished')
