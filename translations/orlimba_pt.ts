@@ -2216,7 +2216,7 @@ Carregue em “＋ Nova etiqueta” para criar a primeira.</translation>
     </message>
     <message>
         <source>— Ninguno (campos tal cual) —</source>
-        <translation>— Nenhum (campos tal como estão) —</translation>
+        <translation>— Nenhum (campos tal qual) —</translation>
     </message>
 </context>
 <context>
