@@ -9,7 +9,7 @@ so the conversion itself never conflicts; what is left are real changes on
 both sides. Writes each FILE in place (with conflict markers where the
 sides still disagree) and lists the calls the converter left for hand work.
 
-Usage: remerge.py BASE_REV THEIRS_REV FILE...   (paths from the repository root)"""
+Usage: remerge.py [--out DIR] BASE_REV THEIRS_REV FILE...   (paths from the repository root)"""
 import os
 import shutil
 import subprocess
@@ -38,7 +38,12 @@ def converted(text, rel, classes, manual, tmp, tag):
 
 
 def main():
-    base_rev, theirs_rev, files = sys.argv[1], sys.argv[2], sys.argv[3:]
+    args = sys.argv[1:]
+    # --out DIR: write the results there instead of in place (a trial).
+    out_dir = None
+    if args[0] == '--out':
+        out_dir, args = args[1], args[2:]
+    base_rev, theirs_rev, files = args[0], args[1], args[2:]
     classes = convert_sources.qobject_classes(os.path.join(ROOT, 'src'))
     manual = []
     tmp = tempfile.mkdtemp()
@@ -60,7 +65,9 @@ def main():
                     f.write(text)
             r = subprocess.run(['git', 'merge-file', '-p', '-L', 'ours', '-L', 'base', '-L', 'theirs',
                                 names['ours'], names['base'], names['theirs']], capture_output=True)
-            with open(os.path.join(ROOT, path), 'wb') as f:
+            target = os.path.join(out_dir or ROOT, path)
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            with open(target, 'wb') as f:
                 f.write(r.stdout)
             print(f'{path}: {"clean" if r.returncode == 0 else str(r.returncode) + " conflict(s)"}')
     finally:
