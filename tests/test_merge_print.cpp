@@ -131,24 +131,32 @@ private slots:
 
     // Output draws the records straight onto each page, no scene render: every
     // page of a 200-product job rasterised as raster print filters do (300
-    // dpi, no anti-aliasing) is the page the scene draws, the texts read back
-    // alike, and every barcode decodes with ZXing and zbar to its product.
+    // dpi, no anti-aliasing) is the page the scene draws and, where kept
+    // under tests/data/lean_before, the page output drew before the lean
+    // path (scene render, bars in millimetres under a matrix, a clip per
+    // symbol); the texts read back alike, and every barcode decodes with
+    // ZXing and zbar to its product.
     void lean_pages_are_the_scene_pages_data() {
         QTest::addColumn<QString>("design");
         QTest::addColumn<bool>("sheet");
         QTest::addColumn<bool>("rotated");
         QTest::addColumn<QPointF>("offset_mm");
-        QTest::newRow("price label, roll") << QString::fromUtf8(PRICE_LABEL) << false << false << QPointF();
-        QTest::newRow("every kind, roll") << QString::fromUtf8(EVERY_KIND_LABEL) << false << false << QPointF();
+        QTest::addColumn<QString>("before");  // a PDF under tests/data/lean_before, or none
+        QTest::newRow("price label, roll")
+            << QString::fromUtf8(PRICE_LABEL) << false << false << QPointF() << QStringLiteral("price_label_roll.pdf");
+        QTest::newRow("every kind, roll") << QString::fromUtf8(EVERY_KIND_LABEL) << false << false << QPointF()
+                                          << QString();
         QTest::newRow("every kind, roll fed sideways, calibrated")
-            << QString::fromUtf8(EVERY_KIND_LABEL) << false << true << QPointF(0.7, -0.4);
-        QTest::newRow("every kind, A4 sheets") << QString::fromUtf8(EVERY_KIND_LABEL) << true << false << QPointF();
+            << QString::fromUtf8(EVERY_KIND_LABEL) << false << true << QPointF(0.7, -0.4) << QString();
+        QTest::newRow("every kind, A4 sheets") << QString::fromUtf8(EVERY_KIND_LABEL) << true << false << QPointF()
+                                               << QStringLiteral("every_kind_a4_sheets.pdf");
     }
     void lean_pages_are_the_scene_pages() {
         QFETCH(QString, design);
         QFETCH(bool, sheet);
         QFETCH(bool, rotated);
         QFETCH(QPointF, offset_mm);
+        QFETCH(QString, before);
         MergeLayout layout;
         layout.rotated = rotated;
         layout.offset_mm = offset_mm;
@@ -167,7 +175,7 @@ private slots:
             printer.setOutputFileName(pdf);
             setup_merge_printer(printer, layout, 50, 30);
             if (lean) return print_merge(printer, renderer, entries, layout);
-            // The same job drawn through the scene, as output drew it before.
+            // The same job drawn through the scene's own rendering.
             size_t next = 0;
             const output::RenderCallback through_scene = [&](QPainter* painter, const QRectF& target) {
                 merge::LabelFields fields = entries[next].fields;
@@ -182,34 +190,36 @@ private slots:
             return result == output::JobResult::Done;
         };
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
-        const QString lean_pdf = _tmp.filePath(tag + QStringLiteral("-lean.pdf"));
-        const QString scene_pdf = _tmp.filePath(tag + QStringLiteral("-scene.pdf"));
-        QVERIFY(job(lean_pdf, true));
-        QVERIFY(job(scene_pdf, false));
+        QStringList pdfs = {_tmp.filePath(tag + QStringLiteral("-lean.pdf")),
+                            _tmp.filePath(tag + QStringLiteral("-scene.pdf"))};
+        QVERIFY(job(pdfs[0], true));
+        QVERIFY(job(pdfs[1], false));
+        if (!before.isEmpty()) pdfs << QStringLiteral(ORLIMBA_TEST_DATA "/lean_before/") + before;
 
-        const QStringList lean_texts = page_texts(lean_pdf);
+        const QStringList lean_texts = page_texts(pdfs[0]);
         QCOMPARE(lean_texts.size(), sheet ? (PRODUCTS + 23) / 24 : PRODUCTS);
-        QCOMPARE(lean_texts, page_texts(scene_pdf));
+        for (qsizetype side = 1; side < pdfs.size(); ++side) QCOMPARE(page_texts(pdfs[side]), lean_texts);
 
-        QStringList pages[2];
-        const QString sides[2] = {lean_pdf, scene_pdf};
-        for (int side = 0; side < 2; ++side) {
+        // Grey pages (the designs are black on white) are as strict and quicker to write than PNG.
+        std::vector<QStringList> pages(pdfs.size());
+        for (qsizetype side = 0; side < pdfs.size(); ++side) {
             const QString dir = _tmp.filePath(tag + QString::number(side));
             QVERIFY(QDir().mkpath(dir));
             QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
-                                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
+                                       {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("300"),
                                         QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
-                                        QStringLiteral("no"), sides[side], dir + QStringLiteral("/page")}),
+                                        QStringLiteral("no"), pdfs[side], dir + QStringLiteral("/page")}),
                      0);
-            for (const QString& name : QDir(dir).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+            for (const QString& name : QDir(dir).entryList({QStringLiteral("*.pgm")}, QDir::Files, QDir::Name))
                 pages[side] << dir + QLatin1Char('/') + name;
+            QCOMPARE(pages[side].size(), lean_texts.size());
         }
-        QCOMPARE(pages[0].size(), lean_texts.size());
-        QCOMPARE(pages[1].size(), pages[0].size());
         for (qsizetype i = 0; i < pages[0].size(); ++i) {
             const QImage lean(pages[0][i]);
             QVERIFY2(!lean.isNull(), qPrintable(pages[0][i]));
-            QVERIFY2(lean == QImage(pages[1][i]), qPrintable(QStringLiteral("page %1 differs").arg(i + 1)));
+            for (size_t side = 1; side < pages.size(); ++side)
+                QVERIFY2(lean == QImage(pages[side][i]),
+                         qPrintable(QStringLiteral("page %1 differs from %2").arg(i + 1).arg(pdfs[side])));
             if (!sheet) QCOMPARE(decode(lean), ean13_of(static_cast<int>(i)));
         }
         // zbar reads every symbol of the lean job, in order.
@@ -217,10 +227,13 @@ private slots:
         zbar.start(QStringLiteral("zbarimg"), QStringList{QStringLiteral("--raw"), QStringLiteral("-q")} + pages[0]);
         QVERIFY(zbar.waitForFinished(300000));
         QStringList read = QString::fromUtf8(zbar.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (sheet) read.sort();
         QStringList expected;
         for (int i = 0; i < PRODUCTS; ++i) expected << ean13_of(i);
-        if (sheet) expected.sort();
+        if (sheet) {
+            // A sheet's symbols are read in zbar's own order.
+            read.sort();
+            expected.sort();
+        }
         QCOMPARE(read, expected);
     }
 
