@@ -804,6 +804,9 @@ void paint_symbol(QPainter& painter, const VectorSymbol& symbol, const QRectF& b
         painter.setPen(color);
         painter.setRenderHint(QPainter::Antialiasing, true);
         const double text_top = origin.y() + place.bar_height;
+        // Each group's transform is set outright rather than saved and
+        // restored: the PDF engine writes out every state it passes through.
+        const QTransform base = painter.worldTransform();
         for (const SymbolText& text : symbol.texts) {
             // Drawn at a reference size through a scaled painter: any size, not whole pixels.
             const double s = text.size * m * place.text_scale / REFERENCE_PX;
@@ -812,12 +815,13 @@ void paint_symbol(QPainter& painter, const VectorSymbol& symbol, const QRectF& b
             if (text.halign == 0) x -= w / 2;
             if (text.halign == 2) x -= w;
             const double baseline = text_top + (text.anchor.y() - symbol.bar_height) * m * place.text_scale;
-            painter.save();
-            painter.translate(x, baseline);
-            painter.scale(s, s);
+            QTransform group = base;
+            group.translate(x, baseline);
+            group.scale(s, s);
+            painter.setWorldTransform(group);
             painter.drawText(QPointF(0, 0), text.text);
-            painter.restore();
         }
+        painter.setWorldTransform(base);
     }
     painter.restore();
 }
