@@ -19,6 +19,7 @@
 #include "scene/label_scene.h"
 #include "merge/fields.h"
 #include "output_support.h"
+#include "stock/sheet_layout.h"
 #include "stock/templates.h"
 #include "store/database.h"
 
@@ -138,34 +139,40 @@ private slots:
     // ZXing and zbar to its product.
     void lean_pages_are_the_scene_pages_data() {
         QTest::addColumn<QString>("design");
-        QTest::addColumn<bool>("sheet");
+        QTest::addColumn<int>("sheet");  // 0: roll, 1: A4 grid of 50 × 30 labels, 2: 70 × 37 die cuts (scaled)
         QTest::addColumn<bool>("rotated");
         QTest::addColumn<QPointF>("offset_mm");
         QTest::addColumn<QString>("before");  // a PDF under tests/data/lean_before, or none
         QTest::newRow("price label, roll")
-            << QString::fromUtf8(PRICE_LABEL) << false << false << QPointF() << QStringLiteral("price_label_roll.pdf");
-        QTest::newRow("every kind, roll") << QString::fromUtf8(EVERY_KIND_LABEL) << false << false << QPointF()
+            << QString::fromUtf8(PRICE_LABEL) << 0 << false << QPointF() << QStringLiteral("price_label_roll.pdf");
+        QTest::newRow("every kind, roll") << QString::fromUtf8(EVERY_KIND_LABEL) << 0 << false << QPointF()
                                           << QString();
         QTest::newRow("every kind, roll fed sideways, calibrated")
-            << QString::fromUtf8(EVERY_KIND_LABEL) << false << true << QPointF(0.7, -0.4) << QString();
-        QTest::newRow("every kind, A4 sheets") << QString::fromUtf8(EVERY_KIND_LABEL) << true << false << QPointF()
+            << QString::fromUtf8(EVERY_KIND_LABEL) << 0 << true << QPointF(0.7, -0.4) << QString();
+        QTest::newRow("every kind, A4 sheets") << QString::fromUtf8(EVERY_KIND_LABEL) << 1 << false << QPointF()
                                                << QStringLiteral("every_kind_a4_sheets.pdf");
+        QTest::newRow("every kind, scaled into larger die cuts")
+            << QString::fromUtf8(EVERY_KIND_LABEL) << 2 << false << QPointF() << QString();
     }
     void lean_pages_are_the_scene_pages() {
         QFETCH(QString, design);
-        QFETCH(bool, sheet);
+        QFETCH(int, sheet);
         QFETCH(bool, rotated);
         QFETCH(QPointF, offset_mm);
         QFETCH(QString, before);
         MergeLayout layout;
         layout.rotated = rotated;
         layout.offset_mm = offset_mm;
-        if (sheet) {
+        if (sheet == 1)
+            layout.sheet = stock::automatic_grid(QStringLiteral("A4"), QStringLiteral("A4"), A4_WIDTH_MM,
+                                                 A4_HEIGHT_MM, 50, 30);
+        if (sheet == 2) {
             for (const Template& stock : BUILTIN_TEMPLATES)
                 if (stock.is_sheet() && stock.page == QStringLiteral("A4") && stock.labels_per_sheet() == 24)
                     layout.sheet = stock;
             QVERIFY(layout.sheet);
         }
+        QCOMPARE(layout.sheet ? layout.sheet->labels_per_sheet() : 1, sheet ? 24 : 1);
         const std::vector<MergeEntry> entries = entries_for(_products, 1);
         const auto job = [&](const QString& pdf, bool lean) {
             MergeRenderer renderer(design, 50, 30);
