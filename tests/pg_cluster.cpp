@@ -112,6 +112,34 @@ void stop_all_at_exit() {
 
 std::atomic<int> g_admin_counter{0};
 
+// The running server's process, for the crash handler below.
+std::atomic<pid_t> g_postmaster{0};
+struct sigaction g_previous[32];
+const int CRASH_SIGNALS[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGTERM, SIGINT};
+
+// A test that aborts (an uncaught exception, a crash, ctest's timeout)
+// runs no destructor and no atexit handler: stop the server here at least;
+// the next run removes the folder.
+void on_crash(int signal) {
+    const pid_t pid = g_postmaster.exchange(0);
+    if (pid > 0) ::kill(pid, SIGQUIT);
+    sigaction(signal, &g_previous[signal], nullptr);
+    raise(signal);
+}
+
+void install_crash_handlers() {
+    static const bool installed = [] {
+        for (const int signal : CRASH_SIGNALS) {
+            struct sigaction action {};
+            action.sa_handler = on_crash;
+            sigemptyset(&action.sa_mask);
+            sigaction(signal, &action, &g_previous[signal]);
+        }
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 }  // namespace
 
 PgCluster::PgCluster() : _bin(server_bin()) {
@@ -167,6 +195,7 @@ void PgCluster::remove() {
             quit_server(_folder + QStringLiteral("/data"));
         }
         _running = false;
+        g_postmaster = 0;
     }
     QDir(_folder).removeRecursively();
     _folder.clear();
@@ -181,6 +210,8 @@ void PgCluster::start_server() {
          _folder + QStringLiteral("/server.log"), QStringLiteral("-o"), options, QStringLiteral("-w"),
          QStringLiteral("start")});
     _running = true;
+    g_postmaster = static_cast<pid_t>(read_pid(_folder + QStringLiteral("/data/postmaster.pid")));
+    install_crash_handlers();
 }
 
 void PgCluster::stop_server() {
@@ -188,6 +219,7 @@ void PgCluster::stop_server() {
                                            QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("-w"),
                                            QStringLiteral("stop")});
     _running = false;
+    g_postmaster = 0;
 }
 
 PgCluster& PgCluster::shared() {

@@ -202,6 +202,9 @@ private slots:
     void settings();
     void closed_store_refuses_work();
 
+    void revisions_count_every_change();
+    void checked_saves_refuse_a_stale_revision();
+
     void other_connections_hear_changes_data();
     void other_connections_hear_changes();
 
@@ -533,9 +536,10 @@ void TestDb::times_are_whole_seconds() {
     db.update_product(p);
     const qint64 after = QDateTime::currentSecsSinceEpoch();
     for (const QString& table : {QStringLiteral("designs"), QStringLiteral("products")}) {
-        QCOMPARE(query_column(db, QStringLiteral("SELECT typeof(created_at) || ' ' || typeof(updated_at) FROM %1")
+        QCOMPARE(query_column(db, (on_server() ? QStringLiteral("SELECT pg_typeof(created_at)::text || ' ' || pg_typeof(updated_at)::text FROM %1")
+                                         : QStringLiteral("SELECT typeof(created_at) || ' ' || typeof(updated_at) FROM %1"))
                                       .arg(table)),
-                 QStringList{"integer integer"});
+                 QStringList{on_server() ? "bigint bigint" : "integer integer"});
         for (const QString& column : {QStringLiteral("created_at"), QStringLiteral("updated_at")}) {
             const qint64 t = query_column(db, QStringLiteral("SELECT %1 FROM %2").arg(column, table)).value(0).toLongLong();
             QVERIFY2(t >= before && t <= after, qPrintable(table + "." + column));
@@ -831,8 +835,17 @@ void TestDb::delete_missing_rows_is_harmless() {
 void TestDb::failing_write_reports_sqlite_message_and_changes_nothing() {
     Database db(store());
     db.save_design("Antes", 10, 10, "{}");
-    QCOMPARE(exec_on(db, "CREATE TRIGGER full AFTER INSERT ON designs BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"),
-             QString());
+    // A trigger stands in for a full disk: the engine refuses the write with its own message.
+    if (on_server()) {
+        QCOMPARE(exec_on(db, "CREATE FUNCTION full_disk() RETURNS trigger LANGUAGE plpgsql AS "
+                             "$$BEGIN RAISE EXCEPTION 'disco lleno'; END$$"),
+                 QString());
+        QCOMPARE(exec_on(db, "CREATE TRIGGER full_disk AFTER INSERT ON designs FOR EACH ROW EXECUTE FUNCTION full_disk()"),
+                 QString());
+    } else {
+        QCOMPARE(exec_on(db, "CREATE TRIGGER full_disk AFTER INSERT ON designs BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"),
+                 QString());
+    }
     try {
         db.save_design("Después", 10, 10, "{}");
         QFAIL("the write succeeded");
@@ -841,9 +854,9 @@ void TestDb::failing_write_reports_sqlite_message_and_changes_nothing() {
     }
     QCOMPARE(listing_names(db.list_designs()), QStringList{"Antes"});
     // The failure left no transaction open.
-    QCOMPARE(exec_on(db, "DROP TRIGGER full"), QString());
+    QCOMPARE(exec_on(db, on_server() ? "DROP TRIGGER full_disk ON designs" : "DROP TRIGGER full_disk"), QString());
     db.save_design("Después", 10, 10, "{}");
-    RawConnection other(db_path());
+    RawConnection other(store());
     QCOMPARE(other.scalar("SELECT count(*) FROM designs").toInt(), 2);
 }
 
@@ -1136,10 +1149,10 @@ void TestDb::cascade_and_set_null_of_label_layouts() {
                              .arg(q)),
              QString());
     // Foreign keys are enforced on the store's connection.
-    QVERIFY(exec_on(db, "INSERT INTO label_layouts (product_id) VALUES (999)").contains("FOREIGN KEY"));
+    QVERIFY(exec_on(db, "INSERT INTO label_layouts (id, product_id) VALUES (4, 999)").contains("FOREIGN KEY", Qt::CaseInsensitive));
 
     QCOMPARE(exec_on(db, "DELETE FROM templates WHERE id = 1"), QString());
-    QCOMPARE(query_column(db, "SELECT id || ':' || coalesce(template_id, 'NULL') FROM label_layouts ORDER BY id"),
+    QCOMPARE(query_column(db, "SELECT id || ':' || coalesce(CAST(template_id AS TEXT), 'NULL') FROM label_layouts ORDER BY id"),
              (QStringList{"1:NULL", "2:NULL", "3:NULL"}));
 
     db.delete_product(p);
@@ -1226,6 +1239,75 @@ void TestDb::other_connections_hear_changes() {
     // The writer is not told of its own change.
     QTest::qWait(200);
     QCOMPARE(own.count(), 0);
+}
+
+void TestDb::revisions_count_every_change() {
+    Database db(store());
+    const qint64 id = db.save_design("A", 10, 10, "{}");
+    QCOMPARE(db.get_design(id)->revision, qint64(1));
+    db.save_design("A", 10, 10, "{\"x\": 1}", id);
+    QVERIFY(db.rename_design(id, "B"));
+    QCOMPARE(db.get_design(id)->revision, qint64(3));
+    QCOMPARE(db.list_designs().at(0).revision, qint64(3));
+    const std::optional<qint64> copy = db.duplicate_design(id, "C");
+    QVERIFY(copy);
+    QCOMPARE(db.get_design(*copy)->revision, qint64(1));
+
+    Product p = db.add_product(product("Pan", "1"));
+    QCOMPARE(p.revision, qint64(1));
+    p.price = 1.5;
+    QCOMPARE(db.update_product(p), qint64(2));
+    QCOMPARE(db.get_product(*p.id)->revision, qint64(2));
+    // An import updating the product moves its revision on too.
+    Product imported = product("Pan", "1");
+    imported.price = 2.0;
+    QCOMPARE(db.store_products({imported}, ExistingCode::Update).updated, 1);
+    QCOMPARE(db.get_product(*p.id)->revision, qint64(3));
+}
+
+void TestDb::checked_saves_refuse_a_stale_revision() {
+    Database mine(store());
+    Database theirs(store());
+    // Designs: both read revision 1; the other till saves first.
+    const qint64 id = mine.save_design("Oferta", 50, 30, "{\"v\": 0}");
+    const SavedDesign saved = theirs.save_design_checked("Oferta", 50, 30, "{\"v\": \"suyo\"}", id, 1);
+    QCOMPARE(saved.id, id);
+    QCOMPARE(saved.revision, qint64(2));
+    try {
+        mine.save_design_checked("Oferta", 50, 30, "{\"v\": \"mio\"}", id, 1);
+        QFAIL("a stale design save succeeded");
+    } catch (const StoreConflict& e) {
+        QCOMPARE(e.reason(), StoreConflict::Reason::Changed);
+        QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("«Oferta»")), e.what());
+    }
+    QCOMPARE(mine.get_design(id)->data, QStringLiteral("{\"v\": \"suyo\"}"));
+    QCOMPARE(mine.save_design_checked("Oferta", 50, 30, "{\"v\": \"mio\"}", id, 2).revision, qint64(3));
+    theirs.delete_design(id);
+    try {
+        mine.save_design_checked("Oferta", 50, 30, "{}", id, 3);
+        QFAIL("saving a deleted design succeeded");
+    } catch (const StoreConflict& e) {
+        QCOMPARE(e.reason(), StoreConflict::Reason::Deleted);
+    }
+    QVERIFY(!mine.get_design(id));
+
+    // Products: the same through update_product.
+    Product read_by_me = mine.add_product(product("Leche", "2"));
+    Product read_by_them = *theirs.get_product(*read_by_me.id);
+    read_by_them.price = 0.99;
+    theirs.update_product(read_by_them);
+    read_by_me.price = 1.20;
+    try {
+        mine.update_product(read_by_me);
+        QFAIL("a stale product update succeeded");
+    } catch (const StoreConflict& e) {
+        QCOMPARE(e.reason(), StoreConflict::Reason::Changed);
+        QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("«Leche»")), e.what());
+    }
+    QCOMPARE(mine.get_product(*read_by_me.id)->price.value_or(-1), 0.99);
+    theirs.delete_product(*read_by_me.id);
+    read_by_me.revision = 2;
+    QVERIFY_THROWS_EXCEPTION(StoreConflict, mine.update_product(read_by_me));
 }
 
 #include "test_db.moc"

@@ -917,8 +917,9 @@ std::vector<Product> Database::search_products(const QString& query, const std::
 }
 
 QStringList Database::categories() {
-    Statement statement(conn(), QStringLiteral("SELECT DISTINCT category FROM products "
-                                               "WHERE category IS NOT NULL AND category <> '' ORDER BY ") +
+    Statement statement(conn(), QStringLiteral("SELECT category FROM products "
+                                               "WHERE category IS NOT NULL AND category <> '' "
+                                               "GROUP BY category ORDER BY ") +
                                     _dialect->binary(QStringLiteral("category")));
     QSqlQuery& q = statement.run();
     QStringList names;
