@@ -142,7 +142,7 @@ void install_crash_handlers() {
 
 }  // namespace
 
-PgCluster::PgCluster() : _bin(server_bin()) {
+PgCluster::PgCluster(bool durable) : _bin(server_bin()), _durable(durable) {
     remove_stale_clusters();
     QByteArray pattern = QStringLiteral("/tmp/%1XXXXXX").arg(FOLDER_PREFIX).toLocal8Bit();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a cluster folder under /tmp");
@@ -166,11 +166,13 @@ PgCluster::PgCluster() : _bin(server_bin()) {
         Q_UNUSED(registered);
     }
     try {
-        // No fsync: a test cluster never outlives a crash, and tests stay quick.
-        run(_bin + QStringLiteral("/initdb"),
-            {QStringLiteral("-D"), _folder + QStringLiteral("/data"), QStringLiteral("-U"), QString::fromLatin1(user()),
-             QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
-             QStringLiteral("--locale=C.UTF-8"), QStringLiteral("--no-sync")});
+        // No fsync for tests: a test cluster never outlives a crash.
+        QStringList arguments{QStringLiteral("-D"),         _folder + QStringLiteral("/data"),
+                              QStringLiteral("-U"),         QString::fromLatin1(user()),
+                              QStringLiteral("--auth=trust"), QStringLiteral("-E"),
+                              QStringLiteral("UTF8"),       QStringLiteral("--locale=C.UTF-8")};
+        if (!_durable) arguments << QStringLiteral("--no-sync");
+        run(_bin + QStringLiteral("/initdb"), arguments);
         start_server();
     } catch (...) {
         remove();
@@ -202,9 +204,8 @@ void PgCluster::remove() {
 }
 
 void PgCluster::start_server() {
-    const QString options = QStringLiteral("-c listen_addresses='' -k %1 -p 5432 -c fsync=off "
-                                           "-c synchronous_commit=off -c full_page_writes=off")
-                                .arg(_folder);
+    QString options = QStringLiteral("-c listen_addresses='' -k %1 -p 5432").arg(_folder);
+    if (!_durable) options += QStringLiteral(" -c fsync=off -c synchronous_commit=off -c full_page_writes=off");
     run(_bin + QStringLiteral("/pg_ctl"),
         {QStringLiteral("-D"), _folder + QStringLiteral("/data"), QStringLiteral("-l"),
          _folder + QStringLiteral("/server.log"), QStringLiteral("-o"), options, QStringLiteral("-w"),

@@ -15,8 +15,9 @@
 class PgCluster {
 public:
     // Starts the cluster; throws std::runtime_error with initdb's or
-    // pg_ctl's output when it cannot.
-    PgCluster();
+    // pg_ctl's output when it cannot. Not `durable`, the server skips
+    // fsync (tests); durable, it keeps the server's defaults (benchmarks).
+    explicit PgCluster(bool durable = false);
     ~PgCluster();
     PgCluster(const PgCluster&) = delete;
     PgCluster& operator=(const PgCluster&) = delete;
@@ -47,6 +48,7 @@ public:
 private:
     QString _folder;
     QString _bin;
+    bool _durable = false;
     bool _running = false;
     int _next_database = 0;
 };

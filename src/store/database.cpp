@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHash>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -286,10 +288,12 @@ Product row_to_product(const QSqlQuery& q) {
 
 // The columns a product write sets, in the order bind_product binds them,
 // then the change time and the row's own times.
-const QString INSERT_PRODUCT = QStringLiteral(
+const QString INSERT_PRODUCT_INTO = QStringLiteral(
     "INSERT INTO products (name, code, symbology, price, category, notes, net_quantity, unit, "
     "best_before_days, lot, previous_price, plu, name_folded, code_folded, gtin, changed_at, created_at, "
-    "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id, revision");
+    "updated_at) VALUES ");
+const QString PRODUCT_VALUES = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString INSERT_PRODUCT = INSERT_PRODUCT_INTO + PRODUCT_VALUES + QStringLiteral(" RETURNING id, revision");
 // Every update moves the row's revision on by one.
 const QString UPDATE_PRODUCT_SET = QStringLiteral(
     "UPDATE products SET name = ?, code = ?, symbology = ?, price = ?, category = ?, notes = ?, "
@@ -765,9 +769,10 @@ SavedDesign Database::save_design_checked(const QString& name, double width_mm, 
         }
         if (q.lastError().isValid()) fail(q.lastError());
         q.finish();
-        Statement exists(conn(), QStringLiteral("SELECT 1 FROM designs WHERE id = ?"));
+        Statement exists(conn(), QStringLiteral("SELECT revision FROM designs WHERE id = ?"));
         QSqlQuery& found = exists.bind(*design_id).run();
         const bool still_there = found.next();
+        const qint64 current = still_there ? found.value(0).toLongLong() : 0;
         found.finish();
         const QString quoted = QStringLiteral("«") + name + QStringLiteral("»");
         if (!still_there)
@@ -778,7 +783,8 @@ SavedDesign Database::save_design_checked(const QString& name, double width_mm, 
         throw StoreConflict(StoreConflict::Reason::Changed,
                             i18n::tr(QStringLiteral("El diseño {name} ha cambiado en otro equipo."))
                                 .replace(QStringLiteral("{name}"), quoted)
-                                .toStdString());
+                                .toStdString(),
+                            current);
     });
 }
 
@@ -875,10 +881,22 @@ qint64 Database::update_product(const Product& product) {
         QSqlQuery& q = statement.run();
         if (!q.next()) {
             if (q.lastError().isValid()) fail(q.lastError());
+            q.finish();
+            Statement current(conn(), QStringLiteral("SELECT revision FROM products WHERE id = ?"));
+            QSqlQuery& now = current.bind(*product.id).run();
+            const bool still_there = now.next();
+            const qint64 revision = still_there ? now.value(0).toLongLong() : 0;
+            now.finish();
+            if (!still_there)
+                throw StoreConflict(StoreConflict::Reason::Deleted,
+                                    i18n::tr(QStringLiteral("El producto {name} se ha borrado en otro equipo."))
+                                        .replace(QStringLiteral("{name}"), quoted)
+                                        .toStdString());
             throw StoreConflict(StoreConflict::Reason::Changed,
                                 i18n::tr(QStringLiteral("El producto {name} ha cambiado en otro equipo."))
                                     .replace(QStringLiteral("{name}"), quoted)
-                                    .toStdString());
+                                    .toStdString(),
+                                revision);
         }
         const qint64 revision = q.value(0).toLongLong();
         q.finish();
@@ -957,8 +975,9 @@ void Database::set_settings(const std::vector<std::pair<QString, QString>>& pair
 
 ProductBatchResult Database::store_products(const std::vector<Product>& products, ExistingCode existing) {
     return _in_transaction([&] {
-        ProductBatchResult result;
         _notify(STORE_CHANGED_PRODUCTS);
+        if (_dialect->is_server()) return _store_products_in_chunks(products, existing);
+        ProductBatchResult result;
         const qint64 now = now_seconds();
         const qint64 now_millis = now_ms();
         // Prepared once for the whole batch: tens of thousands of rows.
@@ -987,6 +1006,102 @@ ProductBatchResult Database::store_products(const std::vector<Product>& products
         }
         return result;
     });
+}
+
+ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product>& products,
+                                                      ExistingCode existing) {
+    // The same outcome as the loop above, a chunk of codes looked up and a
+    // chunk of new products inserted per statement. A code the batch stored
+    // already is looked up again once the inserts waiting are written, as
+    // the loop would find it.
+    constexpr std::size_t CHUNK = 1000;
+    ProductBatchResult result;
+    const qint64 now = now_seconds();
+    const qint64 now_millis = now_ms();
+    const auto marks = [](std::size_t count, const QString& one) {
+        QStringList all;
+        for (std::size_t i = 0; i < count; ++i) all << one;
+        return all.join(QStringLiteral(", "));
+    };
+    QSet<QString> written;
+    std::vector<const Product*> waiting;
+    std::unique_ptr<Statement> full_insert;
+    const auto flush = [&] {
+        if (waiting.empty()) return;
+        std::unique_ptr<Statement> partial;
+        Statement* insert = nullptr;
+        if (waiting.size() == CHUNK) {
+            if (!full_insert)
+                full_insert = std::make_unique<Statement>(conn(), INSERT_PRODUCT_INTO + marks(CHUNK, PRODUCT_VALUES));
+            insert = full_insert.get();
+        } else {
+            partial = std::make_unique<Statement>(conn(), INSERT_PRODUCT_INTO + marks(waiting.size(), PRODUCT_VALUES));
+            insert = partial.get();
+        }
+        for (const Product* product : waiting) {
+            bind_product(*insert, *product);
+            insert->bind(now_millis).bind(now).bind(now);
+        }
+        insert->run();
+        waiting.clear();
+    };
+    Statement find_one(conn(), SELECT_PRODUCT + QStringLiteral(" WHERE code = ? ORDER BY id LIMIT 1"));
+    Statement update(conn(), UPDATE_PRODUCT);
+    for (std::size_t first = 0; first < products.size(); first += CHUNK) {
+        const std::size_t count = std::min(CHUNK, products.size() - first);
+        QStringList codes;
+        QSet<QString> asked;
+        for (std::size_t i = 0; i < count; ++i) {
+            const QString code = required_text(products[first + i].code).toString();
+            if (written.contains(code) || asked.contains(code)) continue;
+            asked.insert(code);
+            codes << code;
+        }
+        // The first stored product (by id) of each code of the chunk.
+        QHash<QString, Product> stored;
+        if (!codes.isEmpty()) {
+            Statement find(conn(), SELECT_PRODUCT + QStringLiteral(" WHERE code IN (") +
+                                       marks(std::size_t(codes.size()), QStringLiteral("?")) +
+                                       QStringLiteral(") ORDER BY id"));
+            for (const QString& code : codes) find.bind(code);
+            QSqlQuery& q = find.run();
+            while (q.next()) {
+                Product product = row_to_product(q);
+                if (!stored.contains(product.code)) stored.insert(product.code, std::move(product));
+            }
+            if (q.lastError().isValid()) fail(q.lastError());
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const Product& product = products[first + i];
+            const QString code = required_text(product.code).toString();
+            std::optional<Product> found;
+            if (written.contains(code)) {
+                flush();
+                QSqlQuery& q = find_one.bind(code).run();
+                if (q.next()) found = row_to_product(q);
+                if (q.lastError().isValid()) fail(q.lastError());
+                q.finish();
+            } else if (const auto at = stored.constFind(code); at != stored.constEnd()) {
+                found = *at;
+            }
+            if (found && existing == ExistingCode::Skip) {
+                ++result.skipped;
+                continue;
+            }
+            if (found) {
+                bind_product(update, product);
+                update.bind(changed_at_after(*found, product, now_millis)).bind(now).bind(found->id.value_or(0)).run();
+                ++result.updated;
+            } else {
+                waiting.push_back(&product);
+                ++result.inserted;
+                if (waiting.size() == CHUNK) flush();
+            }
+            written.insert(code);
+        }
+    }
+    flush();
+    return result;
 }
 
 void Database::delete_products(const std::vector<qint64>& ids) {

@@ -37,11 +37,15 @@ public:
 class StoreConflict : public DatabaseError {
 public:
     enum class Reason { Changed, Deleted };
-    StoreConflict(Reason reason, const std::string& message) : DatabaseError(message), _reason(reason) {}
+    StoreConflict(Reason reason, const std::string& message, qint64 current_revision = 0)
+        : DatabaseError(message), _reason(reason), _current_revision(current_revision) {}
     Reason reason() const { return _reason; }
+    // The revision the store holds now (Changed), to save over it knowingly.
+    qint64 current_revision() const { return _current_revision; }
 
 private:
     Reason _reason;
+    qint64 _current_revision;
 };
 
 // The file to open as it stands is not there; nothing was created.
@@ -274,6 +278,9 @@ private:
     // dates, offers, PLU, printed and changed times) and the pending index.
     void _add_label_loop_columns();
     QStringList _product_columns_present();
+    // store_products's loop on a server, in chunks (one round trip per
+    // statement there); inside the caller's transaction.
+    ProductBatchResult _store_products_in_chunks(const std::vector<Product>& products, ExistingCode existing);
     // Runs `write` in one transaction, committed before returning; rolled
     // back and rethrown on failure.
     template <typename Write>
