@@ -39,7 +39,7 @@ public:
     // The next answer; empty when none came in time.
     QString answer(int timeout_ms) {
         QString line;
-        QTest::qWaitFor(
+        const bool answered = QTest::qWaitFor(
             [&] {
                 read_lines();
                 if (_answers.isEmpty()) return false;
@@ -47,7 +47,7 @@ public:
                 return true;
             },
             timeout_ms);
-        return line;
+        return answered ? line : QStringLiteral("<no answer>");
     }
     // Waits up to `timeout_ms` for a "heard WHAT" line naming `what`.
     bool heard(const QString& what, int timeout_ms) {
@@ -171,7 +171,8 @@ private slots:
         QSignalSpy heard(&_db->notifier(), &StoreNotifier::changed);
         // The other till's save reaches this one within the refresh time.
         QCOMPARE(other.ask(QStringLiteral("save-product %1 1 2").arg(*mine.id)), QStringLiteral("saved 2"));
-        QVERIFY(heard.wait(2000));
+        // (It may have come already while the answer was awaited.)
+        QTRY_COMPARE_WITH_TIMEOUT(heard.count(), 1, 2000);
         QCOMPARE(heard.takeFirst().at(0).toString(), QStringLiteral("products"));
         // This till's writes reach the other.
         _db->save_design(QStringLiteral("Nueva"), 50, 30, QStringLiteral("{}"));
