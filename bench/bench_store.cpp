@@ -22,8 +22,12 @@
 #include <map>
 #include <memory>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include "pg_cluster.h"
 #include "store/database.h"
+#include "store_test_access.h"
 
 namespace {
 
@@ -124,8 +128,25 @@ BENCHMARK(BM_search_keystroke)
 void BM_library_20000(benchmark::State& state) {
     const int backend = static_cast<int>(state.range(0));
     Database db(fresh_store(backend, QStringLiteral("library")));
-    const QString document = QStringLiteral(R"({"items": [{"kind": "text", "text": "Producto"}]})");
-    for (int i = 0; i < DESIGNS; ++i) db.save_design(QStringLiteral("Diseño %1").arg(i), 50, 30, document);
+    {
+        // Seeded in one transaction: 20 000 commits would take minutes.
+        QSqlDatabase conn = DatabaseTestAccess::conn(db);
+        QSqlQuery begin(conn);
+        begin.exec(QStringLiteral("BEGIN"));
+        QSqlQuery insert(conn);
+        insert.prepare(QStringLiteral("INSERT INTO designs (name, width_mm, height_mm, data, created_at, updated_at) "
+                                      "VALUES (?, 50, 30, ?, ?, ?)"));
+        for (int i = 0; i < DESIGNS; ++i) {
+            insert.addBindValue(QStringLiteral("Diseño %1").arg(i));
+            insert.addBindValue(QStringLiteral(R"({"items": [{"kind": "text", "text": "Producto"}]})"));
+            insert.addBindValue(1700000000 + i);
+            insert.addBindValue(1700000000 + i);
+            if (!insert.exec()) state.SkipWithError("the designs could not be seeded");
+        }
+        QSqlQuery commit(conn);
+        if (!commit.exec(QStringLiteral("COMMIT"))) state.SkipWithError("the designs could not be seeded");
+    }
+    if (db.list_designs().size() != std::size_t(DESIGNS)) state.SkipWithError("not every design was seeded");
     for (auto _ : state) benchmark::DoNotOptimize(db.list_designs());
 }
 BENCHMARK(BM_library_20000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -205,6 +205,8 @@ private slots:
     void revisions_count_every_change();
     void checked_saves_refuse_a_stale_revision();
 
+    void server_errors_name_the_server_never_the_password();
+
     void other_connections_hear_changes_data();
     void other_connections_hear_changes();
 
@@ -1308,6 +1310,27 @@ void TestDb::checked_saves_refuse_a_stale_revision() {
     theirs.delete_product(*read_by_me.id);
     read_by_me.revision = 2;
     QVERIFY_THROWS_EXCEPTION(StoreConflict, mine.update_product(read_by_me));
+}
+
+void TestDb::server_errors_name_the_server_never_the_password() {
+    if (!on_server()) QSKIP("about a server's connection");
+    StoreAddress wrong = store();
+    wrong.dbname = QStringLiteral("no_existe");
+    wrong.password = QStringLiteral("s3creta-clave");
+    try {
+        Database db(wrong);
+        QFAIL("a database that does not exist was opened");
+    } catch (const DatabaseError& e) {
+        const QString message = QString::fromUtf8(e.what());
+        QVERIFY2(message.contains(QStringLiteral("no_existe")), e.what());
+        QVERIFY2(message.contains(QStringLiteral("no_existe en %1:5432").arg(wrong.host)), e.what());
+        QVERIFY2(!message.contains(QStringLiteral("s3creta")), e.what());
+    }
+    // An empty database is no store when only an existing one may be opened.
+    QVERIFY_THROWS_EXCEPTION(StoreMissing, Database(store(), StoreOpening::ExistingOnly));
+    { Database created(store()); }
+    Database existing(store(), StoreOpening::ExistingOnly);
+    QCOMPARE(existing.list_designs().size(), size_t(0));
 }
 
 #include "test_db.moc"
