@@ -1569,6 +1569,38 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Orlimba — Leche entera"));
     }
 
+    void saving_over_another_copys_change_asks_first() {
+        const qint64 id = store(barcode_record(QStringLiteral("A-1"), QStringLiteral("CODE39")), 50, 30,
+                                QStringLiteral("Compartida"));
+        auto window = open(id);
+        window->add_rect_btn()->click();
+        // Another copy of the program (another till) saves the same design meanwhile.
+        Database other(_tmp->filePath(QStringLiteral("orlimba.db")));
+        const QString theirs = QStringLiteral(R"({"items": []})");
+        QCOMPARE(other.save_design_checked(QStringLiteral("Compartida"), 50, 30, theirs, id, 1).revision, qint64(2));
+
+        const QString question = QStringLiteral("Otra copia del programa cambió “Compartida” después de abrirla "
+                                                "aquí. ¿Sobrescribir esos cambios? (No: guardarla como una "
+                                                "etiqueta nueva)");
+        // Cancel: nothing is written.
+        _fake->answers.push_back(QMessageBox::Cancel);
+        window->save_action()->trigger();
+        QCOMPARE(_fake->questions.size(), 1);
+        QCOMPARE(_fake->questions[0].text, question);
+        QCOMPARE(_db->get_design(id)->data, theirs);
+        // Yes: this copy's design overwrites theirs, knowingly.
+        _fake->answers.push_back(QMessageBox::Yes);
+        window->save_action()->trigger();
+        QCOMPARE(_fake->questions.size(), 2);
+        QCOMPARE(_db->get_design(id)->data, window->document()->document_text());
+        QCOMPARE(_db->get_design(id)->revision, qint64(3));
+        QVERIFY(_fake->warnings.isEmpty());
+        // Saved again with nothing changed elsewhere: no question.
+        window->save_action()->trigger();
+        QCOMPARE(_fake->questions.size(), 2);
+        QCOMPARE(_db->get_design(id)->revision, qint64(4));
+    }
+
     void save_as_of_opened_design_adds_second() {
         const qint64 first_id = store(barcode_record(QStringLiteral("A-1"), QStringLiteral("CODE39")), 50, 30,
                                       QStringLiteral("Original"));

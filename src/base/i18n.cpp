@@ -705,6 +705,23 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Escalar el diseño"), QStringLiteral("Scale the design")},
     {QStringLiteral("Al cambiar el tamaño, cada elemento cambia de lugar y de tamaño con la etiqueta."), QStringLiteral("When the size changes, every element moves and resizes with the label.")},
     {QStringLiteral("GTIN (14 cifras)"), QStringLiteral("GTIN (14 digits)")},
+    // The store on a shop server.
+    {QStringLiteral("Falta el controlador de PostgreSQL (paquete libqt6sql6-psql)"),
+     QStringLiteral("The PostgreSQL driver is missing (package libqt6sql6-psql)")},
+    {QStringLiteral("El almacén {store} es de una versión más nueva de Orlimba (esquema {found}; esta versión "
+                    "conoce hasta el {known}). Actualiza Orlimba para usarlo."),
+     QStringLiteral("The store {store} belongs to a newer version of Orlimba (schema {found}; this version knows "
+                    "up to {known}). Update Orlimba to use it.")},
+    {QStringLiteral("El diseño {name} ha cambiado en otro equipo."),
+     QStringLiteral("The design {name} was changed on another computer.")},
+    {QStringLiteral("El diseño {name} se ha borrado en otro equipo."),
+     QStringLiteral("The design {name} was deleted on another computer.")},
+    {QStringLiteral("El producto {name} ha cambiado en otro equipo."),
+     QStringLiteral("The product {name} was changed on another computer.")},
+    {QStringLiteral("El producto {name} se ha borrado en otro equipo."),
+     QStringLiteral("The product {name} was deleted on another computer.")},
+    {QStringLiteral("Guarda otra vez para sobrescribir esos cambios, o cancela para dejarlos como están."),
+     QStringLiteral("Save again to overwrite those changes, or cancel to leave them as they are.")},
 };
 
 namespace {
