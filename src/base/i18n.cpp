@@ -705,6 +705,9 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Escalar el diseño"), QStringLiteral("Scale the design")},
     {QStringLiteral("Al cambiar el tamaño, cada elemento cambia de lugar y de tamaño con la etiqueta."), QStringLiteral("When the size changes, every element moves and resizes with the label.")},
     {QStringLiteral("GTIN (14 cifras)"), QStringLiteral("GTIN (14 digits)")},
+    // The shop server and the network-disk warning.
+    {QStringLiteral("La carpeta está en un disco de red; con varios equipos usa un servidor de la tienda."),
+     QStringLiteral("The folder is on a network disk; with several computers use a shop server.")},
 };
 
 namespace {
