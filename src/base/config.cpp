@@ -299,7 +299,7 @@ QString set_data_dir(const QString& path) {
     return dir;
 }
 
-bool is_first_run() { return !get_data_dir().has_value(); }
+bool is_first_run() { return !get_data_dir().has_value() && !store_server().has_value(); }
 
 QString get_language() { return json_read::optional_string(load(), "language").value_or(QStringLiteral("es")); }
 

@@ -68,6 +68,7 @@ QString data_dir_error(const QString& dir);
 QString resolve_data_dir(const QString& path);
 // The same rule for a given platform and home folder (pure).
 QString resolve_data_dir_for(Platform platform, const QString& path, const QString& home);
+// Neither a data folder nor a shop server is stored yet.
 bool is_first_run();
 QString get_language();
 void set_language(const QString& lang);

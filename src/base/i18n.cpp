@@ -322,11 +322,15 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
      QStringLiteral("The code is too long for this type of barcode.")},
     // The welcome dialog.
     {QStringLiteral(
-         "Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de "
-         "recordar y respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio)."),
+         "Orlimba guardará aquí tu catálogo de códigos y etiquetas. Con un solo equipo, elige una carpeta "
+         "fácil de recordar y respaldar (por ejemplo en Documentos). Si varios equipos de la tienda usan el "
+         "mismo catálogo, elige un servidor de la tienda: una carpeta compartida en la red puede dañar los "
+         "datos."),
      QStringLiteral(
-         "Orlimba will keep your catalogue of codes and labels here. Choose a folder that is easy to "
-         "remember and back up (for example in Documents or on a shared drive of your business).")},
+         "Orlimba will keep your catalogue of codes and labels here. With a single computer, choose a folder "
+         "that is easy to remember and back up (for example in Documents). If several computers of the shop "
+         "use the same catalogue, choose a shop server: a folder shared over the network can damage the "
+         "data.")},
     {QStringLiteral("Elegir carpeta para los códigos"), QStringLiteral("Choose a folder for the codes")},
     {QStringLiteral("Deshacer"), QStringLiteral("Undo")},
     {QStringLiteral("Rehacer"), QStringLiteral("Redo")},
@@ -708,6 +712,50 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     // The shop server and the network-disk warning.
     {QStringLiteral("La carpeta está en un disco de red; con varios equipos usa un servidor de la tienda."),
      QStringLiteral("The folder is on a network disk; with several computers use a shop server.")},
+    {QStringLiteral("El almacén en un servidor de la tienda, en lugar de la carpeta de datos: postgresql://usuario@servidor:puerto/base."),
+     QStringLiteral("The store on a shop server, instead of the data folder: postgresql://user@server:port/database.")},
+    {QStringLiteral("--store debe ser una dirección postgresql://usuario@servidor:puerto/base, no «{text}»."),
+     QStringLiteral("--store must be an address postgresql://user@server:port/database, not «{text}».")},
+    {QStringLiteral("orlimba: no se pudieron pasar los ajustes de este equipo a la configuración: {reason}\n"),
+     QStringLiteral("orlimba: this computer's settings could not be moved to the configuration: {reason}\n")},
+    {QStringLiteral("No se pudieron pasar los ajustes de este equipo a la configuración: {reason}"),
+     QStringLiteral("This computer's settings could not be moved to the configuration: {reason}")},
+    {QStringLiteral("--store y --data-dir no pueden ir juntos."),
+     QStringLiteral("--store and --data-dir cannot go together.")},
+    {QStringLiteral("No se pudo abrir el almacén de {store}: {reason}"),
+     QStringLiteral("The store of {store} could not be opened: {reason}")},
+    {QStringLiteral("Servidor:"),
+     QStringLiteral("Server:")},
+    {QStringLiteral("Puerto:"),
+     QStringLiteral("Port:")},
+    {QStringLiteral("Base de datos:"),
+     QStringLiteral("Database:")},
+    {QStringLiteral("Usuario:"),
+     QStringLiteral("User:")},
+    {QStringLiteral("Cifrado (sslmode):"),
+     QStringLiteral("Encryption (sslmode):")},
+    {QStringLiteral("Por omisión"),
+     QStringLiteral("Default")},
+    {QStringLiteral("Contraseña del servidor"),
+     QStringLiteral("Server password")},
+    {QStringLiteral("El servidor {store} pide la contraseña del usuario «{user}»."),
+     QStringLiteral("The server {store} asks for the password of the user «{user}».")},
+    {QStringLiteral("Contraseña:"),
+     QStringLiteral("Password:")},
+    {QStringLiteral("La contraseña solo se guarda en la memoria mientras Orlimba está abierto; para no escribirla cada vez, ponla en el archivo ~/.pgpass."),
+     QStringLiteral("The password is only kept in memory while Orlimba is open; to avoid typing it every time, put it in the file ~/.pgpass.")},
+    {QStringLiteral("El servidor no aceptó la contraseña."),
+     QStringLiteral("The server did not accept the password.")},
+    {QStringLiteral("Este equipo"),
+     QStringLiteral("This computer")},
+    {QStringLiteral("Un servidor de la tienda (PostgreSQL)"),
+     QStringLiteral("A shop server (PostgreSQL)")},
+    {QStringLiteral("Escribe el servidor y la base de datos."),
+     QStringLiteral("Type the server and the database.")},
+    {QStringLiteral("No se pudo conectar con {store}: {reason}"),
+     QStringLiteral("Could not connect to {store}: {reason}")},
+    {QStringLiteral("No se pudo abrir el almacén de la tienda {store} (servidor de {config}): {reason}"),
+     QStringLiteral("The shop's store {store} could not be opened (server of {config}): {reason}")},
 };
 
 namespace {

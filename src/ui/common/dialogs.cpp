@@ -1,6 +1,7 @@
 #include "ui/common/dialogs.h"
 
 #include "ui/common/qt_helpers.h"
+#include "ui/common/server_login.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -30,6 +31,13 @@ QMessageBox::StandardButton message_box(QMessageBox::Icon icon, QWidget* parent,
 }
 
 }  // namespace
+
+std::optional<StoreAddress> Dialogs::server_password(QWidget* parent, const StoreAddress& address,
+                                                     const QString& reason) {
+    ServerPasswordDialog dialog(parent, address, reason);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.address();
+}
 
 Dialogs& dialogs() {
     return *active();
