@@ -4,6 +4,7 @@
 // and new.
 
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -79,6 +80,8 @@ protected:
 private:
     void _reload();
     void _update_pending();
+    // Reads again what another computer changed (StoreRefresh).
+    void _store_changed(const QSet<QString>& what);
     void _show_state();
     void _update_buttons();
     void _open_selected();
