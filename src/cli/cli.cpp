@@ -52,6 +52,7 @@ QString general_help() {
         "  export-png         Exporta un diseño como imagen PNG.\n"
         "  import-products    Importa productos de un archivo CSV al catálogo.\n"
         "  print              Imprime un diseño para muchos productos, en un PDF o una impresora.\n"
+        "  move-store         Pasa el almacén de este equipo a un servidor de la tienda.\n"
         "\n"
         "Opciones de todas las órdenes:\n"
         "  --data-dir DIR     Carpeta de datos (por omisión, la configurada).\n"
@@ -84,6 +85,7 @@ int dispatch(const QStringList& arguments) {
     if (command == QLatin1String("export-png")) return export_png(rest, store);
     if (command == QLatin1String("import-products")) return import_products(rest, store);
     if (command == QLatin1String("print")) return print(rest, store);
+    if (command == QLatin1String("move-store")) return move_store(rest, store);
     throw UsageError(
         fill(tr(QStringLiteral("Orden desconocida: {command}")), QStringLiteral("{command}"), command));
 }

@@ -230,8 +230,12 @@ std::unique_ptr<Database> open_store(const QCommandLineParser& parser, const Sto
         move_settings_out(*db);
         return db;
     }
+    return open_folder_store(dir);
+}
+
+std::unique_ptr<Database> open_folder_store(QString dir) {
     if (dir.isEmpty()) dir = config::get_data_dir().value_or(config::default_data_dir());
-    const QString path = address.path;
+    const QString path = paths::database_path_for(dir);
     opened_store_path() = path;
     try {
         // A mistyped folder must not become a new, empty store: creating one

@@ -89,6 +89,9 @@ void expect_positionals(const QCommandLineParser& parser, int count);
 std::optional<StoreAddress> store_address_option(const QCommandLineParser& parser, const StoreOptions& global);
 
 std::unique_ptr<Database> open_store(const QCommandLineParser& parser, const StoreOptions& global);
+// The store file of the data folder `dir` (empty: the configured or default
+// one), as open_store opens it.
+std::unique_ptr<Database> open_folder_store(QString dir);
 
 // "The store PATH is busy in another program", in the interface language;
 // the second names the store open_store opened last.
@@ -128,5 +131,6 @@ int list_stocks(const QStringList& arguments, const StoreOptions& global);
 int export_png(const QStringList& arguments, const StoreOptions& global);
 int print(const QStringList& arguments, const StoreOptions& global);
 int import_products(const QStringList& arguments, const StoreOptions& global);
+int move_store(const QStringList& arguments, const StoreOptions& global);
 
 }  // namespace cli

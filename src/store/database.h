@@ -213,6 +213,7 @@ public:
 
 private:
     friend struct DatabaseTestAccess;  // tests/store_test_access.h
+    friend struct StoreCopier;         // store/store_copy.cpp
     // The open connection (throws DatabaseError after close). Let every copy
     // go before close(), or Qt warns that the connection is still in use.
     QSqlDatabase conn() const;

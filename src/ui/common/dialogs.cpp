@@ -2,6 +2,7 @@
 
 #include "ui/common/qt_helpers.h"
 #include "ui/common/server_login.h"
+#include "ui/library/move_store_dialog.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -37,6 +38,12 @@ std::optional<StoreAddress> Dialogs::server_password(QWidget* parent, const Stor
     ServerPasswordDialog dialog(parent, address, reason);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.address();
+}
+
+std::optional<StoreAddress> Dialogs::move_store(QWidget* parent, Database& db) {
+    MoveStoreDialog dialog(parent, db);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.moved_to;
 }
 
 Dialogs& dialogs() {

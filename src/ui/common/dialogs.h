@@ -72,6 +72,9 @@ public:
     // the first time). The address with them, or nullopt when cancelled.
     virtual std::optional<StoreAddress> server_password(QWidget* parent, const StoreAddress& address,
                                                         const QString& reason);
+    // "Pasar a un servidor…" for this computer's store `db`: the server it
+    // was moved to, or nullopt when it was not (cancelled).
+    virtual std::optional<StoreAddress> move_store(QWidget* parent, Database& db);
 };
 
 // The active dialogs; never null.

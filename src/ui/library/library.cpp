@@ -97,6 +97,11 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
     _label_printers_action = printers_menu->addAction(tr(QStringLiteral("Impresoras de etiquetas…")));
     connect(_label_printers_action, &QAction::triggered, this,
             [this] { guarded([this] { dialogs().label_printers(this, &_db); }); });
+    // Where the shop's store lives: from this computer to a shop server.
+    QMenu* store_menu = menuBar()->addMenu(tr(QStringLiteral("Almacén")));
+    _move_store_action = store_menu->addAction(tr(QStringLiteral("Pasar a un servidor…")));
+    _move_store_action->setEnabled(!db.address().is_server());
+    connect(_move_store_action, &QAction::triggered, this, [this] { guarded([this] { _move_store(); }); });
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -202,6 +207,17 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
     if (qEnvironmentVariableIsSet("ORLIMBA_TRACE_START")) new StartTrace(_list, _empty, _model.get());
     // Another till's designs and pending labels, as a shop server announces them.
     new StoreRefresh(db, this, [this](const QSet<QString>& what) { _store_changed(what); });
+}
+
+void LibraryWindow::_move_store() {
+    const std::optional<StoreAddress> moved = dialogs().move_store(this, _db);
+    if (!moved) return;
+    // The windows hold this run's store; the server is used from a new run.
+    dialogs().choice(this, i18n::tr(QStringLiteral("Pasar a un servidor")),
+                     i18n::tr(QStringLiteral("El almacén está ahora en {store}. Orlimba se abre de nuevo para usarlo."))
+                         .replace(QStringLiteral("{store}"), moved->display()),
+                     {i18n::tr(QStringLiteral("Aceptar"))}, 0, 0);
+    if (restart) restart();
 }
 
 void LibraryWindow::_store_changed(const QSet<QString>& what) {
