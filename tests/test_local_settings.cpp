@@ -2,6 +2,7 @@
 // output folder) live in config.json; a store that still holds them from
 // before gives them up at start.
 
+#include <QDir>
 #include <QFile>
 #include <QPointF>
 #include <QTemporaryDir>
@@ -18,6 +19,9 @@ class TestLocalSettings : public QObject {
     Q_OBJECT
 
 private slots:
+    // run_isolated.sh gives the process its own HOME and configuration
+    // folder; never run against a real user's config.json.
+    void initTestCase() { QVERIFY2(QDir::homePath().contains(QLatin1String("orlimba-test")), "run through run_isolated.sh"); }
     void init() { QFile::remove(config::config_file()); }
 
     void printing_settings_stay_out_of_the_store();

@@ -18,6 +18,9 @@ class TestNetworkDisk : public QObject {
     Q_OBJECT
 
 private slots:
+    // run_isolated.sh gives the process its own HOME and configuration
+    // folder; never run against a real user's config.json.
+    void initTestCase() { QVERIFY2(QDir::homePath().contains(QLatin1String("orlimba-test")), "run through run_isolated.sh"); }
     void init() { QFile::remove(config::config_file()); }
 
     void file_system_types_data();
