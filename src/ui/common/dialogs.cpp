@@ -2,7 +2,7 @@
 
 #include "ui/common/qt_helpers.h"
 #include "ui/common/server_login.h"
-#include "ui/library/move_store_dialog.h"
+#include "ui/common/move_store_dialog.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "ui/library/move_store_dialog.h"
+#include "ui/common/move_store_dialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
