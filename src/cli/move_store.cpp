@@ -53,7 +53,7 @@ int move_store(const QStringList& arguments, const StoreOptions& global) {
     const bool terminal = stderr_is_terminal();
     std::vector<TableSummary> tables;
     try {
-        tables = move_store(*from, *server, [terminal](qint64 done, qint64 total) {
+        tables = ::move_store(*from, *server, [terminal](qint64 done, qint64 total) {
             if (terminal)
                 print_err(tr(QStringLiteral("\r{n} de {total} filas copiadas"))
                               .replace(QStringLiteral("{n}"), QString::number(done))
