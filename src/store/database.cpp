@@ -966,6 +966,7 @@ std::vector<std::pair<QString, QString>> Database::all_settings() {
 
 void Database::delete_settings(const QStringList& keys) {
     _in_transaction([&] {
+        _notify(STORE_CHANGED_SETTINGS);
         Statement statement(conn(), QStringLiteral("DELETE FROM settings WHERE key = ?"));
         for (const QString& key : keys) {
             statement.bind(required_text(key));
