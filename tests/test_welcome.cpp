@@ -17,15 +17,18 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 #include <memory>
 #include <optional>
 
+#include "pg_cluster.h"
 #include "test_support.h"
 #include "base/config.h"
 #include "base/i18n.h"
 #include "ui/common/dialogs.h"
 #include "ui/app/welcome.h"
 #include "ui/common/server_login.h"
+#include "store/database.h"
 
 namespace {
 
@@ -52,6 +55,17 @@ public:
         title = t;
         start_dir = dir;
         return folder;
+    }
+
+    // The passwords typed, one per question; none left: cancelled.
+    QStringList passwords;
+    QStringList password_reasons;
+    std::optional<StoreAddress> server_password(QWidget*, const StoreAddress& address, const QString& reason) override {
+        password_reasons << reason;
+        if (password_reasons.size() > passwords.size()) return std::nullopt;
+        StoreAddress answered = address;
+        answered.password = passwords[password_reasons.size() - 1];
+        return answered;
     }
 };
 
@@ -538,6 +552,67 @@ private slots:
         dialog.server_form->dbname_edit->clear();
         QTest::mouseClick(button_with_text(&dialog, QStringLiteral("Comenzar")), Qt::LeftButton);
         QCOMPARE(error->text(), QStringLiteral("Escribe el servidor y la base de datos."));
+    }
+
+    // A server that wants a password: asked through the dialogs seam until
+    // the server takes it (a wrong one is said), kept in memory only.
+    void server_password_is_asked_and_never_written() {
+        PgCluster& cluster = PgCluster::shared();
+        const QString dbname = cluster.create_database();
+        QString error;
+        QVERIFY2(cluster.exec(dbname, QStringLiteral("CREATE ROLE caja LOGIN PASSWORD 'clave-secreta-7'"), &error) ||
+                     error.contains(QStringLiteral("already exists")),
+                 qPrintable(error));
+        QVERIFY2(cluster.exec(dbname, QStringLiteral("GRANT CREATE, USAGE ON SCHEMA public TO caja"), &error),
+                 qPrintable(error));
+        // "caja" must give its password on the socket; everyone else is trusted.
+        const QString hba = cluster.folder() + QStringLiteral("/data/pg_hba.conf");
+        const QByteArray trusted = read_bytes(hba);
+        write_bytes(hba, "local all caja scram-sha-256\nlocal all all trust\n");
+        QVERIFY(cluster.exec(dbname, QStringLiteral("SELECT pg_reload_conf()")));
+        const auto restore = qScopeGuard([&] {
+            write_bytes(hba, trusted);
+            cluster.exec(dbname, QStringLiteral("SELECT pg_reload_conf()"));
+        });
+
+        WelcomeDialog dialog;
+        dialog.server_radio->setChecked(true);
+        dialog.server_form->host_edit->setText(cluster.folder());
+        dialog.server_form->dbname_edit->setText(dbname);
+        dialog.server_form->user_edit->setText(QStringLiteral("caja"));
+        dialog.server_form->sslmode_combo->setCurrentIndex(dialog.server_form->sslmode_combo->findData(QStringLiteral("disable")));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        // Cancelling the question keeps the dialog, stores nothing, says nothing.
+        QTest::mouseClick(button_with_text(&dialog, QStringLiteral("Comenzar")), Qt::LeftButton);
+        QCOMPARE(_dialogs->password_reasons, QStringList{QString()});
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(error_label(dialog)->isHidden());
+        QVERIFY(config::is_first_run());
+
+        // A wrong password, then the right one.
+        _dialogs->password_reasons.clear();
+        _dialogs->passwords = {QStringLiteral("mala"), QStringLiteral("clave-secreta-7")};
+        QTest::mouseClick(button_with_text(&dialog, QStringLiteral("Comenzar")), Qt::LeftButton);
+        QCOMPARE(_dialogs->password_reasons,
+                 (QStringList{QString(), QStringLiteral("El servidor no aceptó la contraseña.")}));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.chosen_server);
+        QCOMPARE(dialog.chosen_server->password, QStringLiteral("clave-secreta-7"));  // for this run
+        QVERIFY(!config::is_first_run());
+        const QByteArray stored = read_bytes(config::config_file());
+        QVERIFY2(!stored.contains("clave-secreta-7") && !stored.contains("mala"), stored.constData());
+        const std::optional<StoreAddress> server = config::store_server();
+        QVERIFY(server);
+        QCOMPARE(server->user, QStringLiteral("caja"));
+        QCOMPARE(server->sslmode, QStringLiteral("disable"));
+        QCOMPARE(server->dbname, dbname);
+        // The store's tables were made there.
+        StoreAddress with_password = *server;
+        with_password.password = QStringLiteral("clave-secreta-7");
+        Database opened(with_password, StoreOpening::ExistingOnly);
+        QCOMPARE(opened.list_designs().size(), std::size_t(0));
     }
 
     void rejecting_stores_nothing_data() {
