@@ -85,6 +85,9 @@ void MoveStoreDialog::_move() {
     if (!reason.isEmpty()) {
         error_label->setText(reason);
         error_label->show();
+        // Grow for the reason's lines instead of squeezing the fields.
+        layout()->activate();
+        if (sizeHint().height() > height()) resize(width(), sizeHint().height());
         return;
     }
     if (moved_to.is_server()) accept();

@@ -62,6 +62,7 @@ void fill_sslmodes(QComboBox* combo, const QString& mode) {
 ServerPasswordDialog::ServerPasswordDialog(QWidget* parent, const StoreAddress& address, const QString& reason)
     : QDialog(parent), _address(address) {
     setWindowTitle(i18n::tr(QStringLiteral("Contraseña del servidor")));
+    setMinimumWidth(420);
     auto* layout = new QVBoxLayout(this);
     auto* text = new QLabel(i18n::tr(QStringLiteral("El servidor {store} pide la contraseña del usuario «{user}»."))
                                 .replace(QStringLiteral("{store}"), address.display())
