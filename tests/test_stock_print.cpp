@@ -377,10 +377,14 @@ private slots:
             "\"rot\": 0.0, \"fill\": \"#ff000000\", \"border\": \"#00000000\"}]}");
         const QString plain = _dir->filePath(QStringLiteral("plain.pdf"));
         {
-            Database other(_dir->filePath(QStringLiteral("other.db")));  // never calibrated
+            // The same printer without its calibration (it is this computer's,
+            // whatever the store), then calibrated again.
+            stock::set_calibration_offset(QStringLiteral("PDF"), QPointF(0, 0));
+            Database other(_dir->filePath(QStringLiteral("other.db")));
             DesignerWindow uncalibrated(other, other.save_design(QStringLiteral("box"), 50, 30, box_only));
             _script.output = plain;
             uncalibrated.output_actions().print();
+            stock::set_calibration_offset(QStringLiteral("PDF"), offset);
         }
         DesignerWindow window(db, db.save_design(QStringLiteral("box"), 50, 30, box_only));
         _script.output = _dir->filePath(QStringLiteral("single.pdf"));

@@ -1,8 +1,6 @@
 #include "ui/common/dialogs.h"
 
 #include "ui/common/qt_helpers.h"
-#include "ui/common/server_login.h"
-#include "ui/common/move_store_dialog.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -32,19 +30,6 @@ QMessageBox::StandardButton message_box(QMessageBox::Icon icon, QWidget* parent,
 }
 
 }  // namespace
-
-std::optional<StoreAddress> Dialogs::server_password(QWidget* parent, const StoreAddress& address,
-                                                     const QString& reason) {
-    ServerPasswordDialog dialog(parent, address, reason);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.address();
-}
-
-std::optional<StoreAddress> Dialogs::move_store(QWidget* parent, Database& db) {
-    MoveStoreDialog dialog(parent, db);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.moved_to;
-}
 
 Dialogs& dialogs() {
     return *active();

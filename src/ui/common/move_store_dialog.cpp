@@ -15,6 +15,7 @@
 #include "base/i18n.h"
 #include "jobs/store_move.h"
 #include "store/database.h"
+#include "ui/common/dialogs.h"
 #include "ui/common/server_login.h"
 
 MoveStoreDialog::MoveStoreDialog(QWidget* parent, Database& db) : QDialog(parent), _db(db) {
@@ -91,4 +92,10 @@ void MoveStoreDialog::_move() {
         return;
     }
     if (moved_to.is_server()) accept();
+}
+
+std::optional<StoreAddress> Dialogs::move_store(QWidget* parent, Database& db) {
+    MoveStoreDialog dialog(parent, db);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.moved_to;
 }

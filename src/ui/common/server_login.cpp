@@ -106,6 +106,13 @@ StoreAddress ServerPasswordDialog::address() const {
     return address;
 }
 
+std::optional<StoreAddress> Dialogs::server_password(QWidget* parent, const StoreAddress& address,
+                                                     const QString& reason) {
+    ServerPasswordDialog dialog(parent, address, reason);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.address();
+}
+
 bool needs_password(const DatabaseError& error) {
     // libpq's own words: the server asked for a password and none was given,
     // or the one given was refused.
