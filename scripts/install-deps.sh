@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-translations-l10n  # Qt's own dialogs and message-box buttons in Spanish
   libzint-dev nlohmann-json3-dev
   libcups2-dev  # label printers on a system queue, sent raw
+  fuse3 bindfs  # test_network_disk mounts a FUSE file system to see the network-disk warning
   cups cups-client  # test_label_printer starts its own cupsd and makes a raw queue with lpadmin
   libzxing-dev zxing-cpp-tools zbar-tools
   libgtest-dev libbenchmark-dev

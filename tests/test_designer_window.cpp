@@ -38,6 +38,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/config.h"
 #include "barcode/barcodes.h"
 #include "store/database.h"
 #include "scene/items.h"
@@ -271,6 +272,8 @@ private:
 
 private slots:
     void init() {
+        // Printing settings are this computer's (config.json): each test starts without them.
+        QFile::remove(config::config_file());
         _tmp = std::make_unique<QTemporaryDir>();
         QVERIFY(_tmp->isValid());
         _db = std::make_unique<Database>(_tmp->filePath(QStringLiteral("orlimba.db")));
@@ -2071,7 +2074,7 @@ private slots:
         QFETCH(double, width_mm);
         QFETCH(bool, warned);
         QFETCH(int, dpi);
-        if (!stored_dpi.isEmpty()) _db->set_setting(QStringLiteral("pdf_dpi"), stored_dpi);
+        if (!stored_dpi.isEmpty()) config::set_local_settings({{QStringLiteral("pdf_dpi"), stored_dpi}});
         auto window = open();
         window->symbology_combo()->setCurrentIndex(window->symbology_combo()->findData(QStringLiteral("EAN13")));
         window->code_edit()->setText(QStringLiteral("4006381333931"));

@@ -423,6 +423,8 @@ private:
 
 private slots:
     void init() {
+        // Printing settings are this computer's (config.json): each test starts without them.
+        QFile::remove(config::config_file());
         _dir = std::make_unique<QTemporaryDir>();
         QVERIFY(_dir->isValid());
         _db = std::make_unique<Database>(path(QStringLiteral("orlimba.db")));
@@ -568,7 +570,7 @@ private slots:
         config::LabelPrinter printer = printer_of(Language(language), dpi);
         printer.rotated = rotated;
         if (rotated) std::swap(printer.label_w_mm, printer.label_h_mm);
-        stock::set_calibration_offset(*_db, printer.name, offset_mm);
+        stock::set_calibration_offset(printer.name, offset_mm);
         auto labels = price_labels(3, 2);
         PrintResult result;
         const QByteArray stream = file_of(*labels, printer, &result);

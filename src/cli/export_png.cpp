@@ -42,7 +42,7 @@ namespace cli {
 
 using i18n::tr;
 
-int export_png(const QStringList& arguments, const QString& data_dir) {
+int export_png(const QStringList& arguments, const StoreOptions& global) {
     QCommandLineParser parser;
     const QCommandLineOption output_file({QStringLiteral("o"), QStringLiteral("output")},
                                     tr(QStringLiteral("Archivo PNG que se escribe.")),
@@ -70,7 +70,7 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
         throw UsageError(fill(tr(QStringLiteral("{path} no termina en .png, .jpg u otro formato de imagen.")),
                               QStringLiteral("{path}"), path));
 
-    const auto db = open_store(parser, data_dir);
+    const auto db = open_store(parser, global);
     const DesignRow design = find_design(*db, parser);
     const auto renderer = prepare(design);
     if (parser.isSet(product)) {

@@ -973,6 +973,26 @@ void Database::set_settings(const std::vector<std::pair<QString, QString>>& pair
     });
 }
 
+std::vector<std::pair<QString, QString>> Database::all_settings() {
+    Statement statement(conn(), QStringLiteral("SELECT key, value FROM settings ORDER BY key"));
+    QSqlQuery& q = statement.run();
+    std::vector<std::pair<QString, QString>> settings;
+    while (q.next()) settings.emplace_back(column_text(q, 0), column_text(q, 1));
+    if (q.lastError().isValid()) fail(q.lastError());
+    return settings;
+}
+
+void Database::delete_settings(const QStringList& keys) {
+    _in_transaction([&] {
+        _notify(STORE_CHANGED_SETTINGS);
+        Statement statement(conn(), QStringLiteral("DELETE FROM settings WHERE key = ?"));
+        for (const QString& key : keys) {
+            statement.bind(required_text(key));
+            statement.run();
+        }
+    });
+}
+
 ProductBatchResult Database::store_products(const std::vector<Product>& products, ExistingCode existing) {
     return _in_transaction([&] {
         _notify(STORE_CHANGED_PRODUCTS);

@@ -259,9 +259,14 @@ public:
     void set_setting(const QString& key, const QString& value);
     // Several settings in one transaction: all of them are stored, or none.
     void set_settings(const std::vector<std::pair<QString, QString>>& pairs);
+    // Every stored setting in key order; a stored NULL is a null QString.
+    std::vector<std::pair<QString, QString>> all_settings();
+    // Deletes these settings in one transaction; keys not stored are ignored.
+    void delete_settings(const QStringList& keys);
 
 private:
     friend struct DatabaseTestAccess;  // tests/store_test_access.h
+    friend struct StoreCopier;         // store/store_copy.cpp
     // The open connection (throws DatabaseError after close). Let every copy
     // go before close(), or Qt warns that the connection is still in use.
     QSqlDatabase conn() const;

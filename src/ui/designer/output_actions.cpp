@@ -144,11 +144,11 @@ QString OutputActions::proposed_output_path(const QString& suffix) const {
     for (QChar& c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) c = QLatin1Char('_');
     const QString file = name.trimmed().isEmpty() ? QStringLiteral("etiqueta") + suffix : name.trimmed() + suffix;
-    return ::proposed_output_path(&_db, file);
+    return ::proposed_output_path(file);
 }
 
 void OutputActions::remember_output_folder(const QString& path) {
-    ::remember_output_folder(&_db, path);
+    ::remember_output_folder(path);
 }
 
 void OutputActions::report_export(const QString& title, const QString& path, const QString& failure) {
@@ -198,11 +198,11 @@ void OutputActions::export_pdf() {
     // Made for the printer of the last job, at the resolution remembered for it.
     QString printer;
     try {
-        printer = stock::last_printer(_db);
+        printer = stock::last_printer();
     } catch (const std::exception& e) {
         qWarning("last printer not read: %s", e.what());
     }
-    const int dpi = printer_dpi(&_db, printer);
+    const int dpi = printer_dpi(printer);
     // One private scene for the page: the design as it is now.
     RepeatedLabel label(drawing, 1);
     PrintJob job;
