@@ -9,6 +9,7 @@ PACKAGES=(
   libqt6sql6-sqlite libqt6svg6 libqt6opengl6-dev libgl-dev
   qt6-translations-l10n  # Qt's own dialogs and message-box buttons in Spanish
   libzint-dev nlohmann-json3-dev
+  zlib1g-dev  # the Z64 (zlib) graphics of ZPL label printers
   libcups2-dev  # label printers on a system queue, sent raw
   cups cups-client  # test_label_printer starts its own cupsd and makes a raw queue with lpadmin
   libzxing-dev zxing-cpp-tools zbar-tools

@@ -488,7 +488,7 @@ private slots:
         const QList<QByteArray> lines = bytes.split('\n');
         for (const QString& line : expected)
             QCOMPARE(lines.count(line.toLatin1()), option == QLatin1String("--zpl") || line.startsWith(QLatin1String("PRINT")) ? labels : 1);
-        QCOMPARE(bytes.count(option == QLatin1String("--zpl") ? "^GFA," : "BITMAP 0,0,"), labels);
+        QCOMPARE(bytes.count(option == QLatin1String("--zpl") ? "^GFA," : "CLS\r\n"), labels);
     }
 
     void print_to_a_label_printer() {
