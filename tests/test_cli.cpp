@@ -508,7 +508,8 @@ private slots:
         QVERIFY(sent.open(QIODevice::ReadOnly));
         const QByteArray bytes = sent.readAll();
         QVERIFY(bytes.startsWith("SIZE 50 mm,30 mm\r\n"));
-        QCOMPARE(bytes.count("BITMAP 0,0,"), 3);
+        QCOMPARE(bytes.count("CLS\r\n"), 3);
+        QCOMPARE(bytes.count("\r\nPRINT 1\r\n"), 3);
         // A name not set up, and a printer that is not there.
         r = run({QStringLiteral("print"), QStringLiteral("Precio góndola"), QStringLiteral("--label-printer"),
                  QStringLiteral("Bodega")});

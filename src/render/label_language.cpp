@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace label_language {
 
@@ -103,22 +104,30 @@ QByteArray packed_rows(const QImage& mono) {
     return rows;
 }
 
-QByteArray zpl_acs(const QByteArray& rows, int row_len) {
+// The rows in the ZPL compression scheme; empty once it reaches `limit`
+// characters (a shorter form is at hand).
+QByteArray zpl_acs(const QByteArray& rows, int row_len, qsizetype limit) {
     QByteArray out;
-    out.reserve(rows.size() / 2);
+    out.reserve(std::min(limit, rows.size()) + 2 * row_len);
     const auto* data = reinterpret_cast<const uchar*>(rows.constData());
     const int height = row_len > 0 ? static_cast<int>(rows.size() / row_len) : 0;
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; y < height; ++y) {
         append_zpl_row(out, data + qsizetype(y) * row_len, row_len, y > 0 ? data + qsizetype(y - 1) * row_len : nullptr);
+        if (out.size() >= limit) return {};
+    }
     return out;
 }
+
+// zlib's fastest level: on label pictures its stream is within a few per
+// cent of the default level's, in a fraction of the time.
+constexpr int Z64_LEVEL = 1;
 
 // The zlib stream of `data` (RFC 1950), or empty when zlib fails.
 QByteArray deflated(const QByteArray& data) {
     uLongf size = compressBound(static_cast<uLong>(data.size()));
     QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
-                  static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+                  static_cast<uLong>(data.size()), Z64_LEVEL) != Z_OK)
         return {};
     out.truncate(static_cast<qsizetype>(size));
     return out;
@@ -152,14 +161,14 @@ QByteArray z64_data(const QByteArray& zlib_stream) {
 QByteArray zpl_graphic(const QImage& image) {
     const int row_len = (image.width() + 7) / 8;
     const QByteArray rows = packed_rows(image);
-    QByteArray acs = zpl_acs(rows, row_len);
-    // The smaller of the two forms: Z64 wins on any label with text or a
-    // barcode; a nearly blank one is shorter in the ZPL scheme.
-    if (acs.size() < 24) return acs;
+    // The shorter of the two forms: Z64 wins on any label with text or a
+    // barcode; a nearly blank one is shorter in the ZPL scheme, which stops
+    // as soon as it is no longer the shorter.
     const QByteArray z = deflated(rows);
-    if (z.isEmpty()) return acs;
+    if (z.isEmpty()) return zpl_acs(rows, row_len, std::numeric_limits<qsizetype>::max());
     QByteArray z64 = z64_data(z);
-    return z64.size() < acs.size() ? z64 : acs;
+    QByteArray acs = zpl_acs(rows, row_len, z64.size());
+    return acs.isEmpty() ? z64 : acs;
 }
 
 QByteArray zpl_label(const JobSettings& job, const QImage& image, qint64 copies) {

@@ -275,19 +275,35 @@ QImage threshold_mono(const QImage& image) {
     mono.setDotsPerMeterX(colour.dotsPerMeterX());
     mono.setDotsPerMeterY(colour.dotsPerMeterY());
     const int width = colour.width();
+    const int whole_bytes = width / 8;
+    const int line_bytes = static_cast<int>(mono.bytesPerLine());
+    // Black where qGray() < 128, that is 11 r + 16 g + 5 b < 128 × 32; white
+    // paper, most of a label, is tested once per pixel and skipped.
+    const auto dark = [opaque](QRgb p) {
+        if (p == 0xFFFFFFFFu) return false;
+        const int weighted = qRed(p) * 11 + qGreen(p) * 16 + qBlue(p) * 5;
+        if (opaque) return weighted < 128 * 32;
+        // Over white: a half-transparent dot counts as its blend with the paper.
+        const int alpha = qAlpha(p);
+        return ((weighted >> 5) * alpha + 255 * (255 - alpha)) / 255 < 128;
+    };
     for (int y = 0; y < colour.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
         uchar* out = mono.scanLine(y);
-        std::memset(out, 0, static_cast<size_t>(mono.bytesPerLine()));
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = in[x];
-            int gray = qGray(p);
-            if (!opaque) {
-                // Over white: a half-transparent dot counts as its blend with the paper.
-                const int alpha = qAlpha(p);
-                gray = (gray * alpha + 255 * (255 - alpha)) / 255;
-            }
-            if (gray < 128) out[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
+        int i = 0;
+        for (; i < whole_bytes; ++i, in += 8) {
+            uchar bits = 0;
+            for (int k = 0; k < 8; ++k)
+                if (dark(in[k])) bits |= static_cast<uchar>(0x80 >> k);
+            out[i] = bits;
+        }
+        if (i < line_bytes) {
+            // The last, partly used byte; the padding stays white.
+            uchar bits = 0;
+            for (int k = 0; k < width % 8; ++k)
+                if (dark(in[k])) bits |= static_cast<uchar>(0x80 >> k);
+            out[i++] = bits;
+            for (; i < line_bytes; ++i) out[i] = 0;
         }
     }
     return mono;
