@@ -118,9 +118,10 @@ QByteArray zpl_acs(const QByteArray& rows, int row_len, qsizetype limit) {
     return out;
 }
 
-// zlib's fastest level: on label pictures its stream is within a few per
-// cent of the default level's, in a fraction of the time.
-constexpr int Z64_LEVEL = 1;
+// On price labels at 203 dpi (Base64 bytes per label, measured): level 1
+// 1963, 4 1774, 6 1700; level 4 keeps a label within 2 KB at about two
+// thirds of the default level's time.
+constexpr int Z64_LEVEL = 4;
 
 // The zlib stream of `data` (RFC 1950), or empty when zlib fails.
 QByteArray deflated(const QByteArray& data) {

@@ -292,6 +292,10 @@ QImage threshold_mono(const QImage& image) {
         uchar* out = mono.scanLine(y);
         int i = 0;
         for (; i < whole_bytes; ++i, in += 8) {
+            if ((in[0] & in[1] & in[2] & in[3] & in[4] & in[5] & in[6] & in[7]) == 0xFFFFFFFFu) {
+                out[i] = 0;
+                continue;
+            }
             uchar bits = 0;
             for (int k = 0; k < 8; ++k)
                 if (dark(in[k])) bits |= static_cast<uchar>(0x80 >> k);
