@@ -13,9 +13,11 @@
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "scene/design_renderer.h"
 #include "stock/sheet_layout.h"
@@ -275,39 +277,32 @@ QImage threshold_mono(const QImage& image) {
     mono.setDotsPerMeterX(colour.dotsPerMeterX());
     mono.setDotsPerMeterY(colour.dotsPerMeterY());
     const int width = colour.width();
-    const int whole_bytes = width / 8;
     const int line_bytes = static_cast<int>(mono.bytesPerLine());
-    // Black where qGray() < 128, that is 11 r + 16 g + 5 b < 128 × 32; white
-    // paper, most of a label, is tested once per pixel and skipped.
-    const auto dark = [opaque](QRgb p) {
-        if (p == 0xFFFFFFFFu) return false;
-        const int weighted = qRed(p) * 11 + qGreen(p) * 16 + qBlue(p) * 5;
-        if (opaque) return weighted < 128 * 32;
-        // Over white: a half-transparent dot counts as its blend with the paper.
-        const int alpha = qAlpha(p);
-        return ((weighted >> 5) * alpha + 255 * (255 - alpha)) / 255 < 128;
-    };
+    // One byte per dot first (a loop the compiler turns into vector code),
+    // then eight of them packed into one byte of the 1-bit row.
+    std::vector<uchar> dark(static_cast<size_t>(line_bytes) * 8, 0);
     for (int y = 0; y < colour.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
-        uchar* out = mono.scanLine(y);
-        int i = 0;
-        for (; i < whole_bytes; ++i, in += 8) {
-            if ((in[0] & in[1] & in[2] & in[3] & in[4] & in[5] & in[6] & in[7]) == 0xFFFFFFFFu) {
-                out[i] = 0;
-                continue;
+        if (opaque) {
+            // qGray() < 128, that is 11 r + 16 g + 5 b < 128 × 32.
+            for (int x = 0; x < width; ++x) {
+                const QRgb p = in[x];
+                dark[x] = ((p >> 16) & 0xFF) * 11 + ((p >> 8) & 0xFF) * 16 + (p & 0xFF) * 5 < 128 * 32;
             }
-            uchar bits = 0;
-            for (int k = 0; k < 8; ++k)
-                if (dark(in[k])) bits |= static_cast<uchar>(0x80 >> k);
-            out[i] = bits;
+        } else {
+            for (int x = 0; x < width; ++x) {
+                // Over white: a half-transparent dot counts as its blend with the paper.
+                const QRgb p = in[x];
+                const int alpha = qAlpha(p);
+                dark[x] = (qGray(p) * alpha + 255 * (255 - alpha)) / 255 < 128;
+            }
         }
-        if (i < line_bytes) {
-            // The last, partly used byte; the padding stays white.
-            uchar bits = 0;
-            for (int k = 0; k < width % 8; ++k)
-                if (dark(in[k])) bits |= static_cast<uchar>(0x80 >> k);
-            out[i++] = bits;
-            for (; i < line_bytes; ++i) out[i] = 0;
+        uchar* out = mono.scanLine(y);
+        for (int i = 0; i < line_bytes; ++i) {
+            // Eight bytes of 0 or 1, read with the leftmost dot lowest, into
+            // one byte with the leftmost dot highest.
+            const quint64 eight = qFromLittleEndian<quint64>(dark.data() + 8 * i);
+            out[i] = static_cast<uchar>((eight * 0x8040201008040201ULL) >> 56);
         }
     }
     return mono;
