@@ -8,7 +8,9 @@
 //   bench_merge --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 // BM_merge_roll_stages splits the roll job's time per label into its stages
 // (fields, layout, encode, paint, page finish), so a slower job names the
-// stage that got slower. `bench_merge --write-pdf=FILE` writes the first 200
+// stage that got slower. BM_merge_roll_through_scene is the same roll job
+// drawn through the scene's own rendering (the path before the lean one),
+// for side-by-side figures. `bench_merge --write-pdf=FILE` writes the first 200
 // labels of the roll job to FILE and exits: bench/compare_merge_pages.sh
 // compares two builds' pages with it.
 #include <benchmark/benchmark.h>
@@ -96,6 +98,41 @@ void merge_job(benchmark::State& state, bool sheets) {
 
 void BM_merge_roll(benchmark::State& state) {
     merge_job(state, false);
+}
+
+// The roll job drawn as output drew it before the lean page path: through
+// the scene's own rendering (paper fill, clip, per-item state), for the
+// side-by-side figures in one run.
+void BM_merge_roll_through_scene(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("job.pdf"));
+    const int count = static_cast<int>(state.range(0));
+    const std::vector<MergeEntry> job = entries(count);
+    double elapsed_us = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        MergeRenderer renderer(QString::fromUtf8(PRICE_LABEL), 50, 30);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setResolution(300);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(output);
+        setup_merge_printer(printer, MergeLayout(), 50, 30);
+        int done = 0;
+        const output::RenderCallback draw = [&](QPainter* painter, const QRectF& target) {
+            const MergeEntry& entry = job[static_cast<size_t>(done)];
+            merge::LabelFields fields = entry.fields;
+            fields.set_number(++done);
+            renderer.apply(entry.product, fields);
+            renderer.scene().render_label(painter, target, false);
+        };
+        if (output::print_roll(printer, count, 50, 30, draw) != output::JobResult::Done)
+            state.SkipWithError("the job could not be drawn");
+        elapsed_us += timer.nsecsElapsed() / 1000.0;
+    }
+    state.counters["pdf_KB_per_label"] = QFileInfo(output).size() / 1024.0 / count;
+    state.counters["peak_rss_MB"] = peak_rss_mb();
+    state.counters["us_per_label"] = elapsed_us / (double(count) * state.iterations());
 }
 void BM_merge_sheets_A4(benchmark::State& state) {
     merge_job(state, true);
@@ -186,6 +223,7 @@ bool write_roll_pdf(const QString& path) {
 }  // namespace
 
 BENCHMARK(BM_merge_roll_stages)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_merge_roll_through_scene)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_merge_roll)
     ->Arg(500)
     ->Arg(5000)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Merge printing from the command line side by side with glabels-3-batch
-# (Debian package glabels): the same distinct records, a 50 × 30 mm label
+# (Debian package glabels: `apt-get install glabels`; without it the gLabels
+# column reads "not run"; it is run under xvfb-run, package xvfb): the same distinct records, a 50 × 30 mm label
 # with the name, the price and an EAN-13 of the record's code, on a roll (one
 # label per page) and on A4 sheets. For each run: wall seconds, peak memory,
 # PDF size and pages, and the ratio to gLabels.
