@@ -722,7 +722,12 @@ private slots:
                                              expected.width() - std::max(0, -offset.x()),
                                              expected.height() - std::max(0, -offset.y()));
         }
-        // TSPL's bands and bars are drawn onto a label of the render's size.
+        // TSPL: the barcode's bars go as BARs, the text as bands of BITMAP;
+        // both are drawn onto a label of the render's size.
+        if (Language(language) == Language::Tspl) {
+            QVERIFY(stream.contains("\r\nBAR "));
+            QVERIFY(stream.contains("\r\nBITMAP "));
+        }
         const ReadJob job = read_job(Language(language), stream, expected_images[0].size());
         QVERIFY2(job.ok, qPrintable(job.error));
         QCOMPARE(job.labels.size(), 3);
