@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -135,14 +136,21 @@ QByteArray deflated(const QByteArray& data) {
 }
 
 // CRC-16 with the polynomial 0x1021, from 0, bits in order (the printer's
-// check over the Base64 text of a Z64 graphic).
+// check over the Base64 text of a Z64 graphic), a byte at a time from a table.
 quint16 crc16(const char* data, qsizetype size) {
+    static const std::array<quint16, 256> table = [] {
+        std::array<quint16, 256> t{};
+        for (int byte = 0; byte < 256; ++byte) {
+            auto crc = static_cast<quint16>(byte << 8);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = static_cast<quint16>(crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1);
+            t[static_cast<size_t>(byte)] = crc;
+        }
+        return t;
+    }();
     quint16 crc = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        crc ^= static_cast<quint16>(static_cast<uchar>(data[i]) << 8);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = static_cast<quint16>(crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1);
-    }
+    for (qsizetype i = 0; i < size; ++i)
+        crc = static_cast<quint16>((crc << 8) ^ table[((crc >> 8) ^ static_cast<uchar>(data[i])) & 0xFF]);
     return crc;
 }
 
