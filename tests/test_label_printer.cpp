@@ -722,10 +722,10 @@ private slots:
                                              expected.width() - std::max(0, -offset.x()),
                                              expected.height() - std::max(0, -offset.y()));
         }
-        // TSPL: the barcode's bars go as BARs, the text as bands of BITMAP;
-        // both are drawn onto a label of the render's size.
+        // TSPL: the text goes as bands of BITMAP and, upright, the barcode's
+        // bars as BARs; both are drawn onto a label of the render's size.
         if (Language(language) == Language::Tspl) {
-            QVERIFY(stream.contains("\r\nBAR "));
+            QCOMPARE(stream.contains("\r\nBAR "), !rotated);
             QVERIFY(stream.contains("\r\nBITMAP "));
         }
         const ReadJob job = read_job(Language(language), stream, expected_images[0].size());
