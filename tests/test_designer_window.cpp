@@ -2017,7 +2017,9 @@ private slots:
         QCOMPARE(seen_w, 66.7);
         QCOMPARE(seen_h, 25.4);
         QVERIFY(window->barcode_item()->isSelected());  // output draws a scene of its own
-        QVERIFY(is_white(drawn.pixel(360, 76)));  // the white label, right of the barcode
+        // Right of the barcode the device shows through: output draws the
+        // elements only, never a paper fill (every output device starts white).
+        QCOMPARE(drawn.pixel(360, 76), QColor(Qt::blue).rgb());
         QVERIFY(has_dark_pixel(drawn));
         QVERIFY(status_text(*window).isEmpty());
     }
