@@ -10,6 +10,7 @@ PACKAGES=(
   libqt6sql6-psql postgresql  # the store on a shop server; the tests start their own throw-away cluster
   qt6-translations-l10n  # Qt's own dialogs and message-box buttons in Spanish
   libzint-dev nlohmann-json3-dev
+  zlib1g-dev  # the Z64 (zlib) graphics of ZPL label printers
   libcups2-dev  # label printers on a system queue, sent raw
   fuse3 bindfs  # test_network_disk mounts a FUSE file system to see the network-disk warning
   cups cups-client  # test_label_printer starts its own cupsd and makes a raw queue with lpadmin

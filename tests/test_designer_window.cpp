@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
@@ -40,6 +41,7 @@
 
 #include "base/config.h"
 #include "barcode/barcodes.h"
+#include "base/config.h"
 #include "store/database.h"
 #include "scene/items.h"
 #include "scene/label_scene.h"
@@ -131,6 +133,23 @@ public:
         check();
         ++stock_calls;
         return stock;
+    }
+    // Choices take the queued answers (button indices), then what Escape answers.
+    std::deque<int> choices;
+    struct Choice {
+        QString title, text;
+        QStringList buttons;
+        int default_index = -1;
+    };
+    QList<Choice> choice_calls;
+    int choice(QWidget*, const QString& title, const QString& text, const QStringList& buttons, int default_index,
+               int cancel_index) override {
+        check();
+        choice_calls.append({title, text, buttons, default_index});
+        if (choices.empty()) return cancel_index;
+        const int answer = choices.front();
+        choices.pop_front();
+        return answer;
     }
     bool print(QPrinter* printer, QWidget*) override {
         check();
@@ -1925,6 +1944,87 @@ private slots:
             QCOMPARE(_fake->warnings[0].title, QStringLiteral("Imprimir"));
             QCOMPARE(_fake->warnings[0].text, QStringLiteral("No se pudo iniciar la impresión."));
         }
+    }
+
+    void print_offers_the_label_printers_data() {
+        QTest::addColumn<int>("answer");  // the button pressed: 0 the label printer, 1 the system dialog, 2 cancel
+        QTest::newRow("label printer") << 0;
+        QTest::newRow("system dialog") << 1;
+        QTest::newRow("cancelled") << 2;
+    }
+    void print_offers_the_label_printers() {
+        // A label printer set up on this machine (here a device file): "Imprimir…"
+        // asks where, sends the label in the printer's language through the
+        // job runner, and offers the printer of that job first next time.
+        QFETCH(int, answer);
+        config::LabelPrinter printer;
+        printer.name = QStringLiteral("Mostrador");
+        printer.language = config::LabelPrinter::Language::Zpl;
+        printer.dpi = 203;
+        printer.label_w_mm = 50;
+        printer.label_h_mm = 30;
+        printer.connection = config::LabelPrinter::Connection::Device;
+        printer.address = _tmp->filePath(QStringLiteral("lp0"));
+        {
+            QFile device(printer.address);
+            QVERIFY(device.open(QIODevice::WriteOnly));
+        }
+        config::save_label_printers({printer});
+        const auto forget = qScopeGuard([] { config::save_label_printers({}); });
+        auto window = open();
+        _fake->accept_print = true;
+        _fake->pdf_path = _tmp->filePath(QStringLiteral("label.pdf"));
+        _fake->choices.push_back(answer);
+        window->print_action()->trigger();
+
+        QCOMPARE(_fake->choice_calls.size(), 1);
+        const FakeDialogs::Choice asked = _fake->choice_calls[0];
+        QCOMPARE(asked.title, QStringLiteral("Imprimir"));
+        QCOMPARE(asked.text, QStringLiteral("¿En qué impresora se imprime la etiqueta?"));
+        QCOMPARE(asked.buttons, (QStringList{QStringLiteral("Mostrador (ZPL II)"),
+                                             QStringLiteral("Impresora del sistema…"), QStringLiteral("Cancelar")}));
+        QCOMPARE(asked.default_index, 0);  // nothing printed yet: the label printer
+        QFile device(printer.address);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        const QByteArray sent = device.readAll();
+        QCOMPARE(_fake->print_calls, answer == 1 ? 1 : 0);
+        QCOMPARE(QFile::exists(_fake->pdf_path), answer == 1);
+        QCOMPARE(status_text(*window), answer == 2 ? QString() : QStringLiteral("Enviado a la impresora"));
+        QVERIFY(_fake->warnings.isEmpty());
+        if (answer == 0) {
+            // One 50 × 30 mm label at 203 dpi, printed once.
+            QVERIFY(sent.startsWith("~SD"));
+            QCOMPARE(sent.count("^XA"), 1);
+            QVERIFY(sent.contains("^PW400\n^LL240\n"));
+            QVERIFY(sent.contains("^GFA,"));
+            QVERIFY(sent.contains("^PQ1\n"));
+        } else {
+            QVERIFY(sent.isEmpty());
+        }
+
+        // The next "Imprimir…" offers the printer that printed last; a
+        // cancelled one leaves the first label printer first.
+        window->print_action()->trigger();
+        QCOMPARE(_fake->choice_calls.size(), 2);
+        QCOMPARE(_fake->choice_calls[1].default_index, answer == 1 ? 1 : 0);
+    }
+
+    void print_refuses_a_label_printer_of_another_size() {
+        config::LabelPrinter printer;
+        printer.name = QStringLiteral("Rollo grande");
+        printer.label_w_mm = 100;
+        printer.label_h_mm = 50;
+        printer.connection = config::LabelPrinter::Connection::Device;
+        printer.address = _tmp->filePath(QStringLiteral("lp0"));
+        config::save_label_printers({printer});
+        const auto forget = qScopeGuard([] { config::save_label_printers({}); });
+        auto window = open();
+        _fake->choices.push_back(0);
+        window->print_action()->trigger();
+        QCOMPARE(_fake->warnings.size(), 1);
+        QCOMPARE(_fake->warnings[0].text,
+                 QStringLiteral("El diseño mide 50 × 30 mm y las etiquetas de «Rollo grande» 100 × 50 mm."));
+        QVERIFY(!QFile::exists(printer.address));
     }
 
     void print_batch_hands_over_size_and_render_callback() {

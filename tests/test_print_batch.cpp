@@ -1100,7 +1100,9 @@ void TestPrintBatch::label_printer_takes_the_job_straight() {
     QFile saved(path(QStringLiteral("lote.tspl")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray file_bytes = saved.readAll();
-    QCOMPARE(file_bytes.count("BITMAP 0,0,"), 1);
+    // One label's picture (its bands of ink), printed seven times.
+    QCOMPARE(file_bytes.count("CLS\r\n"), 1);
+    QVERIFY(file_bytes.contains("BITMAP "));
     QVERIFY(file_bytes.contains("\r\nPRINT 7\r\n"));
 
     PrintBatchDialog again(nullptr, 50, 30, log.callback(), &db);

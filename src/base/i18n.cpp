@@ -602,6 +602,8 @@ const std::vector<std::pair<QString, QString>> EN_TRANSLATIONS = {
     {QStringLiteral("Guardar como ZPL…"), QStringLiteral("Save as ZPL…")},
     {QStringLiteral("Guardar como TSPL…"), QStringLiteral("Save as TSPL…")},
     {QStringLiteral("Impresora del sistema"), QStringLiteral("System printer")},
+    {QStringLiteral("Impresora del sistema…"), QStringLiteral("System printer…")},
+    {QStringLiteral("¿En qué impresora se imprime la etiqueta?"), QStringLiteral("Which printer should print the label?")},
     {QStringLiteral("Impresoras de etiquetas…"), QStringLiteral("Label printers…")},
     {QStringLiteral("Guardar como ZPL"), QStringLiteral("Save as ZPL")},
     {QStringLiteral("Guardar como TSPL"), QStringLiteral("Save as TSPL")},

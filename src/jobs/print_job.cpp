@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -114,6 +115,18 @@ QString label_job_problem(const PrintJob& job, const config::LabelPrinter& print
     return QString();
 }
 
+// Two 1-bit labels of the same dots. Row by row: QImage's own comparison
+// reads a 1-bit image dot by dot.
+bool same_picture(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format() || a.bytesPerLine() != b.bytesPerLine() ||
+        a.colorTable() != b.colorTable())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<size_t>(a.bytesPerLine())) != 0)
+            return false;
+    return true;
+}
+
 // Renders each label 1-bit at the printer's resolution and sends it in the
 // printer's language as soon as it differs from the one before: a run of
 // identical labels goes out once with its count, and nothing but the label
@@ -158,7 +171,7 @@ void stream_labels(const PrintJob& job, const config::LabelPrinter& printer, lab
                 [&](QPainter* painter, const QRectF& target) { job.labels->draw(index, painter, target); },
                 rotated);
             if (mono.isNull()) throw std::bad_alloc();
-            if (copies > 0 && mono == pending) {
+            if (copies > 0 && same_picture(mono, pending)) {
                 ++copies;
             } else {
                 if (!flush()) {
