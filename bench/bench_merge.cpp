@@ -1,14 +1,16 @@
 // Merge printing: N distinct products, each label with its own name, price
 // and bound EAN-13, to a roll PDF and to A4 sheets, through the same code the
-// command line and the batch dialog run. Targets (5000 records on a roll):
-// the whole command in at most 3 s including start-up (see
-// bench/merge_vs_glabels.sh), peak resident memory at most 150 MB, PDF at most
-// 1.5 KB per label; the time per label must stay flat from 500 to 50 000.
+// command line and the batch dialog run. Targets (roll): at most 150 µs per
+// label for 5000 records, at most 200 MB peak for 50 000 with the time per
+// label flat from 500 on, PDF at most 1.1 KB per label; against
+// glabels-3-batch see bench/merge_vs_glabels.sh.
 // Run it with
 //   bench_merge --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 // BM_merge_roll_stages splits the roll job's time per label into its stages
 // (fields, layout, encode, paint, page finish), so a slower job names the
-// stage that got slower. `bench_merge --write-pdf=FILE` writes the first 200
+// stage that got slower. For side-by-side figures in one run, the stages'
+// second argument 1 and BM_merge_roll_through_scene draw each label through
+// the scene's own rendering, the path before the lean one. `bench_merge --write-pdf=FILE` writes the first 200
 // labels of the roll job to FILE and exits: bench/compare_merge_pages.sh
 // compares two builds' pages with it.
 #include <benchmark/benchmark.h>
@@ -97,6 +99,41 @@ void merge_job(benchmark::State& state, bool sheets) {
 void BM_merge_roll(benchmark::State& state) {
     merge_job(state, false);
 }
+
+// The roll job drawn as output drew it before the lean page path: through
+// the scene's own rendering (paper fill, clip, per-item state), for the
+// side-by-side figures in one run.
+void BM_merge_roll_through_scene(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("job.pdf"));
+    const int count = static_cast<int>(state.range(0));
+    const std::vector<MergeEntry> job = entries(count);
+    double elapsed_us = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        MergeRenderer renderer(QString::fromUtf8(PRICE_LABEL), 50, 30);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setResolution(300);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(output);
+        setup_merge_printer(printer, MergeLayout(), 50, 30);
+        int done = 0;
+        const output::RenderCallback draw = [&](QPainter* painter, const QRectF& target) {
+            const MergeEntry& entry = job[static_cast<size_t>(done)];
+            merge::LabelFields fields = entry.fields;
+            fields.set_number(++done);
+            renderer.apply(entry.product, fields);
+            renderer.scene().render_label(painter, target, false);
+        };
+        if (output::print_roll(printer, count, 50, 30, draw) != output::JobResult::Done)
+            state.SkipWithError("the job could not be drawn");
+        elapsed_us += timer.nsecsElapsed() / 1000.0;
+    }
+    state.counters["pdf_KB_per_label"] = QFileInfo(output).size() / 1024.0 / count;
+    state.counters["peak_rss_MB"] = peak_rss_mb();
+    state.counters["us_per_label"] = elapsed_us / (double(count) * state.iterations());
+}
 void BM_merge_sheets_A4(benchmark::State& state) {
     merge_job(state, true);
 }
@@ -111,6 +148,8 @@ void BM_merge_roll_stages(benchmark::State& state) {
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("job.pdf"));
     const int count = static_cast<int>(state.range(0));
+    // 1: drawn through the scene's own rendering, as before the lean page path.
+    const bool through_scene = state.range(1) != 0;
     const std::vector<MergeEntry> job = entries(count);
     std::array<double, STAGES> ns{};
     for (auto _ : state) {
@@ -141,8 +180,8 @@ void BM_merge_roll_stages(benchmark::State& state) {
         int done = 0;
         const output::RenderCallback draw = [&](QPainter* painter, const QRectF& target) {
             // Before the first label: the painter's start and the page set-up;
-            // between labels: the page just drawn is finished.
-            lap(done == 0 ? LAYOUT : PAGE_FINISH);
+            // between labels: the page just drawn is finished. Both are the PDF engine's.
+            lap(PAGE_FINISH);
             const MergeEntry& entry = job[static_cast<size_t>(done)];
             merge::LabelFields fields = entry.fields;
             fields.set_number(done + 1);
@@ -152,7 +191,13 @@ void BM_merge_roll_stages(benchmark::State& state) {
             lap(ENCODE);
             renderer.apply(entry.product, fields);
             lap(FIELDS);
-            renderer.render(painter, target);
+            // Texts are laid out when first drawn; asked here, so that paint is drawing only.
+            for (const auto& [text, as_designed] : renderer.field_texts()) text->layout();
+            lap(LAYOUT);
+            if (through_scene)
+                renderer.scene().render_label(painter, target, false);
+            else
+                renderer.render(painter, target);
             lap(PAINT);
             ++done;
         };
@@ -185,7 +230,13 @@ bool write_roll_pdf(const QString& path) {
 
 }  // namespace
 
-BENCHMARK(BM_merge_roll_stages)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_merge_roll_stages)
+    ->Args({5000, 0})
+    ->Args({5000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_merge_roll_through_scene)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_merge_roll)
     ->Arg(500)
     ->Arg(5000)

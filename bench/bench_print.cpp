@@ -66,14 +66,20 @@ Fixture& fixture() {
 }
 
 // One job of `copies`, exactly as a user pressing "Imprimir" runs it.
-void run_job(int copies, bool sheets) {
+// `through_scene` draws each copy through the scene's own rendering, as
+// output did before the lean page path (side-by-side figures).
+void run_job(int copies, bool sheets, bool through_scene = false) {
     Fixture& f = fixture();
     DesignerWindow* window = f.window.get();
     // As the designer does: one private scene drawn for every copy.
     DesignRenderer renderer(window->output_actions().design());
-    PrintBatchDialog dialog(
-        window, renderer.width_mm(), renderer.height_mm(),
-        [&renderer](QPainter* painter, const QRectF& target) { renderer.render(painter, target); });
+    PrintBatchDialog dialog(window, renderer.width_mm(), renderer.height_mm(),
+                            [&renderer, through_scene](QPainter* painter, const QRectF& target) {
+                                if (through_scene)
+                                    renderer.scene().render_label(painter, target, false);
+                                else
+                                    renderer.render(painter, target, false);
+                            });
     dialog.qty->setValue(copies);
     if (sheets) {
         dialog.mode_sheet->setChecked(true);
@@ -84,11 +90,11 @@ void run_job(int copies, bool sheets) {
     if (dialog.result() != QDialog::Accepted) qFatal("the batch job was not drawn");
 }
 
-void print_job(benchmark::State& state, bool sheets) {
+void print_job(benchmark::State& state, bool sheets, bool through_scene = false) {
     Fixture& f = fixture();
     set_dialogs(std::make_unique<PdfDialogs>(f.output()));
     const int copies = static_cast<int>(state.range(0));
-    for (auto _ : state) run_job(copies, sheets);
+    for (auto _ : state) run_job(copies, sheets, through_scene);
     set_dialogs(nullptr);
 
     state.counters["pdf_MB"] = QFileInfo(f.output()).size() / 1e6;
@@ -99,6 +105,9 @@ void print_job(benchmark::State& state, bool sheets) {
 
 void BM_roll(benchmark::State& state) {
     print_job(state, false);
+}
+void BM_roll_through_scene(benchmark::State& state) {
+    print_job(state, false, true);
 }
 void BM_sheets_A4(benchmark::State& state) {
     print_job(state, true);
@@ -114,6 +123,7 @@ BENCHMARK(BM_roll)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+BENCHMARK(BM_roll_through_scene)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_sheets_A4)
     ->Arg(500)
     ->Arg(1000)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Merge printing from the command line side by side with glabels-3-batch
-# (Debian package glabels): the same distinct records, a 50 × 30 mm label
+# (Debian package glabels: `apt-get install glabels`; without it the gLabels
+# column reads "not run"; it is run under xvfb-run, package xvfb): the same distinct records, a 50 × 30 mm label
 # with the name, the price and an EAN-13 of the record's code, on a roll (one
 # label per page) and on A4 sheets. For each run: wall seconds, peak memory,
 # PDF size and pages, and the ratio to gLabels.
@@ -84,9 +85,12 @@ glabels_file() {  # $1 roll|a4, $2 csv, $3 output
 XML
 }
 
-# A store holding the design and the records as products.
+# A store holding the design and the records as products. The command line
+# never creates a store, so bench_library writes a new one (with one design
+# of its own beside ours).
 make_store() {  # $1 data dir, $2 csv
-    "$orlimba" list-designs --data-dir "$1" >/dev/null
+    mkdir -p "$1"
+    QT_QPA_PLATFORM=offscreen "$build/bench/bench_library" "--make-store=$1,1" 2>/dev/null
     python3 - "$1/orlimba.db" "$2" "$ORLIMBA_DESIGN" <<'PY'
 import csv, sqlite3, sys, time
 db = sqlite3.connect(sys.argv[1])
@@ -124,7 +128,7 @@ for n in "${counts[@]}"; do
         stock=()
         [ "$layout" = a4 ] && stock=(--stock A4)
         out="$work/orlimba-$n-$layout.pdf"
-        read -r o_wall o_mb o_status < <(measure 600 "$orlimba" print '#1' --products all "${stock[@]}" \
+        read -r o_wall o_mb o_status < <(measure 600 "$orlimba" print Precio --products all "${stock[@]}" \
             --pdf "$out" --data-dir "$data")
         labels=$n
         o_kb=$(python3 -c "import os; print('%.2f' % (os.path.getsize('$out') / 1024 / $labels))" 2>/dev/null || echo -)

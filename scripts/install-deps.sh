@@ -7,10 +7,13 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev
   libqt6sql6-sqlite libqt6svg6 libqt6opengl6-dev libgl-dev
+  libqt6sql6-psql postgresql  # the store on a shop server; the tests start their own throw-away cluster
   qt6-translations-l10n  # Qt's own dialogs and message-box buttons in Spanish, Catalan, Portuguese and French
   qt6-l10n-tools  # lupdate and lrelease: the translations/*.ts files into .qm, and test_translations
   libzint-dev nlohmann-json3-dev
+  zlib1g-dev  # the Z64 (zlib) graphics of ZPL label printers
   libcups2-dev  # label printers on a system queue, sent raw
+  fuse3 bindfs  # test_network_disk mounts a FUSE file system to see the network-disk warning
   cups cups-client  # test_label_printer starts its own cupsd and makes a raw queue with lpadmin
   libzxing-dev zxing-cpp-tools zbar-tools
   libgtest-dev libbenchmark-dev

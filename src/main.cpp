@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QString>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "ui/app/app.h"
 #include "cli/cli.h"
@@ -14,9 +16,12 @@
 #include "store/database.h"
 #include "render/output.h"
 #include "base/i18n.h"
+#include "base/network_disk.h"
 #include "base/paths.h"
+#include "jobs/local_settings.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/qt_helpers.h"
+#include "ui/common/server_login.h"
 #include "ui/app/welcome.h"
 
 namespace {
@@ -39,6 +44,17 @@ int fail(const QString& reason, bool have_app) {
 
 QString reason_of(const std::exception& error) {
     return QString::fromUtf8(error.what());
+}
+
+// The network-disk warning, once per data folder.
+void warn_network_disk(const QString& folder) {
+    try {
+        if (const std::optional<QString> warning = network_disk::warning_once(folder))
+            dialogs().warning(nullptr, QStringLiteral("Orlimba"), *warning);
+    } catch (const config::ConfigError& error) {
+        // Not remembered: the warning comes again next time, which does no harm.
+        std::fprintf(stderr, "orlimba: %s\n", error.what());
+    }
 }
 
 }  // namespace
@@ -75,16 +91,32 @@ int main(int argc, char* argv[]) {
         if (!i18n::load_qt_translations(i18n::get_language()))
             std::fprintf(stderr, "orlimba: Qt's translations were not found; Qt's dialogs stay in English\n");
 
+        std::optional<StoreAddress> typed_server;
         if (config::is_first_run()) {
             WelcomeDialog welcome;
             if (welcome.exec() != QDialog::Accepted) return 0;
+            // The password typed there serves this run; config.json has none.
+            typed_server = welcome.chosen_server;
         }
 
         // Read again from the configuration, not from the dialog.
-        const QString store = paths::database_path();
+        StoreAddress address = typed_server ? *typed_server : paths::start_store();
         std::unique_ptr<Database> opened;
+        if (address.is_server()) {
+            try {
+                opened = open_store_asking(nullptr, address);
+                if (!opened) return 0;  // the password question was cancelled
+            } catch (const DatabaseError& error) {
+                return fail(without_password(
+                                QCoreApplication::translate("Main", "No se pudo abrir el almacén de la tienda %1 (servidor de %2): %3").arg(address.display(), config::config_file(), reason_of(error)),
+                                address),
+                            true);
+            }
+        }
+        const QString store = address.is_server() ? QString() : paths::database_path();
+        if (!address.is_server()) warn_network_disk(QFileInfo(store).path());
         try {
-            opened = std::make_unique<Database>(store);
+            if (!opened) opened = std::make_unique<Database>(store);
         } catch (const DatabaseError& error) {
             // SQLite's words alone do not say which file; name it and where it came from.
             return fail(
@@ -95,6 +127,12 @@ int main(int argc, char* argv[]) {
                 true);
         }
         Database& db = *opened;
+        try {
+            move_local_settings(db);
+        } catch (const std::exception& error) {
+            dialogs().warning(nullptr, QStringLiteral("Orlimba"),
+                              QCoreApplication::translate("Main", "No se pudieron pasar los ajustes de este equipo a la configuración: %1").arg(reason_of(error)));
+        }
         int exit_code = 0;
         {
             OrlimbaApp coordinator(db);

@@ -16,7 +16,10 @@
 #include "catalog/price.h"
 #include "store/database.h"
 #include "base/i18n.h"
+#include "pg_cluster.h"
 #include "test_support.h"
+
+#include <map>
 
 using namespace catalog;
 
@@ -106,6 +109,19 @@ std::vector<Field> mapping_with_lot(const CsvTable& table) {
     for (qsizetype c = 0; c < table.header.size(); ++c)
         if (table.header[c] == QLatin1String("Lote")) mapping[std::size_t(c)] = Field::Lot;
     return mapping;
+}
+
+bool on_server() { return qgetenv("ORLIMBA_TEST_BACKEND") == "postgresql"; }
+
+// The store a test keeps at `path`: that SQLite file, or with
+// ORLIMBA_TEST_BACKEND=postgresql a fresh database of the test cluster, the
+// same one for every opening of the same path.
+StoreAddress test_store(const QString& path) {
+    if (!on_server()) return StoreAddress::sqlite_file(path);
+    static std::map<QString, QString> databases;
+    auto& name = databases[path];
+    if (name.isEmpty()) name = PgCluster::shared().create_database();
+    return PgCluster::shared().address(name);
 }
 
 }  // namespace
@@ -625,7 +641,7 @@ private slots:
 
     void price_format_is_stored() {
         QTemporaryDir dir;
-        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        Database db(test_store(dir.filePath(QStringLiteral("orlimba.db"))));
         // Nothing stored: the system locale's format.
         QCOMPARE(load_price_format(db), price_format_from_locale(QLocale::system()));
         save_price_format(db, peso_format());
@@ -655,7 +671,7 @@ private slots:
 
     void import_accepts_and_rejects_rows() {
         QTemporaryDir dir;
-        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        Database db(test_store(dir.filePath(QStringLiteral("orlimba.db"))));
         db.add_product(
             {std::nullopt, "Pan viejo", "4006381333931", "EAN13", 1.0, QString("Panadería"), std::nullopt});
         const QByteArray huge(1024 * 1024, 'x');
@@ -745,7 +761,7 @@ private slots:
 
     void duplicate_codes_inside_one_file() {
         QTemporaryDir dir;
-        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        Database db(test_store(dir.filePath(QStringLiteral("orlimba.db"))));
         // A till's weekly file repeating a code: the first row is kept, each
         // later one is reported with the line it repeats and counted apart.
         const QByteArray csv("name,code,price\nA,QX1,1\nB,QX1,2\nC,QX2,3\nD,QX1,4\n");
@@ -765,7 +781,7 @@ private slots:
 
     void price_format_is_chosen_once() {
         QTemporaryDir dir;
-        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        Database db(test_store(dir.filePath(QStringLiteral("orlimba.db"))));
         QVERIFY(db.get_setting(QStringLiteral("price.decimal_separator")).isNull());
         const PriceFormat first = load_price_format(db);
         // Stored at once: another run, under any locale, reads the same format.
@@ -774,7 +790,7 @@ private slots:
         QCOMPARE(db.get_setting(QStringLiteral("price.decimals")), QString::number(first.decimals));
         // A store with only part of a format keeps that part and stores the rest.
         QTemporaryDir other_dir;
-        Database other(other_dir.filePath(QStringLiteral("orlimba.db")));
+        Database other(test_store(other_dir.filePath(QStringLiteral("orlimba.db"))));
         other.set_setting(QStringLiteral("price.symbol"), QStringLiteral("CLP"));
         QCOMPARE(load_price_format(other).symbol, QStringLiteral("CLP"));
         QVERIFY(!other.get_setting(QStringLiteral("price.thousands_separator")).isNull());
@@ -832,7 +848,7 @@ private slots:
 
     void reimport_keeps_what_the_file_does_not_carry() {
         QTemporaryDir dir;
-        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        Database db(test_store(dir.filePath(QStringLiteral("orlimba.db"))));
         db.add_product({std::nullopt, "Pan", "QX1", "CODE128", 1.0, QString("Panadería"), QString("fresco")});
         db.add_product({std::nullopt, "Sal", "QX2", "CODE128", 2.0, QString("Despensa"), QString("fina")});
         // "Proveedor" names no field: ignored. The notes column is empty on Sal's row.
@@ -959,7 +975,7 @@ private slots:
 
     void bad_files_leave_the_catalogue_alone() {
         QTemporaryDir dir;
-        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        Database db(test_store(dir.filePath(QStringLiteral("orlimba.db"))));
         db.add_product({std::nullopt, "Pan", "QX1", "CODE128", 1.0, std::nullopt, std::nullopt});
         const QStringList before = catalogue(db);
         const QList<QByteArray> files = {
@@ -983,7 +999,8 @@ private slots:
     void locked_store_rolls_back() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("orlimba.db"));
-        Database db(path);
+        const StoreAddress address = test_store(path);
+        Database db(address);
         db.add_product({std::nullopt, "Pan", "QX1", "CODE128", 1.0, std::nullopt, std::nullopt});
         const QStringList before = catalogue(db);
         QString rows = QStringLiteral("name,code\n");
@@ -991,17 +1008,30 @@ private slots:
         const PreparedImport prepared = prepare(rows.toUtf8());
         {
             // Another program holds the write lock through the whole import.
-            QSqlDatabase other =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-            other.setDatabaseName(path);
+            QSqlDatabase other = QSqlDatabase::addDatabase(
+                address.is_server() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            if (address.is_server()) {
+                other.setHostName(address.host);
+                other.setPort(address.port);
+                other.setDatabaseName(address.dbname);
+                other.setUserName(address.user);
+            } else {
+                other.setDatabaseName(path);
+            }
             QVERIFY(other.open());
             QSqlQuery lock(other);
-            QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            if (address.is_server()) {
+                // The server's equivalent: the table locked against every writer.
+                QVERIFY(lock.exec(QStringLiteral("BEGIN")));
+                QVERIFY(lock.exec(QStringLiteral("LOCK TABLE products IN EXCLUSIVE MODE")));
+            } else {
+                QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            }
             try {
                 run_import(db, prepared, ExistingCode::Update);
                 QFAIL("the import went through a lock held by another program");
-            } catch (const DatabaseError& e) {
-                QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("locked")), e.what());
+            } catch (const DatabaseBusy& e) {
+                QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("lock")), e.what());
             }
             QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
             other.close();
@@ -1015,7 +1045,7 @@ private slots:
 
     void hundred_thousand_rows() {
         QTemporaryDir dir;
-        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        Database db(test_store(dir.filePath(QStringLiteral("orlimba.db"))));
         QByteArray csv("Nombre;Código;Precio;Categoría\n");
         for (int i = 0; i < 100000; ++i) {
             const QString body = QStringLiteral("2%1").arg(i, 11, 10, QLatin1Char('0'));
@@ -1054,7 +1084,7 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(QString, format);
         QTemporaryDir dir;
-        Database source(dir.filePath(QStringLiteral("a/orlimba.db")));
+        Database source(test_store(dir.filePath(QStringLiteral("a/orlimba.db"))));
         const std::vector<Product> products = {
             {std::nullopt, QString::fromUtf8("Añejo \"reserva\"; 1 L"), "4006381333931", "EAN13", 1234.5,
              QString::fromUtf8("Vinos y licores"), QString("dos\nlíneas")},
@@ -1075,7 +1105,7 @@ private slots:
         QVERIFY(bytes.contains("'@cat"));
         QVERIFY(bytes.contains("'-5"));
 
-        Database copy(dir.filePath(QStringLiteral("b/orlimba.db")));
+        Database copy(test_store(dir.filePath(QStringLiteral("b/orlimba.db"))));
         const CsvTable table = read_csv(bytes);
         QCOMPARE(QString(table.separator), separator);
         const PreparedImport prepared = prepare_import(table, guess_mapping(table.header), price_format);
@@ -1137,7 +1167,7 @@ private slots:
 
     void shop_loop_columns_update_only_what_the_file_gives() {
         QTemporaryDir dir;
-        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        Database db(test_store(dir.filePath(QStringLiteral("orlimba.db"))));
         Product cheese{std::nullopt, "Queso", "QX1", "CODE128", 18.9, std::nullopt, std::nullopt};
         cheese.net_quantity = 500;
         cheese.unit = "g";
@@ -1161,7 +1191,7 @@ private slots:
 
     void export_carries_the_shop_loop_columns_only_when_used() {
         QTemporaryDir dir;
-        Database source(dir.filePath(QStringLiteral("a/orlimba.db")));
+        Database source(test_store(dir.filePath(QStringLiteral("a/orlimba.db"))));
         Product cheese{std::nullopt, "Queso", "QX1", "CODE128", 18.9, std::nullopt, std::nullopt};
         cheese.net_quantity = 0.4125;
         cheese.unit = QString::fromUtf8("m²");
@@ -1176,7 +1206,7 @@ private slots:
                                   "Días de consumo preferente;Lote;Precio anterior;PLU\r\n"),
                  bytes.constData());
         QVERIFY2(bytes.contains("'=L1"), bytes.constData());
-        Database copy(dir.filePath(QStringLiteral("b/orlimba.db")));
+        Database copy(test_store(dir.filePath(QStringLiteral("b/orlimba.db"))));
         const CsvTable table = read_csv(bytes);
         const PreparedImport prepared = prepare_import(table, mapping_with_lot(table), spanish_format());
         QCOMPARE(prepared.rejected.size(), std::size_t(0));
@@ -1247,7 +1277,7 @@ private slots:
 
     void weighed_scheme_is_stored() {
         QTemporaryDir dir;
-        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        Database db(test_store(dir.filePath(QStringLiteral("orlimba.db"))));
         QCOMPARE(weighed_layout_name(load_weighed_scheme(db)), QStringLiteral("2 + PLU 5 + importe 5"));
         WeighedScheme scheme = *weighed_layout(QStringLiteral("2 + PLU 5 + peso 5"), 27);
         scheme.price_check_digit = true;
@@ -1289,7 +1319,7 @@ private slots:
 
     void date_format_is_stored_once() {
         QTemporaryDir dir;
-        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        Database db(test_store(dir.filePath(QStringLiteral("orlimba.db"))));
         QVERIFY(db.get_setting(QStringLiteral("date.format")).isNull());
         const QString first = load_date_format(db);
         QCOMPARE(db.get_setting(QStringLiteral("date.format")), first);
@@ -1312,7 +1342,7 @@ private slots:
 
     void product_pages_filter_and_sort() {
         QTemporaryDir dir;
-        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        Database db(test_store(dir.filePath(QStringLiteral("orlimba.db"))));
         std::vector<Product> batch;
         for (int i = 0; i < 30; ++i) {
             batch.push_back({std::nullopt, QStringLiteral("item %1").arg(i, 2, 10, QLatin1Char('0')),
@@ -1343,7 +1373,7 @@ private slots:
     // is split into, without ids that are not stored.
     void product_listing_and_rows_by_id() {
         QTemporaryDir dir;
-        Database db(dir.filePath(QStringLiteral("orlimba.db")));
+        Database db(test_store(dir.filePath(QStringLiteral("orlimba.db"))));
         std::vector<Product> batch;
         for (int i = 0; i < 1200; ++i) {
             batch.push_back({std::nullopt, QStringLiteral("item %1").arg(i, 4, 10, QLatin1Char('0')),

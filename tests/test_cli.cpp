@@ -488,7 +488,7 @@ private slots:
         const QList<QByteArray> lines = bytes.split('\n');
         for (const QString& line : expected)
             QCOMPARE(lines.count(line.toLatin1()), option == QLatin1String("--zpl") || line.startsWith(QLatin1String("PRINT")) ? labels : 1);
-        QCOMPARE(bytes.count(option == QLatin1String("--zpl") ? "^GFA," : "BITMAP 0,0,"), labels);
+        QCOMPARE(bytes.count(option == QLatin1String("--zpl") ? "^GFA," : "CLS\r\n"), labels);
     }
 
     void print_to_a_label_printer() {
@@ -508,7 +508,8 @@ private slots:
         QVERIFY(sent.open(QIODevice::ReadOnly));
         const QByteArray bytes = sent.readAll();
         QVERIFY(bytes.startsWith("SIZE 50 mm,30 mm\r\n"));
-        QCOMPARE(bytes.count("BITMAP 0,0,"), 3);
+        QCOMPARE(bytes.count("CLS\r\n"), 3);
+        QCOMPARE(bytes.count("\r\nPRINT 1\r\n"), 3);
         // A name not set up, and a printer that is not there.
         r = run({QStringLiteral("print"), QStringLiteral("Precio góndola"), QStringLiteral("--label-printer"),
                  QStringLiteral("Bodega")});

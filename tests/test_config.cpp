@@ -68,6 +68,12 @@ private slots:
     void database_path_recreates_deleted_folder();
     void database_path_uses_default_when_none_stored();
 
+    void store_server_round_trip_never_writes_password();
+    void store_server_read_leniently_data();
+    void store_server_read_leniently();
+    void start_store_decision();
+    void local_settings_beside_other_members();
+
 private:
     std::unique_ptr<QTemporaryDir> _work;  // working directory for relative paths
     QString _original_home;
@@ -668,6 +674,134 @@ void TestConfig::label_printers_read_leniently() {
     if (read.empty()) return;
     QCOMPARE(read[0].darkness, darkness);
     QCOMPARE(read[0].dpi, dpi);
+}
+
+namespace {
+
+void write_config(const QByteArray& json) {
+    QVERIFY(QDir().mkpath(config::config_dir()));
+    QFile file(config::config_file());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(json), json.size());
+}
+
+QByteArray config_bytes() {
+    QFile file(config::config_file());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+void TestConfig::store_server_round_trip_never_writes_password() {
+    config::set_language(QStringLiteral("en"));
+    QVERIFY(!config::store_server());
+    StoreAddress server = *parse_store_url(QStringLiteral("postgresql://caja:s3cr3t-clave@tienda.local:5433/orlimba?sslmode=require"));
+    QCOMPARE(server.password, QStringLiteral("s3cr3t-clave"));
+    config::set_store_server(server);
+
+    const QByteArray bytes = config_bytes();
+    QVERIFY2(!bytes.contains("s3cr3t-clave"), bytes.constData());
+    const auto json = nlohmann::ordered_json::parse(bytes.toStdString());
+    QCOMPARE(QString::fromStdString(json["store"].dump()),
+             QStringLiteral(R"({"driver":"postgresql","host":"tienda.local","port":5433,"dbname":"orlimba",)"
+                            R"("user":"caja","sslmode":"require"})"));
+    QCOMPARE(config::get_language(), QStringLiteral("en"));  // the other members stay
+
+    const std::optional<StoreAddress> read = config::store_server();
+    QVERIFY(read);
+    QVERIFY(read->is_server());
+    QCOMPARE(read->host, QStringLiteral("tienda.local"));
+    QCOMPARE(read->port, 5433);
+    QCOMPARE(read->dbname, QStringLiteral("orlimba"));
+    QCOMPARE(read->user, QStringLiteral("caja"));
+    QCOMPARE(read->sslmode, QStringLiteral("require"));
+    QVERIFY(read->password.isEmpty());
+
+    // Back to this computer's file: the member goes, as in today's configuration.
+    config::set_store_server(StoreAddress::sqlite_file(QStringLiteral("/tmp/x.db")));
+    QVERIFY(!config::store_server());
+    QVERIFY(!config_bytes().contains("\"store\""));
+}
+
+void TestConfig::store_server_read_leniently_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("url");  // empty: no server
+    QTest::newRow("none") << QByteArray(R"({"data_dir": "/tmp/d"})") << QString();
+    QTest::newRow("not an object") << QByteArray(R"({"store": "postgresql://a/b"})") << QString();
+    QTest::newRow("another driver") << QByteArray(R"({"store": {"driver": "sqlite", "dbname": "x"}})") << QString();
+    QTest::newRow("no database") << QByteArray(R"({"store": {"driver": "postgresql", "host": "h"}})") << QString();
+    QTest::newRow("defaults")
+        << QByteArray(R"({"store": {"driver": "postgresql", "dbname": "tienda"}})")
+        << QStringLiteral("postgresql://localhost:5432/tienda");
+    QTest::newRow("port out of range and wrong types")
+        << QByteArray(R"({"store": {"driver": "postgresql", "dbname": "t", "port": 70000, "user": 5, "host": "srv"}})")
+        << QStringLiteral("postgresql://srv:5432/t");
+    QTest::newRow("socket folder")
+        << QByteArray(R"({"store": {"driver": "postgresql", "dbname": "t", "host": "/run/pg", "port": 5433, "user": "u"}})")
+        << QStringLiteral("postgresql://u@%2Frun%2Fpg:5433/t");
+    // A password written by hand is not taken from the file.
+    QTest::newRow("password ignored")
+        << QByteArray(R"({"store": {"driver": "postgresql", "dbname": "t", "host": "h", "password": "x"}})")
+        << QStringLiteral("postgresql://h:5432/t");
+}
+
+void TestConfig::store_server_read_leniently() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, url);
+    write_config(json);
+    const std::optional<StoreAddress> read = config::store_server();
+    QCOMPARE(read ? store_url(*read) : QString(), url);
+    if (read) QVERIFY(read->password.isEmpty());
+}
+
+void TestConfig::start_store_decision() {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    // Today's configuration: the data folder's file.
+    write_config(QByteArray(R"({"data_dir": "/srv/etiquetas"})"));
+    StoreAddress address = paths::start_store();
+    QVERIFY(!address.is_server());
+    QCOMPARE(address.path, QStringLiteral("/srv/etiquetas/orlimba.db"));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/srv/etiquetas")));  // nothing created
+
+    // A server in config.json wins over the data folder…
+    write_config(QByteArray(R"({"data_dir": "/srv/etiquetas", "store": {"driver": "postgresql", "host": "caja1", "dbname": "tienda"}})"));
+    address = paths::start_store();
+    QCOMPARE(store_url(address), QStringLiteral("postgresql://caja1:5432/tienda"));
+    // …--data-dir over the server…
+    address = paths::start_store(std::nullopt, QStringLiteral("/otra"));
+    QCOMPARE(address.path, QStringLiteral("/otra/orlimba.db"));
+    // …and --store over everything.
+    address = paths::start_store(parse_store_url(QStringLiteral("postgresql://u@otro:6543/b")), QStringLiteral("/otra"));
+    QCOMPARE(store_url(address), QStringLiteral("postgresql://u@otro:6543/b"));
+
+    // No configuration at all: the default folder's file.
+    QFile::remove(config::config_file());
+    QCOMPARE(paths::start_store().path, home.path() + QStringLiteral("/Orlimba/orlimba.db"));
+}
+
+void TestConfig::local_settings_beside_other_members() {
+    config::set_language(QStringLiteral("en"));
+    QVERIFY(config::local_setting(QStringLiteral("pdf_dpi")).isNull());
+    config::set_local_settings({{QStringLiteral("pdf_dpi"), QStringLiteral("600")},
+                                {QStringLiteral("printer/Zebra/offset_mm"), QStringLiteral("0.5 -1.0")}});
+    config::set_local_settings({{QStringLiteral("pdf_dpi"), QStringLiteral("300")}});
+    QCOMPARE(config::local_setting(QStringLiteral("pdf_dpi")), QStringLiteral("300"));
+    QCOMPARE(config::local_setting(QStringLiteral("printer/Zebra/offset_mm")), QStringLiteral("0.5 -1.0"));
+    QCOMPARE(config::get_language(), QStringLiteral("en"));
+    // A hand-damaged member reads as empty and is replaced by the next write.
+    write_config(QByteArray(R"({"local_settings": [1, 2], "language": "en"})"));
+    QVERIFY(config::local_setting(QStringLiteral("pdf_dpi")).isNull());
+    config::set_local_settings({{QStringLiteral("last_export_dir"), QStringLiteral("/tmp")}});
+    QCOMPARE(config::local_setting(QStringLiteral("last_export_dir")), QStringLiteral("/tmp"));
+
+    // Which keys belong to the computer and which to the shop.
+    for (const char* key : {"printer/last", "printer/Zebra/dpi", "printer/PDF/roll_rotated", "pdf_dpi",
+                            "last_export_dir", "tags.printer"})
+        QVERIFY2(config::is_local_setting(QString::fromLatin1(key)), key);
+    for (const char* key : {"tags.design", "paper", "stock/design/3", "price.decimals", "date_format",
+                            "weighed.prefix", "csv_mapping/abc"})
+        QVERIFY2(!config::is_local_setting(QString::fromLatin1(key)), key);
 }
 
 QTEST_GUILESS_MAIN(TestConfig)

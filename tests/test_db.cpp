@@ -1,7 +1,11 @@
-// The label store against real SQLite files in a temporary folder.
+// The label store against real SQLite files in a temporary folder, or, with
+// ORLIMBA_TEST_BACKEND=postgresql, against a fresh database of a throw-away
+// PostgreSQL cluster per test (the same cases, a second ctest entry).
 
 #include "base/search_text.h"
 #include "store/database.h"
+#include "pg_cluster.h"
+#include "store/store_notifier.h"
 #include "store_test_access.h"
 
 #include <QDateTime>
@@ -9,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -30,6 +35,23 @@ public:
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), _name);
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        _ok = db.open();
+    }
+    // The same store as `address`: the SQLite file or the server's database.
+    explicit RawConnection(const StoreAddress& address)
+        : _name(QStringLiteral("raw-%1").arg(++counter())) {
+        if (!address.is_server()) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), _name);
+            db.setDatabaseName(address.path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            _ok = db.open();
+            return;
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), _name);
+        db.setHostName(address.host);
+        db.setPort(address.port);
+        db.setDatabaseName(address.dbname);
+        db.setUserName(address.user);
         _ok = db.open();
     }
     ~RawConnection() {
@@ -113,6 +135,14 @@ Product product(const QString& name, const QString& code = "123", std::optional<
     return p;
 }
 
+bool on_server() { return qgetenv("ORLIMBA_TEST_BACKEND") == "postgresql"; }
+
+// A case about the SQLite file itself (its header, its pragmas, its locks).
+#define SQLITE_FILE_ONLY()                                                         \
+    do {                                                                           \
+        if (on_server()) QSKIP("about the SQLite file itself, not the store's behaviour"); \
+    } while (false)
+
 const QStringList ALL_OBJECTS = {
     "index idx_products_code", "index idx_products_name", "index idx_products_pending", "table designs",
     "table label_layouts",     "table products",          "table settings",             "table sqlite_sequence",
@@ -135,7 +165,7 @@ private slots:
     void parent_that_cannot_be_created_fails();
     void not_a_database_fails_opening();
     void current_file_is_used_unchanged();
-    void newer_file_is_used_unchanged();
+    void newer_store_is_refused();
     void version_2_file_gains_search_columns();
     void version_1_file_gains_only_missing_parts();
     void interrupted_migration_is_completed_next_time();
@@ -172,22 +202,43 @@ private slots:
     void settings();
     void closed_store_refuses_work();
 
+    void revisions_count_every_change();
+    void checked_saves_refuse_a_stale_revision();
+
+    void server_errors_name_the_server_never_the_password();
+
+    void other_connections_hear_changes_data();
+    void other_connections_hear_changes();
+
 private:
     QString db_path() const { return _dir->filePath("orlimba.db"); }
+    // This case's store on the back end under test.
+    StoreAddress store() const {
+        return on_server() ? PgCluster::shared().address(_dbname) : StoreAddress::sqlite_file(db_path());
+    }
     std::unique_ptr<QTemporaryDir> _dir;
+    QString _dbname;
 };
 
 void TestDb::init() {
     _dir = std::make_unique<QTemporaryDir>();
     QVERIFY(_dir->isValid());
+    if (on_server()) {
+        try {
+            _dbname = PgCluster::shared().create_database();
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+    }
 }
 
 void TestDb::cleanup() { _dir.reset(); }
 
 void TestDb::new_file_has_full_schema() {
+    SQLITE_FILE_ONLY();
     QVERIFY(!QFile::exists(db_path()));
     {
-        Database db(db_path());
+        Database db(store());
         QCOMPARE(db.path(), db_path());
     }
     QVERIFY(QFile::exists(db_path()));
@@ -205,7 +256,7 @@ void TestDb::columns_data() {
                              << QStringList{"id INTEGER 0 NULL 1",    "name TEXT 1 NULL 0",
                                             "width_mm REAL 1 NULL 0", "height_mm REAL 1 NULL 0",
                                             "data TEXT 1 NULL 0",     "created_at INTEGER 1 NULL 0",
-                                            "updated_at INTEGER 1 NULL 0"};
+                                            "updated_at INTEGER 1 NULL 0", "revision INTEGER 1 1 0"};
     QTest::newRow("products") << "products"
                               << QStringList{"id INTEGER 0 NULL 1",         "name TEXT 1 NULL 0",
                                              "code TEXT 1 NULL 0",          "symbology TEXT 1 NULL 0",
@@ -216,7 +267,8 @@ void TestDb::columns_data() {
                                              "net_quantity REAL 0 NULL 0",  "unit TEXT 0 NULL 0",
                                              "best_before_days INTEGER 0 NULL 0", "lot TEXT 0 NULL 0",
                                              "previous_price REAL 0 NULL 0", "plu TEXT 0 NULL 0",
-                                             "printed_at INTEGER 0 NULL 0", "changed_at INTEGER 1 0 0"};
+                                             "printed_at INTEGER 0 NULL 0", "changed_at INTEGER 1 0 0",
+                                             "revision INTEGER 1 1 0"};
     QTest::newRow("templates") << "templates"
                                << QStringList{"id INTEGER 0 NULL 1",       "name TEXT 1 NULL 0",
                                               "width_mm REAL 1 NULL 0",    "height_mm REAL 1 NULL 0",
@@ -232,9 +284,10 @@ void TestDb::columns_data() {
 }
 
 void TestDb::columns() {
+    SQLITE_FILE_ONLY();
     QFETCH(QString, table);
     QFETCH(QStringList, expected);
-    Database db(db_path());
+    Database db(store());
     const QStringList actual =
         query_column(db, QStringLiteral("SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || "
                                         "coalesce(dflt_value, 'NULL') || ' ' || pk FROM pragma_table_info('%1')")
@@ -243,6 +296,7 @@ void TestDb::columns() {
 }
 
 void TestDb::creates_missing_parent_folders() {
+    SQLITE_FILE_ONLY();
     const QString path = _dir->filePath("a/b/c/orlimba.db");
     Database db(path);
     QVERIFY(QFileInfo(path).isFile());
@@ -250,6 +304,7 @@ void TestDb::creates_missing_parent_folders() {
 }
 
 void TestDb::parent_that_cannot_be_created_fails() {
+    SQLITE_FILE_ONLY();
     QFile blocker(_dir->filePath("file"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -257,12 +312,13 @@ void TestDb::parent_that_cannot_be_created_fails() {
 }
 
 void TestDb::not_a_database_fails_opening() {
+    SQLITE_FILE_ONLY();
     QFile f(db_path());
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray("esto no es una base de datos SQLite, solo texto\n").repeated(100));
     f.close();
     try {
-        Database db(db_path());
+        Database db(store());
         QFAIL("opening a text file succeeded");
     } catch (const DatabaseError& e) {
         QVERIFY2(QString::fromUtf8(e.what()).contains("file is not a database"), e.what());
@@ -273,40 +329,56 @@ void TestDb::not_a_database_fails_opening() {
 }
 
 void TestDb::current_file_is_used_unchanged() {
-    { Database db(db_path()); }
+    SQLITE_FILE_ONLY();
+    { Database db(store()); }
     {
         RawConnection raw(db_path());
         QCOMPARE(raw.exec("DROP TABLE designs"), QString());
     }
-    { Database db(db_path()); }
+    { Database db(store()); }
     RawConnection raw(db_path());
     QVERIFY(!schema_objects(raw).contains("table designs"));
     QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), SCHEMA_VERSION);
 }
 
-void TestDb::newer_file_is_used_unchanged() {
+void TestDb::newer_store_is_refused() {
+    qint64 kept = 0;
     {
-        RawConnection raw(db_path());
-        QCOMPARE(raw.exec("CREATE TABLE future (x)"), QString());
-        QCOMPARE(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(SCHEMA_VERSION + 1)), QString());
+        Database db(store());
+        kept = db.save_design("De la versión nueva", 10, 10, "{}");
     }
     {
-        Database db(db_path());
-        // The store does not create what a newer version may have replaced,
-        // and the missing table's error reaches the caller.
-        try {
-            db.list_designs();
-            QFAIL("listing a missing table succeeded");
-        } catch (const DatabaseError& e) {
-            QVERIFY2(QString::fromUtf8(e.what()).contains("no such table: designs"), e.what());
-        }
+        // What a later program would leave: a higher version and a table of its own.
+        RawConnection raw(store());
+        QVERIFY(raw.ok());
+        QCOMPARE(raw.exec("CREATE TABLE future (x integer)"), QString());
+        QCOMPARE(raw.exec(on_server()
+                              ? QStringLiteral("UPDATE schema_version SET version = %1").arg(SCHEMA_VERSION + 1)
+                              : QStringLiteral("PRAGMA user_version = %1").arg(SCHEMA_VERSION + 1)),
+                 QString());
     }
-    RawConnection raw(db_path());
-    QCOMPARE(schema_objects(raw), QStringList{"table future"});
-    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), SCHEMA_VERSION + 1);
+    try {
+        Database db(store());
+        QFAIL("a store of a newer version was opened");
+    } catch (const DatabaseError& e) {
+        const QString message = QString::fromUtf8(e.what());
+        QVERIFY2(message.contains(QStringLiteral("versión más nueva")), e.what());
+        QVERIFY2(message.contains(QStringLiteral("esquema %1").arg(SCHEMA_VERSION + 1)), e.what());
+        QVERIFY2(message.contains(store().display()), e.what());
+    }
+    // Nothing was changed or dropped by the refusal.
+    RawConnection raw(store());
+    QCOMPARE(raw.scalar(on_server() ? QStringLiteral("SELECT max(version) FROM schema_version")
+                                    : QStringLiteral("PRAGMA user_version"))
+                 .toInt(),
+             SCHEMA_VERSION + 1);
+    QCOMPARE(raw.scalar(QStringLiteral("SELECT name FROM designs WHERE id = %1").arg(kept)).toString(),
+             QStringLiteral("De la versión nueva"));
+    QCOMPARE(raw.scalar("SELECT count(*) FROM future").toInt(), 0);
 }
 
 void TestDb::version_1_file_gains_only_missing_parts() {
+    SQLITE_FILE_ONLY();
     {
         RawConnection raw(db_path());
         // An older products table with a column of its own and no code index.
@@ -323,7 +395,7 @@ void TestDb::version_1_file_gains_only_missing_parts() {
         QCOMPARE(raw.exec("PRAGMA user_version = 1"), QString());
     }
     {
-        Database db(db_path());
+        Database db(store());
         QCOMPARE(db.get_setting("moneda"), QStringLiteral("EUR"));
         const auto leche = db.get_product(7);
         QVERIFY(leche.has_value());
@@ -341,6 +413,7 @@ void TestDb::version_1_file_gains_only_missing_parts() {
 }
 
 void TestDb::interrupted_migration_is_completed_next_time() {
+    SQLITE_FILE_ONLY();
     {
         RawConnection raw(db_path());
         // A products table without "code": the code index cannot be built.
@@ -353,7 +426,7 @@ void TestDb::interrupted_migration_is_completed_next_time() {
         QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), 1);  // not marked done
         QCOMPARE(raw.exec("ALTER TABLE products ADD COLUMN code TEXT"), QString());
     }
-    { Database db(db_path()); }
+    { Database db(store()); }
     RawConnection raw(db_path());
     QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), SCHEMA_VERSION);
     QVERIFY(schema_objects(raw).contains("table designs"));
@@ -361,6 +434,7 @@ void TestDb::interrupted_migration_is_completed_next_time() {
 }
 
 void TestDb::version_3_file_gains_label_loop_columns() {
+    SQLITE_FILE_ONLY();
     {
         RawConnection raw(db_path());
         for (const char* statement : {
@@ -376,7 +450,7 @@ void TestDb::version_3_file_gains_label_loop_columns() {
         }
     }
     {
-        Database db(db_path());
+        Database db(store());
         const std::optional<Product> cheese = db.get_product(4);
         QVERIFY(cheese.has_value());
         QCOMPARE(cheese->price.value_or(-1), 18.9);
@@ -399,7 +473,7 @@ void TestDb::version_3_file_gains_label_loop_columns() {
 }
 
 void TestDb::save_insert_then_update() {
-    Database db(db_path());
+    Database db(store());
     const qint64 id = db.save_design("Leche", 50, 30, "{\"items\": []}");
     auto row = db.get_design(id);
     QVERIFY(row.has_value());
@@ -427,7 +501,7 @@ void TestDb::save_insert_then_update() {
 }
 
 void TestDb::save_with_unknown_id_writes_nothing() {
-    Database db(db_path());
+    Database db(store());
     const qint64 id = db.save_design("A", 10, 10, "{}");
     db.delete_design(id);
     QCOMPARE(db.save_design("B", 10, 10, "{}", id), id);
@@ -439,7 +513,7 @@ void TestDb::save_with_unknown_id_writes_nothing() {
 
 void TestDb::ids_are_never_reused() {
     {
-        Database db(db_path());
+        Database db(store());
         QCOMPARE(db.save_design("1", 10, 10, "{}"), qint64(1));
         QCOMPARE(db.save_design("2", 10, 10, "{}"), qint64(2));
         QCOMPARE(db.save_design("3", 10, 10, "{}"), qint64(3));
@@ -452,21 +526,22 @@ void TestDb::ids_are_never_reused() {
         QCOMPARE(db.add_product(product("y")).id.value_or(-1), p1 + 1);
     }
     // The highest id handed out survives closing the file.
-    Database db(db_path());
+    Database db(store());
     QCOMPARE(db.save_design("5", 10, 10, "{}"), qint64(5));
 }
 
 void TestDb::times_are_whole_seconds() {
-    Database db(db_path());
+    Database db(store());
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     const qint64 id = db.save_design("A", 10, 10, "{}");
     const Product p = db.add_product(product("Pan"));
     db.update_product(p);
     const qint64 after = QDateTime::currentSecsSinceEpoch();
     for (const QString& table : {QStringLiteral("designs"), QStringLiteral("products")}) {
-        QCOMPARE(query_column(db, QStringLiteral("SELECT typeof(created_at) || ' ' || typeof(updated_at) FROM %1")
+        QCOMPARE(query_column(db, (on_server() ? QStringLiteral("SELECT pg_typeof(created_at)::text || ' ' || pg_typeof(updated_at)::text FROM %1")
+                                         : QStringLiteral("SELECT typeof(created_at) || ' ' || typeof(updated_at) FROM %1"))
                                       .arg(table)),
-                 QStringList{"integer integer"});
+                 QStringList{on_server() ? "bigint bigint" : "integer integer"});
         for (const QString& column : {QStringLiteral("created_at"), QStringLiteral("updated_at")}) {
             const qint64 t = query_column(db, QStringLiteral("SELECT %1 FROM %2").arg(column, table)).value(0).toLongLong();
             QVERIFY2(t >= before && t <= after, qPrintable(table + "." + column));
@@ -476,8 +551,8 @@ void TestDb::times_are_whole_seconds() {
 }
 
 void TestDb::writes_are_committed_on_return() {
-    Database db(db_path());
-    RawConnection other(db_path());
+    Database db(store());
+    RawConnection other(store());
     const qint64 id = db.save_design("Visible", 10, 10, "{}");
     QCOMPARE(other.scalar(QStringLiteral("SELECT name FROM designs WHERE id = %1").arg(id)).toString(),
              QStringLiteral("Visible"));
@@ -490,7 +565,7 @@ void TestDb::writes_are_committed_on_return() {
 }
 
 void TestDb::list_designs_order_and_columns() {
-    Database db(db_path());
+    Database db(store());
     const qint64 a = db.save_design("A", 40, 20, "{\"doc\": \"a\"}");
     const qint64 b = db.save_design("B", 50, 30, "{\"doc\": \"b\"}");
     const qint64 c = db.save_design("C", 60, 40, "{\"doc\": \"c\"}");
@@ -514,7 +589,7 @@ void TestDb::list_designs_order_and_columns() {
 }
 
 void TestDb::duplicate_rename_and_names() {
-    Database db(db_path());
+    Database db(store());
     const qint64 leche = db.save_design("Leche", 66.7, 25.4, "{\"doc\": \"leche\"}");
     QCOMPARE(exec_on(db, QStringLiteral("UPDATE designs SET created_at = 5, updated_at = 5 WHERE id = %1")
                              .arg(leche)),
@@ -566,7 +641,7 @@ void TestDb::like_search_data() {
 void TestDb::like_search() {
     QFETCH(QString, query);
     QFETCH(QStringList, expected);
-    Database db(db_path());
+    Database db(store());
     const QStringList names = {"Leche entera", "LECHE desnatada", "Año nuevo",    "AÑO viejo",
                                "Pan_integral", "Pan integral",    "100% algodón", "100 gramos"};
     {
@@ -595,6 +670,7 @@ void TestDb::like_search() {
 }
 
 void TestDb::version_2_file_gains_search_columns() {
+    SQLITE_FILE_ONLY();
     // The products as version 2 stored them, with what hangs on them.
     const QString v2_dump = QStringLiteral(
         "SELECT id || '|' || name || '|' || code || '|' || symbology || '|' || "
@@ -639,7 +715,7 @@ void TestDb::version_2_file_gains_search_columns() {
         QCOMPARE(before.size(), 3);
     }
     {
-        Database db(db_path());
+        Database db(store());
         QCOMPARE(product_names(db.search_products("nandu")), QStringList{"Ñandú de peluche"});
         QCOMPARE(product_names(db.search_products("0052238500203")), QStringList{"Ñandú de peluche"});
         QCOMPARE(product_names(db.search_products("cafe")), QStringList{"Café molido"});
@@ -704,7 +780,7 @@ void TestDb::store_search_agrees_with_search_text() {
     QFETCH(QString, query);
     QFETCH(QStringList, expected);
     expected.sort();
-    Database db(db_path());
+    Database db(store());
     for (const auto& [name, code] : SEARCHED) db.add_product(product(name, code));
     // In memory, as the products window matches.
     const search_text::ProductQuery folded = search_text::product_query(query);
@@ -726,7 +802,7 @@ void TestDb::store_search_agrees_with_search_text() {
 }
 
 void TestDb::search_columns_follow_every_write() {
-    Database db(db_path());
+    Database db(store());
     Product ham = db.add_product(product("Jamón serrano", "JAM-Ó"));
     QCOMPARE(product_names(db.search_products("jamon")), QStringList{"Jamón serrano"});
     QCOMPARE(product_names(db.search_products("jam-o")), QStringList{"Jamón serrano"});
@@ -749,7 +825,7 @@ void TestDb::search_columns_follow_every_write() {
 }
 
 void TestDb::delete_missing_rows_is_harmless() {
-    Database db(db_path());
+    Database db(store());
     db.save_design("A", 10, 10, "{}");
     db.add_product(product("P"));
     db.delete_design(99);
@@ -759,10 +835,19 @@ void TestDb::delete_missing_rows_is_harmless() {
 }
 
 void TestDb::failing_write_reports_sqlite_message_and_changes_nothing() {
-    Database db(db_path());
+    Database db(store());
     db.save_design("Antes", 10, 10, "{}");
-    QCOMPARE(exec_on(db, "CREATE TRIGGER full AFTER INSERT ON designs BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"),
-             QString());
+    // A trigger stands in for a full disk: the engine refuses the write with its own message.
+    if (on_server()) {
+        QCOMPARE(exec_on(db, "CREATE FUNCTION full_disk() RETURNS trigger LANGUAGE plpgsql AS "
+                             "$$BEGIN RAISE EXCEPTION 'disco lleno'; END$$"),
+                 QString());
+        QCOMPARE(exec_on(db, "CREATE TRIGGER full_disk AFTER INSERT ON designs FOR EACH ROW EXECUTE FUNCTION full_disk()"),
+                 QString());
+    } else {
+        QCOMPARE(exec_on(db, "CREATE TRIGGER full_disk AFTER INSERT ON designs BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"),
+                 QString());
+    }
     try {
         db.save_design("Después", 10, 10, "{}");
         QFAIL("the write succeeded");
@@ -771,14 +856,15 @@ void TestDb::failing_write_reports_sqlite_message_and_changes_nothing() {
     }
     QCOMPARE(listing_names(db.list_designs()), QStringList{"Antes"});
     // The failure left no transaction open.
-    QCOMPARE(exec_on(db, "DROP TRIGGER full"), QString());
+    QCOMPARE(exec_on(db, on_server() ? "DROP TRIGGER full_disk ON designs" : "DROP TRIGGER full_disk"), QString());
     db.save_design("Después", 10, 10, "{}");
-    RawConnection other(db_path());
+    RawConnection other(store());
     QCOMPARE(other.scalar("SELECT count(*) FROM designs").toInt(), 2);
 }
 
 void TestDb::lock_held_briefly_is_waited_for() {
-    Database db(db_path());
+    SQLITE_FILE_ONLY();
+    Database db(store());
     std::promise<bool> locked;
     auto locked_future = locked.get_future();
     std::thread holder([path = db_path(), &locked] {
@@ -802,7 +888,8 @@ void TestDb::lock_held_briefly_is_waited_for() {
 }
 
 void TestDb::lock_held_too_long_fails() {
-    Database db(db_path());
+    SQLITE_FILE_ONLY();
+    Database db(store());
     db.save_design("Antes", 10, 10, "{}");
     RawConnection other(db_path());
     QCOMPARE(other.exec("BEGIN EXCLUSIVE"), QString());
@@ -823,7 +910,7 @@ void TestDb::lock_held_too_long_fails() {
 }
 
 void TestDb::product_round_trip() {
-    Database db(db_path());
+    Database db(store());
     Product p = product("Café molido", "8412345678905", QStringLiteral("Despensa"));
     p.id = 42;  // ignored and overwritten
     p.price = 3.75;
@@ -859,15 +946,24 @@ void TestDb::product_round_trip() {
     QCOMPARE(got->notes.value_or("<none>"), QStringLiteral("tostado"));
     QCOMPARE(query_column(db, "SELECT created_at FROM products"), QStringList{"5"});
 
-    // Updating an id that no row has changes nothing and raises nothing.
+    // Updating an id that no row has changes nothing: without a revision
+    // it raises nothing, with one it tells that the product is gone.
     changed.id = 999;
-    db.update_product(changed);
+    changed.revision = 0;
+    QCOMPARE(db.update_product(changed), qint64(0));
+    changed.revision = 1;
+    try {
+        db.update_product(changed);
+        QFAIL("updating a deleted product at a revision succeeded");
+    } catch (const StoreConflict& e) {
+        QCOMPARE(e.reason(), StoreConflict::Reason::Deleted);
+    }
     QCOMPARE(db.search_products().size(), size_t(1));
     QVERIFY(!db.get_product(999).has_value());
 }
 
 void TestDb::update_product_without_id_fails() {
-    Database db(db_path());
+    Database db(store());
     db.add_product(product("Pan"));
     Product p = product("Otro");
     try {
@@ -880,7 +976,7 @@ void TestDb::update_product_without_id_fails() {
 }
 
 void TestDb::label_loop_fields_round_trip() {
-    Database db(db_path());
+    Database db(store());
     Product p = product("Jamón loncheado", "8412345678905");
     p.price = 4.5;
     p.net_quantity = 0.25;
@@ -988,7 +1084,7 @@ void TestDb::pending_after_a_change() {
 }
 
 void TestDb::marking_printed_keeps_changes_made_during_the_job() {
-    Database db(db_path());
+    Database db(store());
     const qint64 cheese = *db.add_product(product("Queso", "1")).id;
     const qint64 ham = *db.add_product(product("Jamón", "2")).id;
     const qint64 bread = *db.add_product(product("Pan", "3")).id;
@@ -1006,14 +1102,14 @@ void TestDb::marking_printed_keeps_changes_made_during_the_job() {
     QVERIFY(is_pending(*db.get_product(bread)));
     db.close();
     // As stored, after reopening.
-    Database again(db_path());
+    Database again(store());
     ProductFilter filter;
     filter.pending_only = true;
     QCOMPARE(product_names(again.product_page(filter, 10, 0)), (QStringList{"Jamón", "Pan"}));
 }
 
 void TestDb::search_products_filters_and_nocase_order() {
-    Database db(db_path());
+    Database db(store());
     for (const QString name : {"banana", "Zeta", "Árbol", "apricot", "Apple", "cherry"}) {
         db.add_product(product(name, "C-" + name.toUpper(), name.startsWith('a', Qt::CaseInsensitive)
                                                                 ? std::optional<QString>("Fruta")
@@ -1033,7 +1129,7 @@ void TestDb::search_products_filters_and_nocase_order() {
 }
 
 void TestDb::categories_distinct_byte_order() {
-    Database db(db_path());
+    Database db(store());
     QCOMPARE(db.categories(), QStringList{});
     for (const std::optional<QString>& category :
          {std::optional<QString>("Lácteos"), std::optional<QString>("bebidas"), std::optional<QString>("Bebidas"),
@@ -1045,7 +1141,7 @@ void TestDb::categories_distinct_byte_order() {
 }
 
 void TestDb::cascade_and_set_null_of_label_layouts() {
-    Database db(db_path());
+    Database db(store());
     const qint64 p = *db.add_product(product("P")).id;
     const qint64 q = *db.add_product(product("Q")).id;
     QCOMPARE(exec_on(db, "INSERT INTO templates (id, name, width_mm, height_mm) VALUES (1, 'T', 50, 30)"), QString());
@@ -1055,10 +1151,10 @@ void TestDb::cascade_and_set_null_of_label_layouts() {
                              .arg(q)),
              QString());
     // Foreign keys are enforced on the store's connection.
-    QVERIFY(exec_on(db, "INSERT INTO label_layouts (product_id) VALUES (999)").contains("FOREIGN KEY"));
+    QVERIFY(exec_on(db, "INSERT INTO label_layouts (id, product_id) VALUES (4, 999)").contains("FOREIGN KEY", Qt::CaseInsensitive));
 
     QCOMPARE(exec_on(db, "DELETE FROM templates WHERE id = 1"), QString());
-    QCOMPARE(query_column(db, "SELECT id || ':' || coalesce(template_id, 'NULL') FROM label_layouts ORDER BY id"),
+    QCOMPARE(query_column(db, "SELECT id || ':' || coalesce(CAST(template_id AS TEXT), 'NULL') FROM label_layouts ORDER BY id"),
              (QStringList{"1:NULL", "2:NULL", "3:NULL"}));
 
     db.delete_product(p);
@@ -1085,7 +1181,7 @@ void TestDb::settings() {
     QFETCH(QString, fallback);
     QFETCH(QString, expected);
     const auto value = [](const QString& v) { return v == QLatin1String("NULL") ? QString() : v; };
-    Database db(db_path());
+    Database db(store());
     db.set_setting("otra", "x");
     if (first != QLatin1String("-")) db.set_setting("clave", value(first));
     if (second != QLatin1String("-")) db.set_setting("clave", value(second));
@@ -1102,16 +1198,139 @@ void TestDb::settings() {
 }
 
 void TestDb::closed_store_refuses_work() {
-    Database db(db_path());
+    Database db(store());
     db.save_design("A", 10, 10, "{}");
     db.close();
     db.close();
     QVERIFY_THROWS_EXCEPTION(DatabaseError, db.list_designs());
     QVERIFY_THROWS_EXCEPTION(DatabaseError, db.save_design("B", 10, 10, "{}"));
     // Closing released the file: another store sees the committed row.
-    Database again(db_path());
+    Database again(store());
     QCOMPARE(listing_names(again.list_designs()), QStringList{"A"});
 }
 
 QTEST_GUILESS_MAIN(TestDb)
+void TestDb::other_connections_hear_changes_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a design saved") << "designs";
+    QTest::newRow("a product stored") << "products";
+    QTest::newRow("a setting set") << "settings";
+}
+
+void TestDb::other_connections_hear_changes() {
+    QFETCH(QString, what);
+    Database till(store());
+    Database other(store());
+    QSignalSpy heard(&other.notifier(), &StoreNotifier::changed);
+    QSignalSpy own(&till.notifier(), &StoreNotifier::changed);
+    if (what == QLatin1String("designs"))
+        till.save_design("Oferta", 50, 30, "{}");
+    else if (what == QLatin1String("products"))
+        till.add_product(product("Leche", "8410000000001"));
+    else
+        till.set_setting("moneda", "EUR");
+    if (!on_server()) {
+        // A SQLite store announces nothing: the other copy sees the change on its next refresh.
+        QTest::qWait(200);
+        QCOMPARE(heard.count(), 0);
+        return;
+    }
+    QVERIFY(heard.wait(5000));
+    QCOMPARE(heard.count(), 1);
+    QCOMPARE(heard.at(0).at(0).toString(), what);
+    // The writer is not told of its own change.
+    QTest::qWait(200);
+    QCOMPARE(own.count(), 0);
+}
+
+void TestDb::revisions_count_every_change() {
+    Database db(store());
+    const qint64 id = db.save_design("A", 10, 10, "{}");
+    QCOMPARE(db.get_design(id)->revision, qint64(1));
+    db.save_design("A", 10, 10, "{\"x\": 1}", id);
+    QVERIFY(db.rename_design(id, "B"));
+    QCOMPARE(db.get_design(id)->revision, qint64(3));
+    QCOMPARE(db.list_designs().at(0).revision, qint64(3));
+    const std::optional<qint64> copy = db.duplicate_design(id, "C");
+    QVERIFY(copy);
+    QCOMPARE(db.get_design(*copy)->revision, qint64(1));
+
+    Product p = db.add_product(product("Pan", "1"));
+    QCOMPARE(p.revision, qint64(1));
+    p.price = 1.5;
+    QCOMPARE(db.update_product(p), qint64(2));
+    QCOMPARE(db.get_product(*p.id)->revision, qint64(2));
+    // An import updating the product moves its revision on too.
+    Product imported = product("Pan", "1");
+    imported.price = 2.0;
+    QCOMPARE(db.store_products({imported}, ExistingCode::Update).updated, 1);
+    QCOMPARE(db.get_product(*p.id)->revision, qint64(3));
+}
+
+void TestDb::checked_saves_refuse_a_stale_revision() {
+    Database mine(store());
+    Database theirs(store());
+    // Designs: both read revision 1; the other till saves first.
+    const qint64 id = mine.save_design("Oferta", 50, 30, "{\"v\": 0}");
+    const SavedDesign saved = theirs.save_design_checked("Oferta", 50, 30, "{\"v\": \"suyo\"}", id, 1);
+    QCOMPARE(saved.id, id);
+    QCOMPARE(saved.revision, qint64(2));
+    try {
+        mine.save_design_checked("Oferta", 50, 30, "{\"v\": \"mio\"}", id, 1);
+        QFAIL("a stale design save succeeded");
+    } catch (const StoreConflict& e) {
+        QCOMPARE(e.reason(), StoreConflict::Reason::Changed);
+        QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("«Oferta»")), e.what());
+    }
+    QCOMPARE(mine.get_design(id)->data, QStringLiteral("{\"v\": \"suyo\"}"));
+    QCOMPARE(mine.save_design_checked("Oferta", 50, 30, "{\"v\": \"mio\"}", id, 2).revision, qint64(3));
+    theirs.delete_design(id);
+    try {
+        mine.save_design_checked("Oferta", 50, 30, "{}", id, 3);
+        QFAIL("saving a deleted design succeeded");
+    } catch (const StoreConflict& e) {
+        QCOMPARE(e.reason(), StoreConflict::Reason::Deleted);
+    }
+    QVERIFY(!mine.get_design(id));
+
+    // Products: the same through update_product.
+    Product read_by_me = mine.add_product(product("Leche", "2"));
+    Product read_by_them = *theirs.get_product(*read_by_me.id);
+    read_by_them.price = 0.99;
+    theirs.update_product(read_by_them);
+    read_by_me.price = 1.20;
+    try {
+        mine.update_product(read_by_me);
+        QFAIL("a stale product update succeeded");
+    } catch (const StoreConflict& e) {
+        QCOMPARE(e.reason(), StoreConflict::Reason::Changed);
+        QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("«Leche»")), e.what());
+    }
+    QCOMPARE(mine.get_product(*read_by_me.id)->price.value_or(-1), 0.99);
+    theirs.delete_product(*read_by_me.id);
+    read_by_me.revision = 2;
+    QVERIFY_THROWS_EXCEPTION(StoreConflict, mine.update_product(read_by_me));
+}
+
+void TestDb::server_errors_name_the_server_never_the_password() {
+    if (!on_server()) QSKIP("about a server's connection");
+    StoreAddress wrong = store();
+    wrong.dbname = QStringLiteral("no_existe");
+    wrong.password = QStringLiteral("s3creta-clave");
+    try {
+        Database db(wrong);
+        QFAIL("a database that does not exist was opened");
+    } catch (const DatabaseError& e) {
+        const QString message = QString::fromUtf8(e.what());
+        QVERIFY2(message.contains(QStringLiteral("no_existe")), e.what());
+        QVERIFY2(message.contains(QStringLiteral("no_existe en %1:5432").arg(wrong.host)), e.what());
+        QVERIFY2(!message.contains(QStringLiteral("s3creta")), e.what());
+    }
+    // An empty database is no store when only an existing one may be opened.
+    QVERIFY_THROWS_EXCEPTION(StoreMissing, Database(store(), StoreOpening::ExistingOnly));
+    { Database created(store()); }
+    Database existing(store(), StoreOpening::ExistingOnly);
+    QCOMPARE(existing.list_designs().size(), size_t(0));
+}
+
 #include "test_db.moc"

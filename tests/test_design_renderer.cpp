@@ -69,6 +69,70 @@ private slots:
         QCOMPARE(drawn, live_image(live, drawn.size()));
     }
 
+    // Output draws the elements straight onto the painter (no scene render,
+    // no paper fill, no clip unless something reaches past the edge): the
+    // same pixels as the scene's own rendering, at printer resolutions and
+    // at thumbnail scale, into a target larger than the label and offset.
+    void lean_path_same_pixels_as_the_scene_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<QRectF>("target");  // empty: the whole image
+        QTest::newRow("every kind, 300 dpi") << mixed_document() << 300.0 << QRectF();
+        QTest::newRow("every kind, 203 dpi") << mixed_document() << 203.0 << QRectF();
+        QTest::newRow("every kind, 600 dpi") << mixed_document() << 600.0 << QRectF();
+        QTest::newRow("every kind, thumbnail scale") << mixed_document() << 37.0 << QRectF();
+        QTest::newRow("offset, wider target") << mixed_document() << 150.0 << QRectF(13.5, 7.25, 500, 180);
+        // A box over the right edge and a line off the top: cut at the label's edge.
+        QTest::newRow("over the edge")
+            << QStringLiteral(R"({"items": [{"kind": "rect", "x": 50.0, "y": 5.0, "w": 30.0, "h": 10.0, )"
+                              R"("rot": 10.0, "fill": "#ff000000", "border": "#ff333333", "outline_mm": 1.0, "radius_mm": 2.0}, )"
+                              R"({"kind": "line", "x": 5.0, "y": 3.0, "w": 20.0, "h": -8.0, "rot": 0.0, "width_mm": 1.5, "color": "#ff101010"}]})")
+            << 300.0 << QRectF(40, 30, 800, 500);
+    }
+    void lean_path_same_pixels_as_the_scene() {
+        QFETCH(QString, text);
+        QFETCH(double, dpi);
+        QFETCH(QRectF, target);
+        constexpr double W = 66.7;
+        constexpr double H = 35.4;
+        DesignRenderer renderer(LabelDesign{W, H, read_records(text).records});
+        const QSize size = target.isEmpty() ? label_size_px(W, H, dpi) : QSize(900, 600);
+        const QRectF into = target.isEmpty() ? QRectF(QPointF(0, 0), QSizeF(size)) : target;
+        const auto draw = [&](bool lean) {
+            QImage image(size, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            if (lean)
+                renderer.scene().draw_elements(&painter, into);
+            else
+                renderer.scene().render_label(&painter, into, false);
+            return image;
+        };
+        const QImage lean = draw(true);
+        const QImage scene = draw(false);
+        QCOMPARE(lean, scene);
+        // Not two blank pictures: the elements were drawn.
+        QImage white(size, QImage::Format_ARGB32);
+        white.fill(Qt::white);
+        QVERIFY(lean != white);
+        // The output path goes the lean way: DesignRenderer::render without a frame.
+        QImage through(size, QImage::Format_ARGB32);
+        through.fill(Qt::white);
+        {
+            QPainter painter(&through);
+            renderer.render(&painter, into, false);
+        }
+        QCOMPARE(through, lean);
+        if (!target.isEmpty()) {
+            // Whatever reaches past the label is cut off at the target's edge.
+            const QRect inside = into.toAlignedRect();
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    if (!inside.contains(x, y) && lean.pixel(x, y) != qRgb(255, 255, 255))
+                        QFAIL(qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+        }
+    }
+
     void the_edited_scene_is_left_alone() {
         LabelScene live(66.7, 35.4);
         const ReadResult read = read_document(mixed_document(), live);

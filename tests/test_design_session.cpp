@@ -105,8 +105,15 @@ private slots:
         Database other(_db->path());
         other.save_design(QStringLiteral("Queso"), 50, 30, QStringLiteral(R"({"items": []})"), id);
         QCOMPARE(session.stored_state(), DesignSession::Stored::ChangedElsewhere);
-        // Saving here over it takes that change as the stored state.
+        // The save itself checks the revision: not asked, it changes nothing.
+        document.move_by(document.elements(), QPointF(1, 0));
+        QVERIFY_THROWS_EXCEPTION(StoreConflict, session.store(QStringLiteral("Queso"), id));
+        QCOMPARE(_db->get_design(id)->data, QStringLiteral(R"({"items": []})"));
+        QVERIFY(session.has_unsaved_changes());
+        // Told to overwrite, saving here takes that change as the stored state.
+        session.overwrite_changes_elsewhere();
         session.store(QStringLiteral("Queso"), id);
+        QCOMPARE(_db->get_design(id)->data, document.document_text());
         QCOMPARE(session.stored_state(), DesignSession::Stored::AsOpened);
 
         other.delete_design(id);

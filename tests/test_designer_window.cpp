@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
@@ -38,7 +39,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/config.h"
 #include "barcode/barcodes.h"
+#include "base/config.h"
 #include "store/database.h"
 #include "scene/items.h"
 #include "scene/label_scene.h"
@@ -130,6 +133,23 @@ public:
         check();
         ++stock_calls;
         return stock;
+    }
+    // Choices take the queued answers (button indices), then what Escape answers.
+    std::deque<int> choices;
+    struct Choice {
+        QString title, text;
+        QStringList buttons;
+        int default_index = -1;
+    };
+    QList<Choice> choice_calls;
+    int choice(QWidget*, const QString& title, const QString& text, const QStringList& buttons, int default_index,
+               int cancel_index) override {
+        check();
+        choice_calls.append({title, text, buttons, default_index});
+        if (choices.empty()) return cancel_index;
+        const int answer = choices.front();
+        choices.pop_front();
+        return answer;
     }
     bool print(QPrinter* printer, QWidget*) override {
         check();
@@ -271,6 +291,8 @@ private:
 
 private slots:
     void init() {
+        // Printing settings are this computer's (config.json): each test starts without them.
+        QFile::remove(config::config_file());
         _tmp = std::make_unique<QTemporaryDir>();
         QVERIFY(_tmp->isValid());
         _db = std::make_unique<Database>(_tmp->filePath(QStringLiteral("orlimba.db")));
@@ -1571,6 +1593,38 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Orlimba — Leche entera"));
     }
 
+    void saving_over_another_copys_change_asks_first() {
+        const qint64 id = store(barcode_record(QStringLiteral("A-1"), QStringLiteral("CODE39")), 50, 30,
+                                QStringLiteral("Compartida"));
+        auto window = open(id);
+        window->add_rect_btn()->click();
+        // Another copy of the program (another till) saves the same design meanwhile.
+        Database other(_tmp->filePath(QStringLiteral("orlimba.db")));
+        const QString theirs = QStringLiteral(R"({"items": []})");
+        QCOMPARE(other.save_design_checked(QStringLiteral("Compartida"), 50, 30, theirs, id, 1).revision, qint64(2));
+
+        const QString question = QStringLiteral("Otra copia del programa cambió “Compartida” después de abrirla "
+                                                "aquí. ¿Sobrescribir esos cambios? (No: guardarla como una "
+                                                "etiqueta nueva)");
+        // Cancel: nothing is written.
+        _fake->answers.push_back(QMessageBox::Cancel);
+        window->save_action()->trigger();
+        QCOMPARE(_fake->questions.size(), 1);
+        QCOMPARE(_fake->questions[0].text, question);
+        QCOMPARE(_db->get_design(id)->data, theirs);
+        // Yes: this copy's design overwrites theirs, knowingly.
+        _fake->answers.push_back(QMessageBox::Yes);
+        window->save_action()->trigger();
+        QCOMPARE(_fake->questions.size(), 2);
+        QCOMPARE(_db->get_design(id)->data, window->document()->document_text());
+        QCOMPARE(_db->get_design(id)->revision, qint64(3));
+        QVERIFY(_fake->warnings.isEmpty());
+        // Saved again with nothing changed elsewhere: no question.
+        window->save_action()->trigger();
+        QCOMPARE(_fake->questions.size(), 2);
+        QCOMPARE(_db->get_design(id)->revision, qint64(4));
+    }
+
     void save_as_of_opened_design_adds_second() {
         const qint64 first_id = store(barcode_record(QStringLiteral("A-1"), QStringLiteral("CODE39")), 50, 30,
                                       QStringLiteral("Original"));
@@ -1894,6 +1948,87 @@ private slots:
         }
     }
 
+    void print_offers_the_label_printers_data() {
+        QTest::addColumn<int>("answer");  // the button pressed: 0 the label printer, 1 the system dialog, 2 cancel
+        QTest::newRow("label printer") << 0;
+        QTest::newRow("system dialog") << 1;
+        QTest::newRow("cancelled") << 2;
+    }
+    void print_offers_the_label_printers() {
+        // A label printer set up on this machine (here a device file): "Imprimir…"
+        // asks where, sends the label in the printer's language through the
+        // job runner, and offers the printer of that job first next time.
+        QFETCH(int, answer);
+        config::LabelPrinter printer;
+        printer.name = QStringLiteral("Mostrador");
+        printer.language = config::LabelPrinter::Language::Zpl;
+        printer.dpi = 203;
+        printer.label_w_mm = 50;
+        printer.label_h_mm = 30;
+        printer.connection = config::LabelPrinter::Connection::Device;
+        printer.address = _tmp->filePath(QStringLiteral("lp0"));
+        {
+            QFile device(printer.address);
+            QVERIFY(device.open(QIODevice::WriteOnly));
+        }
+        config::save_label_printers({printer});
+        const auto forget = qScopeGuard([] { config::save_label_printers({}); });
+        auto window = open();
+        _fake->accept_print = true;
+        _fake->pdf_path = _tmp->filePath(QStringLiteral("label.pdf"));
+        _fake->choices.push_back(answer);
+        window->print_action()->trigger();
+
+        QCOMPARE(_fake->choice_calls.size(), 1);
+        const FakeDialogs::Choice asked = _fake->choice_calls[0];
+        QCOMPARE(asked.title, QStringLiteral("Imprimir"));
+        QCOMPARE(asked.text, QStringLiteral("¿En qué impresora se imprime la etiqueta?"));
+        QCOMPARE(asked.buttons, (QStringList{QStringLiteral("Mostrador (ZPL II)"),
+                                             QStringLiteral("Impresora del sistema…"), QStringLiteral("Cancelar")}));
+        QCOMPARE(asked.default_index, 0);  // nothing printed yet: the label printer
+        QFile device(printer.address);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        const QByteArray sent = device.readAll();
+        QCOMPARE(_fake->print_calls, answer == 1 ? 1 : 0);
+        QCOMPARE(QFile::exists(_fake->pdf_path), answer == 1);
+        QCOMPARE(status_text(*window), answer == 2 ? QString() : QStringLiteral("Enviado a la impresora"));
+        QVERIFY(_fake->warnings.isEmpty());
+        if (answer == 0) {
+            // One 50 × 30 mm label at 203 dpi, printed once.
+            QVERIFY(sent.startsWith("~SD"));
+            QCOMPARE(sent.count("^XA"), 1);
+            QVERIFY(sent.contains("^PW400\n^LL240\n"));
+            QVERIFY(sent.contains("^GFA,"));
+            QVERIFY(sent.contains("^PQ1\n"));
+        } else {
+            QVERIFY(sent.isEmpty());
+        }
+
+        // The next "Imprimir…" offers the printer that printed last; a
+        // cancelled one leaves the first label printer first.
+        window->print_action()->trigger();
+        QCOMPARE(_fake->choice_calls.size(), 2);
+        QCOMPARE(_fake->choice_calls[1].default_index, answer == 1 ? 1 : 0);
+    }
+
+    void print_refuses_a_label_printer_of_another_size() {
+        config::LabelPrinter printer;
+        printer.name = QStringLiteral("Rollo grande");
+        printer.label_w_mm = 100;
+        printer.label_h_mm = 50;
+        printer.connection = config::LabelPrinter::Connection::Device;
+        printer.address = _tmp->filePath(QStringLiteral("lp0"));
+        config::save_label_printers({printer});
+        const auto forget = qScopeGuard([] { config::save_label_printers({}); });
+        auto window = open();
+        _fake->choices.push_back(0);
+        window->print_action()->trigger();
+        QCOMPARE(_fake->warnings.size(), 1);
+        QCOMPARE(_fake->warnings[0].text,
+                 QStringLiteral("El diseño mide 50 × 30 mm y las etiquetas de «Rollo grande» 100 × 50 mm."));
+        QVERIFY(!QFile::exists(printer.address));
+    }
+
     void print_batch_hands_over_size_and_render_callback() {
         auto window = open();
         window->width_spin()->setValue(66.7);
@@ -1919,7 +2054,9 @@ private slots:
         QCOMPARE(seen_w, 66.7);
         QCOMPARE(seen_h, 25.4);
         QVERIFY(window->barcode_item()->isSelected());  // output draws a scene of its own
-        QVERIFY(is_white(drawn.pixel(360, 76)));  // the white label, right of the barcode
+        // Right of the barcode the device shows through: output draws the
+        // elements only, never a paper fill (every output device starts white).
+        QCOMPARE(drawn.pixel(360, 76), QColor(Qt::blue).rgb());
         QVERIFY(has_dark_pixel(drawn));
         QVERIFY(status_text(*window).isEmpty());
     }
@@ -2039,7 +2176,7 @@ private slots:
         QFETCH(double, width_mm);
         QFETCH(bool, warned);
         QFETCH(int, dpi);
-        if (!stored_dpi.isEmpty()) _db->set_setting(QStringLiteral("pdf_dpi"), stored_dpi);
+        if (!stored_dpi.isEmpty()) config::set_local_settings({{QStringLiteral("pdf_dpi"), stored_dpi}});
         auto window = open();
         window->symbology_combo()->setCurrentIndex(window->symbology_combo()->findData(QStringLiteral("EAN13")));
         window->code_edit()->setText(QStringLiteral("4006381333931"));

@@ -2,6 +2,7 @@
 // single label. Exports are read back from disk, prints are written as PDF
 // through the real QPrinter path and rasterised with poppler, and barcodes
 // are checked by decoding them with ZXing.
+#include "base/config.h"
 #include "output_support.h"
 #include "print_script.h"
 #include "store/database.h"
@@ -120,6 +121,8 @@ private:
 };
 
 void TestExport::init() {
+    // Printing settings are this computer's (config.json): each test starts without them.
+    QFile::remove(config::config_file());
     i18n::set_language(QStringLiteral("es"));
     _dir = std::make_unique<QTemporaryDir>();
     QVERIFY(_dir->isValid());

@@ -50,6 +50,7 @@ struct ReadLabel {
     QImage image;  // Format_Mono, colour 1 black; rows as wide as the data's bytes
     QPoint at;     // where the graphic starts (^FO / BITMAP x,y), in dots
     qint64 copies = 0;
+    QString form;  // ZPL: "Z64" or "ACS" (the ZPL compression scheme)
     QMap<QString, QString> commands;  // command → its arguments, as last given in the label
 };
 
@@ -71,8 +72,50 @@ QImage mono_image(const QList<QByteArray>& rows, int row_bytes) {
 // g…z 20…400 times (added up), ',' fills the row with zeros, '!' with ones,
 // ':' repeats the row before. Null when the data does not make `total` bytes
 // in rows of `row_bytes`.
+// CRC-16 of Z64 (polynomial x^16 + x^12 + x^5 + 1, from 0) worked out as
+// the long division of the message followed by sixteen zero bits, bit by
+// bit: another route than the writer's.
+quint16 crc_by_division(const QByteArray& text) {
+    quint32 remainder = 0;
+    const auto shift_in = [&remainder](int bit) {
+        remainder = (remainder << 1) | quint32(bit);
+        if (remainder & 0x10000) remainder ^= 0x11021;
+    };
+    for (char c : text)
+        for (int i = 7; i >= 0; --i) shift_in((static_cast<uchar>(c) >> i) & 1);
+    for (int i = 0; i < 16; ++i) shift_in(0);
+    return static_cast<quint16>(remainder);
+}
+
+// ":Z64:" Base64 of a zlib stream, ':' and four hex digits of the CRC of the
+// Base64 text. The bytes, or empty when the CRC or the stream is wrong.
+QByteArray read_z64(const QByteArray& data, int total) {
+    const QByteArray body = data.mid(5);
+    const qsizetype colon = body.lastIndexOf(':');
+    if (colon < 0 || body.size() - colon - 1 != 4) return {};
+    QByteArray text = body.left(colon);
+    text.replace('\n', QByteArray()).replace('\r', QByteArray());
+    bool ok = false;
+    const uint crc = body.mid(colon + 1).toUInt(&ok, 16);
+    if (!ok || crc != crc_by_division(text)) return {};
+    const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) return {};
+    // qUncompress wants the size ahead of the zlib stream.
+    QByteArray sized(4, '\0');
+    for (int i = 0; i < 4; ++i) sized[i] = static_cast<char>((quint32(total) >> (24 - 8 * i)) & 0xFF);
+    const QByteArray bytes = qUncompress(sized + *decoded);
+    return bytes.size() == total ? bytes : QByteArray();
+}
+
 QImage read_zpl_graphic(const QByteArray& data, int total, int row_bytes) {
     if (row_bytes <= 0 || total % row_bytes != 0) return {};
+    if (data.startsWith(":Z64:")) {
+        const QByteArray bytes = read_z64(data, total);
+        if (bytes.isEmpty()) return {};
+        QList<QByteArray> rows;
+        for (int y = 0; y < total / row_bytes; ++y) rows << bytes.mid(qsizetype(y) * row_bytes, row_bytes);
+        return mono_image(rows, row_bytes);
+    }
     const int width = 2 * row_bytes;
     QList<QByteArray> rows;
     QByteArray row, previous;
@@ -133,6 +176,7 @@ ReadJob read_zpl(const QByteArray& stream) {
             if (parts.size() < 5 || parts[0] != QLatin1String("A")) return job.error = QStringLiteral("^GF"), job;
             const QString data = args.section(QLatin1Char(','), 4);
             label.image = read_zpl_graphic(data.toLatin1(), parts[1].toInt(), parts[3].toInt());
+            label.form = data.startsWith(QLatin1String(":Z64:")) ? QStringLiteral("Z64") : QStringLiteral("ACS");
             if (label.image.isNull() || parts[1] != parts[2])
                 return job.error = QStringLiteral("^GFA data"), job;
             const QStringList at = label.commands.value(QStringLiteral("^FO")).split(QLatin1Char(','));
@@ -150,12 +194,52 @@ ReadJob read_zpl(const QByteArray& stream) {
     return job;
 }
 
+// Draws `part` (colour 1 black) onto `canvas` at `at`, black over white.
+void draw_black(QImage& canvas, const QImage& part, QPoint at) {
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            if (part.pixelIndex(x, y) == 1 && canvas.rect().contains(at + QPoint(x, y)))
+                canvas.setPixel(at + QPoint(x, y), 1);
+}
+
+QImage blank_mono(QSize size) {
+    QImage image(size, QImage::Format_Mono);
+    image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    image.fill(0);
+    return image;
+}
+
 // TSPL: commands one a line ending in CR LF; BITMAP x,y,width bytes,height
-// dots,mode, then width × height bytes of raw data, where a 0 bit prints.
-ReadJob read_tspl(const QByteArray& stream) {
+// dots,mode, then width × height bytes of raw data, where a 0 bit prints;
+// BAR x,y,width,height a black rectangle. A label that is one BITMAP and no
+// BAR reads as that bitmap at its place; otherwise its BITMAPs and BARs are
+// drawn onto a white `canvas` (of that size, in dots from the label's
+// corner; empty: as large as what is drawn).
+ReadJob read_tspl(const QByteArray& stream, QSize canvas = QSize()) {
     ReadJob job;
     ReadLabel label;
     bool drawn = false;
+    struct Part {
+        QImage image;
+        QPoint at;
+    };
+    QList<Part> parts;
+    const auto compose = [&]() {
+        if (parts.size() == 1 && !canvas.isValid()) {
+            label.image = parts[0].image;
+            label.at = parts[0].at;
+            return;
+        }
+        QSize size = canvas;
+        if (!size.isValid()) {
+            size = QSize(1, 1);
+            for (const Part& part : parts) size = size.expandedTo(QSize(part.at.x() + part.image.width(),
+                                                                        part.at.y() + part.image.height()));
+        }
+        label.image = blank_mono(size);
+        label.at = QPoint(0, 0);
+        for (const Part& part : parts) draw_black(label.image, part.image, part.at);
+    };
     qsizetype at = 0;
     while (at < stream.size()) {
         const qsizetype end_of_name = stream.indexOf(' ', at);
@@ -187,8 +271,7 @@ ReadJob read_tspl(const QByteArray& stream) {
                 for (char& c : row) c = static_cast<char>(~c);
                 rows << row;
             }
-            label.image = mono_image(rows, row_bytes);
-            label.at = QPoint(numbers[0], numbers[1]);
+            parts << Part{mono_image(rows, row_bytes), QPoint(numbers[0], numbers[1])};
             drawn = true;
             at = p + qsizetype(row_bytes) * height;
             continue;
@@ -197,9 +280,19 @@ ReadJob read_tspl(const QByteArray& stream) {
                                       : QString();
         if (name == QLatin1String("CLS")) {
             label = ReadLabel();
+            parts.clear();
             drawn = false;
+        } else if (name == QLatin1String("BAR")) {
+            const QStringList numbers = args.split(QLatin1Char(','));
+            if (numbers.size() != 4) return job.error = QStringLiteral("BAR"), job;
+            QImage bar = blank_mono(QSize(numbers[2].toInt(), numbers[3].toInt()));
+            if (bar.isNull()) return job.error = QStringLiteral("BAR size"), job;
+            bar.fill(1);
+            parts << Part{bar, QPoint(numbers[0].toInt(), numbers[1].toInt())};
+            drawn = true;
         } else if (name == QLatin1String("PRINT")) {
-            if (!drawn) return job.error = QStringLiteral("PRINT without BITMAP"), job;
+            if (!drawn && !canvas.isValid()) return job.error = QStringLiteral("PRINT without BITMAP"), job;
+            compose();
             label.copies = args.section(QLatin1Char(','), 0, 0).trimmed().toLongLong();
             job.labels << label;
         } else {
@@ -211,8 +304,8 @@ ReadJob read_tspl(const QByteArray& stream) {
     return job;
 }
 
-ReadJob read_job(Language language, const QByteArray& stream) {
-    return language == Language::Zpl ? read_zpl(stream) : read_tspl(stream);
+ReadJob read_job(Language language, const QByteArray& stream, QSize canvas = QSize()) {
+    return language == Language::Zpl ? read_zpl(stream) : read_tspl(stream, canvas);
 }
 
 // The first `width` × image height dots of `read` equal `expected`, and the
@@ -423,6 +516,8 @@ private:
 
 private slots:
     void init() {
+        // Printing settings are this computer's (config.json): each test starts without them.
+        QFile::remove(config::config_file());
         _dir = std::make_unique<QTemporaryDir>();
         QVERIFY(_dir->isValid());
         _db = std::make_unique<Database>(path(QStringLiteral("orlimba.db")));
@@ -484,6 +579,47 @@ private slots:
         for (int y = 0; y < 4; ++y)
             QCOMPARE(QByteArray(reinterpret_cast<const char*>(label.image.constScanLine(y)), 2).toHex().toUpper(),
                      rows[y]);
+    }
+
+    void zpl_reader_reads_a_published_z64_graphic() {
+        // A Z64 graphic field as a label program wrote it, posted publicly
+        // (BinaryKits.Zpl, discussion 178), copied by hand: 2560 bytes in
+        // rows of 20. What it holds was read independently with Python's
+        // zlib and base64: 2839 black dots, row 7 the first with ink.
+        const QByteArray format =
+            "^FO768,64^GFA,02560,02560,00020,:Z64:"
+            "eJztVT2OEzEUtmMiF1OMkEApKHyEbRFI6xQcYA+AlCtwAjwl0l5ia66wRYYbQEFviSalkSIxSiZ+vGfP2J6ZQEFFsY6SsT5/+d57fj/D2H+1"
+            "ni0+f118B9/nWAUAzYxmEOuXNPBT4g6+Pd+Bm2BwwJ/HroQkvMPfDWwLrD5F9kOBmai0KwX30WJVCEqIzzUU2HhehKJGHdUm7O14XNlsdvRL"
+            "HhPmx41Ihnm6EH5ZnrLb5Ep2PynX2Vo9ehC82rI79iI7SO6tLLPsNRPjXwx+N1a6dZ8d/IhfbW+s6JML5B43zjjVZ1fxjO8tON2HfeA5usFf"
+            "4EwfdSgMtFXDD3DgUyACeQoww4BGdebp7tVJnNFPNYSLvpujOYasDFiNGFht6y4HjBiH1rQhK0PAdAQNNNpmniIeh62xg3g8Ep57FngyXgya"
+            "kj0HZtrMU5QR4WMRiIInEWvzf2+pYGY8HXikOAQfeXWHF1zyMB31VR6WILCJHmIDj0fem1GPTfSyXVnq/cG/ZmJ3EUfUgyHexBNeDHdQ3Atc"
+            "uT/Ph3yINvPWmDk3yQcPeSOsbnPevkCr+oyF/D5M6yDUizPHGliqg1hXmkLOdUX1d1EgyekBI151vkfTh3CZtNbHWM8XgFTPVOsCTtBpn1o5"
+            "9Af8NL2C3B/0JMOVT/0R+m3nNj2Ol9TK1BOiW3W4SX2pMB7+gb1nm8yrGsbmW2kTlvpcZEyPm2K+mHTaXdmlU5lHtB6tFZNGfZ1virGXBmGW"
+            "KefpeGvCZ4ibqKPK4a4P4bG3BRYnfUhcWisgxk0hR4KXO/Zy9v6ozqfPj+dmgq3p3TN5fZAWQnYKEfHCFuvTEnpaT+uf1m+WdlzV:D069";
+        const ReadJob job = read_zpl("^XA" + format + "^FS^XZ");
+        QVERIFY2(job.ok, qPrintable(job.error));
+        QCOMPARE(job.labels.size(), 1);
+        const ReadLabel& label = job.labels[0];
+        QCOMPARE(label.form, QStringLiteral("Z64"));
+        QCOMPARE(label.at, QPoint(768, 64));
+        QCOMPARE(label.image.size(), QSize(160, 128));
+        int black = 0;
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 160; ++x) black += label.image.pixelIndex(x, y);
+        QCOMPARE(black, 2839);
+        const auto row = [&label](int y) {
+            return QByteArray(reinterpret_cast<const char*>(label.image.constScanLine(y)), 20).toHex().toUpper();
+        };
+        QCOMPARE(row(6), QByteArray(40, '0'));
+        QCOMPARE(row(7), QByteArray("0000000400040004000400040004000400040004"));
+        QCOMPARE(row(64), QByteArray("00000000000F800001FF80FF803FF00000000FC0"));
+        // A wrong check digit, or one character of the data changed, is refused.
+        QByteArray wrong_crc = format;
+        wrong_crc.replace(":D069", ":D068");
+        QVERIFY(!read_zpl("^XA" + wrong_crc + "^FS^XZ").ok);
+        QByteArray wrong_data = format;
+        wrong_data.replace("eJztVT2O", "eJztVT2P");
+        QVERIFY(!read_zpl("^XA" + wrong_data + "^FS^XZ").ok);
     }
 
     void tspl_reader_reads_the_manuals_example() {
@@ -568,18 +704,36 @@ private slots:
         config::LabelPrinter printer = printer_of(Language(language), dpi);
         printer.rotated = rotated;
         if (rotated) std::swap(printer.label_w_mm, printer.label_h_mm);
-        stock::set_calibration_offset(*_db, printer.name, offset_mm);
+        stock::set_calibration_offset(printer.name, offset_mm);
         auto labels = price_labels(3, 2);
         PrintResult result;
         const QByteArray stream = file_of(*labels, printer, &result);
         QVERIFY2(!stream.isEmpty(), qPrintable(result.message));
         QCOMPARE(result.labels_sent, qint64(6));
-        const ReadJob job = read_job(Language(language), stream);
+        const auto dots = [dpi](double mm) { return int(std::lround(mm * dpi / 25.4)); };
+        const QPoint offset(dots(offset_mm.x()), dots(offset_mm.y()));
+        QList<QImage> expected_images;
+        for (int i = 0; i < 3; ++i) {
+            // The program's own render of the same label (the job draws label 2i for product i).
+            const QImage expected = output::render_mono(
+                50, 30, dpi,
+                [&labels, i](QPainter* painter, const QRectF& target) { labels->draw(2 * i, painter, target); },
+                rotated);
+            // A calibration up or left cuts off the first dots instead.
+            expected_images << expected.copy(std::max(0, -offset.x()), std::max(0, -offset.y()),
+                                             expected.width() - std::max(0, -offset.x()),
+                                             expected.height() - std::max(0, -offset.y()));
+        }
+        // TSPL: the text goes as bands of BITMAP and, upright, the barcode's
+        // bars as BARs; both are drawn onto a label of the render's size.
+        if (Language(language) == Language::Tspl) {
+            QCOMPARE(stream.contains("\r\nBAR "), !rotated);
+            QVERIFY(stream.contains("\r\nBITMAP "));
+        }
+        const ReadJob job = read_job(Language(language), stream, expected_images[0].size());
         QVERIFY2(job.ok, qPrintable(job.error));
         QCOMPARE(job.labels.size(), 3);
 
-        const auto dots = [dpi](double mm) { return int(std::lround(mm * dpi / 25.4)); };
-        const QPoint offset(dots(offset_mm.x()), dots(offset_mm.y()));
         const QSize fed(dots(printer.label_w_mm), dots(printer.label_h_mm));
         if (Language(language) == Language::Zpl) {
             QCOMPARE(job.commands.value(QStringLiteral("~SD")), QStringLiteral("22"));
@@ -601,18 +755,12 @@ private slots:
                 QCOMPARE(label.commands.value(QStringLiteral("^LL")), QString::number(fed.height()));
                 QCOMPARE(label.commands.value(QStringLiteral("^PR")), QStringLiteral("3"));
                 QCOMPARE(label.commands.value(QStringLiteral("^MN")), QStringLiteral("Y"));  // gaps between labels
+                // Text and a barcode: zlib's form is the shorter.
+                QCOMPARE(label.form, QStringLiteral("Z64"));
                 QCOMPARE(label.commands.value(QStringLiteral("^LH")),
                          QStringLiteral("%1,%2").arg(std::max(0, offset.x())).arg(std::max(0, offset.y())));
             }
-            // The program's own render of the same label (the job draws label 2i for product i).
-            QImage expected = output::render_mono(
-                50, 30, dpi,
-                [&labels, i](QPainter* painter, const QRectF& target) { labels->draw(2 * i, painter, target); },
-                rotated);
-            // A calibration up or left cuts off the first dots instead.
-            expected = expected.copy(std::max(0, -offset.x()), std::max(0, -offset.y()),
-                                     expected.width() - std::max(0, -offset.x()),
-                                     expected.height() - std::max(0, -offset.y()));
+            const QImage& expected = expected_images[i];
             QString why;
             QVERIFY2(same_dots(label.image, expected, &why), qPrintable(why));
             QImage upright = label.image;

@@ -18,8 +18,11 @@
 #include "barcode/barcodes.h"
 #include "jobs/merge_job.h"
 #include "jobs/print_job.h"
+#include "render/output.h"
+#include "scene/label_scene.h"
 #include "merge/fields.h"
 #include "output_support.h"
+#include "stock/sheet_layout.h"
 #include "stock/templates.h"
 #include "store/database.h"
 
@@ -32,6 +35,22 @@ const char* const PRICE_LABEL =
     R"("family": "DejaVu Sans", "bold": false, "color": "#ff111111", "role": "text"}, )"
     R"({"kind": "barcode", "x": 4.0, "y": 14.0, "w": 42.0, "h": 15.0, "rot": 0.0, "code": "{codigo}", )"
     R"("symbology": "EAN13", "show_text": true}]})";
+
+// Every element kind output draws: fitted texts (one turned), a rounded
+// box with a set border, a hairline box, a line, the bound barcode.
+const char* const EVERY_KIND_LABEL =
+    R"({"items": [{"kind": "text", "x": 2.0, "y": 1.5, "w": 40.0, "h": 4.0, "rot": 0.0, "text": "{nombre}", )"
+    R"("family": "DejaVu Sans", "bold": true, "color": "#ff111111", "role": "name"}, )"
+    R"({"kind": "text", "x": 2.0, "y": 8.0, "w": 30.0, "h": 4.0, "rot": 0.0, "text": "{precio} n{n}", )"
+    R"("family": "DejaVu Sans", "bold": false, "color": "#ff111111", "role": "text"}, )"
+    R"({"kind": "text", "x": 38.0, "y": 7.0, "w": 14.0, "h": 3.0, "rot": 90.0, "text": "{codigo}", )"
+    R"("family": "DejaVu Serif", "bold": false, "color": "#ff000000", "role": "text"}, )"
+    R"({"kind": "barcode", "x": 4.0, "y": 14.0, "w": 36.0, "h": 15.0, "rot": 0.0, "code": "{codigo}", )"
+    R"("symbology": "EAN13", "show_text": true}, )"
+    R"({"kind": "line", "x": 1.0, "y": 6.5, "w": 40.0, "h": 0.0, "rot": 0.0, "width_mm": 0.4, "color": "#ff000000"}, )"
+    R"({"kind": "rect", "x": 1.0, "y": 7.5, "w": 32.0, "h": 5.0, "rot": 0.0, "fill": "#00ffffff", )"
+    R"("border": "#ff000000", "outline_mm": 0.5, "radius_mm": 1.5}, )"
+    R"({"kind": "rect", "x": 42.0, "y": 20.0, "w": 6.0, "h": 8.0, "rot": 0.0, "fill": "#ff202020", "border": "#ff333333"}]})";
 
 constexpr int PRODUCTS = 200;
 
@@ -141,6 +160,120 @@ private slots:
             QVERIFY2(!page.isNull(), qPrintable(QString::number(i)));
             QCOMPARE(decode(page), ean13_of(i));
         }
+    }
+
+    // Output draws the records straight onto each page, no scene render: every
+    // page of a 200-product job rasterised as raster print filters do (300
+    // dpi, no anti-aliasing) is the page the scene draws and, where kept
+    // under tests/data/lean_before, the page output drew before the lean
+    // path (scene render, bars in millimetres under a matrix, a clip per
+    // symbol); the texts read back alike, and every barcode decodes with
+    // ZXing and zbar to its product.
+    void lean_pages_are_the_scene_pages_data() {
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<int>("sheet");  // 0: roll, 1: A4 grid of 50 × 30 labels, 2: 70 × 37 die cuts (scaled)
+        QTest::addColumn<bool>("rotated");
+        QTest::addColumn<QPointF>("offset_mm");
+        QTest::addColumn<QString>("before");  // a PDF under tests/data/lean_before, or none
+        QTest::newRow("price label, roll")
+            << QString::fromUtf8(PRICE_LABEL) << 0 << false << QPointF() << QStringLiteral("price_label_roll.pdf");
+        QTest::newRow("every kind, roll") << QString::fromUtf8(EVERY_KIND_LABEL) << 0 << false << QPointF()
+                                          << QString();
+        QTest::newRow("every kind, roll fed sideways, calibrated")
+            << QString::fromUtf8(EVERY_KIND_LABEL) << 0 << true << QPointF(0.7, -0.4) << QString();
+        QTest::newRow("every kind, A4 sheets") << QString::fromUtf8(EVERY_KIND_LABEL) << 1 << false << QPointF()
+                                               << QStringLiteral("every_kind_a4_sheets.pdf");
+        QTest::newRow("every kind, scaled into larger die cuts")
+            << QString::fromUtf8(EVERY_KIND_LABEL) << 2 << false << QPointF() << QString();
+    }
+    void lean_pages_are_the_scene_pages() {
+        QFETCH(QString, design);
+        QFETCH(int, sheet);
+        QFETCH(bool, rotated);
+        QFETCH(QPointF, offset_mm);
+        QFETCH(QString, before);
+        MergeLayout layout;
+        layout.rotated = rotated;
+        layout.offset_mm = offset_mm;
+        if (sheet == 1)
+            layout.sheet = stock::automatic_grid(QStringLiteral("A4"), QStringLiteral("A4"), A4_WIDTH_MM,
+                                                 A4_HEIGHT_MM, 50, 30);
+        if (sheet == 2) {
+            for (const Template& stock : BUILTIN_TEMPLATES)
+                if (stock.is_sheet() && stock.page == QStringLiteral("A4") && stock.labels_per_sheet() == 24)
+                    layout.sheet = stock;
+            QVERIFY(layout.sheet);
+        }
+        QCOMPARE(layout.sheet ? layout.sheet->labels_per_sheet() : 1, sheet ? 24 : 1);
+        const std::vector<MergeEntry> entries = entries_for(_products, 1);
+        const auto job = [&](const QString& pdf, bool lean) {
+            MergeRenderer renderer(design, 50, 30);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setResolution(300);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            setup_merge_printer(printer, layout, 50, 30);
+            if (lean) return print_merge(printer, renderer, entries, layout);
+            // The same job drawn through the scene's own rendering.
+            size_t next = 0;
+            const output::RenderCallback through_scene = [&](QPainter* painter, const QRectF& target) {
+                merge::LabelFields fields = entries[next].fields;
+                fields.set_number(static_cast<int>(next) + 1);
+                renderer.apply(entries[next].product, fields);
+                renderer.scene().render_label(painter, target, false);
+                ++next;
+            };
+            const output::JobResult result =
+                layout.sheet ? output::print_sheets(printer, PRODUCTS, *layout.sheet, through_scene, 1, offset_mm)
+                             : output::print_roll(printer, PRODUCTS, 50, 30, through_scene, {}, rotated, offset_mm);
+            return result == output::JobResult::Done;
+        };
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        QStringList pdfs = {_tmp.filePath(tag + QStringLiteral("-lean.pdf")),
+                            _tmp.filePath(tag + QStringLiteral("-scene.pdf"))};
+        QVERIFY(job(pdfs[0], true));
+        QVERIFY(job(pdfs[1], false));
+        if (!before.isEmpty()) pdfs << QStringLiteral(ORLIMBA_TEST_DATA "/lean_before/") + before;
+
+        const QStringList lean_texts = page_texts(pdfs[0]);
+        QCOMPARE(lean_texts.size(), sheet ? (PRODUCTS + 23) / 24 : PRODUCTS);
+        for (qsizetype side = 1; side < pdfs.size(); ++side) QCOMPARE(page_texts(pdfs[side]), lean_texts);
+
+        // Grey pages (the designs are black on white) are as strict and quicker to write than PNG.
+        std::vector<QStringList> pages(pdfs.size());
+        for (qsizetype side = 0; side < pdfs.size(); ++side) {
+            const QString dir = _tmp.filePath(tag + QString::number(side));
+            QVERIFY(QDir().mkpath(dir));
+            QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                                       {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("300"),
+                                        QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+                                        QStringLiteral("no"), pdfs[side], dir + QStringLiteral("/page")}),
+                     0);
+            for (const QString& name : QDir(dir).entryList({QStringLiteral("*.pgm")}, QDir::Files, QDir::Name))
+                pages[side] << dir + QLatin1Char('/') + name;
+            QCOMPARE(pages[side].size(), lean_texts.size());
+        }
+        for (qsizetype i = 0; i < pages[0].size(); ++i) {
+            const QImage lean(pages[0][i]);
+            QVERIFY2(!lean.isNull(), qPrintable(pages[0][i]));
+            for (size_t side = 1; side < pages.size(); ++side)
+                QVERIFY2(lean == QImage(pages[side][i]),
+                         qPrintable(QStringLiteral("page %1 differs from %2").arg(i + 1).arg(pdfs[side])));
+            if (!sheet) QCOMPARE(decode(lean), ean13_of(static_cast<int>(i)));
+        }
+        // zbar reads every symbol of the lean job, in order.
+        QProcess zbar;
+        zbar.start(QStringLiteral("zbarimg"), QStringList{QStringLiteral("--raw"), QStringLiteral("-q")} + pages[0]);
+        QVERIFY(zbar.waitForFinished(300000));
+        QStringList read = QString::fromUtf8(zbar.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList expected;
+        for (int i = 0; i < PRODUCTS; ++i) expected << ean13_of(i);
+        if (sheet) {
+            // A sheet's symbols are read in zbar's own order.
+            read.sort();
+            expected.sort();
+        }
+        QCOMPARE(read, expected);
     }
 
     void sheets_with_copies() {

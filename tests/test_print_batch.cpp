@@ -1,6 +1,7 @@
 // Batch printing: the grid rule, the dialog's widgets and modes, and real
 // print jobs written as PDF through the same code "Imprimir" runs, read back
 // with poppler and, for the real label, rasterised and decoded.
+#include "base/config.h"
 #include "store/database.h"
 #include "base/i18n.h"
 #include "output_support.h"
@@ -171,6 +172,8 @@ private:
 };
 
 void TestPrintBatch::init() {
+    // Printing settings are this computer's (config.json): each test starts without them.
+    QFile::remove(config::config_file());
     _dir = std::make_unique<QTemporaryDir>();
     QVERIFY(_dir->isValid());
     _script = PrintScript{};
@@ -429,10 +432,10 @@ void TestPrintBatch::resolution_is_remembered_per_printer() {
     QFETCH(QString, printer);
     QFETCH(int, shown);
     Database db(path(QStringLiteral("store.db")));
-    remember_printer_dpi(&db, QStringLiteral("Zebra"), 203);
-    remember_printer_dpi(&db, QStringLiteral("Oficina"), 600);
-    remember_printer_dpi(&db, QString(), 300);
-    if (!printer.isEmpty()) stock::set_last_printer(db, printer);
+    remember_printer_dpi(QStringLiteral("Zebra"), 203);
+    remember_printer_dpi(QStringLiteral("Oficina"), 600);
+    remember_printer_dpi(QString(), 300);
+    if (!printer.isEmpty()) stock::set_last_printer(printer);
     RenderLog log;
     {
         PrintBatchDialog dialog(nullptr, 50, 30, log.callback(), &db);
@@ -440,10 +443,10 @@ void TestPrintBatch::resolution_is_remembered_per_printer() {
         // A choice is remembered for that printer alone.
         const int other = shown == 600 ? 203 : 600;
         dialog.dpi_combo->setCurrentIndex(dialog.dpi_combo->findData(other));
-        QCOMPARE(printer_dpi(&db, printer), other);
+        QCOMPARE(printer_dpi(printer), other);
     }
-    QCOMPARE(printer_dpi(&db, QStringLiteral("Zebra")), printer == QLatin1String("Zebra") ? 600 : 203);
-    QCOMPARE(printer_dpi(&db, QStringLiteral("Oficina")), printer == QLatin1String("Oficina") ? 203 : 600);
+    QCOMPARE(printer_dpi(QStringLiteral("Zebra")), printer == QLatin1String("Zebra") ? 600 : 203);
+    QCOMPARE(printer_dpi(QStringLiteral("Oficina")), printer == QLatin1String("Oficina") ? 203 : 600);
     PrintBatchDialog reopened(nullptr, 50, 30, log.callback(), &db);
     QCOMPARE(reopened.pdf_dpi(), shown == 600 ? 203 : 600);
 }
@@ -873,7 +876,7 @@ void TestPrintBatch::save_pdf_writes_the_whole_job() {
     const int dpi = output::PDF_RESOLUTIONS[static_cast<std::size_t>(dpi_index)];
     const double px_per_mm = dpi / 25.4;
     QVERIFY(std::abs(log.targets.first().width() - 50 * px_per_mm) < 1);
-    QCOMPARE(db.get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)), QString::number(dpi));
+    QCOMPARE(config::local_setting(QString::fromLatin1(output::PDF_DPI_SETTING)), QString::number(dpi));
     if (!sheet.isEmpty()) {
         // Position 20 of 3 x 8 is column 2, row 7 (counting from 1).
         QVERIFY(std::abs(log.targets.first().left() - (8 + 52) * px_per_mm) < 1);
@@ -1097,7 +1100,9 @@ void TestPrintBatch::label_printer_takes_the_job_straight() {
     QFile saved(path(QStringLiteral("lote.tspl")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray file_bytes = saved.readAll();
-    QCOMPARE(file_bytes.count("BITMAP 0,0,"), 1);
+    // One label's picture (its bands of ink), printed seven times.
+    QCOMPARE(file_bytes.count("CLS\r\n"), 1);
+    QVERIFY(file_bytes.contains("BITMAP "));
     QVERIFY(file_bytes.contains("\r\nPRINT 7\r\n"));
 
     PrintBatchDialog again(nullptr, 50, 30, log.callback(), &db);

@@ -420,6 +420,51 @@ private slots:
         QCOMPARE(catalogue(*_db).size(), 2);
     }
 
+    void an_edit_never_overwrites_another_tills_change_unasked() {
+        const Product pan = _db->add_product({std::nullopt, "Pan", "96385074", "EAN8", 0.5, std::nullopt, std::nullopt});
+        ProductsWindow window(*_db);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        select_rows(window, {0});
+        QTest::mouseClick(window.edit_button(), Qt::LeftButton);
+        QPointer<ProductDialog> dialog = window.product_dialog();
+        QVERIFY(dialog);
+        // Another till changes the price while this dialog is open.
+        Database other(_dir->filePath(QStringLiteral("orlimba.db")));
+        Product theirs = *other.get_product(*pan.id);
+        theirs.price = 0.6;
+        other.update_product(theirs);
+
+        dialog->price_field()->setText(QStringLiteral("0.75"));
+        QTest::mouseClick(dialog->save_button(), Qt::LeftButton);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->error_label()->text(),
+                 QStringLiteral("El producto «Pan» ha cambiado en otro equipo. Guarda otra vez para sobrescribir "
+                                "esos cambios, o cancela para dejarlos como están."));
+        QCOMPARE(_db->get_product(*pan.id)->price.value_or(-1), 0.6);
+        QCOMPARE(dialog->price_field()->text(), QStringLiteral("0.75"));  // what was typed is kept
+        // Saving again, knowingly, overwrites that change (and only that one).
+        QTest::mouseClick(dialog->save_button(), Qt::LeftButton);
+        QVERIFY(gone(dialog));
+        QCOMPARE(_db->get_product(*pan.id)->price.value_or(-1), 0.75);
+        QCOMPARE(_db->get_product(*pan.id)->revision, qint64(3));
+
+        // Deleted by the other till meanwhile: said, and nothing comes back.
+        select_rows(window, {0});
+        QTest::mouseClick(window.edit_button(), Qt::LeftButton);
+        dialog = window.product_dialog();
+        QVERIFY(dialog);
+        other.delete_product(*pan.id);
+        QTest::mouseClick(dialog->save_button(), Qt::LeftButton);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->error_label()->text(), QStringLiteral("El producto «Pan» se ha borrado en otro equipo."));
+        QTest::mouseClick(dialog->save_button(), Qt::LeftButton);
+        QCOMPARE(dialog->error_label()->text(), QStringLiteral("El producto «Pan» se ha borrado en otro equipo."));
+        QVERIFY(_db->search_products().empty());
+        dialog->reject();
+        QVERIFY(gone(dialog));
+    }
+
     void delete_with_no_and_yes() {
         for (const char* name : {"A", "B", "C", "D"}) {
             _db->add_product({std::nullopt, name, QStringLiteral("QX") + name, "CODE128", std::nullopt,

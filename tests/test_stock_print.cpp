@@ -3,6 +3,7 @@
 // dialog, which is rasterised at 300 dpi and measured. The design is one
 // black box covering the label, so every label is a black rectangle whose
 // edges can be found to a hundredth of a millimetre.
+#include <QFile>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/config.h"
 #include "store/database.h"
 #include "output_support.h"
 #include "print_script.h"
@@ -200,6 +202,8 @@ class TestStockPrint : public QObject {
 
 private slots:
     void init() {
+        // Printing settings are this computer's (config.json): each test starts without them.
+        QFile::remove(config::config_file());
         _dir = std::make_unique<QTemporaryDir>();
         _script = PrintScript{};
         _script.output = _dir->filePath(QStringLiteral("job.pdf"));
@@ -318,13 +322,13 @@ private slots:
         const QPointF offset(1.5, -0.7);
         {
             Database db(db_path);
-            stock::set_calibration_offset(db, QStringLiteral("PDF"), offset);
-            stock::set_calibration_offset(db, QStringLiteral("Zebra"), QPointF(-3, 2));
+            stock::set_calibration_offset(QStringLiteral("PDF"), offset);
+            stock::set_calibration_offset(QStringLiteral("Zebra"), QPointF(-3, 2));
         }
         Database db(db_path);  // reopened, as after a restart
-        QCOMPARE(stock::calibration_offset(db, QStringLiteral("PDF")), offset);
-        QCOMPARE(stock::calibration_offset(db, QStringLiteral("Zebra")), QPointF(-3, 2));
-        QCOMPARE(stock::calibration_offset(db, QStringLiteral("Other")), QPointF(0, 0));
+        QCOMPARE(stock::calibration_offset(QStringLiteral("PDF")), offset);
+        QCOMPARE(stock::calibration_offset(QStringLiteral("Zebra")), QPointF(-3, 2));
+        QCOMPARE(stock::calibration_offset(QStringLiteral("Other")), QPointF(0, 0));
 
         // Sheets.
         const Template& stock = BUILTIN_TEMPLATES.at(10);  // Letter, 3 × 8
@@ -373,10 +377,14 @@ private slots:
             "\"rot\": 0.0, \"fill\": \"#ff000000\", \"border\": \"#00000000\"}]}");
         const QString plain = _dir->filePath(QStringLiteral("plain.pdf"));
         {
-            Database other(_dir->filePath(QStringLiteral("other.db")));  // never calibrated
+            // The same printer without its calibration (it is this computer's,
+            // whatever the store), then calibrated again.
+            stock::set_calibration_offset(QStringLiteral("PDF"), QPointF(0, 0));
+            Database other(_dir->filePath(QStringLiteral("other.db")));
             DesignerWindow uncalibrated(other, other.save_design(QStringLiteral("box"), 50, 30, box_only));
             _script.output = plain;
             uncalibrated.output_actions().print();
+            stock::set_calibration_offset(QStringLiteral("PDF"), offset);
         }
         DesignerWindow window(db, db.save_design(QStringLiteral("box"), 50, 30, box_only));
         _script.output = _dir->filePath(QStringLiteral("single.pdf"));
@@ -417,8 +425,8 @@ private slots:
             QVERIFY(!inked(image, QPointF(15, 40)));
         }
         Database db(db_path);
-        QVERIFY(stock::roll_rotated(db, QStringLiteral("PDF")));
-        QVERIFY(!stock::roll_rotated(db, QStringLiteral("Zebra")));
+        QVERIFY(stock::roll_rotated(QStringLiteral("PDF")));
+        QVERIFY(!stock::roll_rotated(QStringLiteral("Zebra")));
         PrintBatchDialog again(nullptr, 60, 30, [](QPainter*, const QRectF&) {});
         again.use_store(&db, std::nullopt);
         QVERIFY(again.stock_job().rotate_check->isChecked());
@@ -462,7 +470,7 @@ private slots:
 
     void calibration_dialog() {
         Database db(_dir->filePath(QStringLiteral("orlimba.db")));
-        stock::set_calibration_offset(db, QStringLiteral("PDF"), QPointF(0.4, 0.2));
+        stock::set_calibration_offset(QStringLiteral("PDF"), QPointF(0.4, 0.2));
         const Template& stock = BUILTIN_TEMPLATES.at(9);
         CalibrationDialog dialog(nullptr, db, stock, QStringLiteral("PDF"));
         QCOMPARE(dialog.printer_combo->currentData().toString(), QStringLiteral("PDF"));
@@ -491,20 +499,20 @@ private slots:
             QVERIFY(edge > 0.3);
             QVERIFY(darkness(image, int((s.left() + 1) * PX_PER_MM), int((s.top() + 3) * PX_PER_MM)) < 0.1);
         }
-        QCOMPARE(stock::calibration_offset(db, QStringLiteral("PDF")), QPointF(0.4, 0.2));  // not yet stored
+        QCOMPARE(stock::calibration_offset(QStringLiteral("PDF")), QPointF(0.4, 0.2));  // not yet stored
 
         for (QAbstractButton* b : dialog.buttons->buttons())
             if (dialog.buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) b->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(stock::calibration_offset(db, QStringLiteral("PDF")), QPointF(1.5, -0.7));
+        QCOMPARE(stock::calibration_offset(QStringLiteral("PDF")), QPointF(1.5, -0.7));
     }
 
     void calibration_values_are_kept_in_range() {
         Database db(_dir->filePath(QStringLiteral("orlimba.db")));
-        stock::set_calibration_offset(db, QStringLiteral("P"), QPointF(12.34, -0.06));
-        QCOMPARE(stock::calibration_offset(db, QStringLiteral("P")), QPointF(10, -0.1));
-        db.set_setting(QStringLiteral("printer/Q/offset_mm"), QStringLiteral("bad"));
-        QCOMPARE(stock::calibration_offset(db, QStringLiteral("Q")), QPointF(0, 0));
+        stock::set_calibration_offset(QStringLiteral("P"), QPointF(12.34, -0.06));
+        QCOMPARE(stock::calibration_offset(QStringLiteral("P")), QPointF(10, -0.1));
+        config::set_local_settings({{QStringLiteral("printer/Q/offset_mm"), QStringLiteral("bad")}});
+        QCOMPARE(stock::calibration_offset(QStringLiteral("Q")), QPointF(0, 0));
     }
 
 private:

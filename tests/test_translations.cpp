@@ -239,8 +239,18 @@ private slots:
             QCOMPARE(es.size(), m.forms.size());
             for (int i = 0; i < es.size(); ++i) plural_pairs.insert(es[i] + QLatin1Char('\x1f') + m.forms[i]);
         }
-        // Rows no text of the code used any more when the table was replaced.
+        // Rows no text of the code used any more when the table was replaced,
+        // and the old wording of two texts the shop-server work rewrote.
         const QSet<QString> unused = {
+            QStringLiteral("Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de "
+                           "recordar y respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio)."),
+            QStringLiteral("Uso: orlimba [ORDEN] [OPCIONES]\nSin argumentos, Orlimba abre sus ventanas.\n\nÓrdenes:\n  "
+                           "list-designs       Lista los diseños guardados.\n  list-stocks        Lista los formatos de "
+                           "etiqueta.\n  export-png         Exporta un diseño como imagen PNG.\n  import-products    "
+                           "Importa productos de un archivo CSV al catálogo.\n  print              Imprime un diseño para "
+                           "muchos productos, en un PDF o una impresora.\n\nOpciones de todas las órdenes:\n  --data-dir "
+                           "DIR     Carpeta de datos (por omisión, la configurada).\n  -h, --help         Muestra esta "
+                           "ayuda; «orlimba ORDEN --help», la de una orden.\n  -v, --version      Muestra la versión.\n"),
             QStringLiteral("＋ Nombre"),
             QStringLiteral("＋ Precio"),
             QStringLiteral("＋ Texto / dirección"),

@@ -9,25 +9,35 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QComboBox>
 #include <QSpacerItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 #include <memory>
 #include <optional>
 
+#include "pg_cluster.h"
 #include "test_support.h"
 #include "base/config.h"
 #include "base/i18n.h"
 #include "ui/common/dialogs.h"
 #include "ui/app/welcome.h"
+#include "ui/common/server_login.h"
+#include "store/database.h"
 
 namespace {
 
 const QString PARAGRAPH = QStringLiteral(
-    "Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de recordar y "
-    "respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio).");
+    "Orlimba guardará aquí tu catálogo de códigos y etiquetas. Con un solo equipo, elige una carpeta fácil de "
+    "recordar y respaldar (por ejemplo en Documentos). Si varios equipos de la tienda usan el mismo catálogo, "
+    "elige un servidor de la tienda: una carpeta compartida en la red puede dañar los datos.");
+const QString NETWORK_WARNING =
+    QStringLiteral("La carpeta está en un disco de red; con varios equipos usa un servidor de la tienda.");
 const QString CHOOSER_TITLE = QStringLiteral("Elegir carpeta para los códigos");
 
 // Answers the folder chooser with a scripted folder and remembers how it was asked.
@@ -46,6 +56,17 @@ public:
         start_dir = dir;
         return folder;
     }
+
+    // The passwords typed, one per question; none left: cancelled.
+    QStringList passwords;
+    QStringList password_reasons;
+    std::optional<StoreAddress> server_password(QWidget*, const StoreAddress& address, const QString& reason) override {
+        password_reasons << reason;
+        if (password_reasons.size() > passwords.size()) return std::nullopt;
+        StoreAddress answered = address;
+        answered.password = passwords[password_reasons.size() - 1];
+        return answered;
+    }
 };
 
 // The widget of layout item `index`, or null when the item is a spacer or a layout.
@@ -61,10 +82,17 @@ QPushButton* button_with_text(QWidget* parent, const QString& text) {
     return nullptr;
 }
 
-// The one label that is not part of the fixed texts: the failure line under the field.
+// The one label that is not part of the fixed texts: the failure line above the start button.
 QLabel* error_label(WelcomeDialog& dialog) {
     auto* layout = qobject_cast<QVBoxLayout*>(dialog.layout());
-    return layout ? widget_at<QLabel>(layout, 5) : nullptr;
+    return layout ? widget_at<QLabel>(layout, 7) : nullptr;
+}
+
+// The label above the folder field.
+QLabel* field_label(WelcomeDialog& dialog) {
+    for (QLabel* label : dialog.path_edit->parentWidget()->findChildren<QLabel*>())
+        if (label != dialog.network_label) return label;
+    return nullptr;
 }
 
 }  // namespace
@@ -108,7 +136,7 @@ private slots:
 
         auto* layout = qobject_cast<QVBoxLayout*>(dialog.layout());
         QVERIFY(layout);
-        QCOMPARE(layout->count(), 8);
+        QCOMPARE(layout->count(), 10);
 
         auto* heading = widget_at<QLabel>(layout, 0);
         QVERIFY(heading);
@@ -124,31 +152,57 @@ private slots:
         QVERIFY(layout->itemAt(2)->spacerItem());
         QCOMPARE(layout->itemAt(2)->sizeHint().height(), 8);
 
-        auto* field_label = widget_at<QLabel>(layout, 3);
-        QVERIFY(field_label);
-        QCOMPARE(field_label->text(), QStringLiteral("Carpeta de datos:"));
+        // The two choices, this computer first and chosen.
+        QCOMPARE(widget_at<QRadioButton>(layout, 3), dialog.this_computer_radio);
+        QCOMPARE(dialog.this_computer_radio->text(), QStringLiteral("Este equipo"));
+        QVERIFY(dialog.this_computer_radio->isChecked());
 
-        auto* row = qobject_cast<QHBoxLayout*>(layout->itemAt(4)->layout());
+        QWidget* folder_box = widget_at<QWidget>(layout, 4);
+        QVERIFY(folder_box);
+        QVERIFY(folder_box->isEnabled());
+        auto* folder_layout = qobject_cast<QVBoxLayout*>(folder_box->layout());
+        QVERIFY(folder_layout);
+        QCOMPARE(folder_layout->count(), 3);
+        auto* label = widget_at<QLabel>(folder_layout, 0);
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("Carpeta de datos:"));
+        auto* row = qobject_cast<QHBoxLayout*>(folder_layout->itemAt(1)->layout());
         QVERIFY(row);
         QCOMPARE(row->count(), 2);
         QCOMPARE(widget_at<QLineEdit>(row, 0), dialog.path_edit);
         auto* browse = widget_at<QPushButton>(row, 1);
         QVERIFY(browse);
         QCOMPARE(browse->text(), QStringLiteral("Examinar…"));
+        // The network-disk line under the field, hidden for a local folder.
+        QCOMPARE(widget_at<QLabel>(folder_layout, 2), dialog.network_label);
+        QCOMPARE(dialog.network_label->text(), NETWORK_WARNING);
 
-        // The failure line sits under the field and is hidden until needed.
+        QCOMPARE(widget_at<QRadioButton>(layout, 5), dialog.server_radio);
+        QCOMPARE(dialog.server_radio->text(), QStringLiteral("Un servidor de la tienda (PostgreSQL)"));
+        QVERIFY(!dialog.server_radio->isChecked());
+        QCOMPARE(widget_at<ServerForm>(layout, 6), dialog.server_form);
+        QVERIFY(!dialog.server_form->isEnabled());  // until the server is chosen
+        QCOMPARE(dialog.server_form->port_spin->value(), 5432);
+        QCOMPARE(dialog.server_form->sslmode_combo->count(), 7);
+
+        // The failure line sits above the button and is hidden until needed.
         QLabel* error = error_label(dialog);
         QVERIFY(error);
         QVERIFY(error->isHidden());
 
-        QVERIFY(layout->itemAt(6)->spacerItem());
-        QCOMPARE(layout->itemAt(6)->sizeHint().height(), 8);
+        QVERIFY(layout->itemAt(8)->spacerItem());
+        QCOMPARE(layout->itemAt(8)->sizeHint().height(), 8);
 
-        auto* start = widget_at<QPushButton>(layout, 7);
+        auto* start = widget_at<QPushButton>(layout, 9);
         QVERIFY(start);
         QCOMPARE(start->text(), QStringLiteral("Comenzar"));
         QVERIFY(start->isDefault());
-        QCOMPARE(layout->itemAt(7)->alignment(), Qt::AlignRight);
+        QCOMPARE(layout->itemAt(9)->alignment(), Qt::AlignRight);
+
+        // Choosing the server turns the folder off and the server's fields on.
+        dialog.server_radio->setChecked(true);
+        QVERIFY(!folder_box->isEnabled());
+        QVERIFY(dialog.server_form->isEnabled());
 
         // No cancel button: Esc and the window's close button reject.
         QCOMPARE(dialog.findChildren<QPushButton*>().size(), 2);
@@ -196,7 +250,7 @@ private slots:
         auto* layout = dialog.layout();
         QCOMPARE(dialog.windowTitle(), title);
         QCOMPARE(widget_at<QLabel>(layout, 0)->text(), heading);
-        QCOMPARE(widget_at<QLabel>(layout, 3)->text(), field_label);
+        QCOMPARE(::field_label(dialog)->text(), field_label);
         QVERIFY(button_with_text(&dialog, start));
         QPushButton* browse_button = button_with_text(&dialog, browse);
         QVERIFY(browse_button);
@@ -204,13 +258,19 @@ private slots:
         const bool english = language == QLatin1String("en");
         const bool french = language == QLatin1String("fr");
         QCOMPARE(widget_at<QLabel>(layout, 1)->text(),
-                 english  ? QStringLiteral("Orlimba will keep your catalogue of codes and labels here. Choose a "
-                                           "folder that is easy to remember and back up (for example in Documents "
-                                           "or on a shared drive of your business).")
-                 : french ? QStringLiteral("Orlimba enregistrera ici votre catalogue de codes et d'étiquettes. "
-                                           "Choisissez un dossier facile à retrouver et à sauvegarder (par exemple "
-                                           "dans Documents ou sur un disque partagé de votre commerce).")
-                          : PARAGRAPH);
+                 english
+                     ? QStringLiteral("Orlimba will keep your catalogue of codes and labels here. With a single "
+                                      "computer, choose a folder that is easy to remember and back up (for "
+                                      "example in Documents). If several computers of the shop use the same "
+                                      "catalogue, choose a shop server: a folder shared over the network can "
+                                      "damage the data.")
+                 : french
+                     ? QStringLiteral("Orlimba enregistrera ici votre catalogue de codes et d'étiquettes. Avec un "
+                                      "seul ordinateur, choisissez un dossier facile à retrouver et à sauvegarder "
+                                      "(par exemple dans Documents). Si plusieurs ordinateurs du commerce "
+                                      "utilisent le même catalogue, choisissez un serveur du commerce\u00a0: un "
+                                      "dossier partagé sur le réseau peut abîmer les données.")
+                     : PARAGRAPH);
         QTest::mouseClick(browse_button, Qt::LeftButton);
         QCOMPARE(_dialogs->asked, 1);
         QCOMPARE(_dialogs->title, english  ? QStringLiteral("Choose a folder for the codes")
@@ -454,6 +514,120 @@ private slots:
                  qPrintable(error->text()));
         if (prepare == QLatin1String("junk")) QCOMPARE(read_bytes(store), junk);
         if (prepare == QLatin1String("folder")) QVERIFY(QDir(store).isEmpty());
+    }
+
+    // A folder on a network disk is warned about under the field as it is
+    // typed; accepting it records the warning, so the start does not repeat it.
+    void network_folder_is_warned_about() {
+        const QString share = _tmp->filePath(QStringLiteral("red"));
+        const QString local = _tmp->filePath(QStringLiteral("local"));
+        QVERIFY(QDir().mkpath(share));
+        WelcomeDialog dialog;
+        dialog.network_probe = [share](const QString& path) -> std::optional<long long> {
+            return path.startsWith(share) ? 0xFF534D42 : 0xEF53;  // CIFS below `share`, ext4 elsewhere
+        };
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.path_edit->setText(local);
+        QVERIFY(dialog.network_label->isHidden());
+        dialog.path_edit->setText(share + QStringLiteral("/Orlimba"));
+        QVERIFY(dialog.network_label->isVisible());
+        QCOMPARE(dialog.network_label->text(), NETWORK_WARNING);
+
+        // Still a folder the user may choose.
+        QTest::mouseClick(button_with_text(&dialog, QStringLiteral("Comenzar")), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(config::warned_network_folders(), QStringList{share + QStringLiteral("/Orlimba")});
+        QVERIFY(!network_disk::warning_once(share + QStringLiteral("/Orlimba"), dialog.network_probe));
+    }
+
+    // A server that cannot be reached keeps the dialog open with a line that
+    // names the host and the database (never the password) and stores nothing.
+    void unreachable_server_is_said() {
+        WelcomeDialog dialog;
+        dialog.server_radio->setChecked(true);
+        // A socket folder with no server in it: libpq fails at once.
+        dialog.server_form->host_edit->setText(_tmp->filePath(QStringLiteral("sin-servidor")));
+        dialog.server_form->port_spin->setValue(5499);
+        dialog.server_form->dbname_edit->setText(QStringLiteral("tienda_central"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(button_with_text(&dialog, QStringLiteral("Comenzar")), Qt::LeftButton);
+
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.chosen_server);
+        QVERIFY(config::is_first_run());
+        QLabel* error = error_label(dialog);
+        QVERIFY(error && error->isVisible());
+        QVERIFY2(error->text().startsWith(QStringLiteral("No se pudo conectar con tienda_central en ")),
+                 qPrintable(error->text()));
+        QVERIFY2(error->text().contains(_tmp->filePath(QStringLiteral("sin-servidor"))), qPrintable(error->text()));
+
+        // Without a server or a database there is nothing to try.
+        dialog.server_form->dbname_edit->clear();
+        QTest::mouseClick(button_with_text(&dialog, QStringLiteral("Comenzar")), Qt::LeftButton);
+        QCOMPARE(error->text(), QStringLiteral("Escribe el servidor y la base de datos."));
+    }
+
+    // A server that wants a password: asked through the dialogs seam until
+    // the server takes it (a wrong one is said), kept in memory only.
+    void server_password_is_asked_and_never_written() {
+        PgCluster& cluster = PgCluster::shared();
+        const QString dbname = cluster.create_database();
+        QString error;
+        QVERIFY2(cluster.exec(dbname, QStringLiteral("CREATE ROLE caja LOGIN PASSWORD 'clave-secreta-7'"), &error) ||
+                     error.contains(QStringLiteral("already exists")),
+                 qPrintable(error));
+        QVERIFY2(cluster.exec(dbname, QStringLiteral("GRANT CREATE, USAGE ON SCHEMA public TO caja"), &error),
+                 qPrintable(error));
+        // "caja" must give its password on the socket; everyone else is trusted.
+        const QString hba = cluster.folder() + QStringLiteral("/data/pg_hba.conf");
+        const QByteArray trusted = read_bytes(hba);
+        write_bytes(hba, "local all caja scram-sha-256\nlocal all all trust\n");
+        QVERIFY(cluster.exec(dbname, QStringLiteral("SELECT pg_reload_conf()")));
+        const auto restore = qScopeGuard([&] {
+            write_bytes(hba, trusted);
+            cluster.exec(dbname, QStringLiteral("SELECT pg_reload_conf()"));
+        });
+
+        WelcomeDialog dialog;
+        dialog.server_radio->setChecked(true);
+        dialog.server_form->host_edit->setText(cluster.folder());
+        dialog.server_form->dbname_edit->setText(dbname);
+        dialog.server_form->user_edit->setText(QStringLiteral("caja"));
+        dialog.server_form->sslmode_combo->setCurrentIndex(dialog.server_form->sslmode_combo->findData(QStringLiteral("disable")));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        // Cancelling the question keeps the dialog, stores nothing, says nothing.
+        QTest::mouseClick(button_with_text(&dialog, QStringLiteral("Comenzar")), Qt::LeftButton);
+        QCOMPARE(_dialogs->password_reasons, QStringList{QString()});
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(error_label(dialog)->isHidden());
+        QVERIFY(config::is_first_run());
+
+        // A wrong password, then the right one.
+        _dialogs->password_reasons.clear();
+        _dialogs->passwords = {QStringLiteral("mala"), QStringLiteral("clave-secreta-7")};
+        QTest::mouseClick(button_with_text(&dialog, QStringLiteral("Comenzar")), Qt::LeftButton);
+        QCOMPARE(_dialogs->password_reasons,
+                 (QStringList{QString(), QStringLiteral("El servidor no aceptó la contraseña.")}));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.chosen_server);
+        QCOMPARE(dialog.chosen_server->password, QStringLiteral("clave-secreta-7"));  // for this run
+        QVERIFY(!config::is_first_run());
+        const QByteArray stored = read_bytes(config::config_file());
+        QVERIFY2(!stored.contains("clave-secreta-7") && !stored.contains("mala"), stored.constData());
+        const std::optional<StoreAddress> server = config::store_server();
+        QVERIFY(server);
+        QCOMPARE(server->user, QStringLiteral("caja"));
+        QCOMPARE(server->sslmode, QStringLiteral("disable"));
+        QCOMPARE(server->dbname, dbname);
+        // The store's tables were made there.
+        StoreAddress with_password = *server;
+        with_password.password = QStringLiteral("clave-secreta-7");
+        Database opened(with_password, StoreOpening::ExistingOnly);
+        QCOMPARE(opened.list_designs().size(), std::size_t(0));
     }
 
     void rejecting_stores_nothing_data() {

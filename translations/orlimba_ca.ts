@@ -233,9 +233,11 @@ Sin argumentos, Orlimba abre sus ventanas.
   export-png         Exporta un diseño como imagen PNG.
   import-products    Importa productos de un archivo CSV al catálogo.
   print              Imprime un diseño para muchos productos, en un PDF o una impresora.
+  move-store         Pasa el almacén de este equipo a un servidor de la tienda.
 
 Opciones de todas las órdenes:
   --data-dir DIR     Carpeta de datos (por omisión, la configurada).
+  --store URL        El almacén en un servidor de la tienda: postgresql://usuario@servidor:puerto/base.
   -h, --help         Muestra esta ayuda; «orlimba ORDEN --help», la de una orden.
   -v, --version      Muestra la versión.
 </source>
@@ -248,9 +250,11 @@ Ordres:
   export-png         Exporta un disseny com a imatge PNG.
   import-products    Importa productes d&apos;un fitxer CSV al catàleg.
   print              Imprimeix un disseny per a molts productes, en un PDF o una impressora.
+  move-store         Passa el magatzem d&apos;aquest ordinador a un servidor de la botiga.
 
 Opcions de totes les ordres:
   --data-dir DIR     Carpeta de dades (per defecte, la configurada).
+  --store URL        El magatzem en un servidor de la botiga: postgresql://usuari@servidor:port/base.
   -h, --help         Mostra aquesta ajuda; «orlimba ORDRE --help», la d&apos;una ordre.
   -v, --version      Mostra la versió.
 </translation>
@@ -272,6 +276,10 @@ Opcions de totes les ordres:
     <message>
         <source>Carpeta de datos (por omisión, la configurada).</source>
         <translation>Carpeta de dades (per defecte, la configurada).</translation>
+    </message>
+    <message>
+        <source>El almacén en un servidor de la tienda, en lugar de la carpeta de datos: postgresql://usuario@servidor:puerto/base.</source>
+        <translation>El magatzem en un servidor de la botiga, en lloc de la carpeta de dades: postgresql://usuari@servidor:port/base.</translation>
     </message>
     <message>
         <source>--%1 debe ser un número entero entre %2 y %3.</source>
@@ -314,12 +322,26 @@ Opcions de totes les ordres:
         <translation>El magatzem %1 està ocupat per un altre programa; torneu-ho a provar quan acabi.</translation>
     </message>
     <message>
-        <source>No hay ningún almacén de Orlimba en «%1».</source>
-        <translation>No hi ha cap magatzem d&apos;Orlimba a «%1».</translation>
+        <source>--store debe ser una dirección postgresql://usuario@servidor:puerto/base, no «%1».</source>
+        <translation>--store ha de ser una adreça postgresql://usuari@servidor:port/base, no «%1».</translation>
+    </message>
+    <message>
+        <source>orlimba: no se pudieron pasar los ajustes de este equipo a la configuración: %1
+</source>
+        <translation>orlimba: no s&apos;han pogut passar els ajustos d&apos;aquest ordinador a la configuració: %1
+</translation>
+    </message>
+    <message>
+        <source>--store y --data-dir no pueden ir juntos.</source>
+        <translation>--store i --data-dir no poden anar junts.</translation>
     </message>
     <message>
         <source>No se pudo abrir el almacén de %1: %2</source>
         <translation>No s&apos;ha pogut obrir el magatzem de %1: %2</translation>
+    </message>
+    <message>
+        <source>No hay ningún almacén de Orlimba en «%1».</source>
+        <translation>No hi ha cap magatzem d&apos;Orlimba a «%1».</translation>
     </message>
     <message>
         <source>El diseño de número N, en lugar de DISEÑO.</source>
@@ -462,6 +484,40 @@ Opcions de totes les ordres:
     <message>
         <source>Lista los formatos de etiqueta: nombre, tamaño y tipo.</source>
         <translation>Llista els formats d&apos;etiqueta: nom, mida i tipus.</translation>
+    </message>
+    <message>
+        <source>La base de datos vacía del servidor: postgresql://usuario@servidor:puerto/base.</source>
+        <translation>La base de dades buida del servidor: postgresql://usuari@servidor:port/base.</translation>
+    </message>
+    <message>
+        <source>Pasa el almacén de este equipo a un servidor de la tienda: lo copia entero, comprueba la copia y solo entonces hace que este equipo use el servidor.</source>
+        <translation>Passa el magatzem d&apos;aquest ordinador a un servidor de la botiga: el copia sencer, comprova la còpia i només aleshores fa que aquest ordinador faci servir el servidor.</translation>
+    </message>
+    <message>
+        <source>Falta --to con la dirección del servidor.</source>
+        <translation>Falta --to amb l&apos;adreça del servidor.</translation>
+    </message>
+    <message>
+        <source>move-store pasa la carpeta de datos; --store no va con esta orden.</source>
+        <translation>move-store passa la carpeta de dades; --store no va amb aquesta ordre.</translation>
+    </message>
+    <message>
+        <source>--to debe ser una dirección postgresql://usuario@servidor:puerto/base, no «%1».</source>
+        <translation>--to ha de ser una adreça postgresql://usuari@servidor:port/base, no «%1».</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>%1 de %2 filas copiadas</source>
+        <translation><byte value="xd"/>%1 de %2 files copiades</translation>
+    </message>
+    <message>
+        <source>No se pasó el almacén a %1; este equipo sigue usando %2: %3</source>
+        <translation>No s&apos;ha passat el magatzem a %1; aquest ordinador continua fent servir %2: %3</translation>
+    </message>
+    <message>
+        <source>Este equipo usa ahora el almacén de %1.
+</source>
+        <translation>Aquest ordinador fa servir ara el magatzem de %1.
+</translation>
     </message>
     <message>
         <source>No hay ningún formato llamado «%1». «orlimba list-stocks» los lista.</source>
@@ -716,6 +772,33 @@ Opcions de totes les ordres:
     <message>
         <source>Cancelar</source>
         <translation>Cancel·la</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Falta el controlador de PostgreSQL (paquete libqt6sql6-psql)</source>
+        <translation>Falta el controlador de PostgreSQL (paquet libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>El almacén %1 es de una versión más nueva de Orlimba (esquema %2; esta versión conoce hasta el %3). Actualiza Orlimba para usarlo.</source>
+        <translation>El magatzem %1 és d&apos;una versió més nova d&apos;Orlimba (esquema %2; aquesta versió coneix fins al %3). Actualitza Orlimba per fer-lo servir.</translation>
+    </message>
+    <message>
+        <source>El diseño %1 se ha borrado en otro equipo.</source>
+        <translation>El disseny %1 s&apos;ha esborrat en un altre ordinador.</translation>
+    </message>
+    <message>
+        <source>El diseño %1 ha cambiado en otro equipo.</source>
+        <translation>El disseny %1 ha canviat en un altre ordinador.</translation>
+    </message>
+    <message>
+        <source>El producto %1 se ha borrado en otro equipo.</source>
+        <translation>El producte %1 s&apos;ha esborrat en un altre ordinador.</translation>
+    </message>
+    <message>
+        <source>El producto %1 ha cambiado en otro equipo.</source>
+        <translation>El producte %1 ha canviat en un altre ordinador.</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1558,14 @@ Zeros inicials restituïts: %3</translation>
         <translation>Impressores d&apos;etiquetes…</translation>
     </message>
     <message>
+        <source>Almacén</source>
+        <translation>Magatzem</translation>
+    </message>
+    <message>
+        <source>Pasar a un servidor…</source>
+        <translation>Passa a un servidor…</translation>
+    </message>
+    <message>
         <source>Mis etiquetas guardadas</source>
         <translation>Les meves etiquetes desades</translation>
     </message>
@@ -1505,6 +1596,18 @@ Zeros inicials restituïts: %3</translation>
     <message>
         <source>Eliminar</source>
         <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Pasar a un servidor</source>
+        <translation>Passa a un servidor</translation>
+    </message>
+    <message>
+        <source>El almacén está ahora en %1. Orlimba se abre de nuevo para usarlo.</source>
+        <translation>El magatzem és ara a %1. Orlimba s&apos;obre de nou per fer-lo servir.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>D&apos;acord</translation>
     </message>
     <message numerus="yes">
         <source>%n etiquetas pendientes</source>
@@ -1559,8 +1662,16 @@ Prem “＋ Etiqueta nova” per crear la primera.</translation>
 <context>
     <name>Main</name>
     <message>
+        <source>No se pudo abrir el almacén de la tienda %1 (servidor de %2): %3</source>
+        <translation>No s&apos;ha pogut obrir el magatzem de la botiga %1 (servidor de %2): %3</translation>
+    </message>
+    <message>
         <source>No se pudo abrir el almacén de etiquetas %1 (carpeta de datos “%2” en %3): %4</source>
         <translation>No s&apos;ha pogut obrir el magatzem d&apos;etiquetes %1 (carpeta de dades “%2” a %3): %4</translation>
+    </message>
+    <message>
+        <source>No se pudieron pasar los ajustes de este equipo a la configuración: %1</source>
+        <translation>No s&apos;han pogut passar els ajustos d&apos;aquest ordinador a la configuració: %1</translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1694,36 @@ Prem “＋ Etiqueta nova” per crear la primera.</translation>
             <numerusform>Amb «Mateixa mida a totes les etiquetes», %n valor deixa la lletra per sota de 6 pt: %1.</numerusform>
             <numerusform>Amb «Mateixa mida a totes les etiquetes», %n valors deixen la lletra per sota de 6 pt: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>MoveStoreDialog</name>
+    <message>
+        <source>Pasar a un servidor</source>
+        <translation>Passa a un servidor</translation>
+    </message>
+    <message>
+        <source>Copia todas las etiquetas, productos y ajustes de este equipo en una base de datos vacía del servidor de la tienda. Este equipo sigue usando su carpeta hasta que la copia esté comprobada; después Orlimba se abre de nuevo con el servidor.</source>
+        <translation>Copia totes les etiquetes, productes i ajustos d&apos;aquest ordinador en una base de dades buida del servidor de la botiga. Aquest ordinador continua fent servir la seva carpeta fins que la còpia estigui comprovada; després Orlimba s&apos;obre de nou amb el servidor.</translation>
+    </message>
+    <message>
+        <source>Pasar</source>
+        <translation>Passa</translation>
+    </message>
+    <message>
+        <source>Escribe el servidor y la base de datos.</source>
+        <translation>Escriu el servidor i la base de dades.</translation>
+    </message>
+    <message>
+        <source>No se pasó el almacén a %1; este equipo sigue usando su carpeta: %2</source>
+        <translation>No s&apos;ha passat el magatzem a %1; aquest ordinador continua fent servir la seva carpeta: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDisk</name>
+    <message>
+        <source>La carpeta está en un disco de red; con varios equipos usa un servidor de la tienda.</source>
+        <translation>La carpeta és en un disc de xarxa; amb diversos ordinadors fes servir un servidor de la botiga.</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +1792,14 @@ Prem “＋ Etiqueta nova” per crear la primera.</translation>
     <message>
         <source>Imprimir</source>
         <translation>Imprimeix</translation>
+    </message>
+    <message>
+        <source>Impresora del sistema…</source>
+        <translation>Impressora del sistema…</translation>
+    </message>
+    <message>
+        <source>¿En qué impresora se imprime la etiqueta?</source>
+        <translation>En quina impressora s&apos;imprimeix l&apos;etiqueta?</translation>
     </message>
     <message>
         <source>Imprimir varias etiquetas</source>
@@ -2196,6 +2345,10 @@ Prem “＋ Etiqueta nova” per crear la primera.</translation>
         <translation>Falta el nom.</translation>
     </message>
     <message>
+        <source>Guarda otra vez para sobrescribir esos cambios, o cancela para dejarlos como están.</source>
+        <translation>Desa-ho un altre cop per sobreescriure aquests canvis, o cancel·la per deixar-los com són.</translation>
+    </message>
+    <message>
         <source>No se pudo guardar el producto: %1</source>
         <translation>No s&apos;ha pogut desar el producte: %1</translation>
     </message>
@@ -2670,6 +2823,60 @@ Prem “＋ Etiqueta nova” per crear la primera.</translation>
     </message>
 </context>
 <context>
+    <name>ServerForm</name>
+    <message>
+        <source>Servidor:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Puerto:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Base de datos:</source>
+        <translation>Base de dades:</translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation>Usuari:</translation>
+    </message>
+    <message>
+        <source>Cifrado (sslmode):</source>
+        <translation>Xifratge (sslmode):</translation>
+    </message>
+    <message>
+        <source>Por omisión</source>
+        <translation>Per defecte</translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó la contraseña.</source>
+        <translation>El servidor no ha acceptat la contrasenya.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerPasswordDialog</name>
+    <message>
+        <source>Contraseña del servidor</source>
+        <translation>Contrasenya del servidor</translation>
+    </message>
+    <message>
+        <source>El servidor %1 pide la contraseña del usuario «%2».</source>
+        <translation>El servidor %1 demana la contrasenya de l&apos;usuari «%2».</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Contrasenya:</translation>
+    </message>
+    <message>
+        <source>Cifrado (sslmode):</source>
+        <translation>Xifratge (sslmode):</translation>
+    </message>
+    <message>
+        <source>La contraseña solo se guarda en la memoria mientras Orlimba está abierto; para no escribirla cada vez, ponla en el archivo ~/.pgpass.</source>
+        <translation>La contrasenya només es desa a la memòria mentre Orlimba és obert; per no haver-la d&apos;escriure cada cop, posa-la al fitxer ~/.pgpass.</translation>
+    </message>
+</context>
+<context>
     <name>Stock</name>
     <message>
         <source>Térmica 40×25 mm</source>
@@ -2821,6 +3028,29 @@ Prem “＋ Etiqueta nova” per crear la primera.</translation>
     </message>
 </context>
 <context>
+    <name>StoreCopy</name>
+    <message>
+        <source>Solo se pasa un almacén de este equipo a un servidor de la tienda.</source>
+        <translation>Només es passa un magatzem d&apos;aquest ordinador a un servidor de la botiga.</translation>
+    </message>
+    <message>
+        <source>El servidor no tiene la tabla %1.</source>
+        <translation>El servidor no té la taula %1.</translation>
+    </message>
+    <message>
+        <source>La columna %1 de la tabla %2 no está en los dos almacenes.</source>
+        <translation>La columna %1 de la taula %2 no és als dos magatzems.</translation>
+    </message>
+    <message>
+        <source>La base de datos %1 no está vacía: la tabla %2 tiene %3 filas. Pase el almacén a una base de datos nueva.</source>
+        <translation>La base de dades %1 no és buida: la taula %2 té %3 files. Passeu el magatzem a una base de dades nova.</translation>
+    </message>
+    <message>
+        <source>La copia de la tabla %1 no coincide con el original (%2 filas de %3); no se ha cambiado nada.</source>
+        <translation>La còpia de la taula %1 no coincideix amb l&apos;original (%2 files de %3); no s&apos;ha canviat res.</translation>
+    </message>
+</context>
+<context>
     <name>TagPrint</name>
     <message>
         <source>«%1» no se vende al peso: su unidad ha de ser kg o g.</source>
@@ -2932,8 +3162,12 @@ Prem “＋ Etiqueta nova” per crear la primera.</translation>
         <translation>On vols desar els teus codis de barres?</translation>
     </message>
     <message>
-        <source>Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de recordar y respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio).</source>
-        <translation>Orlimba desarà aquí el teu catàleg de codis i etiquetes. Tria una carpeta fàcil de recordar i de copiar en una còpia de seguretat (per exemple a Documents o en un disc compartit del teu negoci).</translation>
+        <source>Orlimba guardará aquí tu catálogo de códigos y etiquetas. Con un solo equipo, elige una carpeta fácil de recordar y respaldar (por ejemplo en Documentos). Si varios equipos de la tienda usan el mismo catálogo, elige un servidor de la tienda: una carpeta compartida en la red puede dañar los datos.</source>
+        <translation>Orlimba desarà aquí el teu catàleg de codis i etiquetes. Amb un sol ordinador, tria una carpeta fàcil de recordar i de copiar en una còpia de seguretat (per exemple a Documents). Si diversos ordinadors de la botiga fan servir el mateix catàleg, tria un servidor de la botiga: una carpeta compartida a la xarxa pot malmetre les dades.</translation>
+    </message>
+    <message>
+        <source>Este equipo</source>
+        <translation>Aquest ordinador</translation>
     </message>
     <message>
         <source>Carpeta de datos:</source>
@@ -2944,12 +3178,24 @@ Prem “＋ Etiqueta nova” per crear la primera.</translation>
         <translation>Navega…</translation>
     </message>
     <message>
+        <source>Un servidor de la tienda (PostgreSQL)</source>
+        <translation>Un servidor de la botiga (PostgreSQL)</translation>
+    </message>
+    <message>
         <source>Comenzar</source>
         <translation>Comença</translation>
     </message>
     <message>
         <source>Elegir carpeta para los códigos</source>
         <translation>Tria una carpeta per als codis</translation>
+    </message>
+    <message>
+        <source>Escribe el servidor y la base de datos.</source>
+        <translation>Escriu el servidor i la base de dades.</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar con %1: %2</source>
+        <translation>No s&apos;ha pogut connectar amb %1: %2</translation>
     </message>
     <message>
         <source>No se pudo crear el almacén de etiquetas %1: %2</source>

@@ -233,9 +233,11 @@ Sin argumentos, Orlimba abre sus ventanas.
   export-png         Exporta un diseño como imagen PNG.
   import-products    Importa productos de un archivo CSV al catálogo.
   print              Imprime un diseño para muchos productos, en un PDF o una impresora.
+  move-store         Pasa el almacén de este equipo a un servidor de la tienda.
 
 Opciones de todas las órdenes:
   --data-dir DIR     Carpeta de datos (por omisión, la configurada).
+  --store URL        El almacén en un servidor de la tienda: postgresql://usuario@servidor:puerto/base.
   -h, --help         Muestra esta ayuda; «orlimba ORDEN --help», la de una orden.
   -v, --version      Muestra la versión.
 </source>
@@ -248,9 +250,11 @@ Commands:
   export-png         Exports a design as a PNG image.
   import-products    Imports products from a CSV file into the catalogue.
   print              Prints a design for many products, to a PDF or a printer.
+  move-store         Moves this computer&apos;s store to a shop server.
 
 Options of every command:
   --data-dir DIR     Data folder (default: the configured one).
+  --store URL        The store on a shop server: postgresql://user@server:port/database.
   -h, --help         Shows this help; “orlimba COMMAND --help”, that of a command.
   -v, --version      Shows the version.
 </translation>
@@ -272,6 +276,10 @@ Options of every command:
     <message>
         <source>Carpeta de datos (por omisión, la configurada).</source>
         <translation>Data folder (default: the configured one).</translation>
+    </message>
+    <message>
+        <source>El almacén en un servidor de la tienda, en lugar de la carpeta de datos: postgresql://usuario@servidor:puerto/base.</source>
+        <translation>The store on a shop server, instead of the data folder: postgresql://user@server:port/database.</translation>
     </message>
     <message>
         <source>--%1 debe ser un número entero entre %2 y %3.</source>
@@ -314,12 +322,26 @@ Options of every command:
         <translation>The store %1 is busy in another program; try again when it is done.</translation>
     </message>
     <message>
-        <source>No hay ningún almacén de Orlimba en «%1».</source>
-        <translation>There is no Orlimba store in “%1”.</translation>
+        <source>--store debe ser una dirección postgresql://usuario@servidor:puerto/base, no «%1».</source>
+        <translation>--store must be an address postgresql://user@server:port/database, not «%1».</translation>
+    </message>
+    <message>
+        <source>orlimba: no se pudieron pasar los ajustes de este equipo a la configuración: %1
+</source>
+        <translation>orlimba: this computer&apos;s settings could not be moved to the configuration: %1
+</translation>
+    </message>
+    <message>
+        <source>--store y --data-dir no pueden ir juntos.</source>
+        <translation>--store and --data-dir cannot go together.</translation>
     </message>
     <message>
         <source>No se pudo abrir el almacén de %1: %2</source>
         <translation>Could not open the store in %1: %2</translation>
+    </message>
+    <message>
+        <source>No hay ningún almacén de Orlimba en «%1».</source>
+        <translation>There is no Orlimba store in “%1”.</translation>
     </message>
     <message>
         <source>El diseño de número N, en lugar de DISEÑO.</source>
@@ -462,6 +484,40 @@ Options of every command:
     <message>
         <source>Lista los formatos de etiqueta: nombre, tamaño y tipo.</source>
         <translation>Lists the label stocks: name, size and kind.</translation>
+    </message>
+    <message>
+        <source>La base de datos vacía del servidor: postgresql://usuario@servidor:puerto/base.</source>
+        <translation>The server&apos;s empty database: postgresql://user@server:port/database.</translation>
+    </message>
+    <message>
+        <source>Pasa el almacén de este equipo a un servidor de la tienda: lo copia entero, comprueba la copia y solo entonces hace que este equipo use el servidor.</source>
+        <translation>Moves this computer&apos;s store to a shop server: copies all of it, checks the copy and only then makes this computer use the server.</translation>
+    </message>
+    <message>
+        <source>Falta --to con la dirección del servidor.</source>
+        <translation>--to with the server&apos;s address is missing.</translation>
+    </message>
+    <message>
+        <source>move-store pasa la carpeta de datos; --store no va con esta orden.</source>
+        <translation>move-store moves the data folder; --store does not go with this command.</translation>
+    </message>
+    <message>
+        <source>--to debe ser una dirección postgresql://usuario@servidor:puerto/base, no «%1».</source>
+        <translation>--to must be an address postgresql://user@server:port/database, not «%1».</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>%1 de %2 filas copiadas</source>
+        <translation><byte value="xd"/>%1 of %2 rows copied</translation>
+    </message>
+    <message>
+        <source>No se pasó el almacén a %1; este equipo sigue usando %2: %3</source>
+        <translation>The store was not moved to %1; this computer still uses %2: %3</translation>
+    </message>
+    <message>
+        <source>Este equipo usa ahora el almacén de %1.
+</source>
+        <translation>This computer now uses the store of %1.
+</translation>
     </message>
     <message>
         <source>No hay ningún formato llamado «%1». «orlimba list-stocks» los lista.</source>
@@ -716,6 +772,33 @@ Options of every command:
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Falta el controlador de PostgreSQL (paquete libqt6sql6-psql)</source>
+        <translation>The PostgreSQL driver is missing (package libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>El almacén %1 es de una versión más nueva de Orlimba (esquema %2; esta versión conoce hasta el %3). Actualiza Orlimba para usarlo.</source>
+        <translation>The store %1 belongs to a newer version of Orlimba (schema %2; this version knows up to %3). Update Orlimba to use it.</translation>
+    </message>
+    <message>
+        <source>El diseño %1 se ha borrado en otro equipo.</source>
+        <translation>The design %1 was deleted on another computer.</translation>
+    </message>
+    <message>
+        <source>El diseño %1 ha cambiado en otro equipo.</source>
+        <translation>The design %1 was changed on another computer.</translation>
+    </message>
+    <message>
+        <source>El producto %1 se ha borrado en otro equipo.</source>
+        <translation>The product %1 was deleted on another computer.</translation>
+    </message>
+    <message>
+        <source>El producto %1 ha cambiado en otro equipo.</source>
+        <translation>The product %1 was changed on another computer.</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1558,14 @@ Leading zeros restored: %3</translation>
         <translation>Label printers…</translation>
     </message>
     <message>
+        <source>Almacén</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Pasar a un servidor…</source>
+        <translation>Move to a server…</translation>
+    </message>
+    <message>
         <source>Mis etiquetas guardadas</source>
         <translation>My saved labels</translation>
     </message>
@@ -1505,6 +1596,18 @@ Leading zeros restored: %3</translation>
     <message>
         <source>Eliminar</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Pasar a un servidor</source>
+        <translation>Move to a server</translation>
+    </message>
+    <message>
+        <source>El almacén está ahora en %1. Orlimba se abre de nuevo para usarlo.</source>
+        <translation>The store is now on %1. Orlimba opens again to use it.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
     <message numerus="yes">
         <source>%n etiquetas pendientes</source>
@@ -1559,8 +1662,16 @@ Click “＋ New label” to create your first one.</translation>
 <context>
     <name>Main</name>
     <message>
+        <source>No se pudo abrir el almacén de la tienda %1 (servidor de %2): %3</source>
+        <translation>The shop&apos;s store %1 could not be opened (server of %2): %3</translation>
+    </message>
+    <message>
         <source>No se pudo abrir el almacén de etiquetas %1 (carpeta de datos “%2” en %3): %4</source>
         <translation>Could not open the label store %1 (data folder “%2” in %3): %4</translation>
+    </message>
+    <message>
+        <source>No se pudieron pasar los ajustes de este equipo a la configuración: %1</source>
+        <translation>This computer&apos;s settings could not be moved to the configuration: %1</translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1694,36 @@ Click “＋ New label” to create your first one.</translation>
             <numerusform>With “Same size on every label”, %n value takes the letters below 6 pt: %1.</numerusform>
             <numerusform>With “Same size on every label”, %n values take the letters below 6 pt: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>MoveStoreDialog</name>
+    <message>
+        <source>Pasar a un servidor</source>
+        <translation>Move to a server</translation>
+    </message>
+    <message>
+        <source>Copia todas las etiquetas, productos y ajustes de este equipo en una base de datos vacía del servidor de la tienda. Este equipo sigue usando su carpeta hasta que la copia esté comprobada; después Orlimba se abre de nuevo con el servidor.</source>
+        <translation>Copies every label, product and setting of this computer into an empty database of the shop server. This computer keeps using its folder until the copy is checked; then Orlimba opens again with the server.</translation>
+    </message>
+    <message>
+        <source>Pasar</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Escribe el servidor y la base de datos.</source>
+        <translation>Type the server and the database.</translation>
+    </message>
+    <message>
+        <source>No se pasó el almacén a %1; este equipo sigue usando su carpeta: %2</source>
+        <translation>The store was not moved to %1; this computer still uses its folder: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDisk</name>
+    <message>
+        <source>La carpeta está en un disco de red; con varios equipos usa un servidor de la tienda.</source>
+        <translation>The folder is on a network disk; with several computers use a shop server.</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +1792,14 @@ Click “＋ New label” to create your first one.</translation>
     <message>
         <source>Imprimir</source>
         <translation>Print</translation>
+    </message>
+    <message>
+        <source>Impresora del sistema…</source>
+        <translation>System printer…</translation>
+    </message>
+    <message>
+        <source>¿En qué impresora se imprime la etiqueta?</source>
+        <translation>Which printer should print the label?</translation>
     </message>
     <message>
         <source>Imprimir varias etiquetas</source>
@@ -2196,6 +2345,10 @@ Click “＋ New label” to create your first one.</translation>
         <translation>The name is missing.</translation>
     </message>
     <message>
+        <source>Guarda otra vez para sobrescribir esos cambios, o cancela para dejarlos como están.</source>
+        <translation>Save again to overwrite those changes, or cancel to leave them as they are.</translation>
+    </message>
+    <message>
         <source>No se pudo guardar el producto: %1</source>
         <translation>Could not save the product: %1</translation>
     </message>
@@ -2670,6 +2823,60 @@ Click “＋ New label” to create your first one.</translation>
     </message>
 </context>
 <context>
+    <name>ServerForm</name>
+    <message>
+        <source>Servidor:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Puerto:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Base de datos:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Cifrado (sslmode):</source>
+        <translation>Encryption (sslmode):</translation>
+    </message>
+    <message>
+        <source>Por omisión</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó la contraseña.</source>
+        <translation>The server did not accept the password.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerPasswordDialog</name>
+    <message>
+        <source>Contraseña del servidor</source>
+        <translation>Server password</translation>
+    </message>
+    <message>
+        <source>El servidor %1 pide la contraseña del usuario «%2».</source>
+        <translation>The server %1 asks for the password of the user «%2».</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Cifrado (sslmode):</source>
+        <translation>Encryption (sslmode):</translation>
+    </message>
+    <message>
+        <source>La contraseña solo se guarda en la memoria mientras Orlimba está abierto; para no escribirla cada vez, ponla en el archivo ~/.pgpass.</source>
+        <translation>The password is only kept in memory while Orlimba is open; to avoid typing it every time, put it in the file ~/.pgpass.</translation>
+    </message>
+</context>
+<context>
     <name>Stock</name>
     <message>
         <source>Térmica 40×25 mm</source>
@@ -2821,6 +3028,29 @@ Click “＋ New label” to create your first one.</translation>
     </message>
 </context>
 <context>
+    <name>StoreCopy</name>
+    <message>
+        <source>Solo se pasa un almacén de este equipo a un servidor de la tienda.</source>
+        <translation>Only a store of this computer is moved to a shop server.</translation>
+    </message>
+    <message>
+        <source>El servidor no tiene la tabla %1.</source>
+        <translation>The server has no table %1.</translation>
+    </message>
+    <message>
+        <source>La columna %1 de la tabla %2 no está en los dos almacenes.</source>
+        <translation>The column %1 of the table %2 is not in both stores.</translation>
+    </message>
+    <message>
+        <source>La base de datos %1 no está vacía: la tabla %2 tiene %3 filas. Pase el almacén a una base de datos nueva.</source>
+        <translation>The database %1 is not empty: the table %2 has %3 rows. Move the store to a new database.</translation>
+    </message>
+    <message>
+        <source>La copia de la tabla %1 no coincide con el original (%2 filas de %3); no se ha cambiado nada.</source>
+        <translation>The copy of the table %1 does not match the original (%2 rows of %3); nothing was changed.</translation>
+    </message>
+</context>
+<context>
     <name>TagPrint</name>
     <message>
         <source>«%1» no se vende al peso: su unidad ha de ser kg o g.</source>
@@ -2932,8 +3162,12 @@ Click “＋ New label” to create your first one.</translation>
         <translation>Where do you want to save your barcodes?</translation>
     </message>
     <message>
-        <source>Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de recordar y respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio).</source>
-        <translation>Orlimba will keep your catalogue of codes and labels here. Choose a folder that is easy to remember and back up (for example in Documents or on a shared drive of your business).</translation>
+        <source>Orlimba guardará aquí tu catálogo de códigos y etiquetas. Con un solo equipo, elige una carpeta fácil de recordar y respaldar (por ejemplo en Documentos). Si varios equipos de la tienda usan el mismo catálogo, elige un servidor de la tienda: una carpeta compartida en la red puede dañar los datos.</source>
+        <translation>Orlimba will keep your catalogue of codes and labels here. With a single computer, choose a folder that is easy to remember and back up (for example in Documents). If several computers of the shop use the same catalogue, choose a shop server: a folder shared over the network can damage the data.</translation>
+    </message>
+    <message>
+        <source>Este equipo</source>
+        <translation>This computer</translation>
     </message>
     <message>
         <source>Carpeta de datos:</source>
@@ -2944,12 +3178,24 @@ Click “＋ New label” to create your first one.</translation>
         <translation>Browse…</translation>
     </message>
     <message>
+        <source>Un servidor de la tienda (PostgreSQL)</source>
+        <translation>A shop server (PostgreSQL)</translation>
+    </message>
+    <message>
         <source>Comenzar</source>
         <translation>Start</translation>
     </message>
     <message>
         <source>Elegir carpeta para los códigos</source>
         <translation>Choose a folder for the codes</translation>
+    </message>
+    <message>
+        <source>Escribe el servidor y la base de datos.</source>
+        <translation>Type the server and the database.</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar con %1: %2</source>
+        <translation>Could not connect to %1: %2</translation>
     </message>
     <message>
         <source>No se pudo crear el almacén de etiquetas %1: %2</source>

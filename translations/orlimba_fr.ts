@@ -233,9 +233,11 @@ Sin argumentos, Orlimba abre sus ventanas.
   export-png         Exporta un diseño como imagen PNG.
   import-products    Importa productos de un archivo CSV al catálogo.
   print              Imprime un diseño para muchos productos, en un PDF o una impresora.
+  move-store         Pasa el almacén de este equipo a un servidor de la tienda.
 
 Opciones de todas las órdenes:
   --data-dir DIR     Carpeta de datos (por omisión, la configurada).
+  --store URL        El almacén en un servidor de la tienda: postgresql://usuario@servidor:puerto/base.
   -h, --help         Muestra esta ayuda; «orlimba ORDEN --help», la de una orden.
   -v, --version      Muestra la versión.
 </source>
@@ -248,9 +250,11 @@ Commandes&#xa0;:
   export-png         Exporte un modèle en image PNG.
   import-products    Importe des produits d&apos;un fichier CSV dans le catalogue.
   print              Imprime un modèle pour de nombreux produits, dans un PDF ou sur une imprimante.
+  move-store         Transfère l&apos;entrepôt de cet ordinateur vers un serveur du commerce.
 
 Options de toutes les commandes&#xa0;:
   --data-dir DIR     Dossier de données (par défaut, celui configuré).
+  --store URL        L&apos;entrepôt sur un serveur du commerce&#xa0;: postgresql://utilisateur@serveur:port/base.
   -h, --help         Affiche cette aide&#xa0;; «&#xa0;orlimba COMMANDE --help&#xa0;», celle d&apos;une commande.
   -v, --version      Affiche la version.
 </translation>
@@ -272,6 +276,10 @@ Options de toutes les commandes&#xa0;:
     <message>
         <source>Carpeta de datos (por omisión, la configurada).</source>
         <translation>Dossier de données (par défaut, celui configuré).</translation>
+    </message>
+    <message>
+        <source>El almacén en un servidor de la tienda, en lugar de la carpeta de datos: postgresql://usuario@servidor:puerto/base.</source>
+        <translation>L&apos;entrepôt sur un serveur du commerce, au lieu du dossier de données&#xa0;: postgresql://utilisateur@serveur:port/base.</translation>
     </message>
     <message>
         <source>--%1 debe ser un número entero entre %2 y %3.</source>
@@ -314,12 +322,26 @@ Options de toutes les commandes&#xa0;:
         <translation>L&apos;entrepôt %1 est occupé par un autre programme&#xa0;; réessayez quand il aura terminé.</translation>
     </message>
     <message>
-        <source>No hay ningún almacén de Orlimba en «%1».</source>
-        <translation>Il n&apos;y a aucun entrepôt Orlimba dans «&#xa0;%1&#xa0;».</translation>
+        <source>--store debe ser una dirección postgresql://usuario@servidor:puerto/base, no «%1».</source>
+        <translation>--store doit être une adresse postgresql://utilisateur@serveur:port/base, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>orlimba: no se pudieron pasar los ajustes de este equipo a la configuración: %1
+</source>
+        <translation>orlimba&#xa0;: impossible de reporter les réglages de cet ordinateur dans la configuration&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>--store y --data-dir no pueden ir juntos.</source>
+        <translation>--store et --data-dir ne peuvent pas aller ensemble.</translation>
     </message>
     <message>
         <source>No se pudo abrir el almacén de %1: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;entrepôt de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No hay ningún almacén de Orlimba en «%1».</source>
+        <translation>Il n&apos;y a aucun entrepôt Orlimba dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>El diseño de número N, en lugar de DISEÑO.</source>
@@ -462,6 +484,40 @@ Options de toutes les commandes&#xa0;:
     <message>
         <source>Lista los formatos de etiqueta: nombre, tamaño y tipo.</source>
         <translation>Liste les formats d&apos;étiquette&#xa0;: nom, taille et type.</translation>
+    </message>
+    <message>
+        <source>La base de datos vacía del servidor: postgresql://usuario@servidor:puerto/base.</source>
+        <translation>La base de données vide du serveur&#xa0;: postgresql://utilisateur@serveur:port/base.</translation>
+    </message>
+    <message>
+        <source>Pasa el almacén de este equipo a un servidor de la tienda: lo copia entero, comprueba la copia y solo entonces hace que este equipo use el servidor.</source>
+        <translation>Transfère l&apos;entrepôt de cet ordinateur vers un serveur du commerce&#xa0;: le copie en entier, vérifie la copie et seulement alors fait utiliser le serveur à cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Falta --to con la dirección del servidor.</source>
+        <translation>Il manque --to avec l&apos;adresse du serveur.</translation>
+    </message>
+    <message>
+        <source>move-store pasa la carpeta de datos; --store no va con esta orden.</source>
+        <translation>move-store transfère le dossier de données&#xa0;; --store ne va pas avec cette commande.</translation>
+    </message>
+    <message>
+        <source>--to debe ser una dirección postgresql://usuario@servidor:puerto/base, no «%1».</source>
+        <translation>--to doit être une adresse postgresql://utilisateur@serveur:port/base, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>%1 de %2 filas copiadas</source>
+        <translation><byte value="xd"/>%1 lignes copiées sur %2</translation>
+    </message>
+    <message>
+        <source>No se pasó el almacén a %1; este equipo sigue usando %2: %3</source>
+        <translation>L&apos;entrepôt n&apos;a pas été transféré vers %1&#xa0;; cet ordinateur utilise toujours %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Este equipo usa ahora el almacén de %1.
+</source>
+        <translation>Cet ordinateur utilise maintenant l&apos;entrepôt de %1.
+</translation>
     </message>
     <message>
         <source>No hay ningún formato llamado «%1». «orlimba list-stocks» los lista.</source>
@@ -716,6 +772,33 @@ Options de toutes les commandes&#xa0;:
     <message>
         <source>Cancelar</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Falta el controlador de PostgreSQL (paquete libqt6sql6-psql)</source>
+        <translation>Le pilote PostgreSQL manque (paquet libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>El almacén %1 es de una versión más nueva de Orlimba (esquema %2; esta versión conoce hasta el %3). Actualiza Orlimba para usarlo.</source>
+        <translation>L&apos;entrepôt %1 vient d&apos;une version plus récente d&apos;Orlimba (schéma %2&#xa0;; cette version connaît jusqu&apos;au %3). Mettez Orlimba à jour pour l&apos;utiliser.</translation>
+    </message>
+    <message>
+        <source>El diseño %1 se ha borrado en otro equipo.</source>
+        <translation>Le modèle %1 a été supprimé sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>El diseño %1 ha cambiado en otro equipo.</source>
+        <translation>Le modèle %1 a été modifié sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>El producto %1 se ha borrado en otro equipo.</source>
+        <translation>Le produit %1 a été supprimé sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>El producto %1 ha cambiado en otro equipo.</source>
+        <translation>Le produit %1 a été modifié sur un autre ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1558,14 @@ Zéros initiaux rétablis&#xa0;: %3</translation>
         <translation>Imprimantes d&apos;étiquettes…</translation>
     </message>
     <message>
+        <source>Almacén</source>
+        <translation>Entrepôt</translation>
+    </message>
+    <message>
+        <source>Pasar a un servidor…</source>
+        <translation>Transférer vers un serveur…</translation>
+    </message>
+    <message>
         <source>Mis etiquetas guardadas</source>
         <translation>Mes étiquettes enregistrées</translation>
     </message>
@@ -1505,6 +1596,18 @@ Zéros initiaux rétablis&#xa0;: %3</translation>
     <message>
         <source>Eliminar</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Pasar a un servidor</source>
+        <translation>Transférer vers un serveur</translation>
+    </message>
+    <message>
+        <source>El almacén está ahora en %1. Orlimba se abre de nuevo para usarlo.</source>
+        <translation>L&apos;entrepôt est maintenant sur %1. Orlimba se rouvre pour l&apos;utiliser.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
     <message numerus="yes">
         <source>%n etiquetas pendientes</source>
@@ -1559,8 +1662,16 @@ Cliquez sur «&#xa0;＋ Nouvelle étiquette&#xa0;» pour créer la première.</t
 <context>
     <name>Main</name>
     <message>
+        <source>No se pudo abrir el almacén de la tienda %1 (servidor de %2): %3</source>
+        <translation>Impossible d&apos;ouvrir l&apos;entrepôt du commerce %1 (serveur de %2)&#xa0;: %3</translation>
+    </message>
+    <message>
         <source>No se pudo abrir el almacén de etiquetas %1 (carpeta de datos “%2” en %3): %4</source>
         <translation>Impossible d&apos;ouvrir l&apos;entrepôt d&apos;étiquettes %1 (dossier de données «&#xa0;%2&#xa0;» dans %3)&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>No se pudieron pasar los ajustes de este equipo a la configuración: %1</source>
+        <translation>Impossible de reporter les réglages de cet ordinateur dans la configuration&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1694,36 @@ Cliquez sur «&#xa0;＋ Nouvelle étiquette&#xa0;» pour créer la première.</t
             <numerusform>Avec «&#xa0;Même taille sur toutes les étiquettes&#xa0;», %n valeur fait passer le texte sous 6 pt&#xa0;: %1.</numerusform>
             <numerusform>Avec «&#xa0;Même taille sur toutes les étiquettes&#xa0;», %n valeurs font passer le texte sous 6 pt&#xa0;: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>MoveStoreDialog</name>
+    <message>
+        <source>Pasar a un servidor</source>
+        <translation>Transférer vers un serveur</translation>
+    </message>
+    <message>
+        <source>Copia todas las etiquetas, productos y ajustes de este equipo en una base de datos vacía del servidor de la tienda. Este equipo sigue usando su carpeta hasta que la copia esté comprobada; después Orlimba se abre de nuevo con el servidor.</source>
+        <translation>Copie toutes les étiquettes, tous les produits et réglages de cet ordinateur dans une base de données vide du serveur du commerce. Cet ordinateur garde son dossier jusqu&apos;à ce que la copie soit vérifiée&#xa0;; ensuite Orlimba se rouvre avec le serveur.</translation>
+    </message>
+    <message>
+        <source>Pasar</source>
+        <translation>Transférer</translation>
+    </message>
+    <message>
+        <source>Escribe el servidor y la base de datos.</source>
+        <translation>Tapez le serveur et la base de données.</translation>
+    </message>
+    <message>
+        <source>No se pasó el almacén a %1; este equipo sigue usando su carpeta: %2</source>
+        <translation>L&apos;entrepôt n&apos;a pas été transféré vers %1&#xa0;; cet ordinateur utilise toujours son dossier&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDisk</name>
+    <message>
+        <source>La carpeta está en un disco de red; con varios equipos usa un servidor de la tienda.</source>
+        <translation>Le dossier est sur un disque réseau&#xa0;; avec plusieurs ordinateurs, utilisez un serveur du commerce.</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +1792,14 @@ Cliquez sur «&#xa0;＋ Nouvelle étiquette&#xa0;» pour créer la première.</t
     <message>
         <source>Imprimir</source>
         <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Impresora del sistema…</source>
+        <translation>Imprimante du système…</translation>
+    </message>
+    <message>
+        <source>¿En qué impresora se imprime la etiqueta?</source>
+        <translation>Sur quelle imprimante imprimer l&apos;étiquette&#xa0;?</translation>
     </message>
     <message>
         <source>Imprimir varias etiquetas</source>
@@ -2196,6 +2345,10 @@ Cliquez sur «&#xa0;＋ Nouvelle étiquette&#xa0;» pour créer la première.</t
         <translation>Le nom manque.</translation>
     </message>
     <message>
+        <source>Guarda otra vez para sobrescribir esos cambios, o cancela para dejarlos como están.</source>
+        <translation>Enregistrez à nouveau pour écraser ces modifications, ou annulez pour les laisser telles quelles.</translation>
+    </message>
+    <message>
         <source>No se pudo guardar el producto: %1</source>
         <translation>Impossible d&apos;enregistrer le produit&#xa0;: %1</translation>
     </message>
@@ -2670,6 +2823,60 @@ Cliquez sur «&#xa0;＋ Nouvelle étiquette&#xa0;» pour créer la première.</t
     </message>
 </context>
 <context>
+    <name>ServerForm</name>
+    <message>
+        <source>Servidor:</source>
+        <translation>Serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Puerto:</source>
+        <translation>Port&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Base de datos:</source>
+        <translation>Base de données&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation>Utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cifrado (sslmode):</source>
+        <translation>Chiffrement (sslmode)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Por omisión</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó la contraseña.</source>
+        <translation>Le serveur n&apos;a pas accepté le mot de passe.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerPasswordDialog</name>
+    <message>
+        <source>Contraseña del servidor</source>
+        <translation>Mot de passe du serveur</translation>
+    </message>
+    <message>
+        <source>El servidor %1 pide la contraseña del usuario «%2».</source>
+        <translation>Le serveur %1 demande le mot de passe de l&apos;utilisateur «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cifrado (sslmode):</source>
+        <translation>Chiffrement (sslmode)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>La contraseña solo se guarda en la memoria mientras Orlimba está abierto; para no escribirla cada vez, ponla en el archivo ~/.pgpass.</source>
+        <translation>Le mot de passe n&apos;est gardé qu&apos;en mémoire tant qu&apos;Orlimba est ouvert&#xa0;; pour ne pas le taper à chaque fois, mettez-le dans le fichier ~/.pgpass.</translation>
+    </message>
+</context>
+<context>
     <name>Stock</name>
     <message>
         <source>Térmica 40×25 mm</source>
@@ -2821,6 +3028,29 @@ Cliquez sur «&#xa0;＋ Nouvelle étiquette&#xa0;» pour créer la première.</t
     </message>
 </context>
 <context>
+    <name>StoreCopy</name>
+    <message>
+        <source>Solo se pasa un almacén de este equipo a un servidor de la tienda.</source>
+        <translation>Seul un entrepôt de cet ordinateur se transfère vers un serveur du commerce.</translation>
+    </message>
+    <message>
+        <source>El servidor no tiene la tabla %1.</source>
+        <translation>Le serveur n&apos;a pas la table %1.</translation>
+    </message>
+    <message>
+        <source>La columna %1 de la tabla %2 no está en los dos almacenes.</source>
+        <translation>La colonne %1 de la table %2 n&apos;est pas dans les deux entrepôts.</translation>
+    </message>
+    <message>
+        <source>La base de datos %1 no está vacía: la tabla %2 tiene %3 filas. Pase el almacén a una base de datos nueva.</source>
+        <translation>La base de données %1 n&apos;est pas vide&#xa0;: la table %2 a %3 lignes. Transférez l&apos;entrepôt vers une nouvelle base de données.</translation>
+    </message>
+    <message>
+        <source>La copia de la tabla %1 no coincide con el original (%2 filas de %3); no se ha cambiado nada.</source>
+        <translation>La copie de la table %1 ne correspond pas à l&apos;original (%2 lignes sur %3)&#xa0;; rien n&apos;a été modifié.</translation>
+    </message>
+</context>
+<context>
     <name>TagPrint</name>
     <message>
         <source>«%1» no se vende al peso: su unidad ha de ser kg o g.</source>
@@ -2932,8 +3162,12 @@ Cliquez sur «&#xa0;＋ Nouvelle étiquette&#xa0;» pour créer la première.</t
         <translation>Où voulez-vous enregistrer vos codes-barres&#xa0;?</translation>
     </message>
     <message>
-        <source>Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de recordar y respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio).</source>
-        <translation>Orlimba enregistrera ici votre catalogue de codes et d&apos;étiquettes. Choisissez un dossier facile à retrouver et à sauvegarder (par exemple dans Documents ou sur un disque partagé de votre commerce).</translation>
+        <source>Orlimba guardará aquí tu catálogo de códigos y etiquetas. Con un solo equipo, elige una carpeta fácil de recordar y respaldar (por ejemplo en Documentos). Si varios equipos de la tienda usan el mismo catálogo, elige un servidor de la tienda: una carpeta compartida en la red puede dañar los datos.</source>
+        <translation>Orlimba enregistrera ici votre catalogue de codes et d&apos;étiquettes. Avec un seul ordinateur, choisissez un dossier facile à retrouver et à sauvegarder (par exemple dans Documents). Si plusieurs ordinateurs du commerce utilisent le même catalogue, choisissez un serveur du commerce&#xa0;: un dossier partagé sur le réseau peut abîmer les données.</translation>
+    </message>
+    <message>
+        <source>Este equipo</source>
+        <translation>Cet ordinateur</translation>
     </message>
     <message>
         <source>Carpeta de datos:</source>
@@ -2944,12 +3178,24 @@ Cliquez sur «&#xa0;＋ Nouvelle étiquette&#xa0;» pour créer la première.</t
         <translation>Parcourir…</translation>
     </message>
     <message>
+        <source>Un servidor de la tienda (PostgreSQL)</source>
+        <translation>Un serveur du commerce (PostgreSQL)</translation>
+    </message>
+    <message>
         <source>Comenzar</source>
         <translation>Commencer</translation>
     </message>
     <message>
         <source>Elegir carpeta para los códigos</source>
         <translation>Choisir un dossier pour les codes</translation>
+    </message>
+    <message>
+        <source>Escribe el servidor y la base de datos.</source>
+        <translation>Tapez le serveur et la base de données.</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar con %1: %2</source>
+        <translation>Impossible de se connecter à %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No se pudo crear el almacén de etiquetas %1: %2</source>

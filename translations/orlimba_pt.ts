@@ -233,9 +233,11 @@ Sin argumentos, Orlimba abre sus ventanas.
   export-png         Exporta un diseño como imagen PNG.
   import-products    Importa productos de un archivo CSV al catálogo.
   print              Imprime un diseño para muchos productos, en un PDF o una impresora.
+  move-store         Pasa el almacén de este equipo a un servidor de la tienda.
 
 Opciones de todas las órdenes:
   --data-dir DIR     Carpeta de datos (por omisión, la configurada).
+  --store URL        El almacén en un servidor de la tienda: postgresql://usuario@servidor:puerto/base.
   -h, --help         Muestra esta ayuda; «orlimba ORDEN --help», la de una orden.
   -v, --version      Muestra la versión.
 </source>
@@ -248,9 +250,11 @@ Comandos:
   export-png         Exporta um desenho como imagem PNG.
   import-products    Importa produtos de um ficheiro CSV para o catálogo.
   print              Imprime um desenho para muitos produtos, num PDF ou numa impressora.
+  move-store         Passa o armazém deste computador para um servidor da loja.
 
 Opções de todos os comandos:
   --data-dir DIR     Pasta de dados (por omissão, a configurada).
+  --store URL        O armazém num servidor da loja: postgresql://utilizador@servidor:porta/base.
   -h, --help         Mostra esta ajuda; «orlimba COMANDO --help», a de um comando.
   -v, --version      Mostra a versão.
 </translation>
@@ -272,6 +276,10 @@ Opções de todos os comandos:
     <message>
         <source>Carpeta de datos (por omisión, la configurada).</source>
         <translation>Pasta de dados (por omissão, a configurada).</translation>
+    </message>
+    <message>
+        <source>El almacén en un servidor de la tienda, en lugar de la carpeta de datos: postgresql://usuario@servidor:puerto/base.</source>
+        <translation>O armazém num servidor da loja, em vez da pasta de dados: postgresql://utilizador@servidor:porta/base.</translation>
     </message>
     <message>
         <source>--%1 debe ser un número entero entre %2 y %3.</source>
@@ -314,12 +322,26 @@ Opções de todos os comandos:
         <translation>O armazém %1 está ocupado por outro programa; tente de novo quando terminar.</translation>
     </message>
     <message>
-        <source>No hay ningún almacén de Orlimba en «%1».</source>
-        <translation>Não há nenhum armazém do Orlimba em «%1».</translation>
+        <source>--store debe ser una dirección postgresql://usuario@servidor:puerto/base, no «%1».</source>
+        <translation>--store tem de ser um endereço postgresql://utilizador@servidor:porta/base, não «%1».</translation>
+    </message>
+    <message>
+        <source>orlimba: no se pudieron pasar los ajustes de este equipo a la configuración: %1
+</source>
+        <translation>orlimba: não foi possível passar as definições deste computador para a configuração: %1
+</translation>
+    </message>
+    <message>
+        <source>--store y --data-dir no pueden ir juntos.</source>
+        <translation>--store e --data-dir não podem ir juntos.</translation>
     </message>
     <message>
         <source>No se pudo abrir el almacén de %1: %2</source>
         <translation>Não foi possível abrir o armazém de %1: %2</translation>
+    </message>
+    <message>
+        <source>No hay ningún almacén de Orlimba en «%1».</source>
+        <translation>Não há nenhum armazém do Orlimba em «%1».</translation>
     </message>
     <message>
         <source>El diseño de número N, en lugar de DISEÑO.</source>
@@ -462,6 +484,40 @@ Opções de todos os comandos:
     <message>
         <source>Lista los formatos de etiqueta: nombre, tamaño y tipo.</source>
         <translation>Lista os formatos de etiqueta: nome, tamanho e tipo.</translation>
+    </message>
+    <message>
+        <source>La base de datos vacía del servidor: postgresql://usuario@servidor:puerto/base.</source>
+        <translation>A base de dados vazia do servidor: postgresql://utilizador@servidor:porta/base.</translation>
+    </message>
+    <message>
+        <source>Pasa el almacén de este equipo a un servidor de la tienda: lo copia entero, comprueba la copia y solo entonces hace que este equipo use el servidor.</source>
+        <translation>Passa o armazém deste computador para um servidor da loja: copia-o inteiro, verifica a cópia e só então faz este computador usar o servidor.</translation>
+    </message>
+    <message>
+        <source>Falta --to con la dirección del servidor.</source>
+        <translation>Falta --to com o endereço do servidor.</translation>
+    </message>
+    <message>
+        <source>move-store pasa la carpeta de datos; --store no va con esta orden.</source>
+        <translation>move-store passa a pasta de dados; --store não vai com este comando.</translation>
+    </message>
+    <message>
+        <source>--to debe ser una dirección postgresql://usuario@servidor:puerto/base, no «%1».</source>
+        <translation>--to tem de ser um endereço postgresql://utilizador@servidor:porta/base, não «%1».</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>%1 de %2 filas copiadas</source>
+        <translation><byte value="xd"/>%1 de %2 linhas copiadas</translation>
+    </message>
+    <message>
+        <source>No se pasó el almacén a %1; este equipo sigue usando %2: %3</source>
+        <translation>O armazém não passou para %1; este computador continua a usar %2: %3</translation>
+    </message>
+    <message>
+        <source>Este equipo usa ahora el almacén de %1.
+</source>
+        <translation>Este computador usa agora o armazém de %1.
+</translation>
     </message>
     <message>
         <source>No hay ningún formato llamado «%1». «orlimba list-stocks» los lista.</source>
@@ -716,6 +772,33 @@ Opções de todos os comandos:
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Falta el controlador de PostgreSQL (paquete libqt6sql6-psql)</source>
+        <translation>Falta o controlador do PostgreSQL (pacote libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>El almacén %1 es de una versión más nueva de Orlimba (esquema %2; esta versión conoce hasta el %3). Actualiza Orlimba para usarlo.</source>
+        <translation>O armazém %1 é de uma versão mais recente do Orlimba (esquema %2; esta versão conhece até ao %3). Atualize o Orlimba para o usar.</translation>
+    </message>
+    <message>
+        <source>El diseño %1 se ha borrado en otro equipo.</source>
+        <translation>O desenho %1 foi apagado noutro computador.</translation>
+    </message>
+    <message>
+        <source>El diseño %1 ha cambiado en otro equipo.</source>
+        <translation>O desenho %1 foi alterado noutro computador.</translation>
+    </message>
+    <message>
+        <source>El producto %1 se ha borrado en otro equipo.</source>
+        <translation>O produto %1 foi apagado noutro computador.</translation>
+    </message>
+    <message>
+        <source>El producto %1 ha cambiado en otro equipo.</source>
+        <translation>O produto %1 foi alterado noutro computador.</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1558,14 @@ Zeros iniciais repostos: %3</translation>
         <translation>Impressoras de etiquetas…</translation>
     </message>
     <message>
+        <source>Almacén</source>
+        <translation>Armazém</translation>
+    </message>
+    <message>
+        <source>Pasar a un servidor…</source>
+        <translation>Passar para um servidor…</translation>
+    </message>
+    <message>
         <source>Mis etiquetas guardadas</source>
         <translation>As minhas etiquetas guardadas</translation>
     </message>
@@ -1505,6 +1596,18 @@ Zeros iniciais repostos: %3</translation>
     <message>
         <source>Eliminar</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Pasar a un servidor</source>
+        <translation>Passar para um servidor</translation>
+    </message>
+    <message>
+        <source>El almacén está ahora en %1. Orlimba se abre de nuevo para usarlo.</source>
+        <translation>O armazém está agora em %1. O Orlimba abre de novo para o usar.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
     <message numerus="yes">
         <source>%n etiquetas pendientes</source>
@@ -1559,8 +1662,16 @@ Carregue em “＋ Nova etiqueta” para criar a primeira.</translation>
 <context>
     <name>Main</name>
     <message>
+        <source>No se pudo abrir el almacén de la tienda %1 (servidor de %2): %3</source>
+        <translation>Não foi possível abrir o armazém da loja %1 (servidor de %2): %3</translation>
+    </message>
+    <message>
         <source>No se pudo abrir el almacén de etiquetas %1 (carpeta de datos “%2” en %3): %4</source>
         <translation>Não foi possível abrir o armazém de etiquetas %1 (pasta de dados “%2” em %3): %4</translation>
+    </message>
+    <message>
+        <source>No se pudieron pasar los ajustes de este equipo a la configuración: %1</source>
+        <translation>Não foi possível passar as definições deste computador para a configuração: %1</translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1694,36 @@ Carregue em “＋ Nova etiqueta” para criar a primeira.</translation>
             <numerusform>Com «Mesmo tamanho em todas as etiquetas», %n valor deixa a letra abaixo de 6 pt: %1.</numerusform>
             <numerusform>Com «Mesmo tamanho em todas as etiquetas», %n valores deixam a letra abaixo de 6 pt: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>MoveStoreDialog</name>
+    <message>
+        <source>Pasar a un servidor</source>
+        <translation>Passar para um servidor</translation>
+    </message>
+    <message>
+        <source>Copia todas las etiquetas, productos y ajustes de este equipo en una base de datos vacía del servidor de la tienda. Este equipo sigue usando su carpeta hasta que la copia esté comprobada; después Orlimba se abre de nuevo con el servidor.</source>
+        <translation>Copia todas as etiquetas, produtos e definições deste computador para uma base de dados vazia do servidor da loja. Este computador continua a usar a sua pasta até a cópia estar verificada; depois o Orlimba abre de novo com o servidor.</translation>
+    </message>
+    <message>
+        <source>Pasar</source>
+        <translation>Passar</translation>
+    </message>
+    <message>
+        <source>Escribe el servidor y la base de datos.</source>
+        <translation>Escreva o servidor e a base de dados.</translation>
+    </message>
+    <message>
+        <source>No se pasó el almacén a %1; este equipo sigue usando su carpeta: %2</source>
+        <translation>O armazém não passou para %1; este computador continua a usar a sua pasta: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDisk</name>
+    <message>
+        <source>La carpeta está en un disco de red; con varios equipos usa un servidor de la tienda.</source>
+        <translation>A pasta está num disco de rede; com vários computadores use um servidor da loja.</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +1792,14 @@ Carregue em “＋ Nova etiqueta” para criar a primeira.</translation>
     <message>
         <source>Imprimir</source>
         <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Impresora del sistema…</source>
+        <translation>Impressora do sistema…</translation>
+    </message>
+    <message>
+        <source>¿En qué impresora se imprime la etiqueta?</source>
+        <translation>Em que impressora se imprime a etiqueta?</translation>
     </message>
     <message>
         <source>Imprimir varias etiquetas</source>
@@ -2196,6 +2345,10 @@ Carregue em “＋ Nova etiqueta” para criar a primeira.</translation>
         <translation>Falta o nome.</translation>
     </message>
     <message>
+        <source>Guarda otra vez para sobrescribir esos cambios, o cancela para dejarlos como están.</source>
+        <translation>Guarde outra vez para substituir essas alterações, ou cancele para as deixar como estão.</translation>
+    </message>
+    <message>
         <source>No se pudo guardar el producto: %1</source>
         <translation>Não foi possível guardar o produto: %1</translation>
     </message>
@@ -2670,6 +2823,60 @@ Carregue em “＋ Nova etiqueta” para criar a primeira.</translation>
     </message>
 </context>
 <context>
+    <name>ServerForm</name>
+    <message>
+        <source>Servidor:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Puerto:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Base de datos:</source>
+        <translation>Base de dados:</translation>
+    </message>
+    <message>
+        <source>Usuario:</source>
+        <translation>Utilizador:</translation>
+    </message>
+    <message>
+        <source>Cifrado (sslmode):</source>
+        <translation>Cifragem (sslmode):</translation>
+    </message>
+    <message>
+        <source>Por omisión</source>
+        <translation>Por omissão</translation>
+    </message>
+    <message>
+        <source>El servidor no aceptó la contraseña.</source>
+        <translation>O servidor não aceitou a palavra-passe.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerPasswordDialog</name>
+    <message>
+        <source>Contraseña del servidor</source>
+        <translation>Palavra-passe do servidor</translation>
+    </message>
+    <message>
+        <source>El servidor %1 pide la contraseña del usuario «%2».</source>
+        <translation>O servidor %1 pede a palavra-passe do utilizador «%2».</translation>
+    </message>
+    <message>
+        <source>Contraseña:</source>
+        <translation>Palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Cifrado (sslmode):</source>
+        <translation>Cifragem (sslmode):</translation>
+    </message>
+    <message>
+        <source>La contraseña solo se guarda en la memoria mientras Orlimba está abierto; para no escribirla cada vez, ponla en el archivo ~/.pgpass.</source>
+        <translation>A palavra-passe só fica guardada na memória enquanto o Orlimba está aberto; para não a escrever sempre, ponha-a no ficheiro ~/.pgpass.</translation>
+    </message>
+</context>
+<context>
     <name>Stock</name>
     <message>
         <source>Térmica 40×25 mm</source>
@@ -2821,6 +3028,29 @@ Carregue em “＋ Nova etiqueta” para criar a primeira.</translation>
     </message>
 </context>
 <context>
+    <name>StoreCopy</name>
+    <message>
+        <source>Solo se pasa un almacén de este equipo a un servidor de la tienda.</source>
+        <translation>Só se passa um armazém deste computador para um servidor da loja.</translation>
+    </message>
+    <message>
+        <source>El servidor no tiene la tabla %1.</source>
+        <translation>O servidor não tem a tabela %1.</translation>
+    </message>
+    <message>
+        <source>La columna %1 de la tabla %2 no está en los dos almacenes.</source>
+        <translation>A coluna %1 da tabela %2 não está nos dois armazéns.</translation>
+    </message>
+    <message>
+        <source>La base de datos %1 no está vacía: la tabla %2 tiene %3 filas. Pase el almacén a una base de datos nueva.</source>
+        <translation>A base de dados %1 não está vazia: a tabela %2 tem %3 linhas. Passe o armazém para uma base de dados nova.</translation>
+    </message>
+    <message>
+        <source>La copia de la tabla %1 no coincide con el original (%2 filas de %3); no se ha cambiado nada.</source>
+        <translation>A cópia da tabela %1 não coincide com o original (%2 linhas de %3); nada foi alterado.</translation>
+    </message>
+</context>
+<context>
     <name>TagPrint</name>
     <message>
         <source>«%1» no se vende al peso: su unidad ha de ser kg o g.</source>
@@ -2932,8 +3162,12 @@ Carregue em “＋ Nova etiqueta” para criar a primeira.</translation>
         <translation>Onde quer guardar os seus códigos de barras?</translation>
     </message>
     <message>
-        <source>Orlimba guardará aquí tu catálogo de códigos y etiquetas. Elige una carpeta fácil de recordar y respaldar (por ejemplo en Documentos o en un disco compartido de tu negocio).</source>
-        <translation>O Orlimba vai guardar aqui o seu catálogo de códigos e etiquetas. Escolha uma pasta fácil de lembrar e de salvaguardar (por exemplo em Documentos ou num disco partilhado do seu negócio).</translation>
+        <source>Orlimba guardará aquí tu catálogo de códigos y etiquetas. Con un solo equipo, elige una carpeta fácil de recordar y respaldar (por ejemplo en Documentos). Si varios equipos de la tienda usan el mismo catálogo, elige un servidor de la tienda: una carpeta compartida en la red puede dañar los datos.</source>
+        <translation>O Orlimba vai guardar aqui o seu catálogo de códigos e etiquetas. Com um só computador, escolha uma pasta fácil de lembrar e de salvaguardar (por exemplo em Documentos). Se vários computadores da loja usarem o mesmo catálogo, escolha um servidor da loja: uma pasta partilhada na rede pode danificar os dados.</translation>
+    </message>
+    <message>
+        <source>Este equipo</source>
+        <translation>Este computador</translation>
     </message>
     <message>
         <source>Carpeta de datos:</source>
@@ -2944,12 +3178,24 @@ Carregue em “＋ Nova etiqueta” para criar a primeira.</translation>
         <translation>Procurar…</translation>
     </message>
     <message>
+        <source>Un servidor de la tienda (PostgreSQL)</source>
+        <translation>Um servidor da loja (PostgreSQL)</translation>
+    </message>
+    <message>
         <source>Comenzar</source>
         <translation>Começar</translation>
     </message>
     <message>
         <source>Elegir carpeta para los códigos</source>
         <translation>Escolher pasta para os códigos</translation>
+    </message>
+    <message>
+        <source>Escribe el servidor y la base de datos.</source>
+        <translation>Escreva o servidor e a base de dados.</translation>
+    </message>
+    <message>
+        <source>No se pudo conectar con %1: %2</source>
+        <translation>Não foi possível ligar a %1: %2</translation>
     </message>
     <message>
         <source>No se pudo crear el almacén de etiquetas %1: %2</source>

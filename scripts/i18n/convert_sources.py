@@ -63,6 +63,16 @@ FILE_CONTEXTS = {
     'ui/products/product_dialogs.cpp': 'ProductDialog',
     'ui/products/products_window.cpp': 'ProductsWindow',
     'ui/products/weighed_dialog.cpp': 'WeighedLabelDialog',
+    # Files that came later, with the store on a shop server.
+    'base/network_disk.cpp': 'NetworkDisk',
+    'store/database.cpp': 'Database',
+    'store/store_copy.cpp': 'StoreCopy',
+    'jobs/store_move.cpp': 'StoreMove',
+    'jobs/local_settings.cpp': 'LocalSettings',
+    'cli/move_store.cpp': 'Cli',
+    'ui/common/server_login.cpp': 'ServerForm',
+    'ui/common/move_store_dialog.cpp': 'MoveStoreDialog',
+    'ui/common/store_refresh.cpp': 'StoreRefresh',
 }
 
 PLACEHOLDER = re.compile(r'\{([a-z_]+)\}')

@@ -756,14 +756,26 @@ void paint_symbol(QPainter& painter, const VectorSymbol& symbol, const QRectF& b
     }
 
     painter.save();
-    painter.setClipRect(box, Qt::IntersectClip);
     const double m = place.module;
+    // The box cuts off only what reaches past it: snapping moves the symbol
+    // by less than a dot, which its quiet zones absorb, so most symbols need
+    // no clip (and a PDF page no clip path).
+    const double dot = dots_per_unit > 0 ? 1.0 / dots_per_unit : 0.0;
+    const QRectF extent(origin.x() - dot, origin.y(), symbol.width * m + 2 * dot,
+                        symbol.square ? place.bar_height + dot : box.bottom() - origin.y());
+    if (!box.contains(extent)) painter.setClipRect(box, Qt::IntersectClip);
+    // At the device's resolution, upright and unmirrored, the bars go in
+    // device dots with no transform: the PDF engine then writes each bar as
+    // a bare rectangle instead of wrapping it in its own matrix.
+    const bool in_dots = at_device_size && t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0 &&
+                         painter.worldTransform() == t;
     // One pen and brush for the whole symbol: fillRect per bar sets and
     // restores them each time, which the PDF engine writes out per bar.
     // Each bar stays a rectangle of its own (no drawRects): rasterisers
     // without anti-aliasing widen every rectangle of a batch by a dot.
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
+    if (in_dots) painter.setWorldTransform(QTransform());
     for (const QRectF& bar : symbol.bars) {
         double left = origin.x() + bar.x() * m;
         double right = left + bar.width() * m;
@@ -784,8 +796,21 @@ void paint_symbol(QPainter& painter, const VectorSymbol& symbol, const QRectF& b
                 bottom = snap_axis(t, bottom, false);
             }
         }
-        painter.drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+        if (in_dots) {
+            // Whole dots across (and down for square symbols, which snap both ways).
+            double y0 = t.m22() * top + t.dy();
+            double y1 = t.m22() * bottom + t.dy();
+            if (symbol.square) {
+                y0 = std::round(y0);
+                y1 = std::round(y1);
+            }
+            painter.drawRect(QRectF(QPointF(std::round(t.m11() * left + t.dx()), y0),
+                                    QPointF(std::round(t.m11() * right + t.dx()), y1)));
+        } else {
+            painter.drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+        }
     }
+    if (in_dots) painter.setWorldTransform(t);
     if (!symbol.texts.empty()) {
         QFont font(QStringLiteral("Helvetica"));
         font.setStyleHint(QFont::SansSerif);
@@ -797,6 +822,9 @@ void paint_symbol(QPainter& painter, const VectorSymbol& symbol, const QRectF& b
         painter.setPen(color);
         painter.setRenderHint(QPainter::Antialiasing, true);
         const double text_top = origin.y() + place.bar_height;
+        // Each group's transform is set outright rather than saved and
+        // restored: the PDF engine writes out every state it passes through.
+        const QTransform base = painter.worldTransform();
         for (const SymbolText& text : symbol.texts) {
             // Drawn at a reference size through a scaled painter: any size, not whole pixels.
             const double s = text.size * m * place.text_scale / REFERENCE_PX;
@@ -805,12 +833,13 @@ void paint_symbol(QPainter& painter, const VectorSymbol& symbol, const QRectF& b
             if (text.halign == 0) x -= w / 2;
             if (text.halign == 2) x -= w;
             const double baseline = text_top + (text.anchor.y() - symbol.bar_height) * m * place.text_scale;
-            painter.save();
-            painter.translate(x, baseline);
-            painter.scale(s, s);
+            QTransform group = base;
+            group.translate(x, baseline);
+            group.scale(s, s);
+            painter.setWorldTransform(group);
             painter.drawText(QPointF(0, 0), text.text);
-            painter.restore();
         }
+        painter.setWorldTransform(base);
     }
     painter.restore();
 }

@@ -300,7 +300,7 @@ QString set_data_dir(const QString& path) {
     return dir;
 }
 
-bool is_first_run() { return !get_data_dir().has_value(); }
+bool is_first_run() { return !get_data_dir().has_value() && !store_server().has_value(); }
 
 QString get_language() {
     return json_read::optional_string(load(), "language")
@@ -411,6 +411,90 @@ void save_label_printers(const std::vector<LabelPrinter>& printers) {
     }
     auto config = load();
     config["label_printers"] = std::move(list);
+    save(config);
+}
+
+namespace {
+
+const char* const DRIVERS[] = {"sqlite", "postgresql"};
+
+}  // namespace
+
+std::optional<StoreAddress> store_server() {
+    const nlohmann::ordered_json config = load();
+    const auto member = config.find("store");
+    if (member == config.end() || !member->is_object()) return std::nullopt;
+    if (json_read::choice(*member, "driver", DRIVERS, 0) != 1) return std::nullopt;
+    StoreAddress address;
+    address.driver = StoreAddress::Driver::PostgreSQL;
+    address.host = json_read::optional_string(*member, "host").value_or(QStringLiteral("localhost"));
+    const double port = json_read::number(*member, "port", 5432);
+    address.port = port >= 1 && port <= 65535 ? static_cast<int>(port) : 5432;
+    address.dbname = json_read::optional_string(*member, "dbname").value_or(QString());
+    address.user = json_read::optional_string(*member, "user").value_or(QString());
+    address.sslmode = json_read::optional_string(*member, "sslmode").value_or(QString());
+    // A server without a database to open is no address at all.
+    if (address.dbname.isEmpty()) return std::nullopt;
+    return address;
+}
+
+void set_store_server(const StoreAddress& address) {
+    auto config = load();
+    if (!address.is_server()) {
+        config.erase("store");
+    } else {
+        nlohmann::ordered_json member;
+        member["driver"] = "postgresql";
+        member["host"] = address.host.toStdString();
+        member["port"] = address.port;
+        member["dbname"] = address.dbname.toStdString();
+        member["user"] = address.user.toStdString();
+        member["sslmode"] = address.sslmode.toStdString();
+        config["store"] = std::move(member);
+    }
+    save(config);
+}
+
+bool is_local_setting(const QString& key) {
+    // "printer/…" holds each printer's calibration, roll feed and resolution,
+    // and the last one chosen; "tags.printer" the printer of the shelf tags.
+    return key.startsWith(QLatin1String("printer/")) || key == QLatin1String("pdf_dpi") ||
+           key == QLatin1String("last_export_dir") || key == QLatin1String("tags.printer");
+}
+
+QString local_setting(const QString& key) {
+    const nlohmann::ordered_json config = load();
+    const auto member = config.find("local_settings");
+    if (member == config.end() || !member->is_object()) return QString();
+    return json_read::optional_string(*member, key.toUtf8().constData()).value_or(QString());
+}
+
+void set_local_settings(const std::vector<std::pair<QString, QString>>& pairs) {
+    auto config = load();
+    auto& member = config["local_settings"];
+    if (!member.is_object()) member = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : pairs) member[key.toStdString()] = value.toStdString();
+    save(config);
+}
+
+QStringList warned_network_folders() {
+    QStringList folders;
+    const nlohmann::ordered_json config = load();
+    const auto list = config.find("network_folders_warned");
+    if (list == config.end() || !list->is_array()) return folders;
+    for (const auto& entry : *list)
+        if (entry.is_string()) folders << QString::fromStdString(entry.get<std::string>());
+    return folders;
+}
+
+void remember_network_warning(const QString& folder) {
+    auto config = load();
+    auto& list = config["network_folders_warned"];
+    if (!list.is_array()) list = nlohmann::ordered_json::array();
+    const std::string normal = normalize_path(folder).toStdString();
+    for (const auto& entry : list)
+        if (entry.is_string() && entry.get<std::string>() == normal) return;
+    list.push_back(normal);
     save(config);
 }
 

@@ -4,12 +4,16 @@
 // Read afresh on every query; nothing is cached.
 
 #include <QString>
+#include <QStringList>
 
 #include <nlohmann/json.hpp>
 
 #include <optional>
-#include <vector>
 #include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "base/store_address.h"
 
 namespace config {
 
@@ -64,6 +68,7 @@ QString data_dir_error(const QString& dir);
 QString resolve_data_dir(const QString& path);
 // The same rule for a given platform and home folder (pure).
 QString resolve_data_dir_for(Platform platform, const QString& path, const QString& home);
+// Neither a data folder nor a shop server is stored yet.
 bool is_first_run();
 // The stored interface language as written ("es", "en", "ca", "pt", "fr";
 // any other text is read as Spanish by i18n::set_language); without one, the
@@ -115,6 +120,30 @@ std::vector<LabelPrinter> label_printers();
 std::optional<LabelPrinter> label_printer(const QString& name);
 // Replaces the list; throws ConfigError when config.json cannot be written.
 void save_label_printers(const std::vector<LabelPrinter>& printers);
+
+// The shop server this computer uses (the "store" member), or nullopt when
+// the store is the data folder's file, as in a configuration without it.
+// The password is never read from or written to config.json.
+std::optional<StoreAddress> store_server();
+// Stores `address` as the "store" member (host, port, dbname, user,
+// sslmode; never the password); a SQLite address removes the member.
+// Throws ConfigError when config.json cannot be written.
+void set_store_server(const StoreAddress& address);
+
+// Settings that belong to this computer, not to the shop: the last output
+// folder, the printers chosen, their calibration and resolutions. Kept
+// under "local_settings" in config.json, never in the shared store.
+bool is_local_setting(const QString& key);
+// A null QString when the key is not stored.
+QString local_setting(const QString& key);
+// Stores every pair in one write; throws ConfigError when it cannot.
+void set_local_settings(const std::vector<std::pair<QString, QString>>& pairs);
+
+// The data folders already warned about lying on a network disk (in the
+// normal form of normalize_path), so each is warned about once.
+QStringList warned_network_folders();
+// Adds `folder`; throws ConfigError when config.json cannot be written.
+void remember_network_warning(const QString& folder);
 
 // The normal form of a path as stored in "data_dir": no trailing or repeated
 // separators, no "." components (".." stays), backslashes on Windows; an

@@ -83,3 +83,8 @@ bool load_qt_translations(const QString& lang) {
 }
 
 }  // namespace i18n
+
+// Spanish needs its file too (the plural forms): installed as soon as the
+// application exists, so a count reads right before anything chooses a language.
+static void install_spanish_plural_forms() { i18n::set_language(i18n::get_language()); }
+Q_COREAPP_STARTUP_FUNCTION(install_spanish_plural_forms)

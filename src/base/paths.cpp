@@ -21,4 +21,12 @@ QString database_path_for(const QString& data_dir) {
     return config::normalize_path(data_dir + QLatin1Char('/') + DB_FILENAME);
 }
 
+StoreAddress start_store(const std::optional<StoreAddress>& given, const QString& data_dir) {
+    if (given) return *given;
+    if (!data_dir.isEmpty()) return StoreAddress::sqlite_file(database_path_for(data_dir));
+    if (std::optional<StoreAddress> server = config::store_server()) return *server;
+    return StoreAddress::sqlite_file(
+        database_path_for(config::get_data_dir().value_or(config::default_data_dir())));
+}
+
 }  // namespace paths

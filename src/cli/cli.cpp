@@ -41,15 +41,7 @@ namespace cli {
 namespace {
 
 QString general_help() {
-    return QCoreApplication::translate(
-        "Cli",
-        "Uso: orlimba [ORDEN] [OPCIONES]\nSin argumentos, Orlimba abre sus ventanas.\n\nÓrdenes:\n  "
-        "list-designs       Lista los diseños guardados.\n  list-stocks        Lista los formatos de "
-        "etiqueta.\n  export-png         Exporta un diseño como imagen PNG.\n  import-products    Importa "
-        "productos de un archivo CSV al catálogo.\n  print              Imprime un diseño para muchos "
-        "productos, en un PDF o una impresora.\n\nOpciones de todas las órdenes:\n  --data-dir DIR     "
-        "Carpeta de datos (por omisión, la configurada).\n  -h, --help         Muestra esta ayuda; «orlimba "
-        "ORDEN --help», la de una orden.\n  -v, --version      Muestra la versión.\n");
+    return QCoreApplication::translate("Cli", "Uso: orlimba [ORDEN] [OPCIONES]\nSin argumentos, Orlimba abre sus ventanas.\n\nÓrdenes:\n  list-designs       Lista los diseños guardados.\n  list-stocks        Lista los formatos de etiqueta.\n  export-png         Exporta un diseño como imagen PNG.\n  import-products    Importa productos de un archivo CSV al catálogo.\n  print              Imprime un diseño para muchos productos, en un PDF o una impresora.\n  move-store         Pasa el almacén de este equipo a un servidor de la tienda.\n\nOpciones de todas las órdenes:\n  --data-dir DIR     Carpeta de datos (por omisión, la configurada).\n  --store URL        El almacén en un servidor de la tienda: postgresql://usuario@servidor:puerto/base.\n  -h, --help         Muestra esta ayuda; «orlimba ORDEN --help», la de una orden.\n  -v, --version      Muestra la versión.\n");
 }
 
 int dispatch(const QStringList& arguments) {
@@ -57,7 +49,7 @@ int dispatch(const QStringList& arguments) {
     global.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
-    global.addOptions({help, version, data_dir_option()});
+    global.addOptions({help, version, data_dir_option(), store_option()});
     if (!global.parse(arguments)) throw UsageError(global.errorText());
     if (global.isSet(help)) {
         print_out(general_help());
@@ -70,13 +62,15 @@ int dispatch(const QStringList& arguments) {
     QStringList rest = global.positionalArguments();
     if (rest.isEmpty()) throw UsageError(QCoreApplication::translate("Cli", "Falta la orden."));
     const QString command = rest.takeFirst();
-    const QString data_dir = global.value(QStringLiteral("data-dir"));
-    if (command == QLatin1String("list-designs")) return list_designs(rest, data_dir);
-    if (command == QLatin1String("list-stocks")) return list_stocks(rest, data_dir);
-    if (command == QLatin1String("export-png")) return export_png(rest, data_dir);
-    if (command == QLatin1String("import-products")) return import_products(rest, data_dir);
-    if (command == QLatin1String("print")) return print(rest, data_dir);
-    throw UsageError(QCoreApplication::translate("Cli", "Orden desconocida: %1").arg(command));
+    const StoreOptions store{global.value(QStringLiteral("data-dir")), global.value(QStringLiteral("store"))};
+    if (command == QLatin1String("list-designs")) return list_designs(rest, store);
+    if (command == QLatin1String("list-stocks")) return list_stocks(rest, store);
+    if (command == QLatin1String("export-png")) return export_png(rest, store);
+    if (command == QLatin1String("import-products")) return import_products(rest, store);
+    if (command == QLatin1String("print")) return print(rest, store);
+    if (command == QLatin1String("move-store")) return move_store(rest, store);
+    throw UsageError(
+        QCoreApplication::translate("Cli", "Orden desconocida: %1").arg(command));
 }
 
 QtMessageHandler g_previous_handler = nullptr;

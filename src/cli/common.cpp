@@ -34,6 +34,7 @@
 #include "stock/search.h"
 #include "stock/sheet_layout.h"
 #include "stock/templates.h"
+#include "jobs/local_settings.h"
 #include "jobs/merge_job.h"
 
 namespace cli {
@@ -62,6 +63,12 @@ QCommandLineOption data_dir_option() {
         QStringLiteral("data-dir"),
         QCoreApplication::translate("Cli", "Carpeta de datos (por omisión, la configurada)."),
         QStringLiteral("DIR"));
+}
+
+QCommandLineOption store_option() {
+    return QCommandLineOption(QStringLiteral("store"),
+                              QCoreApplication::translate("Cli", "El almacén en un servidor de la tienda, en lugar de la carpeta de datos: postgresql://usuario@servidor:puerto/base."),
+                              QStringLiteral("URL"));
 }
 
 int int_value(const QCommandLineParser& parser, const QString& name, int low, int high, int fallback) {
@@ -120,6 +127,7 @@ bool parse_command(QCommandLineParser& parser, const QString& command, const QSt
                    const QString& description) {
     parser.setApplicationDescription(description);
     parser.addOption(data_dir_option());
+    parser.addOption(store_option());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("Cli", "Muestra esta ayuda."));
     parser.addOption(help);
@@ -170,16 +178,60 @@ QString opened_store_busy_text() {
     return store_busy_text(opened_store_path());
 }
 
-std::unique_ptr<Database> open_store(const QCommandLineParser& parser, const QString& global_data_dir) {
+std::optional<StoreAddress> store_address_option(const QCommandLineParser& parser, const StoreOptions& global) {
+    const QString url = parser.isSet(QStringLiteral("store")) ? parser.value(QStringLiteral("store")) : global.store;
+    if (url.isEmpty()) return std::nullopt;
+    std::optional<StoreAddress> address = parse_store_url(url);
+    if (!address)
+        throw UsageError(QCoreApplication::translate("Cli", "--store debe ser una dirección postgresql://usuario@servidor:puerto/base, no «%1».").arg(url));
+    return address;
+}
+
+namespace {
+
+// Settings of this computer left in the store by an earlier version move to
+// config.json; a failure is said but does not stop the command.
+void move_settings_out(Database& db) {
+    try {
+        move_local_settings(db);
+    } catch (const std::exception& error) {
+        print_err(QCoreApplication::translate("Cli", "orlimba: no se pudieron pasar los ajustes de este equipo a la configuración: %1\n").arg(QString::fromUtf8(error.what())));
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Database> open_store(const QCommandLineParser& parser, const StoreOptions& global) {
+    const std::optional<StoreAddress> given = store_address_option(parser, global);
     QString dir =
-        parser.isSet(QStringLiteral("data-dir")) ? parser.value(QStringLiteral("data-dir")) : global_data_dir;
+        parser.isSet(QStringLiteral("data-dir")) ? parser.value(QStringLiteral("data-dir")) : global.data_dir;
+    if (given && !dir.isEmpty())
+        throw UsageError(QCoreApplication::translate("Cli", "--store y --data-dir no pueden ir juntos."));
+    const StoreAddress address = paths::start_store(given, dir);
+    if (address.is_server()) {
+        opened_store_path() = address.display();
+        std::unique_ptr<Database> db;
+        try {
+            db = std::make_unique<Database>(address, StoreOpening::ExistingOnly);
+        } catch (const DatabaseError& error) {
+            throw Failure(QCoreApplication::translate("Cli", "No se pudo abrir el almacén de %1: %2").arg(address.display(), QString::fromUtf8(error.what())));
+        }
+        move_settings_out(*db);
+        return db;
+    }
+    return open_folder_store(dir);
+}
+
+std::unique_ptr<Database> open_folder_store(QString dir) {
     if (dir.isEmpty()) dir = config::get_data_dir().value_or(config::default_data_dir());
     const QString path = paths::database_path_for(dir);
     opened_store_path() = path;
     try {
         // A mistyped folder must not become a new, empty store: creating one
         // is the first-run dialog's job.
-        return std::make_unique<Database>(path, StoreOpening::ExistingOnly);
+        auto db = std::make_unique<Database>(path, StoreOpening::ExistingOnly);
+        move_settings_out(*db);
+        return db;
     } catch (const StoreMissing&) {
         throw Failure(
             QCoreApplication::translate("Cli", "No hay ningún almacén de Orlimba en «%1».").arg(dir));

@@ -56,8 +56,15 @@ bool stderr_is_terminal();
 // A length in millimetres as the listings write it.
 QString mm(double value);
 
-// --data-dir DIR, accepted by every command.
+// --data-dir DIR and --store URL, accepted by every command.
 QCommandLineOption data_dir_option();
+QCommandLineOption store_option();
+
+// The store options given before the command's name.
+struct StoreOptions {
+    QString data_dir;
+    QString store;  // a postgresql:// address
+};
 
 // The whole number of option `name`, `fallback` when not given; UsageError outside low..high.
 int int_value(const QCommandLineParser& parser, const QString& name, int low, int high, int fallback);
@@ -69,9 +76,19 @@ bool parse_command(QCommandLineParser& parser, const QString& command, const QSt
 // UsageError unless exactly `count` arguments follow the options.
 void expect_positionals(const QCommandLineParser& parser, int count);
 
-// The store of --data-dir, the global one, or the configured folder; Failure
-// when it cannot be opened, and when the folder holds no store (none is created).
-std::unique_ptr<Database> open_store(const QCommandLineParser& parser, const QString& global_data_dir);
+// The store of --store or --data-dir (the command's own, else the global
+// ones), else the configured one (paths::start_store); UsageError for both
+// options at once or an address that is not one; Failure when it cannot be
+// opened, and when a folder holds no store (none is created). Settings of
+// this computer still in the store move to config.json (move_local_settings).
+// The address of --store (the command's own, else the global one); nullopt
+// when none was given, UsageError when it is not a postgresql:// address.
+std::optional<StoreAddress> store_address_option(const QCommandLineParser& parser, const StoreOptions& global);
+
+std::unique_ptr<Database> open_store(const QCommandLineParser& parser, const StoreOptions& global);
+// The store file of the data folder `dir` (empty: the configured or default
+// one), as open_store opens it.
+std::unique_ptr<Database> open_folder_store(QString dir);
 
 // "The store PATH is busy in another program", in the interface language;
 // the second names the store open_store opened last.
@@ -105,11 +122,12 @@ std::optional<Product> product_by_code(Database& db, const QString& code);
 void report_rejected(int line, const QString& reason);
 
 // The commands, each in a file of its own: they take the arguments after
-// the command's name and the --data-dir given before it.
-int list_designs(const QStringList& arguments, const QString& data_dir);
-int list_stocks(const QStringList& arguments, const QString& data_dir);
-int export_png(const QStringList& arguments, const QString& data_dir);
-int print(const QStringList& arguments, const QString& data_dir);
-int import_products(const QStringList& arguments, const QString& data_dir);
+// the command's name and the --data-dir or --store given before it.
+int list_designs(const QStringList& arguments, const StoreOptions& global);
+int list_stocks(const QStringList& arguments, const StoreOptions& global);
+int export_png(const QStringList& arguments, const StoreOptions& global);
+int print(const QStringList& arguments, const StoreOptions& global);
+int import_products(const QStringList& arguments, const StoreOptions& global);
+int move_store(const QStringList& arguments, const StoreOptions& global);
 
 }  // namespace cli

@@ -41,7 +41,7 @@
 
 namespace cli {
 
-int export_png(const QStringList& arguments, const QString& data_dir) {
+int export_png(const QStringList& arguments, const StoreOptions& global) {
     QCommandLineParser parser;
     const QCommandLineOption output_file({QStringLiteral("o"), QStringLiteral("output")},
                                          QCoreApplication::translate("Cli", "Archivo PNG que se escribe."),
@@ -71,7 +71,7 @@ int export_png(const QStringList& arguments, const QString& data_dir) {
             QCoreApplication::translate("Cli", "%1 no termina en .png, .jpg u otro formato de imagen.")
                 .arg(path));
 
-    const auto db = open_store(parser, data_dir);
+    const auto db = open_store(parser, global);
     const DesignRow design = find_design(*db, parser);
     const auto renderer = prepare(design);
     if (parser.isSet(product)) {

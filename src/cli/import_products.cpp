@@ -81,7 +81,7 @@ std::vector<catalog::Field> mapping_with(const QString& map_text, const QStringL
 
 }  // namespace
 
-int import_products(const QStringList& arguments, const QString& data_dir) {
+int import_products(const QStringList& arguments, const StoreOptions& global) {
     QCommandLineParser parser;
     const QCommandLineOption update(
         QStringLiteral("update"),
@@ -119,7 +119,7 @@ int import_products(const QStringList& arguments, const QString& data_dir) {
     options.clear_empty = parser.isSet(clear_empty);
     options.restore_zeros = !parser.isSet(keep_short_codes);
 
-    const auto db = open_store(parser, data_dir);
+    const auto db = open_store(parser, global);
     catalog::PreparedImport prepared;
     try {
         const catalog::CsvTable table = catalog::read_csv_file(path);

@@ -37,14 +37,14 @@
 
 namespace cli {
 
-int list_designs(const QStringList& arguments, const QString& data_dir) {
+int list_designs(const QStringList& arguments, const StoreOptions& global) {
     QCommandLineParser parser;
     if (!parse_command(
             parser, QStringLiteral("list-designs"), arguments,
             QCoreApplication::translate("Cli", "Lista los diseños guardados: número, nombre y tamaño.")))
         return EXIT_DONE;
     expect_positionals(parser, 0);
-    const auto db = open_store(parser, data_dir);
+    const auto db = open_store(parser, global);
     for (const DesignListing& listing : db->list_designs())
         print_out(QStringLiteral("#%1\t%2\t%3×%4 mm\n")
                       .arg(listing.id)
@@ -52,7 +52,7 @@ int list_designs(const QStringList& arguments, const QString& data_dir) {
     return EXIT_DONE;
 }
 
-int list_stocks(const QStringList& arguments, const QString& data_dir) {
+int list_stocks(const QStringList& arguments, const StoreOptions& global) {
     QCommandLineParser parser;
     const QCommandLineOption search(QStringLiteral("search"),
                                     QCoreApplication::translate("Cli", "Solo los que contienen TEXTO."),
@@ -63,7 +63,7 @@ int list_stocks(const QStringList& arguments, const QString& data_dir) {
             QCoreApplication::translate("Cli", "Lista los formatos de etiqueta: nombre, tamaño y tipo.")))
         return EXIT_DONE;
     expect_positionals(parser, 0);
-    Q_UNUSED(data_dir);
+    Q_UNUSED(global);
     const std::vector<Template>& stocks = all_stocks();
     const stock::StockSearch index(stocks);
     stock::StockFilter filter;

@@ -94,7 +94,7 @@ std::vector<MergeEntry> csv_entries(const QString& path, Database& db, int copie
     return std::move(merge.entries);
 }
 
-int print(const QStringList& arguments, const QString& data_dir) {
+int print(const QStringList& arguments, const StoreOptions& global) {
     QCommandLineParser parser;
     const QCommandLineOption products(QStringLiteral("products"),
                                       QCoreApplication::translate("Cli", "«all»: todos los productos."),
@@ -219,7 +219,7 @@ int print(const QStringList& arguments, const QString& data_dir) {
     }
     const int start_at = int_value(parser, QStringLiteral("start"), 1, 10000, 1);
 
-    const auto db = open_store(parser, data_dir);
+    const auto db = open_store(parser, global);
     const DesignRow design = find_design(*db, parser);
     auto renderer = prepare(design);
     PrintLayout layout;

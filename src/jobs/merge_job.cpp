@@ -98,7 +98,7 @@ void MergeRenderer::reset() {
 }
 
 void MergeRenderer::render(QPainter* painter, const QRectF& target) {
-    _scene->render_label(painter, target, false);  // output carries no on-screen frame
+    _scene->draw_elements(painter, target);
 }
 
 std::vector<std::pair<TextItem*, QString>> MergeRenderer::field_texts() const {

@@ -82,7 +82,8 @@ public:
     void apply(const Product& product, const merge::LabelFields& fields);
     // Puts back the texts and codes as designed (the raw fields).
     void reset();
-    // Draws the scene as it stands now into `target` (device coordinates).
+    // Draws the label as it stands now into `target` (device coordinates),
+    // straight onto the painter (LabelScene::draw_elements).
     void render(QPainter* painter, const QRectF& target);
 
     // The texts that change per label, with their record as designed.

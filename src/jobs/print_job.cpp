@@ -8,11 +8,13 @@
 #include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "base/config.h"
 #include "base/i18n.h"
 #include "jobs/label_printer.h"
 #include "render/label_language.h"
@@ -67,7 +69,7 @@ output::JobResult draw(const PrintJob& job, QPrinter& printer, QPointF offset_mm
 
 QPointF calibration(const PrintJob& job, const QPrinter& printer) {
     if (!job.store) return {};
-    return stock::calibration_offset(*job.store, stock::printer_key(printer));
+    return stock::calibration_offset(stock::printer_key(printer));
 }
 
 // What the user reads after a job wrote (or did not write) the file `path`.
@@ -109,6 +111,18 @@ QString label_job_problem(const PrintJob& job, const config::LabelPrinter& print
     return QString();
 }
 
+// Two 1-bit labels of the same dots. Row by row: QImage's own comparison
+// reads a 1-bit image dot by dot.
+bool same_picture(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format() || a.bytesPerLine() != b.bytesPerLine() ||
+        a.colorTable() != b.colorTable())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<size_t>(a.bytesPerLine())) != 0)
+            return false;
+    return true;
+}
+
 // Renders each label 1-bit at the printer's resolution and sends it in the
 // printer's language as soon as it differs from the one before: a run of
 // identical labels goes out once with its count, and nothing but the label
@@ -119,7 +133,7 @@ void stream_labels(const PrintJob& job, const config::LabelPrinter& printer, lab
     const qint64 total = job.labels->count();
     const bool rotated = job.layout.rotated || printer.rotated;
     const QSizeF fed = rotated ? QSizeF(job.label_h_mm, job.label_w_mm) : QSizeF(job.label_w_mm, job.label_h_mm);
-    const QPointF offset = job.store ? stock::calibration_offset(*job.store, printer.name) : QPointF();
+    const QPointF offset = job.store ? stock::calibration_offset(printer.name) : QPointF();
     const label_language::JobSettings settings = label_language::job_settings(printer, fed, offset);
     result.labels_sent = 0;
     if (!out.open()) {
@@ -153,7 +167,7 @@ void stream_labels(const PrintJob& job, const config::LabelPrinter& printer, lab
                 [&](QPainter* painter, const QRectF& target) { job.labels->draw(index, painter, target); },
                 rotated);
             if (mono.isNull()) throw std::bad_alloc();
-            if (copies > 0 && mono == pending) {
+            if (copies > 0 && same_picture(mono, pending)) {
                 ++copies;
             } else {
                 if (!flush()) {
@@ -231,22 +245,14 @@ PrintResult run_label_job(const PrintJob& job, const PrintTarget& target, PrintR
 
 }  // namespace
 
-QString proposed_output_path(Database* store, const QString& file_name) {
-    QString folder;
-    if (store) {
-        try {
-            folder = store->get_setting(OUTPUT_FOLDER_SETTING);
-        } catch (const std::exception& e) {
-            qWarning("last output folder not read: %s", e.what());
-        }
-    }
+QString proposed_output_path(const QString& file_name) {
+    const QString folder = config::local_setting(OUTPUT_FOLDER_SETTING);
     return folder.isEmpty() || !QDir(folder).exists() ? file_name : QDir(folder).filePath(file_name);
 }
 
-void remember_output_folder(Database* store, const QString& path) {
-    if (!store) return;
+void remember_output_folder(const QString& path) {
     try {
-        store->set_setting(OUTPUT_FOLDER_SETTING, QFileInfo(path).absolutePath());
+        config::set_local_settings({{OUTPUT_FOLDER_SETTING, QFileInfo(path).absolutePath()}});
     } catch (const std::exception& e) {
         qWarning("last output folder not stored: %s", e.what());
     }
@@ -265,28 +271,23 @@ bool offered_dpi(int dpi) {
 
 }  // namespace
 
-int printer_dpi(Database* store, const QString& printer) {
-    if (!store) return output::DEFAULT_PDF_DPI;
-    try {
-        if (!printer.isEmpty()) {
-            const int remembered = store->get_setting(printer_dpi_setting(printer)).toInt();
-            if (offered_dpi(remembered)) return remembered;
-        }
-        const int last = store->get_setting(QString::fromLatin1(output::PDF_DPI_SETTING)).toInt();
-        if (offered_dpi(last)) return last;
-    } catch (const std::exception& e) {
-        qWarning("printer resolution not read: %s", e.what());
+int printer_dpi(const QString& printer) {
+    if (!printer.isEmpty()) {
+        const int remembered = config::local_setting(printer_dpi_setting(printer)).toInt();
+        if (offered_dpi(remembered)) return remembered;
     }
+    const int last = config::local_setting(QString::fromLatin1(output::PDF_DPI_SETTING)).toInt();
+    if (offered_dpi(last)) return last;
     return output::DEFAULT_PDF_DPI;
 }
 
-void remember_printer_dpi(Database* store, const QString& printer, int dpi) {
-    if (!store || !offered_dpi(dpi)) return;
+void remember_printer_dpi(const QString& printer, int dpi) {
+    if (!offered_dpi(dpi)) return;
     try {
         std::vector<std::pair<QString, QString>> settings{
             {QString::fromLatin1(output::PDF_DPI_SETTING), QString::number(dpi)}};
         if (!printer.isEmpty()) settings.emplace_back(printer_dpi_setting(printer), QString::number(dpi));
-        store->set_settings(settings);
+        config::set_local_settings(settings);
     } catch (const std::exception& e) {
         qWarning("printer resolution not stored: %s", e.what());
     }

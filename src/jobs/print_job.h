@@ -102,20 +102,20 @@ QString fit_notice(const PrintJob& job);
 void setup_job_page(QPrinter& printer, const PrintLayout& layout, double label_w_mm, double label_h_mm);
 
 // Where a window proposes to write `file_name`: in the folder the user last
-// wrote output to (remembered in `store`), or `file_name` alone when none is
-// remembered, the folder is gone or there is no store.
-QString proposed_output_path(Database* store, const QString& file_name);
+// wrote output to on this computer (config.json), or `file_name` alone when
+// none is remembered or the folder is gone.
+QString proposed_output_path(const QString& file_name);
 // Remembers the folder of `path` (a file just written) for the next proposal.
-void remember_output_folder(Database* store, const QString& path);
+void remember_output_folder(const QString& path);
 
 // The resolution in dots per inch a job for `printer` (its settings key,
 // stock::printer_key) is made at: the one remembered for that printer, else
 // the one last chosen for any, else output::DEFAULT_PDF_DPI; always one of
-// output::PDF_RESOLUTIONS. Without a store, the default.
-int printer_dpi(Database* store, const QString& printer);
+// output::PDF_RESOLUTIONS. Kept in this computer's config.json.
+int printer_dpi(const QString& printer);
 // Remembers `dpi` for `printer` (none: only as the last chosen for any).
-// A store that cannot be written keeps what it had, with a warning line.
-void remember_printer_dpi(Database* store, const QString& printer, int dpi);
+// A config.json that cannot be written keeps what it had, with a warning line.
+void remember_printer_dpi(const QString& printer, int dpi);
 
 
 // The test label of a label printer (label_printer::draw_test_label), one

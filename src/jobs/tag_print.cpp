@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/config.h"
 #include "base/i18n.h"
 
 #include "stock/print_settings.h"
@@ -21,11 +22,13 @@ std::optional<TagSetup> load_tag_setup(Database& db) {
     bool ok = false;
     const qint64 design = db.get_setting(KEY_DESIGN).toLongLong(&ok);
     if (!ok) return std::nullopt;
-    return TagSetup{design, db.get_setting(KEY_PRINTER, QString())};
+    // The design is the shop's; the printer is this computer's.
+    return TagSetup{design, config::local_setting(KEY_PRINTER)};
 }
 
 void save_tag_setup(Database& db, const TagSetup& setup) {
-    db.set_settings({{KEY_DESIGN, QString::number(setup.design_id)}, {KEY_PRINTER, setup.printer}});
+    config::set_local_settings({{KEY_PRINTER, setup.printer}});
+    db.set_setting(KEY_DESIGN, QString::number(setup.design_id));
 }
 
 PrintTarget tag_target(const std::optional<TagSetup>& setup, std::function<bool(QPrinter&)> ask) {
@@ -90,7 +93,7 @@ TagJob print_tags(Database& db, const DesignRow& design, std::vector<MergeEntry>
     job.labels = &labels;
     job.label_w_mm = design.width_mm;
     job.label_h_mm = design.height_mm;
-    job.layout.rotated = !target.printer_name.isEmpty() && stock::roll_rotated(db, target.printer_name);
+    job.layout.rotated = !target.printer_name.isEmpty() && stock::roll_rotated(target.printer_name);
     job.store = &db;  // the printer's calibration
     // Changes made while the job runs are not on its labels: they stay pending.
     const qint64 started = QDateTime::currentMSecsSinceEpoch();

@@ -1,7 +1,9 @@
 #pragma once
 // The byte streams label printers understand, made from 1-bit label images
-// (output::render_mono): ZPL II (each label a ^GFA graphic in the ZPL
-// compression scheme) and TSPL (each label a BITMAP). The printer's media,
+// (output::render_mono): ZPL II (each label a ^GFA graphic, Z64 — zlib and
+// Base64 with its CRC — or the ZPL compression scheme, whichever is shorter)
+// and TSPL (each label's inked bands as BITMAPs, runs of identical rows as
+// BARs). The printer's media,
 // darkness, speed and calibration offset go with the job; identical labels
 // are sent once with a quantity.
 

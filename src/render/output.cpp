@@ -13,9 +13,11 @@
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "scene/design_renderer.h"
 #include "stock/sheet_layout.h"
@@ -275,19 +277,32 @@ QImage threshold_mono(const QImage& image) {
     mono.setDotsPerMeterX(colour.dotsPerMeterX());
     mono.setDotsPerMeterY(colour.dotsPerMeterY());
     const int width = colour.width();
+    const int line_bytes = static_cast<int>(mono.bytesPerLine());
+    // One byte per dot first (a loop the compiler turns into vector code),
+    // then eight of them packed into one byte of the 1-bit row.
+    std::vector<uchar> dark(static_cast<size_t>(line_bytes) * 8, 0);
     for (int y = 0; y < colour.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
-        uchar* out = mono.scanLine(y);
-        std::memset(out, 0, static_cast<size_t>(mono.bytesPerLine()));
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = in[x];
-            int gray = qGray(p);
-            if (!opaque) {
-                // Over white: a half-transparent dot counts as its blend with the paper.
-                const int alpha = qAlpha(p);
-                gray = (gray * alpha + 255 * (255 - alpha)) / 255;
+        if (opaque) {
+            // qGray() < 128, that is 11 r + 16 g + 5 b < 128 × 32.
+            for (int x = 0; x < width; ++x) {
+                const QRgb p = in[x];
+                dark[x] = ((p >> 16) & 0xFF) * 11 + ((p >> 8) & 0xFF) * 16 + (p & 0xFF) * 5 < 128 * 32;
             }
-            if (gray < 128) out[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
+        } else {
+            for (int x = 0; x < width; ++x) {
+                // Over white: a half-transparent dot counts as its blend with the paper.
+                const QRgb p = in[x];
+                const int alpha = qAlpha(p);
+                dark[x] = (qGray(p) * alpha + 255 * (255 - alpha)) / 255 < 128;
+            }
+        }
+        uchar* out = mono.scanLine(y);
+        for (int i = 0; i < line_bytes; ++i) {
+            // Eight bytes of 0 or 1, read with the leftmost dot lowest, into
+            // one byte with the leftmost dot highest.
+            const quint64 eight = qFromLittleEndian<quint64>(dark.data() + 8 * i);
+            out[i] = static_cast<uchar>((eight * 0x8040201008040201ULL) >> 56);
         }
     }
     return mono;

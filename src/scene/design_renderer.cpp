@@ -34,7 +34,11 @@ DesignRenderer::DesignRenderer(const LabelDesign& design) : _scene(design.width_
 DesignRenderer::~DesignRenderer() = default;
 
 void DesignRenderer::render(QPainter* painter, const QRectF& target, bool frame) {
-    _scene.render_label(painter, target, frame);
+    // Output goes the lean way; only a thumbnail's frame needs the scene.
+    if (frame)
+        _scene.render_label(painter, target, true);
+    else
+        _scene.draw_elements(painter, target);
 }
 
 QImage DesignRenderer::image(double dpi) {

@@ -26,8 +26,9 @@ public:
     double height_mm() const { return _scene.height_mm(); }
 
     // Draws the label area into `target` (device coordinates of an active
-    // painter) keeping its proportions, antialiased. The on-screen label
-    // outline is drawn only with `frame` (thumbnails); output goes without.
+    // painter) keeping its proportions, antialiased. With `frame`
+    // (thumbnails) the scene renders the paper and its on-screen outline;
+    // output goes without, straight onto the painter (LabelScene::draw_elements).
     void render(QPainter* painter, const QRectF& target, bool frame = true);
 
     // The label at `dpi` on white: round(width_mm × dpi / 25.4) pixels wide,

@@ -28,6 +28,7 @@
 #include "base/json_writer.h"
 #include "merge/fields.h"
 #include "model/picture.h"
+#include "scene/draw.h"
 #include "scene/label_scene.h"
 #include "scene/pixmap_bridge.h"
 
@@ -36,7 +37,6 @@ namespace {
 const QColor SELECTION_COLOR(0x1e, 0x88, 0xe5);
 constexpr double SELECTION_PEN_MM = 0.2;
 constexpr double HANDLE_PEN_PX = 1.2;
-constexpr double RECT_BORDER_MM = 0.3;
 // Share of the line height that the capital letters fill.
 constexpr double CAP_SHARE = 0.82;
 // Decoded pictures, shared by every element, undo step and output that
@@ -365,19 +365,13 @@ const TextItem::Layout& TextItem::layout() const {
     return *_layout;
 }
 
+void TextItem::draw(QPainter* painter) {
+    draw::text(*painter, layout(), _rec.color);
+}
+
 void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    const Layout& text = layout();
     painter->save();
-    painter->setPen(_rec.color);
-    painter->setFont(text.font);
-    for (qsizetype i = 0; i < text.lines.size(); ++i) {
-        if (text.lines[i].isEmpty()) continue;
-        painter->save();
-        painter->translate(text.baselines[i]);
-        painter->scale(text.scale, text.scale);
-        painter->drawText(QPointF(0, 0), text.lines[i]);
-        painter->restore();
-    }
+    draw(painter);
     painter->restore();
     _paint_selection(painter);
 }
@@ -429,33 +423,12 @@ void RectItem::set_radius_mm(double radius_mm) {
     update();
 }
 
+void RectItem::draw(QPainter* painter) {
+    draw::box(*painter, boundingRect(), _fill, _border, _outline_mm, _radius_mm);
+}
+
 void RectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    const QRectF box = boundingRect();
-    const double radius = std::max(0.0, std::min(_radius_mm, std::min(w(), h()) / 2.0));
-    if (_outline_mm <= 0) {
-        // The hairline on the edge, as boxes have always been drawn.
-        painter->setBrush(QBrush(_fill));
-        if (_border.alpha() == 0)
-            painter->setPen(Qt::NoPen);
-        else
-            painter->setPen(QPen(_border, RECT_BORDER_MM));
-        if (radius > 0)
-            painter->drawRoundedRect(box, radius, radius);
-        else
-            painter->drawRect(box);
-    } else {
-        // A set width is drawn inside the box, as a filled ring: a 30 × 15 box
-        // with a 1 mm border is 30 × 15 on paper, corners included.
-        const double t = std::min(_outline_mm, std::min(w(), h()) / 2.0);
-        const QRectF inner = box.adjusted(t, t, -t, -t);
-        const double inner_radius = std::max(0.0, radius - t);
-        QPainterPath outer_path;
-        outer_path.addRoundedRect(box, radius, radius);
-        QPainterPath inner_path;
-        inner_path.addRoundedRect(inner, inner_radius, inner_radius);
-        painter->fillPath(inner_path, _fill);
-        if (_border.alpha() != 0) painter->fillPath(outer_path.subtracted(inner_path), _border);
-    }
+    draw(painter);
     _paint_selection(painter);
 }
 
@@ -528,6 +501,7 @@ void LineItem::set_ends_scene(const QPointF& start, const QPointF& end) {
     setPos((start + end) / 2.0 - half);
 }
 
+
 QPainterPath LineItem::_stroke(double thickness) const {
     QPainterPath path(QPointF(0, 0));
     path.lineTo(w(), h());
@@ -545,10 +519,13 @@ QPainterPath LineItem::shape() const {
     return _stroke(std::max(_width_mm, HIT_MM));
 }
 
+void LineItem::draw(QPainter* painter) {
+    draw::line(*painter, QPointF(w(), h()), _width_mm, _color);
+}
+
 void LineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     painter->save();
-    painter->setPen(QPen(_color, _width_mm, Qt::SolidLine, Qt::FlatCap));
-    painter->drawLine(QPointF(0, 0), QPointF(w(), h()));
+    draw(painter);
     painter->restore();
     if (isSelected()) {
         painter->setPen(QPen(SELECTION_COLOR, SELECTION_PEN_MM, Qt::DashLine));
@@ -640,31 +617,6 @@ const QPixmap& BarcodeItem::pixmap() const {
     return _pixmap;
 }
 
-void BarcodeItem::_paint_placeholder(QPainter* painter) const {
-    const QRectF box = boundingRect();
-    painter->fillRect(box, QColor(245, 245, 245));
-    // Data that is a field ("{codigo}") is filled in per label when printing
-    // from products; the box names the field so the label reads as designed.
-    if (!fills_per_label()) return;
-    const QString data = _code.trimmed();
-    // As an outline scaled into the box, so it reads the same on screen, in
-    // thumbnails and on paper whatever the device's resolution.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(100);
-    QPainterPath path;
-    path.addText(0, 0, font, data);
-    const QRectF ink = path.boundingRect();
-    if (ink.width() <= 0 || ink.height() <= 0) return;
-    const double scale = std::min(box.width() * 0.8 / ink.width(), box.height() * 0.35 / ink.height());
-    painter->save();
-    painter->translate(box.center());
-    painter->scale(scale, scale);
-    painter->translate(-ink.center());
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->fillPath(path, QColor(120, 120, 120));
-    painter->restore();
-}
-
 double BarcodeItem::natural_aspect() const {
     const QPixmap& image = pixmap();
     if (image.height() == 0) return 2.5;
@@ -679,14 +631,20 @@ std::optional<QRectF> BarcodeItem::digits_rect() const {
     return QRectF(0, place.bar_height, w(), h() - place.bar_height);
 }
 
-void BarcodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void BarcodeItem::draw(QPainter* painter) {
     if (_symbol) {
         // Laid out on the dots of the printer the labels go to, so the canvas shows what prints.
         const auto* label = qobject_cast<LabelScene*>(scene());
         paint_symbol(*painter, *_symbol, boundingRect(), Qt::black, label ? label->print_dpi() : RENDER_DPI);
     } else {
-        _paint_placeholder(painter);
+        // Data that is a field ("{codigo}") is filled in per label when printing
+        // from products; the box names the field so the label reads as designed.
+        draw::barcode_placeholder(*painter, boundingRect(), fills_per_label() ? _code.trimmed() : QString());
     }
+}
+
+void BarcodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    draw(painter);
     _paint_selection(painter);
 }
 
@@ -757,13 +715,17 @@ double ImageItem::natural_aspect() const {
     return 1.0;
 }
 
-void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void ImageItem::draw(QPainter* painter) {
     const QRectF target = boundingRect();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (_svg)
         _paint_svg(painter, target);
-    else if (!_pixmap.isNull())
-        painter->drawPixmap(target, _pixmap, QRectF(_pixmap.rect()));
+    else
+        draw::picture(*painter, target, _pixmap);
+}
+
+void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    draw(painter);
     _paint_selection(painter);
 }
 
@@ -788,7 +750,7 @@ void ImageItem::_paint_svg(QPainter* painter, const QRectF& target) {
     const QSize size(static_cast<int>(std::ceil(target.width() * sx * dpr)),
                      static_cast<int>(std::ceil(target.height() * sy * dpr)));
     if (!on_screen || size.isEmpty() || std::max(size.width(), size.height()) > SVG_CACHE_MAX_SIDE_PX) {
-        _svg->render(painter, target);
+        draw::svg(*painter, *_svg, target);
         return;
     }
     if (_svg_cache.size() != size) {
@@ -796,16 +758,16 @@ void ImageItem::_paint_svg(QPainter* painter, const QRectF& target) {
         drawn.fill(Qt::transparent);
         QPainter p;
         if (!p.begin(&drawn)) {
-            _svg->render(painter, target);
+            draw::svg(*painter, *_svg, target);
             return;
         }
         p.setRenderHint(QPainter::Antialiasing, true);
-        _svg->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        draw::svg(p, *_svg, QRectF(QPointF(0, 0), QSizeF(size)));
         p.end();
         _svg_cache = std::move(drawn);
         ++_svg_draws;
     }
-    painter->drawPixmap(target, _svg_cache, QRectF(_svg_cache.rect()));
+    draw::picture(*painter, target, _svg_cache);
 }
 
 ElementRecord ImageItem::to_record() const {

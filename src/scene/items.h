@@ -113,6 +113,12 @@ public:
     // "text", "rect", "barcode", "image" or "line".
     virtual QString kind() const = 0;
 
+    // Draws the element (never its selection) in its own coordinates through
+    // the drawing functions of scene/draw.h: paint() calls it on the canvas,
+    // and output calls it straight onto the page (LabelScene::draw_elements).
+    // Sets every pen, brush and font it uses; leaves them changed.
+    virtual void draw(QPainter* painter) = 0;
+
     QRectF boundingRect() const override;
 
 protected:
@@ -188,6 +194,7 @@ public:
     // The layout paint() draws, for the element's record in its box.
     const Layout& layout() const;
 
+    void draw(QPainter* painter) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     ElementRecord to_record() const override;
     void apply_record(const ElementRecord& record) override;
@@ -228,6 +235,7 @@ public:
     double radius_mm() const { return _radius_mm; }
     void set_radius_mm(double radius_mm);
 
+    void draw(QPainter* painter) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     ElementRecord to_record() const override;
     void apply_record(const ElementRecord& record) override;
@@ -272,6 +280,7 @@ public:
     // The stroke's ink (at least HIT_MM wide), not the box.
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    void draw(QPainter* painter) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     ElementRecord to_record() const override;
     void apply_record(const ElementRecord& record) override;
@@ -337,14 +346,12 @@ public:
     // the placeholder shows.
     std::optional<QRectF> digits_rect() const;
 
+    void draw(QPainter* painter) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     ElementRecord to_record() const override;
     void apply_record(const ElementRecord& record) override;
 
 private:
-    // The grey box shown while the data draws no symbol.
-    void _paint_placeholder(QPainter* painter) const;
-
     QString _code;
     QString _symbology;
     bool _show_text;
@@ -382,6 +389,7 @@ public:
     // Width / height of the picture (1.0 when it cannot be measured).
     double natural_aspect() const;
 
+    void draw(QPainter* painter) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     ElementRecord to_record() const override;
 

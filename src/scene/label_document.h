@@ -38,11 +38,10 @@ public:
     void set_id(std::optional<qint64> id) { _id = id; }
     const QString& name() const { return _name; }
     void set_name(const QString& name) { _name = name; }
-    // What the store held for this design when it was loaded or last saved
-    // here (its change time and content, as the window words it), to tell
-    // whether another copy of the program changed it since.
-    const std::optional<QString>& stored_version() const { return _stored_version; }
-    void set_stored_version(std::optional<QString> version) { _stored_version = std::move(version); }
+    // The store's revision of this design when it was loaded or last saved
+    // here, to tell whether another copy of the program changed it since.
+    const std::optional<qint64>& stored_revision() const { return _stored_revision; }
+    void set_stored_revision(std::optional<qint64> revision) { _stored_revision = revision; }
 
     // A program-wide identity of this document, so pasted elements know
     // whether they were copied from it.
@@ -172,7 +171,7 @@ private:
     std::optional<qint64> _id;
     QString _name;
     QString _stock;
-    std::optional<QString> _stored_version;
+    std::optional<qint64> _stored_revision;
     QString _uid;
     BarcodeItem* _barcode = nullptr;  // not owning
     // The linear width of the barcode last squared for a matrix symbology, to give it back.

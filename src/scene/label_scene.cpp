@@ -4,6 +4,7 @@
 #include <QGraphicsRectItem>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 #include <algorithm>
 
 #include "scene/items.h"
@@ -76,6 +77,35 @@ void LabelScene::render_label(QPainter* painter, const QRectF& target, bool fram
     if (!frame) _label_rect->setPen(Qt::NoPen);
     render(painter, target, QRectF(0, 0, _width_mm, _height_mm), Qt::KeepAspectRatio);
     if (!frame) _label_rect->setPen(pen);
+}
+
+void LabelScene::draw_elements(QPainter* painter, const QRectF& target) const {
+    if (_width_mm <= 0 || _height_mm <= 0) return;
+    // The mapping QGraphicsScene::render makes for the label area with
+    // Qt::KeepAspectRatio, so both paths put every dot in the same place.
+    const double ratio = std::min(target.width() / _width_mm, target.height() / _height_mm);
+    const QTransform to_target = QTransform().translate(target.left(), target.top()).scale(ratio, ratio);
+    const QList<ResizableItem*> elements = content_items();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Multiplied in the order the scene multiplies them (item, then view).
+    const QTransform view = to_target * painter->worldTransform();
+    // Cutting off at the label's edge only matters for what reaches past it;
+    // a clip on every page would change nothing and cost every page.
+    for (const ResizableItem* element : elements) {
+        if (element->isVisible() && !on_label(element->sceneBoundingRect())) {
+            painter->setClipRect(target, Qt::IntersectClip);
+            break;
+        }
+    }
+    for (qsizetype i = elements.size() - 1; i >= 0; --i) {
+        ResizableItem* element = elements[i];
+        if (!element->isVisible()) continue;
+        painter->setWorldTransform(element->sceneTransform() * view);
+        element->draw(painter);
+    }
+    painter->restore();
 }
 
 void LabelScene::set_print_dpi(int dpi) {

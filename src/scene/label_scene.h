@@ -38,12 +38,20 @@ public:
     // The paper; owned by the scene, never removed.
     QGraphicsRectItem* label_rect() const { return _label_rect; }
 
-    // The one drawing path of every picture of a label (export, printing,
-    // thumbnails): clears the selection, then renders the label area into
+    // The label through the scene, as thumbnails show it: clears the
+    // selection, then renders the label area (paper included) into
     // `target` (device coordinates) keeping its proportions, antialiased.
     // The grey outline that marks the label's edge on screen is drawn only
     // with `frame` (thumbnails); output never carries it.
     void render_label(QPainter* painter, const QRectF& target, bool frame = true);
+
+    // The lean path of output (printing, PDF, images, label printers, merge
+    // jobs): draws the visible elements, bottom first, straight onto the
+    // painter through each element's draw(), mapped into `target` as
+    // render_label maps them, antialiased. No paper fill, no selection, and
+    // a clip to `target` only while some element reaches past the label's edge.
+    // Leaves the painter's state as it found it.
+    void draw_elements(QPainter* painter, const QRectF& target) const;
 
     // The resolution the labels will print at (dots per inch): barcodes on
     // screen are laid out on its dots, as the printer will print them.

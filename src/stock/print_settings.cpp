@@ -9,6 +9,7 @@
 #include <langinfo.h>
 #include <string>
 
+#include "base/config.h"
 #include "store/database.h"
 
 namespace stock {
@@ -97,10 +98,10 @@ void set_design_stock(Database& db, qint64 design_id, const QString& key) {
     db.set_setting(design_key(design_id), key);
 }
 
-QPointF calibration_offset(Database& db, const QString& printer) {
+QPointF calibration_offset(const QString& printer) {
     // "x y" in millimetres with a dot, whatever the interface language.
     const QStringList parts =
-        db.get_setting(printer_setting(printer, "offset_mm")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        config::local_setting(printer_setting(printer, "offset_mm")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() != 2) return {};
     bool x_ok = false, y_ok = false;
     const double x = parts[0].toDouble(&x_ok);
@@ -109,27 +110,28 @@ QPointF calibration_offset(Database& db, const QString& printer) {
     return {clamp_offset(x), clamp_offset(y)};
 }
 
-void set_calibration_offset(Database& db, const QString& printer, QPointF offset_mm) {
-    db.set_setting(printer_setting(printer, "offset_mm"), QStringLiteral("%1 %2")
-                                                              .arg(clamp_offset(offset_mm.x()), 0, 'f', 1)
-                                                              .arg(clamp_offset(offset_mm.y()), 0, 'f', 1));
+void set_calibration_offset(const QString& printer, QPointF offset_mm) {
+    config::set_local_settings({{printer_setting(printer, "offset_mm"),
+                                 QStringLiteral("%1 %2")
+                                     .arg(clamp_offset(offset_mm.x()), 0, 'f', 1)
+                                     .arg(clamp_offset(offset_mm.y()), 0, 'f', 1)}});
 }
 
-bool roll_rotated(Database& db, const QString& printer) {
-    return db.get_setting(printer_setting(printer, "roll_rotated")) == QLatin1String("1");
+bool roll_rotated(const QString& printer) {
+    return config::local_setting(printer_setting(printer, "roll_rotated")) == QLatin1String("1");
 }
 
-void set_roll_rotated(Database& db, const QString& printer, bool rotated) {
-    db.set_setting(printer_setting(printer, "roll_rotated"),
-                   rotated ? QStringLiteral("1") : QStringLiteral("0"));
+void set_roll_rotated(const QString& printer, bool rotated) {
+    config::set_local_settings(
+        {{printer_setting(printer, "roll_rotated"), rotated ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
-QString last_printer(Database& db) {
-    return db.get_setting(QStringLiteral("printer/last"));
+QString last_printer() {
+    return config::local_setting(QStringLiteral("printer/last"));
 }
 
-void set_last_printer(Database& db, const QString& printer) {
-    db.set_setting(QStringLiteral("printer/last"), printer);
+void set_last_printer(const QString& printer) {
+    config::set_local_settings({{QStringLiteral("printer/last"), printer}});
 }
 
 }  // namespace stock

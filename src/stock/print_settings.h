@@ -1,7 +1,9 @@
 #pragma once
-// What the store remembers about printing onto stock, in its settings table:
-// the stock chosen for each design's sheets, and for each printer its
-// calibration offset and whether its roll labels are fed sideways.
+// What is remembered about printing onto stock: in the shop's store, the
+// stock chosen for each design's sheets and the paper of automatic grids;
+// in this computer's config.json (printers belong to the computer), each
+// printer's calibration offset, whether its roll labels are fed sideways and
+// the printer last used.
 
 #include <QPointF>
 #include <QString>
@@ -21,12 +23,13 @@ void set_design_stock(Database& db, qint64 design_id, const QString& key);
 // How the printer must be moved to land on the die cuts, in millimetres
 // (positive: right and down); (0, 0) for a printer never calibrated. Values
 // are clamped to ±MAX_CALIBRATION_MM and rounded to CALIBRATION_STEP_MM.
-QPointF calibration_offset(Database& db, const QString& printer);
-void set_calibration_offset(Database& db, const QString& printer, QPointF offset_mm);
+QPointF calibration_offset(const QString& printer);
+// Throws config::ConfigError when config.json cannot be written.
+void set_calibration_offset(const QString& printer, QPointF offset_mm);
 
 // Whether roll labels are fed sideways on that printer.
-bool roll_rotated(Database& db, const QString& printer);
-void set_roll_rotated(Database& db, const QString& printer, bool rotated);
+bool roll_rotated(const QString& printer);
+void set_roll_rotated(const QString& printer, bool rotated);
 
 // The paper of the system: "LETTER" or "A4". glibc's paper height and
 // width for LC_PAPER (LC_ALL over it, then LANG) when that locale is
@@ -41,7 +44,7 @@ QString shop_paper(Database& db);
 void set_shop_paper(Database& db, const QString& paper);
 
 // The printer of the last job, so the dialogs open on it; empty at first.
-QString last_printer(Database& db);
-void set_last_printer(Database& db, const QString& printer);
+QString last_printer();
+void set_last_printer(const QString& printer);
 
 }  // namespace stock

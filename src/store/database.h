@@ -1,8 +1,11 @@
 #pragma once
-// The label store: one SQLite file ("orlimba.db") holding the saved designs,
-// a product catalogue, templates, label layouts and settings. Every write is
-// committed before it returns; every SQLite error reaches the caller as a
-// DatabaseError carrying SQLite's message.
+// The label store: one SQLite file ("orlimba.db") or a PostgreSQL database on
+// a shop server, holding the saved designs, a product catalogue, templates,
+// label layouts and settings, with the same behaviour on both. Every write is
+// committed before it returns; every error reaches the caller as a
+// DatabaseError carrying the engine's message.
+
+#include "base/store_address.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -14,7 +17,8 @@
 #include <utility>
 #include <vector>
 
-inline constexpr int SCHEMA_VERSION = 4;
+// 5: designs and products carry a revision.
+inline constexpr int SCHEMA_VERSION = 5;
 
 class DatabaseError : public std::runtime_error {
 public:
@@ -26,6 +30,22 @@ public:
 class DatabaseBusy : public DatabaseError {
 public:
     using DatabaseError::DatabaseError;
+};
+
+// Saving with an expected revision found the row changed by someone else
+// meanwhile, or deleted; the message says which.
+class StoreConflict : public DatabaseError {
+public:
+    enum class Reason { Changed, Deleted };
+    StoreConflict(Reason reason, const std::string& message, qint64 current_revision = 0)
+        : DatabaseError(message), _reason(reason), _current_revision(current_revision) {}
+    Reason reason() const { return _reason; }
+    // The revision the store holds now (Changed), to save over it knowingly.
+    qint64 current_revision() const { return _current_revision; }
+
+private:
+    Reason _reason;
+    qint64 _current_revision;
 };
 
 // The file to open as it stands is not there; nothing was created.
@@ -40,7 +60,7 @@ enum class StoreOpening { CreateWhenMissing, ExistingOnly };
 // How long a statement waits for another program's lock before failing.
 inline constexpr int BUSY_TIMEOUT_MS = 5000;
 
-// All seven columns of a designs row. Times are whole seconds since the epoch.
+// All columns of a designs row. Times are whole seconds since the epoch.
 struct DesignRow {
     qint64 id = 0;
     QString name;
@@ -49,6 +69,13 @@ struct DesignRow {
     QString data;
     qint64 created_at = 0;
     qint64 updated_at = 0;
+    qint64 revision = 0;  // 1 when created, one more on every change
+};
+
+// What a checked save stored: the design's id and its new revision.
+struct SavedDesign {
+    qint64 id = 0;
+    qint64 revision = 0;
 };
 
 // A listing row: the design without its document.
@@ -58,6 +85,7 @@ struct DesignListing {
     double width_mm = 0;
     double height_mm = 0;
     qint64 updated_at = 0;
+    qint64 revision = 0;
 };
 
 // A product record. Required texts given as null QStrings are stored as
@@ -86,6 +114,9 @@ struct Product {
     // last changed.
     std::optional<qint64> printed_at{};
     qint64 changed_at = 0;
+    // The stored row's revision (1 when created, one more on every update);
+    // 0 for a product not read from the store. update_product checks it.
+    qint64 revision = 0;
 };
 
 // A product is pending when its label shows something it has not printed
@@ -128,6 +159,8 @@ struct ProductListing {
 };
 
 class QSqlQuery;
+class StoreNotifier;
+class StoreDialect;
 
 class Database {
 public:
@@ -135,13 +168,22 @@ public:
     // `opening` is ExistingOnly: then StoreMissing and nothing created) and
     // migrates it to SCHEMA_VERSION. Throws DatabaseError.
     explicit Database(const QString& path, StoreOpening opening = StoreOpening::CreateWhenMissing);
+    // A SQLite file as above, or a PostgreSQL database that must exist
+    // (its tables are created when missing, unless `opening` is
+    // ExistingOnly: then StoreMissing). Connection errors name the host and
+    // the database, never the password. Throws DatabaseError.
+    explicit Database(const StoreAddress& address, StoreOpening opening = StoreOpening::CreateWhenMissing);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     // Closes the connection; later operations throw DatabaseError. Safe to repeat.
     void close();
+    // The SQLite file; empty for a server.
     const QString& path() const { return _path; }
+    const StoreAddress& address() const { return _address; }
+    // Tells of other programs' changes to this store (only a server can).
+    StoreNotifier& notifier() { return *_notifier; }
 
     // Most recently saved first, the higher id first within one second. A
     // non-empty `query` keeps the names that search_text::matches (case and
@@ -151,6 +193,12 @@ public:
     // Inserts without an id, updates with one; returns the design's id.
     qint64 save_design(const QString& name, double width_mm, double height_mm, const QString& data_json,
                        std::optional<qint64> design_id = std::nullopt);
+    // Updates `design_id` only while it is still at `expected_revision`, in
+    // one statement; StoreConflict when it changed or was deleted meanwhile.
+    // Without an id it inserts (the expected revision is not used).
+    SavedDesign save_design_checked(const QString& name, double width_mm, double height_mm,
+                                    const QString& data_json, std::optional<qint64> design_id,
+                                    qint64 expected_revision);
     void delete_design(qint64 design_id);
     // A new design named `name` with the size and document of `design_id`,
     // created and changed now; its id, or nullopt when `design_id` is gone.
@@ -163,9 +211,14 @@ public:
     std::optional<qint64> other_design_named(const QString& name,
                                              std::optional<qint64> except_id = std::nullopt);
 
+    // The product as stored: its id and revision set.
     Product add_product(Product product);
     // Throws std::invalid_argument("El producto no tiene id") without an id.
-    void update_product(const Product& product);
+    // A product with a revision is updated only while the stored row is
+    // still at it (StoreConflict otherwise); revision 0 updates whatever is
+    // stored. Returns the new revision (0 when the product is gone and no
+    // revision was given).
+    qint64 update_product(const Product& product);
     void delete_product(qint64 product_id);
     std::optional<Product> get_product(qint64 product_id);
     // The products `query` finds (as ProductFilter's query) in `category`
@@ -206,13 +259,23 @@ public:
     void set_setting(const QString& key, const QString& value);
     // Several settings in one transaction: all of them are stored, or none.
     void set_settings(const std::vector<std::pair<QString, QString>>& pairs);
+    // Every stored setting in key order; a stored NULL is a null QString.
+    std::vector<std::pair<QString, QString>> all_settings();
+    // Deletes these settings in one transaction; keys not stored are ignored.
+    void delete_settings(const QStringList& keys);
 
 private:
     friend struct DatabaseTestAccess;  // tests/store_test_access.h
+    friend struct StoreCopier;         // store/store_copy.cpp
     // The open connection (throws DatabaseError after close). Let every copy
     // go before close(), or Qt warns that the connection is still in use.
     QSqlDatabase conn() const;
+    void _open_sqlite(StoreOpening opening);
+    void _open_server(StoreOpening opening);
     void _migrate();
+    int _schema_version();
+    // Tells the server's listeners what a write changed, on commit; nothing on SQLite.
+    void _notify(const char* what);
     // Adds the folded search columns of products that are missing and fills
     // them for every stored product.
     void _add_search_columns();
@@ -220,11 +283,17 @@ private:
     // dates, offers, PLU, printed and changed times) and the pending index.
     void _add_label_loop_columns();
     QStringList _product_columns_present();
+    // store_products's loop on a server, in chunks (one round trip per
+    // statement there); inside the caller's transaction.
+    ProductBatchResult _store_products_in_chunks(const std::vector<Product>& products, ExistingCode existing);
     // Runs `write` in one transaction, committed before returning; rolled
     // back and rethrown on failure.
     template <typename Write>
     auto _in_transaction(Write&& write);
 
+    StoreAddress _address;
+    std::unique_ptr<StoreDialect> _dialect;
+    std::unique_ptr<StoreNotifier> _notifier;
     QString _path;
     QString _connection_name;  // Qt's per-connection registry key
     bool _open = false;

@@ -66,14 +66,14 @@ CalibrationDialog::CalibrationDialog(QWidget* parent, Database& db, Template sto
 }
 
 void CalibrationDialog::_load() {
-    const QPointF offset = stock::calibration_offset(_db, printer_combo->currentData().toString());
+    const QPointF offset = stock::calibration_offset(printer_combo->currentData().toString());
     x_spin->setValue(offset.x());
     y_spin->setValue(offset.y());
 }
 
 void CalibrationDialog::accept() {
     try {
-        stock::set_calibration_offset(_db, printer_combo->currentData().toString(),
+        stock::set_calibration_offset(printer_combo->currentData().toString(),
                                       QPointF(x_spin->value(), y_spin->value()));
     } catch (const std::exception& e) {
         dialogs().warning(this, windowTitle(),

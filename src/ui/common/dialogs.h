@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/store_address.h"
 #include "stock/templates.h"
 
 class Database;
@@ -66,6 +67,14 @@ public:
     // "Impresoras de etiquetas": the label printers of this machine
     // (calibration from `store`, may be null); true when the user saved them.
     virtual bool label_printers(QWidget* parent, Database* store);
+    // The password of the shop server `address` (and its sslmode), asked
+    // when the server wants one; `reason` says why it is asked again (empty
+    // the first time). The address with them, or nullopt when cancelled.
+    virtual std::optional<StoreAddress> server_password(QWidget* parent, const StoreAddress& address,
+                                                        const QString& reason);
+    // "Pasar a un servidor…" for this computer's store `db`: the server it
+    // was moved to, or nullopt when it was not (cancelled).
+    virtual std::optional<StoreAddress> move_store(QWidget* parent, Database& db);
 };
 
 // The active dialogs; never null.

@@ -188,7 +188,7 @@ void BarcodeField::update_scan_warning() {
     BarcodeItem* barcode = _document.barcode();
     // The canvas lays the bars out on the dots of the chosen resolution, and
     // the warning judges the module those dots print.
-    const int dpi = printer_dpi(&_db, QString());
+    const int dpi = printer_dpi(QString());
     _document.scene()->set_print_dpi(dpi);
     const bool present = barcode && barcode->symbol() &&
                          _document.scene()->content_items().contains(static_cast<ResizableItem*>(barcode));

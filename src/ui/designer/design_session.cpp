@@ -15,17 +15,6 @@
 
 namespace {
 
-// What a stored design row holds, change time included: another copy of the
-// program saving it changes this, even within the same second.
-QString stored_version(const DesignRow& row) {
-    return QStringLiteral("%1|%2|%3|%4|")
-               .arg(row.updated_at)
-               .arg(row.width_mm, 0, 'g', 17)
-               .arg(row.height_mm, 0, 'g', 17)
-               .arg(row.name) +
-           row.data;
-}
-
 // The key the barcode field writes for a stored symbology: the table's own
 // spelling, whatever the case; an unknown one becomes the field's first entry.
 QString symbology_key(const QString& stored) {
@@ -85,7 +74,7 @@ void DesignSession::load(qint64 design_id) {
     _document.reset(LabelDesign{row->width_mm, row->height_mm, std::move(read.records)}, read.stock);
     _document.set_id(design_id);
     _document.set_name(row->name);
-    _document.set_stored_version(stored_version(*row));
+    _document.set_stored_revision(row->revision);
 }
 
 DesignSession::Stored DesignSession::stored_state() const {
@@ -93,19 +82,31 @@ DesignSession::Stored DesignSession::stored_state() const {
     if (!id) return Stored::Missing;
     const std::optional<DesignRow> stored = _db.get_design(*id);
     if (!stored) return Stored::Missing;
-    if (_document.stored_version() && stored_version(*stored) != *_document.stored_version())
+    if (_document.stored_revision() && stored->revision != *_document.stored_revision())
         return Stored::ChangedElsewhere;
     return Stored::AsOpened;
 }
 
+void DesignSession::overwrite_changes_elsewhere() {
+    const std::optional<qint64> id = _document.id();
+    if (!id) return;
+    if (const std::optional<DesignRow> stored = _db.get_design(*id)) _document.set_stored_revision(stored->revision);
+}
+
 void DesignSession::store(const QString& name, std::optional<qint64> id) {
-    const qint64 stored_id =
-        _db.save_design(name, _document.width_mm(), _document.height_mm(), _document.document_text(), id);
-    std::optional<QString> version;
-    if (const std::optional<DesignRow> row = _db.get_design(stored_id)) version = stored_version(*row);
-    _document.set_id(stored_id);
+    const qint64 expected = id && *id == _document.id() ? _document.stored_revision().value_or(0) : 0;
+    SavedDesign saved;
+    if (id && expected == 0) {
+        // A design whose revision this document never read: saved as it is.
+        saved.id = _db.save_design(name, _document.width_mm(), _document.height_mm(), _document.document_text(), id);
+        if (const std::optional<DesignRow> row = _db.get_design(saved.id)) saved.revision = row->revision;
+    } else {
+        saved = _db.save_design_checked(name, _document.width_mm(), _document.height_mm(),
+                                        _document.document_text(), id, expected);
+    }
+    _document.set_id(saved.id);
     _document.set_name(name);
-    _document.set_stored_version(version);
+    _document.set_stored_revision(saved.revision);
     _document.set_saved();
 }
 

@@ -45,9 +45,16 @@ public:
     // Throws std::exception when the store cannot be read.
     Stored stored_state() const;
 
+    // Takes what another copy saved as the state this one overwrites: the
+    // next store() then saves over it (unless it changes again meanwhile).
+    void overwrite_changes_elsewhere();
+
     // Writes the design under `name` (a new design without an id); the
     // document then has the stored id and name and no unsaved changes.
-    // Throws std::exception when the store refuses; nothing changes then.
+    // Saving over the document's own design checks, in the same statement,
+    // that the store still holds the revision loaded or last saved here:
+    // StoreConflict when another copy changed or deleted it since. Throws
+    // std::exception when the store refuses; nothing changes then.
     void store(const QString& name, std::optional<qint64> id);
 
     // The design differs from what was loaded or last saved.

@@ -601,6 +601,10 @@ void DesignerWindow::_show_status(const QString& message, int timeout_ms) {
 bool DesignerWindow::_store(const QString& name, std::optional<qint64> id) {
     try {
         _session->store(name, id);
+    } catch (const StoreConflict&) {
+        // Changed or deleted by another copy between the question and the
+        // save: ask again with what the store holds now.
+        return _save();
     } catch (const std::exception& error) {
         dialogs().warning(
             this, tr("Guardar"),
@@ -642,6 +646,14 @@ bool DesignerWindow::_save() {
                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel) return false;
         if (answer == QMessageBox::No) return _save_as();
+        try {
+            _session->overwrite_changes_elsewhere();
+        } catch (const std::exception& error) {
+            dialogs().warning(this, tr("Guardar"),
+                              tr("No se pudo guardar la etiqueta.") + QLatin1Char('\n') +
+                                  QString::fromUtf8(error.what()));
+            return false;
+        }
     }
     return _store(_document->name(), id);
 }

@@ -20,6 +20,7 @@
 #include "jobs/merge_job.h"
 #include "jobs/print_job.h"
 #include "merge/fields.h"
+#include "render/label_language.h"
 #include "render/output.h"
 #include "scene/design_renderer.h"
 #include "scene/items.h"
@@ -145,11 +146,11 @@ QString OutputActions::proposed_output_path(const QString& suffix) const {
     const QString file = (name.trimmed().isEmpty() ? QCoreApplication::translate("OutputActions", "etiqueta")
                                                    : name.trimmed()) +
                          suffix;
-    return ::proposed_output_path(&_db, file);
+    return ::proposed_output_path(file);
 }
 
 void OutputActions::remember_output_folder(const QString& path) {
-    ::remember_output_folder(&_db, path);
+    ::remember_output_folder(path);
 }
 
 void OutputActions::report_export(const QString& title, const QString& path, const QString& failure) {
@@ -204,11 +205,11 @@ void OutputActions::export_pdf() {
     // Made for the printer of the last job, at the resolution remembered for it.
     QString printer;
     try {
-        printer = stock::last_printer(_db);
+        printer = stock::last_printer();
     } catch (const std::exception& e) {
         qWarning("last printer not read: %s", e.what());
     }
-    const int dpi = printer_dpi(&_db, printer);
+    const int dpi = printer_dpi(printer);
     // One private scene for the page: the design as it is now.
     RepeatedLabel label(drawing, 1);
     PrintJob job;
@@ -232,6 +233,8 @@ void OutputActions::print() {
     if (!fill || !confirm_sample_code(title)) return;
     const output::RenderCallback drawing = _drawing(*fill, title);
     if (!drawing) return;
+    std::optional<PrintTarget> target = _print_target(title);
+    if (!target) return;
     RepeatedLabel label(drawing, 1);
     PrintJob job;
     job.labels = &label;
@@ -239,11 +242,14 @@ void OutputActions::print() {
     job.label_h_mm = _document().height_mm();
     // The printer's calibration moves single labels as it moves batches.
     job.store = &_db;
-    PrintTarget target;
-    target.ask = [this](QPrinter& printer) { return dialogs().print(&printer, _window); };
-    const PrintResult result = run_print_job(job, target);
+    const PrintResult result = run_print_job(job, *target);
     switch (result.status) {
         case output::JobResult::Done:
+            try {
+                stock::set_last_printer(result.printer_key);
+            } catch (const std::exception& e) {
+                qWarning("last printer not stored: %s", e.what());
+            }
             _show_status(result.message, 3000);
             return;
         case output::JobResult::Cancelled:
@@ -254,6 +260,38 @@ void OutputActions::print() {
             dialogs().warning(_window, title, result.message);
             return;
     }
+}
+
+std::optional<PrintTarget> OutputActions::_print_target(const QString& title) {
+    PrintTarget system;
+    system.ask = [this](QPrinter& printer) { return dialogs().print(&printer, _window); };
+    const std::vector<config::LabelPrinter> printers = config::label_printers();
+    if (printers.empty()) return system;
+    // The printer of the last job is offered first; at first, the first label printer.
+    QString last;
+    try {
+        last = stock::last_printer();
+    } catch (const std::exception& e) {
+        qWarning("last printer not read: %s", e.what());
+    }
+    QStringList buttons;
+    int preferred = last.isEmpty() ? 0 : -1;
+    for (const config::LabelPrinter& p : printers) {
+        if (p.name == last) preferred = static_cast<int>(buttons.size());
+        buttons << p.name + QStringLiteral(" (") + label_language::language_name(p.language) + QLatin1Char(')');
+    }
+    const int system_index = static_cast<int>(buttons.size());
+    buttons << QCoreApplication::translate("OutputActions", "Impresora del sistema…");
+    const int cancel = static_cast<int>(buttons.size());
+    buttons << QCoreApplication::translate("OutputActions", "Cancelar");
+    const int answer = dialogs().choice(_window, title, QCoreApplication::translate("OutputActions", "¿En qué impresora se imprime la etiqueta?"),
+                                        buttons, preferred >= 0 ? preferred : system_index, cancel);
+    if (answer == system_index) return system;
+    if (answer < 0 || answer >= system_index) return std::nullopt;
+    PrintTarget target;
+    target.kind = PrintTarget::Kind::LabelPrinter;
+    target.label_printer = printers[static_cast<std::size_t>(answer)];
+    return target;
 }
 
 void OutputActions::print_batch() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "jobs/print_job.h"
 #include "model/records.h"
 #include "render/output.h"
 #include "store/database.h"
@@ -38,7 +39,9 @@ public:
     // "Exportar PDF…": one vector page of the label's size, made for the
     // remembered PDF resolution.
     void export_pdf();
-    // "Imprimir…": the system print dialog, then one label.
+    // "Imprimir…": one label, through the system print dialog; when label
+    // printers are set up on this machine, first a choice of one of them
+    // (straight to it) or the system dialog, the printer of the last job first.
     void print();
     // "Imprimir varias…": the batch dialog for the design as it stands.
     void print_batch();
@@ -76,6 +79,9 @@ private:
     // callback owns its private scene. Null after telling the user why the
     // product cannot be printed with this design.
     output::RenderCallback _drawing(const std::optional<Product>& product, const QString& title);
+    // Where "Imprimir…" sends the label: the system dialog, or the label
+    // printer the user chooses; std::nullopt when the user cancels.
+    std::optional<PrintTarget> _print_target(const QString& title);
 
     QWidget* _window;
     Database& _db;

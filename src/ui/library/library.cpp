@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -26,6 +27,8 @@
 #include "ui/common/icons.h"
 #include "ui/common/lang_menu.h"
 #include "ui/common/qt_helpers.h"
+#include "ui/common/store_refresh.h"
+#include "store/store_notifier.h"
 
 namespace {
 
@@ -89,6 +92,11 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
     _label_printers_action = printers_menu->addAction(tr("Impresoras de etiquetas…"));
     connect(_label_printers_action, &QAction::triggered, this,
             [this] { guarded([this] { dialogs().label_printers(this, &_db); }); });
+    // Where the shop's store lives: from this computer to a shop server.
+    QMenu* store_menu = menuBar()->addMenu(tr("Almacén"));
+    _move_store_action = store_menu->addAction(tr("Pasar a un servidor…"));
+    _move_store_action->setEnabled(!db.address().is_server());
+    connect(_move_store_action, &QAction::triggered, this, [this] { guarded([this] { _move_store(); }); });
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -191,6 +199,36 @@ LibraryWindow::LibraryWindow(Database& db, OpenDesignCallback open_design_callba
 
     _reload();
     if (qEnvironmentVariableIsSet("ORLIMBA_TRACE_START")) new StartTrace(_list, _empty, _model.get());
+    // Another till's designs and pending labels, as a shop server announces them.
+    new StoreRefresh(db, this, [this](const QSet<QString>& what) { _store_changed(what); });
+}
+
+void LibraryWindow::_move_store() {
+    const std::optional<StoreAddress> moved = dialogs().move_store(this, _db);
+    if (!moved) return;
+    // The windows hold this run's store; the server is used from a new run.
+    dialogs().choice(this, tr("Pasar a un servidor"),
+                     tr("El almacén está ahora en %1. Orlimba se abre de nuevo para usarlo.").arg(moved->display()),
+                     {tr("Aceptar")}, 0, 0);
+    if (restart) restart();
+}
+
+void LibraryWindow::_store_changed(const QSet<QString>& what) {
+    if (!what.contains(QLatin1String(STORE_CHANGED_DESIGNS))) {
+        if (what.contains(QLatin1String(STORE_CHANGED_PRODUCTS))) _update_pending();
+        return;
+    }
+    // The user's place in the list stays: the same design selected (if it is
+    // still there) and the list scrolled where it was; the search stays as typed.
+    const std::optional<qint64> selected = selected_id();
+    const int scroll = _list->verticalScrollBar()->value();
+    _reload();
+    if (selected) {
+        const int row = _model->row_of(*selected);
+        if (row >= 0)
+            _list->selectionModel()->setCurrentIndex(_model->index(row), QItemSelectionModel::ClearAndSelect);
+    }
+    _list->verticalScrollBar()->setValue(scroll);
 }
 
 LibraryWindow::~LibraryWindow() {

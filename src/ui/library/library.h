@@ -4,6 +4,7 @@
 // and new.
 
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "jobs/library_model.h"
 #include "jobs/thumbnails.h"
+#include "ui/common/lang_menu.h"
 
 class Database;
 class QAction;
@@ -55,6 +57,8 @@ public:
     QPushButton* products_button() const { return _products_button; }
     // "Impresoras de etiquetas…" in the "Impresoras" menu.
     QAction* label_printers_action() const { return _label_printers_action; }
+    // "Pasar a un servidor…" in the "Almacén" menu; disabled on a server's store.
+    QAction* move_store_action() const { return _move_store_action; }
     QPushButton* open_button() const { return _open_button; }
     QPushButton* duplicate_button() const { return _duplicate_button; }
     QPushButton* rename_button() const { return _rename_button; }
@@ -67,6 +71,9 @@ public:
     NewDesignCallback new_design_callback;
     // Called when the user asks for the products window ("Productos…").
     std::function<void()> products_callback;
+    // Called once the store was moved to a server: a new run uses it
+    // (lang_menu::restart_app by default).
+    std::function<void()> restart = [] { lang_menu::restart_app(); };
 
 protected:
     // Any close of the library ends the program: asks the application to
@@ -79,6 +86,9 @@ protected:
 private:
     void _reload();
     void _update_pending();
+    // Reads again what another computer changed (StoreRefresh).
+    void _store_changed(const QSet<QString>& what);
+    void _move_store();
     void _show_state();
     void _update_buttons();
     void _open_selected();
@@ -105,6 +115,7 @@ private:
     QPushButton* _new_button = nullptr;
     QPushButton* _products_button = nullptr;
     QAction* _label_printers_action = nullptr;
+    QAction* _move_store_action = nullptr;
     QPushButton* _open_button = nullptr;
     QPushButton* _duplicate_button = nullptr;
     QPushButton* _rename_button = nullptr;

@@ -93,12 +93,12 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     if (_settings) {
         try {
             // The resolution of the printer the dialog opens on (the last job's).
-            _dpi_printer = stock::last_printer(*_settings);
+            _dpi_printer = stock::last_printer();
         } catch (const std::exception& e) {
             qWarning("last printer not read: %s", e.what());
         }
     }
-    const int dpi_index = dpi_combo->findData(printer_dpi(_settings, _dpi_printer));
+    const int dpi_index = dpi_combo->findData(printer_dpi(_dpi_printer));
     dpi_combo->setCurrentIndex(dpi_index >= 0 ? dpi_index : dpi_combo->findData(output::DEFAULT_PDF_DPI));
 
     printer_combo = new QComboBox(this);
@@ -175,7 +175,7 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     QString last_printer;
     if (_settings) {
         try {
-            last_printer = stock::last_printer(*_settings);
+            last_printer = stock::last_printer();
         } catch (const std::exception& e) {
             qWarning("last printer not read: %s", e.what());
         }
@@ -188,7 +188,7 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
             [this](bool sheets) { guarded([this, sheets] { _stock_job->set_sheet_mode(sheets); }); });
     connect(mode_sheet, &QRadioButton::toggled, cut_lines_check, &QWidget::setEnabled);
     connect(dpi_combo, &QComboBox::currentIndexChanged, this,
-            [this] { guarded([this] { remember_printer_dpi(_settings, _dpi_printer, pdf_dpi()); }); });
+            [this] { guarded([this] { remember_printer_dpi(_dpi_printer, pdf_dpi()); }); });
     // "Imprimir" prints; only a drawn job closes the dialog.
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { _print(); }); });
     connect(preview_btn, &QPushButton::clicked, this, [this] { guarded([this] { _preview(); }); });
@@ -250,7 +250,7 @@ void PrintBatchDialog::_save_label_file() {
     const QString title = zpl ? tr("Guardar como ZPL") : tr("Guardar como TSPL");
     const QString suffix = zpl ? QStringLiteral(".zpl") : QStringLiteral(".tspl");
     QString path =
-        dialogs().save_file_name(this, title, proposed_output_path(_settings, labels_file_name() + suffix),
+        dialogs().save_file_name(this, title, proposed_output_path(labels_file_name() + suffix),
                                  zpl ? tr("Archivo ZPL (*.zpl)") : tr("Archivo TSPL (*.tspl *.prn)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += suffix;
@@ -261,7 +261,7 @@ void PrintBatchDialog::_save_label_file() {
     if (_settings) target.inputs << _settings->path();
     if (!_csv_path.isEmpty()) target.inputs << _csv_path;
     const PrintResult result = _run(target, true);
-    if (result.status == output::JobResult::Done) remember_output_folder(_settings, path);
+    if (result.status == output::JobResult::Done) remember_output_folder(path);
     _finish(title, result);
 }
 
@@ -480,7 +480,7 @@ PrintResult PrintBatchDialog::_run(const PrintTarget& target, bool with_progress
     // A finished job remembers its choices (stock for the design, printer, sideways feed).
     if (result.status == output::JobResult::Done && target.kind != PrintTarget::Kind::Preview) {
         _stock_job->remember(result.printer_key, sheets);
-        remember_printer_dpi(_settings, result.printer_key, pdf_dpi());
+        remember_printer_dpi(result.printer_key, pdf_dpi());
     }
     if (result.status == output::JobResult::Done && target.kind == PrintTarget::Kind::Printer)
         _printed_on = result.printer_key;
@@ -532,7 +532,7 @@ void PrintBatchDialog::_print() {
 void PrintBatchDialog::_save_pdf() {
     const QString title = tr("Guardar PDF");
     const QString path = dialogs().save_file_name(
-        this, title, proposed_output_path(_settings, labels_file_name() + QStringLiteral(".pdf")),
+        this, title, proposed_output_path(labels_file_name() + QStringLiteral(".pdf")),
         tr("Documento PDF (*.pdf)"));
     if (path.isEmpty()) return;
     PrintTarget target;
@@ -543,7 +543,7 @@ void PrintBatchDialog::_save_pdf() {
     if (_settings) target.inputs << _settings->path();
     if (!_csv_path.isEmpty()) target.inputs << _csv_path;
     const PrintResult result = _run(target, true);
-    if (result.status == output::JobResult::Done) remember_output_folder(_settings, target.pdf_path);
+    if (result.status == output::JobResult::Done) remember_output_folder(target.pdf_path);
     _finish(title, result);
 }
 

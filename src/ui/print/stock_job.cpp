@@ -82,7 +82,7 @@ void StockJobControls::use_store(Database* db, std::optional<qint64> design_id) 
         stock_combo->setCurrentIndex(remembered);
     else if (!_matched)
         _select_grid(stock::shop_paper(*_db));  // the shop's paper, kept in its data
-    rotate_check->setChecked(stock::roll_rotated(*_db, stock::last_printer(*_db)));
+    rotate_check->setChecked(stock::roll_rotated(stock::last_printer()));
 }
 
 bool StockJobControls::use_design_stock(const QString& name) {
@@ -128,8 +128,8 @@ void StockJobControls::remember(const QString& printer_key, bool sheets) {
     // An automatic grid printed is the shop's paper from now on.
     if (sheets && (current_stock().name == AUTO_A4 || current_stock().name == AUTO_LETTER))
         stock::set_shop_paper(*_db, current_stock().page.value_or(QString()));
-    if (!sheets) stock::set_roll_rotated(*_db, printer_key, rotate_check->isChecked());
-    stock::set_last_printer(*_db, printer_key);
+    if (!sheets) stock::set_roll_rotated(printer_key, rotate_check->isChecked());
+    stock::set_last_printer(printer_key);
 }
 
 void StockJobControls::_stock_changed() {
@@ -142,5 +142,5 @@ void StockJobControls::_calibrate() {
     const Template stock = stock_combo->isEnabled()
                                ? current_stock()
                                : Template(QStringLiteral("roll"), _label_w_mm, _label_h_mm);
-    dialogs().calibrate(_dialog, *_db, stock, stock::last_printer(*_db));
+    dialogs().calibrate(_dialog, *_db, stock, stock::last_printer());
 }

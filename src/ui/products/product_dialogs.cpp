@@ -111,6 +111,7 @@ ProductDialog::ProductDialog(const std::optional<Product>& product, const QStrin
 
     if (product) {
         _id = product->id;
+        _revision = product->revision;
         _name->setText(product->name);
         _code->setText(product->code);
         const int index = _symbology->findData(product->symbology);
@@ -171,6 +172,7 @@ QString ProductDialog::_read_shop_loop_fields(Product& product) {
 void ProductDialog::accept() {
     Product product;
     product.id = _id;
+    product.revision = _revision;
     product.name = _name->text().trimmed();
     if (product.name.isEmpty()) {
         show_error(_error, tr("Falta el nombre."));
@@ -205,6 +207,16 @@ void ProductDialog::accept() {
     if (!notes.isEmpty()) product.notes = notes;
     try {
         _save(product);
+    } catch (const StoreConflict& conflict) {
+        // Another till saved it since this dialog opened: the fields keep
+        // what was typed here, and a second "Guardar" overwrites knowingly.
+        QString message = QString::fromUtf8(conflict.what());
+        if (conflict.reason() == StoreConflict::Reason::Changed) {
+            _revision = conflict.current_revision();
+            message += QLatin1Char(' ') + tr("Guarda otra vez para sobrescribir esos cambios, o cancela para dejarlos como están.");
+        }
+        show_error(_error, message);
+        return;
     } catch (const DatabaseError& error) {
         show_error(_error, tr("No se pudo guardar el producto: %1").arg(QString::fromUtf8(error.what())));
         return;

@@ -65,6 +65,7 @@ private:
     QString _read_shop_loop_fields(Product& product);
 
     std::optional<qint64> _id;
+    qint64 _revision = 0;  // the stored revision this edit is based on
     catalog::PriceFormat _format;
     SaveFunction _save;
     QLineEdit* _name = nullptr;

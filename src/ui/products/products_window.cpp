@@ -1,3 +1,4 @@
+#include "ui/common/store_refresh.h"
 #include "ui/products/products_window.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QScreen>
 #include <QStyle>
@@ -159,9 +161,19 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     auto* print_tag = new QShortcut(QKeySequence::Print, this);
     print_tag->setContext(Qt::WindowShortcut);
     connect(print_tag, &QShortcut::activated, this, [this] { guarded([this] { _print_tag(); }); });
+    // Another till's products and price format, as a shop server announces them.
+    new StoreRefresh(db, this, [this](const QSet<QString>&) { _store_changed(); });
 }
 
 ProductsWindow::~ProductsWindow() = default;
+
+void ProductsWindow::_store_changed() {
+    // The picked products stay picked (the model's reset restores them) and
+    // the table stays scrolled where it was; the search stays as typed.
+    const int scroll = _table->verticalScrollBar()->value();
+    refresh();
+    _table->verticalScrollBar()->setValue(scroll);
+}
 
 ProductDialog* ProductsWindow::product_dialog() const {
     return _product_dialog;

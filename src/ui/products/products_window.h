@@ -88,6 +88,8 @@ private:
     void _update_count();
     // "Pendientes de imprimir (N)" and "Imprimir pendientes…" from the store.
     void _update_pending_count();
+    // Reads again what another computer changed (StoreRefresh).
+    void _store_changed();
     std::vector<int> _selected_rows() const;
     // Keeps _chosen in step with what the user picks and unpicks in the table.
     void _note_selection(const QItemSelection& selected, const QItemSelection& deselected);

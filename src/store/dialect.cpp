@@ -1,0 +1,62 @@
+#include "store/dialect.h"
+
+QString StoreDialect::begin_write() const {
+    // IMMEDIATE takes the write lock at the start, waiting for it as long as
+    // the busy timeout allows. A deferred BEGIN would read first and then
+    // find the lock taken, and SQLite fails such an upgrade at once rather
+    // than wait (waiting could deadlock). PostgreSQL locks rows as it writes.
+    return is_server() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
+}
+
+QString StoreDialect::text_match(const QString& column) const {
+    // GLOB, unlike LIKE, never folds ASCII case on SQLite; PostgreSQL's LIKE never does.
+    return is_server() ? column + QStringLiteral(" LIKE ? ESCAPE '\\'") : column + QStringLiteral(" GLOB ?");
+}
+
+QString StoreDialect::match_pattern(const QString& folded_query) const {
+    if (is_server()) {
+        QString pattern = QStringLiteral("%");
+        for (const QChar c : folded_query) {
+            if (c == QLatin1Char('\\')) pattern += QLatin1Char('\\');
+            pattern += c;
+        }
+        return pattern + QLatin1Char('%');
+    }
+    QString pattern = QStringLiteral("*");
+    for (const QChar c : folded_query) {
+        if (c == QLatin1Char('%'))
+            pattern += QLatin1Char('*');
+        else if (c == QLatin1Char('_'))
+            pattern += QLatin1Char('?');
+        else if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
+            pattern += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            pattern += c;
+    }
+    return pattern + QLatin1Char('*');
+}
+
+QString StoreDialect::nocase(const QString& column) const {
+    // Under the "C" collation lower() folds only ASCII letters, as NOCASE does.
+    return is_server() ? QStringLiteral("lower(%1 COLLATE \"C\")").arg(column)
+                       : column + QStringLiteral(" COLLATE NOCASE");
+}
+
+QString StoreDialect::binary(const QString& column) const {
+    return is_server() ? column + QStringLiteral(" COLLATE \"C\"") : column;
+}
+
+QString StoreDialect::nulls_order(bool descending) const {
+    if (!is_server()) return QString();
+    return descending ? QStringLiteral(" NULLS LAST") : QStringLiteral(" NULLS FIRST");
+}
+
+QString StoreDialect::columns_of(const QString& table) const {
+    if (is_server())
+        return QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = "
+                              "current_schema() AND table_name = '%1'")
+            .arg(table);
+    return QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table);
+}
+
+QString StoreDialect::bigint() const { return is_server() ? QStringLiteral("bigint") : QStringLiteral("INTEGER"); }

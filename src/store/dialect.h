@@ -1,0 +1,35 @@
+#pragma once
+// What differs in SQL between the two back ends, kept in one place so the
+// store's statements are written once. Internal to src/store.
+
+#include <QString>
+#include <QStringList>
+
+class StoreDialect {
+public:
+    enum class Kind { SQLite, PostgreSQL };
+    explicit StoreDialect(Kind kind) : _kind(kind) {}
+    Kind kind() const { return _kind; }
+    bool is_server() const { return _kind == Kind::PostgreSQL; }
+
+    // Starts a write transaction (SQLite takes its write lock at once).
+    QString begin_write() const;
+    // `column` matches the pattern match_pattern makes.
+    QString text_match(const QString& column) const;
+    // A folded query (LIKE's "%" and "_" as search_text::matches) as a
+    // pattern found anywhere in the text; every other character literal.
+    QString match_pattern(const QString& folded_query) const;
+    // Ordering text as SQLite's NOCASE: ASCII letters folded, else by code point.
+    QString nocase(const QString& column) const;
+    // Ordering text by code point.
+    QString binary(const QString& column) const;
+    // NULL sorts first ascending and last descending, as on SQLite.
+    QString nulls_order(bool descending) const;
+    // A query listing the column names of `table`.
+    QString columns_of(const QString& table) const;
+    // The 64-bit integer type of a column.
+    QString bigint() const;
+
+private:
+    Kind _kind;
+};
