@@ -224,6 +224,54 @@ const char* const LABEL_LOOP_COLUMNS[][2] = {
     {"printed_at", "INTEGER"},  {"changed_at", "INTEGER NOT NULL DEFAULT 0"},
 };
 
+// SQLite's trigram index of the folded columns and the triggers that keep it
+// in step with every write, whoever makes it.
+const char* const SEARCH_INDEX[] = {
+    R"(CREATE VIRTUAL TABLE IF NOT EXISTS products_search USING fts5(name_folded, code_folded,
+        content='products', content_rowid='id', tokenize='trigram case_sensitive 1'))",
+    R"(CREATE TRIGGER IF NOT EXISTS products_search_insert AFTER INSERT ON products BEGIN
+        INSERT INTO products_search(rowid, name_folded, code_folded)
+            VALUES (new.id, new.name_folded, new.code_folded);
+    END)",
+    R"(CREATE TRIGGER IF NOT EXISTS products_search_delete AFTER DELETE ON products BEGIN
+        INSERT INTO products_search(products_search, rowid, name_folded, code_folded)
+            VALUES ('delete', old.id, old.name_folded, old.code_folded);
+    END)",
+    R"(CREATE TRIGGER IF NOT EXISTS products_search_update AFTER UPDATE OF name_folded, code_folded
+        ON products BEGIN
+        INSERT INTO products_search(products_search, rowid, name_folded, code_folded)
+            VALUES ('delete', old.id, old.name_folded, old.code_folded);
+        INSERT INTO products_search(rowid, name_folded, code_folded)
+            VALUES (new.id, new.name_folded, new.code_folded);
+    END)",
+};
+
+// The trigram index's query for the rows that may match a folded query: every
+// run of three or more characters between its "%" and "_" (as one phrase,
+// found anywhere in the row). Empty when no run is that long: shorter runs
+// have no trigram, and such a query reads the table itself.
+QString trigram_prefilter(const QString& folded_query) {
+    QStringList phrases;
+    QString run;
+    const auto close_run = [&] {
+        // Trigrams count characters, not UTF-16 units.
+        if (run.toUcs4().size() >= 3) {
+            QString quoted = run;
+            quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            phrases << QLatin1Char('"') + quoted + QLatin1Char('"');
+        }
+        run.clear();
+    };
+    for (const QChar c : folded_query) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_'))
+            close_run();
+        else
+            run += c;
+    }
+    close_run();
+    return phrases.join(QStringLiteral(" AND "));
+}
+
 QVariant gtin_value(const QString& code) {
     const QString gtin = search_text::gtin14(code);
     return gtin.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(gtin);
@@ -344,13 +392,21 @@ std::pair<QString, QVariantList> product_where(const StoreDialect& dialect, cons
         const search_text::ProductQuery query = search_text::product_query(filter.query);
         const QString pattern = dialect.match_pattern(query.folded);
         QString term = QLatin1Char('(') + dialect.text_match(QStringLiteral("name_folded")) +
-                       QStringLiteral(" OR ") + dialect.text_match(QStringLiteral("code_folded"));
+                       QStringLiteral(" OR ") + dialect.text_match(QStringLiteral("code_folded")) +
+                       QLatin1Char(')');
+        // PostgreSQL's trigram indexes serve LIKE itself; SQLite's narrows first.
+        const QString prefilter = dialect.is_server() ? QString() : trigram_prefilter(query.folded);
+        if (!prefilter.isEmpty()) {
+            term = QStringLiteral("(id IN (SELECT rowid FROM products_search WHERE products_search MATCH ?) AND ") +
+                   term + QLatin1Char(')');
+            values << prefilter;
+        }
         values << pattern << pattern;
         if (!query.gtin.isEmpty()) {
-            term += QStringLiteral(" OR gtin = ?");
+            term = QLatin1Char('(') + term + QStringLiteral(" OR gtin = ?)");
             values << query.gtin;
         }
-        terms << term + QLatin1Char(')');
+        terms << term;
     }
     if (!filter.category.isEmpty()) {
         terms << QStringLiteral("category = ?");
@@ -592,6 +648,7 @@ void Database::_migrate() {
                                       .arg(QLatin1String(table), _dialect->bigint()));
             }
         }
+        if (version < 6) _add_search_index();
         if (_dialect->is_server()) {
             run_fixed(conn(), QStringLiteral("DELETE FROM schema_version"));
             Statement(conn(), QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"))
@@ -638,6 +695,25 @@ void Database::_add_search_columns() {
             .bind(id)
             .run();
     }
+}
+
+void Database::_add_search_index() {
+    if (_dialect->is_server()) {
+        // pg_trgm is a trusted extension: the store's owner may create it.
+        // Its GIN indexes serve LIKE '%...%' on the folded columns.
+        run_fixed(conn(), QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"));
+        for (const char* column : {"name_folded", "code_folded"}) {
+            run_fixed(conn(), QStringLiteral("CREATE INDEX IF NOT EXISTS idx_products_%1_trgm ON products "
+                                             "USING gin (%1 gin_trgm_ops)")
+                                  .arg(QLatin1String(column)));
+        }
+        return;
+    }
+    // The folded columns' trigrams, an index over the products table itself
+    // (external content) kept in step by triggers. Searches use it only to
+    // narrow the rows; the exact match is still checked on each row.
+    for (const char* statement : SEARCH_INDEX) run_fixed(conn(), QString::fromUtf8(statement));
+    run_fixed(conn(), QStringLiteral("INSERT INTO products_search(products_search) VALUES ('rebuild')"));
 }
 
 void Database::_add_label_loop_columns() {
@@ -996,44 +1072,17 @@ void Database::delete_settings(const QStringList& keys) {
 ProductBatchResult Database::store_products(const std::vector<Product>& products, ExistingCode existing) {
     return _in_transaction([&] {
         _notify(STORE_CHANGED_PRODUCTS);
-        if (_dialect->is_server()) return _store_products_in_chunks(products, existing);
-        ProductBatchResult result;
-        const qint64 now = now_seconds();
-        const qint64 now_millis = now_ms();
-        // Prepared once for the whole batch: tens of thousands of rows.
-        Statement find(conn(), SELECT_PRODUCT + QStringLiteral(" WHERE code = ? ORDER BY id LIMIT 1"));
-        Statement insert(conn(), INSERT_PRODUCT);
-        Statement update(conn(), UPDATE_PRODUCT);
-        for (const Product& product : products) {
-            QSqlQuery& found = find.bind(required_text(product.code)).run();
-            std::optional<Product> stored;
-            if (found.next()) stored = row_to_product(found);
-            if (found.lastError().isValid()) fail(found.lastError());
-            found.finish();
-            if (stored && existing == ExistingCode::Skip) {
-                ++result.skipped;
-                continue;
-            }
-            Statement& write = stored ? update : insert;
-            bind_product(write, product);
-            if (stored) {
-                write.bind(changed_at_after(*stored, product, now_millis)).bind(now).bind(stored->id.value_or(0)).run();
-                ++result.updated;
-            } else {
-                write.bind(now_millis).bind(now).bind(now).run().finish();
-                ++result.inserted;
-            }
-        }
-        return result;
+        return _store_products_in_chunks(products, existing);
     });
 }
 
 ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product>& products,
                                                       ExistingCode existing) {
-    // The same outcome as the loop above, a chunk of codes looked up and a
-    // chunk of new products inserted per statement. A code the batch stored
-    // already is looked up again once the inserts waiting are written, as
-    // the loop would find it.
+    // A chunk of codes looked up and a chunk of new products inserted per
+    // statement, rather than a lookup and an insert per product. The outcome
+    // is that of a loop row by row: a code the batch stored already is looked
+    // up again once the inserts waiting are written, as the loop would find it.
+    // 18 values a row: 18 000 bound values, below SQLite's limit of 32 766.
     constexpr std::size_t CHUNK = 1000;
     ProductBatchResult result;
     const qint64 now = now_seconds();
