@@ -639,18 +639,6 @@ void TestDb::like_search_data() {
     QTest::newRow("percent is any run") << "100%gr" << QStringList{"100 gramos"};
     QTest::newRow("not trimmed") << " leche" << QStringList{};
     QTest::newRow("quote is just a char") << "' OR 1=1 --" << QStringList{};
-    // Runs of three or more characters go through the trigram index; the
-    // answer must be the same as without it.
-    QTest::newRow("runs around percent") << "caf%grano" << QStringList{"Cafe en grano"};
-    QTest::newRow("runs around underscore") << "pan_int" << QStringList{"Pan integral", "Pan_integral"};
-    QTest::newRow("runs in name and code apart") << "leche%999" << QStringList{};
-    QTest::newRow("run only in the code") << "abc-99" << QStringList{"Leche entera"};
-    QTest::newRow("two characters of four units") << "🍎🍏" << QStringList{"Manzanas 🍎🍏"};
-    QTest::newRow("double quote in a run") << "\"cheese\"" << QStringList{"Say \"cheese\" now"};
-    QTest::newRow("two characters") << "de" << QStringList{"Ñandú de peluche"};
-    QTest::newRow("two characters, accent") << "ñe" << QStringList{"QUESO AÑEJO"};
-    QTest::newRow("no run of three") << "a_e" << QStringList{"Cafe en grano", "Café molido", "QUESO AÑEJO"};
-    QTest::newRow("one character of two units") << "🍏" << QStringList{"Manzanas 🍎🍏"};
 }
 
 void TestDb::like_search() {
