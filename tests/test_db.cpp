@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <memory>
@@ -144,7 +145,8 @@ bool on_server() { return qgetenv("ORLIMBA_TEST_BACKEND") == "postgresql"; }
     } while (false)
 
 const QStringList ALL_OBJECTS = {
-    "index idx_products_code", "index idx_products_name", "index idx_products_pending", "table designs",
+    "index idx_products_code", "index idx_products_name", "index idx_products_name_nocase",
+    "index idx_products_pending", "table designs",
     "table label_layouts",     "table products",          "table products_search",
     "table products_search_config", "table products_search_data", "table products_search_docsize",
     "table products_search_idx", "table settings",          "table sqlite_sequence",      "table templates",
@@ -186,6 +188,8 @@ private slots:
     void store_search_agrees_with_search_text();
     void search_columns_follow_every_write();
     void version_5_store_gains_search_index();
+    void broad_and_narrow_searches_data();
+    void broad_and_narrow_searches();
     void delete_missing_rows_is_harmless();
     void failing_write_reports_sqlite_message_and_changes_nothing();
     void lock_held_briefly_is_waited_for();
@@ -839,6 +843,43 @@ void TestDb::search_columns_follow_every_write() {
     QCOMPARE(product_names(db.search_products("te verde")), QStringList{"Té verde"});
     QCOMPARE(product_names(db.search_products("00052238500203")), QStringList{"Té verde"});
     QCOMPARE(product_names(db.search_products("qu-9")), QStringList{"Pollo asado"});
+}
+
+void TestDb::broad_and_narrow_searches_data() {
+    QTest::addColumn<QString>("query");
+    QTest::newRow("every product") << "de prueb";
+    QTest::newRow("many, a one and a run") << "_ de prueba";
+    QTest::newRow("few") << "producto 12";
+    QTest::newRow("few, runs apart") << "ducto 7%prueba";
+    QTest::newRow("one") << "producto 5999 ";
+    QTest::newRow("a code") << "00004321";
+    QTest::newRow("a GTIN form") << "0200000004321";
+}
+
+void TestDb::broad_and_narrow_searches() {
+    // Enough products that a broad query reads the table and a narrow one
+    // the trigram index: both must answer as search_text does.
+    QFETCH(QString, query);
+    constexpr int COUNT = 6000;
+    std::vector<Product> products;
+    for (int i = 0; i < COUNT; ++i)
+        products.push_back(product(QStringLiteral("Producto %1 de prueba").arg(i),
+                                   QStringLiteral("2%1").arg(i, 11, 10, QLatin1Char('0'))));
+    Database db(store());
+    QCOMPARE(db.store_products(products, ExistingCode::Update).inserted, COUNT);
+    const search_text::ProductQuery folded = search_text::product_query(query);
+    QStringList expected;
+    for (const Product& p : products) {
+        if (search_text::matches_product(search_text::fold(p.name), search_text::fold(p.code), folded))
+            expected << p.name;
+    }
+    QVERIFY(!expected.isEmpty());
+    std::sort(expected.begin(), expected.end(),
+              [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+    QCOMPARE(db.count_products({query, QString()}), qint64(expected.size()));
+    QCOMPARE(product_names(db.product_page({query, QString()}, 200, 0)), expected.mid(0, 200));
+    QCOMPARE(product_names(db.product_page({query, QString()}, 200, 200)), expected.mid(200, 200));
+    QCOMPARE(product_names(db.search_products(query)), expected);
 }
 
 void TestDb::version_5_store_gains_search_index() {

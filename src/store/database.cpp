@@ -384,8 +384,11 @@ qint64 changed_at_after(const Product& stored, const Product& written, qint64 no
 const char* const PENDING_TERM = "(printed_at IS NULL OR changed_at > printed_at)";
 
 // The WHERE clause of a product filter and the values it binds, in order:
-// search_text::matches_product over the stored searchable forms.
-std::pair<QString, QVariantList> product_where(const StoreDialect& dialect, const ProductFilter& filter) {
+// search_text::matches_product over the stored searchable forms, the rows
+// first narrowed by `prefilter` (a query of SQLite's trigram index) unless
+// it is empty.
+std::pair<QString, QVariantList> product_where(const StoreDialect& dialect, const ProductFilter& filter,
+                                               const QString& prefilter = QString()) {
     QStringList terms;
     QVariantList values;
     if (!filter.query.isEmpty()) {
@@ -394,8 +397,6 @@ std::pair<QString, QVariantList> product_where(const StoreDialect& dialect, cons
         QString term = QLatin1Char('(') + dialect.text_match(QStringLiteral("name_folded")) +
                        QStringLiteral(" OR ") + dialect.text_match(QStringLiteral("code_folded")) +
                        QLatin1Char(')');
-        // PostgreSQL's trigram indexes serve LIKE itself; SQLite's narrows first.
-        const QString prefilter = dialect.is_server() ? QString() : trigram_prefilter(query.folded);
         if (!prefilter.isEmpty()) {
             term = QStringLiteral("(id IN (SELECT rowid FROM products_search WHERE products_search MATCH ?) AND ") +
                    term + QLatin1Char(')');
@@ -713,6 +714,10 @@ void Database::_add_search_index() {
     // (external content) kept in step by triggers. Searches use it only to
     // narrow the rows; the exact match is still checked on each row.
     for (const char* statement : SEARCH_INDEX) run_fixed(conn(), QString::fromUtf8(statement));
+    // The products window's default order (name as NOCASE, then id), which a
+    // search matching many products reads its first page in.
+    run_fixed(conn(), QStringLiteral("CREATE INDEX IF NOT EXISTS idx_products_name_nocase ON products("
+                                     "name COLLATE NOCASE, id)"));
     run_fixed(conn(), QStringLiteral("INSERT INTO products_search(products_search) VALUES ('rebuild')"));
 }
 
@@ -999,7 +1004,8 @@ std::optional<Product> Database::get_product(qint64 product_id) {
 }
 
 std::vector<Product> Database::search_products(const QString& query, const std::optional<QString>& category) {
-    const auto [where, values] = product_where(*_dialect, {query, category.value_or(QString())});
+    const ProductFilter filter{query, category.value_or(QString())};
+    const auto [where, values] = product_where(*_dialect, filter, _search_prefilter(filter));
     Statement statement(conn(), SELECT_PRODUCT + where + QStringLiteral(" ORDER BY ") +
                                     _dialect->nocase(QStringLiteral("name")));
     for (const QVariant& value : values) statement.bind(value);
@@ -1212,8 +1218,27 @@ QString product_order(const StoreDialect& dialect, const ProductFilter& filter) 
 
 }  // namespace
 
+QString Database::_search_prefilter(const ProductFilter& filter) {
+    // PostgreSQL's trigram indexes serve LIKE itself.
+    if (_dialect->is_server() || filter.query.isEmpty()) return QString();
+    const QString prefilter = trigram_prefilter(search_text::fold(filter.query));
+    if (prefilter.isEmpty()) return prefilter;
+    // The index narrows a query that few products match; for one that many
+    // match, reading its lists costs more than checking every row, and the
+    // page is read in the order of the name index instead.
+    constexpr int FEW = 5000;
+    Statement probe(conn(), QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM products_search "
+                                           "WHERE products_search MATCH ? LIMIT %1)")
+                                .arg(FEW));
+    QSqlQuery& q = probe.bind(prefilter).run();
+    if (!q.next()) fail(q.lastError());
+    const bool few = q.value(0).toInt() < FEW;
+    q.finish();
+    return few ? prefilter : QString();
+}
+
 qint64 Database::count_products(const ProductFilter& filter) {
-    const auto [where, values] = product_where(*_dialect, filter);
+    const auto [where, values] = product_where(*_dialect, filter, _search_prefilter(filter));
     Statement statement(conn(), QStringLiteral("SELECT COUNT(*) FROM products") + where);
     for (const QVariant& value : values) statement.bind(value);
     QSqlQuery& q = statement.run();
@@ -1222,7 +1247,7 @@ qint64 Database::count_products(const ProductFilter& filter) {
 }
 
 std::vector<Product> Database::product_page(const ProductFilter& filter, int limit, qint64 offset) {
-    const auto [where, values] = product_where(*_dialect, filter);
+    const auto [where, values] = product_where(*_dialect, filter, _search_prefilter(filter));
     Statement statement(conn(), SELECT_PRODUCT + where + product_order(*_dialect, filter) + QStringLiteral(" LIMIT ? OFFSET ?"));
     for (const QVariant& value : values) statement.bind(value);
     QSqlQuery& q = statement.bind(limit).bind(offset).run();
