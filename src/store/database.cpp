@@ -1078,7 +1078,14 @@ void Database::delete_settings(const QStringList& keys) {
 ProductBatchResult Database::store_products(const std::vector<Product>& products, ExistingCode existing) {
     return _in_transaction([&] {
         _notify(STORE_CHANGED_PRODUCTS);
-        return _store_products_in_chunks(products, existing);
+        const ProductBatchResult result = _store_products_in_chunks(products, existing);
+        // The server plans a search by its statistics of the table; after a
+        // large import they would describe a table that is no longer there
+        // until autovacuum comes by.
+        constexpr int LARGE_IMPORT = 10000;
+        if (_dialect->is_server() && result.inserted + result.updated >= LARGE_IMPORT)
+            run_fixed(conn(), QStringLiteral("ANALYZE products"));
+        return result;
     });
 }
 
