@@ -1095,7 +1095,7 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
     // statement, rather than a lookup and an insert per product. The outcome
     // is that of a loop row by row: a code the batch stored already is looked
     // up again once the inserts waiting are written, as the loop would find it.
-    // 18 values a row: 18 000 bound values, below SQLite's limit of 32 766.
+    // 15 values a row: 15 000 bound values, below SQLite's limit of 32 766.
     constexpr std::size_t CHUNK = 1000;
     ProductBatchResult result;
     const qint64 now = now_seconds();
@@ -1105,6 +1105,11 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
         for (std::size_t i = 0; i < count; ++i) all << one;
         return all.join(QStringLiteral(", "));
     };
+    // The batch's times are the same for every row: written into the
+    // statement (numbers this program made), they are not bound per row.
+    const QString chunk_values = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, %2, %2)")
+                                     .arg(now_millis)
+                                     .arg(now);
     QSet<QString> written;
     std::vector<const Product*> waiting;
     std::unique_ptr<Statement> full_insert;
@@ -1114,16 +1119,13 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
         Statement* insert = nullptr;
         if (waiting.size() == CHUNK) {
             if (!full_insert)
-                full_insert = std::make_unique<Statement>(conn(), INSERT_PRODUCT_INTO + marks(CHUNK, PRODUCT_VALUES));
+                full_insert = std::make_unique<Statement>(conn(), INSERT_PRODUCT_INTO + marks(CHUNK, chunk_values));
             insert = full_insert.get();
         } else {
-            partial = std::make_unique<Statement>(conn(), INSERT_PRODUCT_INTO + marks(waiting.size(), PRODUCT_VALUES));
+            partial = std::make_unique<Statement>(conn(), INSERT_PRODUCT_INTO + marks(waiting.size(), chunk_values));
             insert = partial.get();
         }
-        for (const Product* product : waiting) {
-            bind_product(*insert, *product);
-            insert->bind(now_millis).bind(now).bind(now);
-        }
+        for (const Product* product : waiting) bind_product(*insert, *product);
         insert->run();
         waiting.clear();
     };
