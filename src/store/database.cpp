@@ -472,6 +472,10 @@ void Database::_open_sqlite(StoreOpening opening) {
         // Off by default and per connection: without it the cascades of
         // label_layouts would not run.
         Statement(conn(), QStringLiteral("PRAGMA foreign_keys = ON")).run();
+        // SQLite's default page cache (2 MB) is smaller than the product
+        // indexes of a large store, which a big import then reads again and
+        // again. A cache only: what is committed is written as before.
+        Statement(conn(), QStringLiteral("PRAGMA cache_size = -65536")).run();
     } catch (...) {
         close();
         throw;
