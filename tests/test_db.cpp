@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <memory>
@@ -144,9 +145,12 @@ bool on_server() { return qgetenv("ORLIMBA_TEST_BACKEND") == "postgresql"; }
     } while (false)
 
 const QStringList ALL_OBJECTS = {
-    "index idx_products_code", "index idx_products_name", "index idx_products_pending", "table designs",
-    "table label_layouts",     "table products",          "table settings",             "table sqlite_sequence",
-    "table templates",
+    "index idx_products_code", "index idx_products_name", "index idx_products_name_nocase",
+    "index idx_products_pending", "table designs",
+    "table label_layouts",     "table products",          "table products_search",
+    "table products_search_config", "table products_search_data", "table products_search_docsize",
+    "table products_search_idx", "table settings",          "table sqlite_sequence",      "table templates",
+    "trigger products_search_delete", "trigger products_search_insert", "trigger products_search_update",
 };
 
 }  // namespace
@@ -183,6 +187,9 @@ private slots:
     void store_search_agrees_with_search_text_data();
     void store_search_agrees_with_search_text();
     void search_columns_follow_every_write();
+    void version_5_store_gains_search_index();
+    void broad_and_narrow_searches_data();
+    void broad_and_narrow_searches();
     void delete_missing_rows_is_harmless();
     void failing_write_reports_sqlite_message_and_changes_nothing();
     void lock_held_briefly_is_waited_for();
@@ -744,6 +751,8 @@ const QList<QPair<QString, QString>> SEARCHED = {
     {"Pan_integral", "PAN-1"}, {"Pan integral", "PAN-2"},
     {"Oferta 2*1", "OF-2X1"}, {"¿Qué?", "QUE-1"},
     {"[Promo] Té", "00012345600012"},
+    {"Leche entera", "ABC-999"}, {"Manzanas 🍎🍏", "FR-1"},
+    {"Say \"cheese\" now", "QT-1"},
 };
 
 void TestDb::store_search_agrees_with_search_text_data() {
@@ -774,6 +783,18 @@ void TestDb::store_search_agrees_with_search_text_data() {
     QTest::newRow("other GTIN") << "0052238500210" << QStringList{};
     QTest::newRow("part of a code") << "380123" << QStringList{};
     QTest::newRow("quote is just a char") << "' OR 1=1 --" << QStringList{};
+    // Runs of three or more characters go through the trigram index; the
+    // answer must be the same as without it.
+    QTest::newRow("runs around percent") << "caf%grano" << QStringList{"Cafe en grano"};
+    QTest::newRow("runs around underscore") << "pan_int" << QStringList{"Pan integral", "Pan_integral"};
+    QTest::newRow("runs in name and code apart") << "leche%999" << QStringList{};
+    QTest::newRow("run only in the code") << "abc-99" << QStringList{"Leche entera"};
+    QTest::newRow("two characters of four units") << "🍎🍏" << QStringList{"Manzanas 🍎🍏"};
+    QTest::newRow("double quote in a run") << "\"cheese\"" << QStringList{"Say \"cheese\" now"};
+    QTest::newRow("two characters") << "de" << QStringList{"Ñandú de peluche"};
+    QTest::newRow("two characters, accent") << "ñe" << QStringList{"QUESO AÑEJO"};
+    QTest::newRow("no run of three") << "a_e" << QStringList{"Cafe en grano", "Café molido", "QUESO AÑEJO"};
+    QTest::newRow("one character of two units") << "🍏" << QStringList{"Manzanas 🍎🍏"};
 }
 
 void TestDb::store_search_agrees_with_search_text() {
@@ -822,6 +843,85 @@ void TestDb::search_columns_follow_every_write() {
     QCOMPARE(product_names(db.search_products("te verde")), QStringList{"Té verde"});
     QCOMPARE(product_names(db.search_products("00052238500203")), QStringList{"Té verde"});
     QCOMPARE(product_names(db.search_products("qu-9")), QStringList{"Pollo asado"});
+}
+
+void TestDb::broad_and_narrow_searches_data() {
+    QTest::addColumn<QString>("query");
+    QTest::newRow("every product") << "de prueb";
+    QTest::newRow("many, a one and a run") << "_ de prueba";
+    QTest::newRow("few") << "producto 12";
+    QTest::newRow("few, runs apart") << "ducto 7%prueba";
+    QTest::newRow("one") << "producto 5999 ";
+    QTest::newRow("a code") << "00004321";
+    QTest::newRow("a GTIN form") << "0200000004321";
+}
+
+void TestDb::broad_and_narrow_searches() {
+    // Enough products that a broad query reads the table and a narrow one
+    // the trigram index: both must answer as search_text does.
+    QFETCH(QString, query);
+    constexpr int COUNT = 6000;
+    std::vector<Product> products;
+    for (int i = 0; i < COUNT; ++i)
+        products.push_back(product(QStringLiteral("Producto %1 de prueba").arg(i),
+                                   QStringLiteral("2%1").arg(i, 11, 10, QLatin1Char('0'))));
+    Database db(store());
+    QCOMPARE(db.store_products(products, ExistingCode::Update).inserted, COUNT);
+    const search_text::ProductQuery folded = search_text::product_query(query);
+    QStringList expected;
+    for (const Product& p : products) {
+        if (search_text::matches_product(search_text::fold(p.name), search_text::fold(p.code), folded))
+            expected << p.name;
+    }
+    QVERIFY(!expected.isEmpty());
+    std::sort(expected.begin(), expected.end(),
+              [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+    QCOMPARE(db.count_products({query, QString()}), qint64(expected.size()));
+    QCOMPARE(product_names(db.product_page({query, QString()}, 200, 0)), expected.mid(0, 200));
+    QCOMPARE(product_names(db.product_page({query, QString()}, 200, 200)), expected.mid(200, 200));
+    QCOMPARE(product_names(db.search_products(query)), expected);
+}
+
+void TestDb::version_5_store_gains_search_index() {
+    {
+        Database db(store());
+        db.add_product(product("Jamón serrano", "JAM-1"));
+    }
+    {
+        // The store as version 5 left it, and a product a version 5 program
+        // wrote without the index.
+        RawConnection raw(store());
+        QVERIFY(raw.ok());
+        const QStringList statements =
+            on_server() ? QStringList{"DROP INDEX idx_products_name_folded_trgm",
+                                      "DROP INDEX idx_products_code_folded_trgm",
+                                      "UPDATE schema_version SET version = 5"}
+                        : QStringList{"DROP TRIGGER products_search_insert", "DROP TRIGGER products_search_delete",
+                                      "DROP TRIGGER products_search_update", "DROP TABLE products_search",
+                                      "PRAGMA user_version = 5"};
+        for (const QString& statement : statements) QCOMPARE(raw.exec(statement), QString());
+        QCOMPARE(raw.exec("INSERT INTO products (name, code, symbology, created_at, updated_at, name_folded, "
+                          "code_folded) VALUES ('Queso añejo', 'QA-1', 'EAN13', 1, 1, 'queso anejo', 'qa-1')"),
+                 QString());
+    }
+    Database db(store());
+    QCOMPARE(product_names(db.search_products("queso ane")), QStringList{"Queso añejo"});
+    QCOMPARE(product_names(db.search_products("jamon")), QStringList{"Jamón serrano"});
+    QCOMPARE(db.count_products({"serrano", QString()}), qint64(1));
+    RawConnection raw(store());
+    if (on_server()) {
+        QCOMPARE(raw.scalar("SELECT max(version) FROM schema_version").toInt(), SCHEMA_VERSION);
+        QCOMPARE(raw.column("SELECT indexname FROM pg_indexes WHERE tablename = 'products' AND indexname "
+                            "LIKE '%trgm' ORDER BY indexname"),
+                 (QStringList{"idx_products_code_folded_trgm", "idx_products_name_folded_trgm"}));
+    } else {
+        QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), SCHEMA_VERSION);
+        QVERIFY(schema_objects(raw).contains("trigger products_search_update"));
+        // The index is in step with the table, the row written without it included.
+        QCOMPARE(raw.exec("INSERT INTO products_search(products_search) VALUES ('integrity-check')"), QString());
+        QCOMPARE(raw.scalar("SELECT count(*) FROM products_search WHERE products_search MATCH '\"ueso\"'").toInt(),
+                 1);
+    }
 }
 
 void TestDb::delete_missing_rows_is_harmless() {

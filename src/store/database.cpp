@@ -225,6 +225,54 @@ const char* const LABEL_LOOP_COLUMNS[][2] = {
     {"printed_at", "INTEGER"},  {"changed_at", "INTEGER NOT NULL DEFAULT 0"},
 };
 
+// SQLite's trigram index of the folded columns and the triggers that keep it
+// in step with every write, whoever makes it.
+const char* const SEARCH_INDEX[] = {
+    R"(CREATE VIRTUAL TABLE IF NOT EXISTS products_search USING fts5(name_folded, code_folded,
+        content='products', content_rowid='id', tokenize='trigram case_sensitive 1'))",
+    R"(CREATE TRIGGER IF NOT EXISTS products_search_insert AFTER INSERT ON products BEGIN
+        INSERT INTO products_search(rowid, name_folded, code_folded)
+            VALUES (new.id, new.name_folded, new.code_folded);
+    END)",
+    R"(CREATE TRIGGER IF NOT EXISTS products_search_delete AFTER DELETE ON products BEGIN
+        INSERT INTO products_search(products_search, rowid, name_folded, code_folded)
+            VALUES ('delete', old.id, old.name_folded, old.code_folded);
+    END)",
+    R"(CREATE TRIGGER IF NOT EXISTS products_search_update AFTER UPDATE OF name_folded, code_folded
+        ON products BEGIN
+        INSERT INTO products_search(products_search, rowid, name_folded, code_folded)
+            VALUES ('delete', old.id, old.name_folded, old.code_folded);
+        INSERT INTO products_search(rowid, name_folded, code_folded)
+            VALUES (new.id, new.name_folded, new.code_folded);
+    END)",
+};
+
+// The trigram index's query for the rows that may match a folded query: every
+// run of three or more characters between its "%" and "_" (as one phrase,
+// found anywhere in the row). Empty when no run is that long: shorter runs
+// have no trigram, and such a query reads the table itself.
+QString trigram_prefilter(const QString& folded_query) {
+    QStringList phrases;
+    QString run;
+    const auto close_run = [&] {
+        // Trigrams count characters, not UTF-16 units.
+        if (run.toUcs4().size() >= 3) {
+            QString quoted = run;
+            quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            phrases << QLatin1Char('"') + quoted + QLatin1Char('"');
+        }
+        run.clear();
+    };
+    for (const QChar c : folded_query) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_'))
+            close_run();
+        else
+            run += c;
+    }
+    close_run();
+    return phrases.join(QStringLiteral(" AND "));
+}
+
 QVariant gtin_value(const QString& code) {
     const QString gtin = search_text::gtin14(code);
     return gtin.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(gtin);
@@ -337,21 +385,30 @@ qint64 changed_at_after(const Product& stored, const Product& written, qint64 no
 const char* const PENDING_TERM = "(printed_at IS NULL OR changed_at > printed_at)";
 
 // The WHERE clause of a product filter and the values it binds, in order:
-// search_text::matches_product over the stored searchable forms.
-std::pair<QString, QVariantList> product_where(const StoreDialect& dialect, const ProductFilter& filter) {
+// search_text::matches_product over the stored searchable forms, the rows
+// first narrowed by `prefilter` (a query of SQLite's trigram index) unless
+// it is empty.
+std::pair<QString, QVariantList> product_where(const StoreDialect& dialect, const ProductFilter& filter,
+                                               const QString& prefilter = QString()) {
     QStringList terms;
     QVariantList values;
     if (!filter.query.isEmpty()) {
         const search_text::ProductQuery query = search_text::product_query(filter.query);
         const QString pattern = dialect.match_pattern(query.folded);
         QString term = QLatin1Char('(') + dialect.text_match(QStringLiteral("name_folded")) +
-                       QStringLiteral(" OR ") + dialect.text_match(QStringLiteral("code_folded"));
+                       QStringLiteral(" OR ") + dialect.text_match(QStringLiteral("code_folded")) +
+                       QLatin1Char(')');
+        if (!prefilter.isEmpty()) {
+            term = QStringLiteral("(id IN (SELECT rowid FROM products_search WHERE products_search MATCH ?) AND ") +
+                   term + QLatin1Char(')');
+            values << prefilter;
+        }
         values << pattern << pattern;
         if (!query.gtin.isEmpty()) {
-            term += QStringLiteral(" OR gtin = ?");
+            term = QLatin1Char('(') + term + QStringLiteral(" OR gtin = ?)");
             values << query.gtin;
         }
-        terms << term + QLatin1Char(')');
+        terms << term;
     }
     if (!filter.category.isEmpty()) {
         terms << QStringLiteral("category = ?");
@@ -416,6 +473,10 @@ void Database::_open_sqlite(StoreOpening opening) {
         // Off by default and per connection: without it the cascades of
         // label_layouts would not run.
         Statement(conn(), QStringLiteral("PRAGMA foreign_keys = ON")).run();
+        // SQLite's default page cache (2 MB) is smaller than the product
+        // indexes of a large store, which a big import then reads again and
+        // again. A cache only: what is committed is written as before.
+        Statement(conn(), QStringLiteral("PRAGMA cache_size = -65536")).run();
     } catch (...) {
         close();
         throw;
@@ -588,6 +649,7 @@ void Database::_migrate() {
                                       .arg(QLatin1String(table), _dialect->bigint()));
             }
         }
+        if (version < 6) _add_search_index();
         if (_dialect->is_server()) {
             run_fixed(conn(), QStringLiteral("DELETE FROM schema_version"));
             Statement(conn(), QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"))
@@ -634,6 +696,29 @@ void Database::_add_search_columns() {
             .bind(id)
             .run();
     }
+}
+
+void Database::_add_search_index() {
+    if (_dialect->is_server()) {
+        // pg_trgm is a trusted extension: the store's owner may create it.
+        // Its GIN indexes serve LIKE '%...%' on the folded columns.
+        run_fixed(conn(), QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"));
+        for (const char* column : {"name_folded", "code_folded"}) {
+            run_fixed(conn(), QStringLiteral("CREATE INDEX IF NOT EXISTS idx_products_%1_trgm ON products "
+                                             "USING gin (%1 gin_trgm_ops)")
+                                  .arg(QLatin1String(column)));
+        }
+        return;
+    }
+    // The folded columns' trigrams, an index over the products table itself
+    // (external content) kept in step by triggers. Searches use it only to
+    // narrow the rows; the exact match is still checked on each row.
+    for (const char* statement : SEARCH_INDEX) run_fixed(conn(), QString::fromUtf8(statement));
+    // The products window's default order (name as NOCASE, then id), which a
+    // search matching many products reads its first page in.
+    run_fixed(conn(), QStringLiteral("CREATE INDEX IF NOT EXISTS idx_products_name_nocase ON products("
+                                     "name COLLATE NOCASE, id)"));
+    run_fixed(conn(), QStringLiteral("INSERT INTO products_search(products_search) VALUES ('rebuild')"));
 }
 
 void Database::_add_label_loop_columns() {
@@ -914,7 +999,8 @@ std::optional<Product> Database::get_product(qint64 product_id) {
 }
 
 std::vector<Product> Database::search_products(const QString& query, const std::optional<QString>& category) {
-    const auto [where, values] = product_where(*_dialect, {query, category.value_or(QString())});
+    const ProductFilter filter{query, category.value_or(QString())};
+    const auto [where, values] = product_where(*_dialect, filter, _search_prefilter(filter));
     Statement statement(conn(), SELECT_PRODUCT + where + QStringLiteral(" ORDER BY ") +
                                     _dialect->nocase(QStringLiteral("name")));
     for (const QVariant& value : values) statement.bind(value);
@@ -987,44 +1073,24 @@ void Database::delete_settings(const QStringList& keys) {
 ProductBatchResult Database::store_products(const std::vector<Product>& products, ExistingCode existing) {
     return _in_transaction([&] {
         _notify(STORE_CHANGED_PRODUCTS);
-        if (_dialect->is_server()) return _store_products_in_chunks(products, existing);
-        ProductBatchResult result;
-        const qint64 now = now_seconds();
-        const qint64 now_millis = now_ms();
-        // Prepared once for the whole batch: tens of thousands of rows.
-        Statement find(conn(), SELECT_PRODUCT + QStringLiteral(" WHERE code = ? ORDER BY id LIMIT 1"));
-        Statement insert(conn(), INSERT_PRODUCT);
-        Statement update(conn(), UPDATE_PRODUCT);
-        for (const Product& product : products) {
-            QSqlQuery& found = find.bind(required_text(product.code)).run();
-            std::optional<Product> stored;
-            if (found.next()) stored = row_to_product(found);
-            if (found.lastError().isValid()) fail(found.lastError());
-            found.finish();
-            if (stored && existing == ExistingCode::Skip) {
-                ++result.skipped;
-                continue;
-            }
-            Statement& write = stored ? update : insert;
-            bind_product(write, product);
-            if (stored) {
-                write.bind(changed_at_after(*stored, product, now_millis)).bind(now).bind(stored->id.value_or(0)).run();
-                ++result.updated;
-            } else {
-                write.bind(now_millis).bind(now).bind(now).run().finish();
-                ++result.inserted;
-            }
-        }
+        const ProductBatchResult result = _store_products_in_chunks(products, existing);
+        // The server plans a search by its statistics of the table; after a
+        // large import they would describe a table that is no longer there
+        // until autovacuum comes by.
+        constexpr int LARGE_IMPORT = 10000;
+        if (_dialect->is_server() && result.inserted + result.updated >= LARGE_IMPORT)
+            run_fixed(conn(), QStringLiteral("ANALYZE products"));
         return result;
     });
 }
 
 ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product>& products,
                                                       ExistingCode existing) {
-    // The same outcome as the loop above, a chunk of codes looked up and a
-    // chunk of new products inserted per statement. A code the batch stored
-    // already is looked up again once the inserts waiting are written, as
-    // the loop would find it.
+    // A chunk of codes looked up and a chunk of new products inserted per
+    // statement, rather than a lookup and an insert per product. The outcome
+    // is that of a loop row by row: a code the batch stored already is looked
+    // up again once the inserts waiting are written, as the loop would find it.
+    // 15 values a row: 15 000 bound values, below SQLite's limit of 32 766.
     constexpr std::size_t CHUNK = 1000;
     ProductBatchResult result;
     const qint64 now = now_seconds();
@@ -1034,6 +1100,11 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
         for (std::size_t i = 0; i < count; ++i) all << one;
         return all.join(QStringLiteral(", "));
     };
+    // The batch's times are the same for every row: written into the
+    // statement (numbers this program made), they are not bound per row.
+    const QString chunk_values = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, %2, %2)")
+                                     .arg(now_millis)
+                                     .arg(now);
     QSet<QString> written;
     std::vector<const Product*> waiting;
     std::unique_ptr<Statement> full_insert;
@@ -1043,16 +1114,13 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
         Statement* insert = nullptr;
         if (waiting.size() == CHUNK) {
             if (!full_insert)
-                full_insert = std::make_unique<Statement>(conn(), INSERT_PRODUCT_INTO + marks(CHUNK, PRODUCT_VALUES));
+                full_insert = std::make_unique<Statement>(conn(), INSERT_PRODUCT_INTO + marks(CHUNK, chunk_values));
             insert = full_insert.get();
         } else {
-            partial = std::make_unique<Statement>(conn(), INSERT_PRODUCT_INTO + marks(waiting.size(), PRODUCT_VALUES));
+            partial = std::make_unique<Statement>(conn(), INSERT_PRODUCT_INTO + marks(waiting.size(), chunk_values));
             insert = partial.get();
         }
-        for (const Product* product : waiting) {
-            bind_product(*insert, *product);
-            insert->bind(now_millis).bind(now).bind(now);
-        }
+        for (const Product* product : waiting) bind_product(*insert, *product);
         insert->run();
         waiting.clear();
     };
@@ -1154,8 +1222,27 @@ QString product_order(const StoreDialect& dialect, const ProductFilter& filter) 
 
 }  // namespace
 
+QString Database::_search_prefilter(const ProductFilter& filter) {
+    // PostgreSQL's trigram indexes serve LIKE itself.
+    if (_dialect->is_server() || filter.query.isEmpty()) return QString();
+    const QString prefilter = trigram_prefilter(search_text::fold(filter.query));
+    if (prefilter.isEmpty()) return prefilter;
+    // The index narrows a query that few products match; for one that many
+    // match, reading its lists costs more than checking every row, and the
+    // page is read in the order of the name index instead.
+    constexpr int FEW = 5000;
+    Statement probe(conn(), QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM products_search "
+                                           "WHERE products_search MATCH ? LIMIT %1)")
+                                .arg(FEW));
+    QSqlQuery& q = probe.bind(prefilter).run();
+    if (!q.next()) fail(q.lastError());
+    const bool few = q.value(0).toInt() < FEW;
+    q.finish();
+    return few ? prefilter : QString();
+}
+
 qint64 Database::count_products(const ProductFilter& filter) {
-    const auto [where, values] = product_where(*_dialect, filter);
+    const auto [where, values] = product_where(*_dialect, filter, _search_prefilter(filter));
     Statement statement(conn(), QStringLiteral("SELECT COUNT(*) FROM products") + where);
     for (const QVariant& value : values) statement.bind(value);
     QSqlQuery& q = statement.run();
@@ -1164,7 +1251,7 @@ qint64 Database::count_products(const ProductFilter& filter) {
 }
 
 std::vector<Product> Database::product_page(const ProductFilter& filter, int limit, qint64 offset) {
-    const auto [where, values] = product_where(*_dialect, filter);
+    const auto [where, values] = product_where(*_dialect, filter, _search_prefilter(filter));
     Statement statement(conn(), SELECT_PRODUCT + where + product_order(*_dialect, filter) + QStringLiteral(" LIMIT ? OFFSET ?"));
     for (const QVariant& value : values) statement.bind(value);
     QSqlQuery& q = statement.bind(limit).bind(offset).run();

@@ -18,7 +18,8 @@
 #include <vector>
 
 // 5: designs and products carry a revision.
-inline constexpr int SCHEMA_VERSION = 5;
+// 6: a trigram index of the products' folded name and code.
+inline constexpr int SCHEMA_VERSION = 6;
 
 class DatabaseError : public std::runtime_error {
 public:
@@ -282,9 +283,14 @@ private:
     // Adds the missing columns of the shop's label loop (net quantity, unit,
     // dates, offers, PLU, printed and changed times) and the pending index.
     void _add_label_loop_columns();
+    // Adds the trigram index the product search narrows its rows with.
+    void _add_search_index();
     QStringList _product_columns_present();
-    // store_products's loop on a server, in chunks (one round trip per
-    // statement there); inside the caller's transaction.
+    // The trigram index's query that narrows a search for `filter`, or empty
+    // when the search reads the table instead (SQLite only).
+    QString _search_prefilter(const ProductFilter& filter);
+    // store_products's writes, in chunks of rows per statement; inside the
+    // caller's transaction.
     ProductBatchResult _store_products_in_chunks(const std::vector<Product>& products, ExistingCode existing);
     // Runs `write` in one transaction, committed before returning; rolled
     // back and rethrown on failure.
