@@ -126,6 +126,8 @@ private slots:
     void mono_render_keeps_dark_colours_solid_data();
     void mono_render_keeps_dark_colours_solid();
     void mono_render_turns_sideways_labels();
+    void mono_render_starts_each_label_on_blank_paper_data();
+    void mono_render_starts_each_label_on_blank_paper();
 
 private:
     std::unique_ptr<QTemporaryDir> _dir;
@@ -460,6 +462,66 @@ void TestOutput::mono_render_turns_sideways_labels() {
     for (int y = 0; y < upright.height(); ++y)
         for (int x = 0; x < upright.width(); ++x)
             QCOMPARE(turned.pixelIndex(turned.width() - 1 - y, x), upright.pixelIndex(x, y));
+}
+
+void TestOutput::mono_render_starts_each_label_on_blank_paper_data() {
+    QTest::addColumn<double>("w_mm");
+    QTest::addColumn<double>("h_mm");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<bool>("rotated");
+    QTest::newRow("50×30 at 203 dpi") << 50.0 << 30.0 << 203 << false;
+    QTest::newRow("40×20 at 203 dpi, sideways") << 40.0 << 20.0 << 203 << true;
+    QTest::newRow("50×30 at 300 dpi") << 50.0 << 30.0 << 300 << false;
+    // Larger than the canvas a thread keeps between labels.
+    QTest::newRow("80×60 at 600 dpi") << 80.0 << 60.0 << 600 << false;
+}
+
+void TestOutput::mono_render_starts_each_label_on_blank_paper() {
+    // Labels of a job come one after another: whatever the label before
+    // inked (here all of it, at another size), the next is dot for dot what
+    // a fresh white image thresholded gives.
+    QFETCH(double, w_mm);
+    QFETCH(double, h_mm);
+    QFETCH(int, dpi);
+    QFETCH(bool, rotated);
+    const output::RenderCallback ink_all = [](QPainter* painter, const QRectF& target) {
+        painter->fillRect(target, Qt::black);
+    };
+    const output::RenderCallback box = [w_mm](QPainter* painter, const QRectF& target) {
+        const double px = target.width() / w_mm;
+        painter->fillRect(QRectF(3 * px, 2 * px, 7.3 * px, 4.1 * px), QColor(QStringLiteral("#333333")));
+        painter->drawLine(QPointF(12 * px, 1 * px), QPointF(20 * px, 9 * px));
+    };
+    const QSize label_px = label_size_px(w_mm, h_mm, dpi);
+    const QSize page_px = rotated ? label_px.transposed() : label_px;
+    const QImage expected = output::threshold_mono(output::render_image(page_px, dpi, [&](QPainter* painter, const QRectF&) {
+        if (rotated) {
+            painter->translate(page_px.width(), 0);
+            painter->rotate(90);
+        }
+        box(painter, QRectF(QPointF(0, 0), QSizeF(label_px)));
+    }, QImage::Format_RGB32));
+    QVERIFY(!expected.isNull());
+
+    for (const QSizeF before : {QSizeF(w_mm, h_mm), QSizeF(w_mm + 10, h_mm)}) {
+        const QImage black = output::render_mono(before.width(), before.height(), dpi, ink_all, rotated);
+        QCOMPARE(black.pixelIndex(black.width() / 2, black.height() / 2), 1);
+        const QImage mono = output::render_mono(w_mm, h_mm, dpi, box, rotated);
+        QCOMPARE(mono.size(), page_px);
+        QCOMPARE(mono.dotsPerMeterY(), int(std::lround(dpi / 0.0254)));
+        int inked = 0;
+        for (int y = 0; y < mono.height(); ++y)
+            for (int x = 0; x < mono.width(); ++x) {
+                inked += mono.pixelIndex(x, y);
+                if (mono.pixelIndex(x, y) != expected.pixelIndex(x, y))
+                    QFAIL(qPrintable(QStringLiteral("dot %1,%2 differs").arg(x).arg(y)));
+            }
+        // The box and the line, not an empty or a full label.
+        QVERIFY(inked > 0);
+        QVERIFY(inked < mono.width() * mono.height() / 4);
+        // The black label before it is untouched by the next one.
+        QCOMPARE(black.pixelIndex(black.width() / 2, black.height() / 2), 1);
+    }
 }
 
 QTEST_MAIN(TestOutput)
