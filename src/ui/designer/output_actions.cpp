@@ -240,7 +240,7 @@ void OutputActions::print() {
     switch (result.status) {
         case output::JobResult::Done:
             try {
-                stock::set_last_printer(_db, result.printer_key);
+                stock::set_last_printer(result.printer_key);
             } catch (const std::exception& e) {
                 qWarning("last printer not stored: %s", e.what());
             }
@@ -264,7 +264,7 @@ std::optional<PrintTarget> OutputActions::_print_target(const QString& title) {
     // The printer of the last job is offered first; at first, the first label printer.
     QString last;
     try {
-        last = stock::last_printer(_db);
+        last = stock::last_printer();
     } catch (const std::exception& e) {
         qWarning("last printer not read: %s", e.what());
     }
