@@ -128,6 +128,8 @@ private slots:
     void mono_render_turns_sideways_labels();
     void mono_render_starts_each_label_on_blank_paper_data();
     void mono_render_starts_each_label_on_blank_paper();
+    void threshold_weighs_every_dot_data();
+    void threshold_weighs_every_dot();
 
 private:
     std::unique_ptr<QTemporaryDir> _dir;
@@ -521,6 +523,53 @@ void TestOutput::mono_render_starts_each_label_on_blank_paper() {
         QVERIFY(inked < mono.width() * mono.height() / 4);
         // The black label before it is untouched by the next one.
         QCOMPARE(black.pixelIndex(black.width() / 2, black.height() / 2), 1);
+    }
+}
+
+void TestOutput::threshold_weighs_every_dot_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("whole bytes") << 64;
+    QTest::newRow("a part byte at the edge") << 61;
+    QTest::newRow("narrower than a byte") << 5;
+}
+
+void TestOutput::threshold_weighs_every_dot() {
+    // Paper with grey and colour dots scattered on it, some alone in a run
+    // of white and some at the right edge: each dot is dark exactly when its
+    // grey is under half, opaque or not (over white).
+    QFETCH(int, width);
+    const int height = 23;
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        QImage image(width, height, format);
+        image.fill(Qt::white);
+        quint32 seed = 12345;
+        const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const quint32 r = next();
+                if (r % 5 == 0 || x == width - 1)
+                    image.setPixel(x, y, qRgba(int(next() % 256), int(next() % 256), int(next() % 256),
+                                               format == QImage::Format_RGB32 ? 255 : int(next() % 256)));
+            }
+        const QImage mono = output::threshold_mono(image);
+        QCOMPARE(mono.size(), image.size());
+        int dark_dots = 0, light_dots = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const QRgb p = image.pixel(x, y);
+                const int alpha = qAlpha(p);
+                const bool dark = (qGray(p) * alpha + 255 * (255 - alpha)) / 255 < 128;
+                (dark ? dark_dots : light_dots) += 1;
+                if (mono.pixelIndex(x, y) != (dark ? 1 : 0))
+                    QFAIL(qPrintable(QStringLiteral("dot %1,%2 (#%3)").arg(x).arg(y).arg(p, 8, 16)));
+            }
+        QVERIFY(dark_dots > 0);
+        QVERIFY(light_dots > 0);
+        // Bits past the right edge stay clear: the label languages read whole bytes.
+        const int used = width % 8;
+        if (used)
+            for (int y = 0; y < height; ++y)
+                QCOMPARE(mono.constScanLine(y)[width / 8] & (0xFF >> used), 0);
     }
 }
 
