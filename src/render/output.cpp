@@ -278,46 +278,24 @@ QImage threshold_mono(const QImage& image) {
     mono.setDotsPerMeterY(colour.dotsPerMeterY());
     const int width = colour.width();
     const int line_bytes = static_cast<int>(mono.bytesPerLine());
-    if (opaque) {
-        // Most of a label is bare paper: eight white dots in a row are a zero
-        // byte without weighing each. The rest: qGray() < 128, that is
-        // 11 r + 16 g + 5 b < 128 × 32.
-        const auto dark = [](QRgb p) {
-            return ((p >> 16) & 0xFF) * 11 + ((p >> 8) & 0xFF) * 16 + (p & 0xFF) * 5 < 128 * 32;
-        };
-        for (int y = 0; y < colour.height(); ++y) {
-            const auto* in = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
-            uchar* out = mono.scanLine(y);
-            int x = 0;
-            int i = 0;
-            for (; x + 8 <= width; x += 8, ++i) {
-                const QRgb* p = in + x;
-                if (((p[0] & p[1] & p[2] & p[3] & p[4] & p[5] & p[6] & p[7]) & 0xFFFFFF) == 0xFFFFFF) {
-                    out[i] = 0;
-                    continue;
-                }
-                uchar byte = 0;
-                for (int k = 0; k < 8; ++k) byte = static_cast<uchar>(byte | (dark(p[k]) << (7 - k)));
-                out[i] = byte;
-            }
-            for (; i < line_bytes; ++i, x += 8) {
-                uchar byte = 0;
-                for (int k = 0; k < 8 && x + k < width; ++k) byte = static_cast<uchar>(byte | (dark(in[x + k]) << (7 - k)));
-                out[i] = byte;
-            }
-        }
-        return mono;
-    }
     // One byte per dot first (a loop the compiler turns into vector code),
     // then eight of them packed into one byte of the 1-bit row.
     std::vector<uchar> dark(static_cast<size_t>(line_bytes) * 8, 0);
     for (int y = 0; y < colour.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            // Over white: a half-transparent dot counts as its blend with the paper.
-            const QRgb p = in[x];
-            const int alpha = qAlpha(p);
-            dark[x] = (qGray(p) * alpha + 255 * (255 - alpha)) / 255 < 128;
+        if (opaque) {
+            // qGray() < 128, that is 11 r + 16 g + 5 b < 128 × 32.
+            for (int x = 0; x < width; ++x) {
+                const QRgb p = in[x];
+                dark[x] = ((p >> 16) & 0xFF) * 11 + ((p >> 8) & 0xFF) * 16 + (p & 0xFF) * 5 < 128 * 32;
+            }
+        } else {
+            for (int x = 0; x < width; ++x) {
+                // Over white: a half-transparent dot counts as its blend with the paper.
+                const QRgb p = in[x];
+                const int alpha = qAlpha(p);
+                dark[x] = (qGray(p) * alpha + 255 * (255 - alpha)) / 255 < 128;
+            }
         }
         uchar* out = mono.scanLine(y);
         for (int i = 0; i < line_bytes; ++i) {
