@@ -124,10 +124,10 @@ QByteArray zpl_acs(const QByteArray& rows, int row_len, qsizetype limit) {
 // thirds of the default level's time.
 constexpr int Z64_LEVEL = 4;
 
-// One deflate state per thread, reset between labels: compress2() sets up and
-// clears its window and hash tables (a few hundred KB) for every label, which
-// costs more than deflating the label itself. A reset stream gives the same
-// bytes as a fresh one.
+// One deflate state per thread, reset between labels, rather than
+// compress2() allocating and freeing its window and hash tables (a few
+// hundred KB) for every label. A reset stream gives the same bytes as a
+// fresh one.
 class Deflater {
 public:
     Deflater() { _ok = deflateInit(&_stream, Z64_LEVEL) == Z_OK; }
