@@ -126,6 +126,10 @@ private slots:
     void mono_render_keeps_dark_colours_solid_data();
     void mono_render_keeps_dark_colours_solid();
     void mono_render_turns_sideways_labels();
+    void mono_render_starts_each_label_on_blank_paper_data();
+    void mono_render_starts_each_label_on_blank_paper();
+    void threshold_weighs_every_dot_data();
+    void threshold_weighs_every_dot();
 
 private:
     std::unique_ptr<QTemporaryDir> _dir;
@@ -460,6 +464,113 @@ void TestOutput::mono_render_turns_sideways_labels() {
     for (int y = 0; y < upright.height(); ++y)
         for (int x = 0; x < upright.width(); ++x)
             QCOMPARE(turned.pixelIndex(turned.width() - 1 - y, x), upright.pixelIndex(x, y));
+}
+
+void TestOutput::mono_render_starts_each_label_on_blank_paper_data() {
+    QTest::addColumn<double>("w_mm");
+    QTest::addColumn<double>("h_mm");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<bool>("rotated");
+    QTest::newRow("50×30 at 203 dpi") << 50.0 << 30.0 << 203 << false;
+    QTest::newRow("40×20 at 203 dpi, sideways") << 40.0 << 20.0 << 203 << true;
+    QTest::newRow("50×30 at 300 dpi") << 50.0 << 30.0 << 300 << false;
+    // Larger than the canvas a thread keeps between labels.
+    QTest::newRow("80×60 at 600 dpi") << 80.0 << 60.0 << 600 << false;
+}
+
+void TestOutput::mono_render_starts_each_label_on_blank_paper() {
+    // Labels of a job come one after another: whatever the label before
+    // inked (here all of it, at another size), the next is dot for dot what
+    // a fresh white image thresholded gives.
+    QFETCH(double, w_mm);
+    QFETCH(double, h_mm);
+    QFETCH(int, dpi);
+    QFETCH(bool, rotated);
+    const output::RenderCallback ink_all = [](QPainter* painter, const QRectF& target) {
+        painter->fillRect(target, Qt::black);
+    };
+    const output::RenderCallback box = [w_mm](QPainter* painter, const QRectF& target) {
+        const double px = target.width() / w_mm;
+        painter->fillRect(QRectF(3 * px, 2 * px, 7.3 * px, 4.1 * px), QColor(QStringLiteral("#333333")));
+        painter->drawLine(QPointF(12 * px, 1 * px), QPointF(20 * px, 9 * px));
+    };
+    const QSize label_px = label_size_px(w_mm, h_mm, dpi);
+    const QSize page_px = rotated ? label_px.transposed() : label_px;
+    const QImage expected = output::threshold_mono(output::render_image(page_px, dpi, [&](QPainter* painter, const QRectF&) {
+        if (rotated) {
+            painter->translate(page_px.width(), 0);
+            painter->rotate(90);
+        }
+        box(painter, QRectF(QPointF(0, 0), QSizeF(label_px)));
+    }, QImage::Format_RGB32));
+    QVERIFY(!expected.isNull());
+
+    for (const QSizeF before : {QSizeF(w_mm, h_mm), QSizeF(w_mm + 10, h_mm)}) {
+        const QImage black = output::render_mono(before.width(), before.height(), dpi, ink_all, rotated);
+        QCOMPARE(black.pixelIndex(black.width() / 2, black.height() / 2), 1);
+        const QImage mono = output::render_mono(w_mm, h_mm, dpi, box, rotated);
+        QCOMPARE(mono.size(), page_px);
+        QCOMPARE(mono.dotsPerMeterY(), int(std::lround(dpi / 0.0254)));
+        int inked = 0;
+        for (int y = 0; y < mono.height(); ++y)
+            for (int x = 0; x < mono.width(); ++x) {
+                inked += mono.pixelIndex(x, y);
+                if (mono.pixelIndex(x, y) != expected.pixelIndex(x, y))
+                    QFAIL(qPrintable(QStringLiteral("dot %1,%2 differs").arg(x).arg(y)));
+            }
+        // The box and the line, not an empty or a full label.
+        QVERIFY(inked > 0);
+        QVERIFY(inked < mono.width() * mono.height() / 4);
+        // The black label before it is untouched by the next one.
+        QCOMPARE(black.pixelIndex(black.width() / 2, black.height() / 2), 1);
+    }
+}
+
+void TestOutput::threshold_weighs_every_dot_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("whole bytes") << 64;
+    QTest::newRow("a part byte at the edge") << 61;
+    QTest::newRow("narrower than a byte") << 5;
+}
+
+void TestOutput::threshold_weighs_every_dot() {
+    // Paper with grey and colour dots scattered on it, some alone in a run
+    // of white and some at the right edge: each dot is dark exactly when its
+    // grey is under half, opaque or not (over white).
+    QFETCH(int, width);
+    const int height = 23;
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        QImage image(width, height, format);
+        image.fill(Qt::white);
+        quint32 seed = 12345;
+        const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const quint32 r = next();
+                if (r % 5 == 0 || x == width - 1)
+                    image.setPixel(x, y, qRgba(int(next() % 256), int(next() % 256), int(next() % 256),
+                                               format == QImage::Format_RGB32 ? 255 : int(next() % 256)));
+            }
+        const QImage mono = output::threshold_mono(image);
+        QCOMPARE(mono.size(), image.size());
+        int dark_dots = 0, light_dots = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const QRgb p = image.pixel(x, y);
+                const int alpha = qAlpha(p);
+                const bool dark = (qGray(p) * alpha + 255 * (255 - alpha)) / 255 < 128;
+                (dark ? dark_dots : light_dots) += 1;
+                if (mono.pixelIndex(x, y) != (dark ? 1 : 0))
+                    QFAIL(qPrintable(QStringLiteral("dot %1,%2 (#%3)").arg(x).arg(y).arg(p, 8, 16)));
+            }
+        QVERIFY(dark_dots > 0);
+        QVERIFY(light_dots > 0);
+        // Bits past the right edge stay clear: the label languages read whole bytes.
+        const int used = width % 8;
+        if (used)
+            for (int y = 0; y < height; ++y)
+                QCOMPARE(mono.constScanLine(y)[width / 8] & (0xFF >> used), 0);
+    }
 }
 
 QTEST_MAIN(TestOutput)

@@ -124,15 +124,41 @@ QByteArray zpl_acs(const QByteArray& rows, int row_len, qsizetype limit) {
 // thirds of the default level's time.
 constexpr int Z64_LEVEL = 4;
 
-// The zlib stream of `data` (RFC 1950), or empty when zlib fails.
+// One deflate state per thread, reset between labels, rather than
+// compress2() allocating and freeing its window and hash tables (a few
+// hundred KB) for every label. A reset stream gives the same bytes as a
+// fresh one.
+class Deflater {
+public:
+    Deflater() { _ok = deflateInit(&_stream, Z64_LEVEL) == Z_OK; }
+    ~Deflater() {
+        if (_ok) deflateEnd(&_stream);
+    }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+
+    // The zlib stream of `data` (RFC 1950), or empty when zlib fails.
+    QByteArray deflate_all(const QByteArray& data) {
+        if (!_ok || deflateReset(&_stream) != Z_OK) return {};
+        const uLong bound = deflateBound(&_stream, static_cast<uLong>(data.size()));
+        QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
+        _stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+        _stream.avail_in = static_cast<uInt>(data.size());
+        _stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        _stream.avail_out = static_cast<uInt>(bound);
+        if (::deflate(&_stream, Z_FINISH) != Z_STREAM_END) return {};
+        out.truncate(static_cast<qsizetype>(_stream.total_out));
+        return out;
+    }
+
+private:
+    z_stream _stream{};
+    bool _ok = false;
+};
+
 QByteArray deflated(const QByteArray& data) {
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
-    QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
-                  static_cast<uLong>(data.size()), Z64_LEVEL) != Z_OK)
-        return {};
-    out.truncate(static_cast<qsizetype>(size));
-    return out;
+    thread_local Deflater deflater;
+    return deflater.deflate_all(data);
 }
 
 // CRC-16 with the polynomial 0x1021, from 0, bits in order (the printer's
@@ -156,14 +182,40 @@ quint16 crc16(const char* data, qsizetype size) {
 
 // ":Z64:", the zlib stream in Base64, ':' and the CRC of that Base64 text in four hex digits.
 QByteArray z64_data(const QByteArray& zlib_stream) {
-    const QByteArray text = zlib_stream.toBase64();
-    const quint16 crc = crc16(text.constData(), text.size());
-    QByteArray out;
-    out.reserve(text.size() + 10);
-    out += ":Z64:";
-    out += text;
-    out += ':';
-    for (int shift = 12; shift >= 0; shift -= 4) out += HEX[(crc >> shift) & 0xF];
+    // Base64 written straight after the prefix, no intermediate text.
+    constexpr char B64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const auto* in = reinterpret_cast<const uchar*>(zlib_stream.constData());
+    const qsizetype n = zlib_stream.size();
+    const qsizetype text_size = (n + 2) / 3 * 4;
+    QByteArray out(5 + text_size + 5, Qt::Uninitialized);
+    char* dst = out.data();
+    std::memcpy(dst, ":Z64:", 5);
+    char* text = dst + 5;
+    char* o = text;
+    qsizetype i = 0;
+    for (; i + 3 <= n; i += 3) {
+        const quint32 v = (quint32(in[i]) << 16) | (quint32(in[i + 1]) << 8) | in[i + 2];
+        *o++ = B64[v >> 18];
+        *o++ = B64[(v >> 12) & 63];
+        *o++ = B64[(v >> 6) & 63];
+        *o++ = B64[v & 63];
+    }
+    if (n - i == 1) {
+        const quint32 v = quint32(in[i]) << 16;
+        *o++ = B64[v >> 18];
+        *o++ = B64[(v >> 12) & 63];
+        *o++ = '=';
+        *o++ = '=';
+    } else if (n - i == 2) {
+        const quint32 v = (quint32(in[i]) << 16) | (quint32(in[i + 1]) << 8);
+        *o++ = B64[v >> 18];
+        *o++ = B64[(v >> 12) & 63];
+        *o++ = B64[(v >> 6) & 63];
+        *o++ = '=';
+    }
+    const quint16 crc = crc16(text, text_size);
+    *o++ = ':';
+    for (int shift = 12; shift >= 0; shift -= 4) *o++ = HEX[(crc >> shift) & 0xF];
     return out;
 }
 

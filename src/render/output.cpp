@@ -310,17 +310,39 @@ QImage threshold_mono(const QImage& image) {
 
 QImage render_mono(double label_w_mm, double label_h_mm, double dpi, const RenderCallback& render, bool rotated) {
     const QSize label_px = label_size_px(label_w_mm, label_h_mm, dpi);
-    const QSize page_px = rotated ? label_px.transposed() : label_px;
-    const QImage colour = render_image(page_px, dpi, [&](QPainter* painter, const QRectF&) {
+    const QSize page_px = (rotated ? label_px.transposed() : label_px).expandedTo(QSize(1, 1));
+    // A label printer job renders thousands of labels of one size: the colour
+    // canvas of a label-sized image is kept per thread and painted over,
+    // white again each time, instead of a fresh image for every label. Only
+    // the 1-bit image leaves. A large one is not kept once the label is done.
+    constexpr qint64 KEPT_CANVAS_BYTES = 8 * 1024 * 1024;
+    thread_local QImage kept;
+    QImage single;
+    const bool keep = qint64(page_px.width()) * page_px.height() * 4 <= KEPT_CANVAS_BYTES;
+    QImage& canvas = keep ? kept : single;
+    if (canvas.size() != page_px || canvas.format() != QImage::Format_RGB32) {
+        canvas = QImage();
+        canvas = QImage(page_px, QImage::Format_RGB32);
+        if (canvas.isNull()) return QImage();
+    }
+    canvas.fill(Qt::white);
+    // 1 inch = 0.0254 m.
+    const int dots_per_metre = static_cast<int>(std::lround(dpi / 0.0254));
+    canvas.setDotsPerMeterX(dots_per_metre);
+    canvas.setDotsPerMeterY(dots_per_metre);
+    {
+        QPainter painter;
+        if (!painter.begin(&canvas)) return QImage();
+        set_hints(painter);
         if (rotated) {
             // A quarter clockwise (stock::roll_page): the label's top edge along the page's right edge.
-            painter->translate(page_px.width(), 0);
-            painter->rotate(90);
+            painter.translate(page_px.width(), 0);
+            painter.rotate(90);
         }
-        render(painter, QRectF(QPointF(0, 0), QSizeF(label_px)));
-    }, QImage::Format_RGB32);
-    if (colour.isNull()) return QImage();
-    return threshold_mono(colour);
+        render(&painter, QRectF(QPointF(0, 0), QSizeF(label_px)));
+        if (!painter.end()) return QImage();
+    }
+    return threshold_mono(canvas);
 }
 
 QByteArray image_format(const QString& path) {
