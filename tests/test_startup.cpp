@@ -243,8 +243,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(user_version(expected), SCHEMA_VERSION, 60000);
         QCOMPARE(table_names(expected),
                  (QStringList{QStringLiteral("designs"), QStringLiteral("label_layouts"),
-                              QStringLiteral("products"), QStringLiteral("settings"),
-                              QStringLiteral("templates")}));
+                              QStringLiteral("products"), QStringLiteral("products_search"),
+                              QStringLiteral("products_search_config"), QStringLiteral("products_search_data"),
+                              QStringLiteral("products_search_docsize"), QStringLiteral("products_search_idx"),
+                              QStringLiteral("settings"), QStringLiteral("templates")}));
         // Running, with no complaint, and the configuration left as it was.
         QVERIFY(!_child->waitForFinished(1000));
         QCOMPARE(own_lines(_child->readAllStandardError()), QList<QByteArray>());

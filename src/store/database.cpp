@@ -700,8 +700,19 @@ void Database::_add_search_columns() {
 
 void Database::_add_search_index() {
     if (_dialect->is_server()) {
-        // pg_trgm is a trusted extension: the store's owner may create it.
-        // Its GIN indexes serve LIKE '%...%' on the folded columns.
+        // pg_trgm is a trusted extension: a role with CREATE on the database
+        // may create it. Its GIN indexes serve LIKE '%...%' on the folded
+        // columns. A role without that right still gets a working store:
+        // searches give the same rows, only without the index.
+        Statement can(conn(), QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_extension WHERE extname = 'pg_trgm') "
+                                             "OR has_database_privilege(current_database(), 'CREATE')"));
+        QSqlQuery& answer = can.run();
+        const bool possible = answer.next() && answer.value(0).toBool();
+        answer.finish();
+        if (!possible) {
+            qWarning("store: no right to create pg_trgm; product search runs without its index");
+            return;
+        }
         run_fixed(conn(), QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"));
         for (const char* column : {"name_folded", "code_folded"}) {
             run_fixed(conn(), QStringLiteral("CREATE INDEX IF NOT EXISTS idx_products_%1_trgm ON products "
