@@ -419,6 +419,19 @@ std::pair<QString, QVariantList> product_where(const StoreDialect& dialect, cons
     return {QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND ")), values};
 }
 
+// A checked UPDATE of `table` changed no row: the row is gone, or another
+// till moved it to a newer revision. `table` is one of the store's own names.
+[[noreturn]] void throw_conflict(const QSqlDatabase& db, const char* table, qint64 id, const QString& deleted,
+                                 const QString& changed) {
+    Statement current(db, QStringLiteral("SELECT revision FROM %1 WHERE id = ?").arg(QLatin1String(table)));
+    QSqlQuery& now = current.bind(id).run();
+    const bool still_there = now.next();
+    const qint64 revision = still_there ? now.value(0).toLongLong() : 0;
+    now.finish();
+    if (!still_there) throw StoreConflict(StoreConflict::Reason::Deleted, deleted.toStdString());
+    throw StoreConflict(StoreConflict::Reason::Changed, changed.toStdString(), revision);
+}
+
 }  // namespace
 
 Database::Database(const QString& path, StoreOpening opening)
@@ -861,20 +874,10 @@ SavedDesign Database::save_design_checked(const QString& name, double width_mm, 
         }
         if (q.lastError().isValid()) fail(q.lastError());
         q.finish();
-        Statement exists(conn(), QStringLiteral("SELECT revision FROM designs WHERE id = ?"));
-        QSqlQuery& found = exists.bind(*design_id).run();
-        const bool still_there = found.next();
-        const qint64 current = still_there ? found.value(0).toLongLong() : 0;
-        found.finish();
         const QString quoted = QStringLiteral("«") + name + QStringLiteral("»");
-        if (!still_there)
-            throw StoreConflict(StoreConflict::Reason::Deleted,
-                                QCoreApplication::translate("Database", "El diseño %1 se ha borrado en otro equipo.").arg(quoted)
-                                    .toStdString());
-        throw StoreConflict(StoreConflict::Reason::Changed,
-                            QCoreApplication::translate("Database", "El diseño %1 ha cambiado en otro equipo.").arg(quoted)
-                                .toStdString(),
-                            current);
+        throw_conflict(conn(), "designs", *design_id,
+                       QCoreApplication::translate("Database", "El diseño %1 se ha borrado en otro equipo.").arg(quoted),
+                       QCoreApplication::translate("Database", "El diseño %1 ha cambiado en otro equipo.").arg(quoted));
     });
 }
 
@@ -971,19 +974,10 @@ qint64 Database::update_product(const Product& product) {
         if (!q.next()) {
             if (q.lastError().isValid()) fail(q.lastError());
             q.finish();
-            Statement current(conn(), QStringLiteral("SELECT revision FROM products WHERE id = ?"));
-            QSqlQuery& now = current.bind(*product.id).run();
-            const bool still_there = now.next();
-            const qint64 revision = still_there ? now.value(0).toLongLong() : 0;
-            now.finish();
-            if (!still_there)
-                throw StoreConflict(StoreConflict::Reason::Deleted,
-                                    QCoreApplication::translate("Database", "El producto %1 se ha borrado en otro equipo.").arg(quoted)
-                                        .toStdString());
-            throw StoreConflict(StoreConflict::Reason::Changed,
-                                QCoreApplication::translate("Database", "El producto %1 ha cambiado en otro equipo.").arg(quoted)
-                                    .toStdString(),
-                                revision);
+            throw_conflict(
+                conn(), "products", *product.id,
+                QCoreApplication::translate("Database", "El producto %1 se ha borrado en otro equipo.").arg(quoted),
+                QCoreApplication::translate("Database", "El producto %1 ha cambiado en otro equipo.").arg(quoted));
         }
         const qint64 revision = q.value(0).toLongLong();
         q.finish();
