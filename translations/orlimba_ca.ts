@@ -2104,6 +2104,10 @@ Prem “＋ Etiqueta nova” per crear la primera.</translation>
         <source>Documento PDF (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>%1 ppp</source>
+        <translation>%1 ppp</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>

@@ -2104,6 +2104,10 @@ Click “＋ New label” to create your first one.</translation>
         <source>Documento PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
+    <message>
+        <source>%1 ppp</source>
+        <translation>%1 dpi</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>

@@ -2104,6 +2104,10 @@ Cliquez sur «&#xa0;＋ Nouvelle étiquette&#xa0;» pour créer la première.</t
         <source>Documento PDF (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>%1 ppp</source>
+        <translation>%1 ppp</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>

@@ -2104,6 +2104,10 @@ Carregue em “＋ Nova etiqueta” para criar a primeira.</translation>
         <source>Documento PDF (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>%1 ppp</source>
+        <translation>%1 ppp</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>

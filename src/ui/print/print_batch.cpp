@@ -89,7 +89,7 @@ PrintBatchDialog::PrintBatchDialog(QWidget* parent, double width_mm, double heig
     cut_lines_check->setEnabled(false);
 
     dpi_combo = new QComboBox(this);
-    for (int dpi : output::PDF_RESOLUTIONS) dpi_combo->addItem(QStringLiteral("%1 dpi").arg(dpi), dpi);
+    for (int dpi : output::PDF_RESOLUTIONS) dpi_combo->addItem(tr("%1 ppp").arg(dpi), dpi);
     if (_settings) {
         try {
             // The resolution of the printer the dialog opens on (the last job's).
