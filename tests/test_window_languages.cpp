@@ -12,6 +12,9 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -223,6 +226,22 @@ QString cut_off(QWidget* window) {
                     .arg(button->width())
                     .arg(button->sizeHint().width())
                     .arg(button->text());
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            // The hint an empty field shows must be readable whole.
+            const QString hint = edit->placeholderText();
+            if (hint.isEmpty() || !edit->text().isEmpty()) continue;
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            option.rect = edit->contentsRect();
+            option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+            const QRect inner = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                                    .marginsRemoved(edit->textMargins());
+            // QLineEdit keeps two pixels free on each side of its text.
+            const int room = inner.width() - 4 - (edit->isClearButtonEnabled() ? inner.height() : 0);
+            const int needed = QFontMetrics(edit->font()).horizontalAdvance(hint);
+            if (needed > room)
+                return QStringLiteral("field hint %1 px for %2 px: %3").arg(room).arg(needed).arg(hint);
         }
         if (auto* group = qobject_cast<QGroupBox*>(w)) {
             if (QFontMetrics(group->font()).horizontalAdvance(group->title()) > group->width())

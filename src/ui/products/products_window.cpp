@@ -60,21 +60,26 @@ ProductsWindow::ProductsWindow(Database& db, QWidget* parent)
     _category = new QComboBox(central);
     _category->setMinimumContentsLength(16);
     top->addWidget(_category, 1);
+    layout->addLayout(top);
+    // The actions get a row of their own, so the search field keeps room for
+    // its hint in every language.
+    auto* actions = new QHBoxLayout();
     _new_button = new QPushButton(tr("Nuevo"), central);
     _edit_button = new QPushButton(tr("Editar"), central);
     _delete_button = new QPushButton(tr("Eliminar"), central);
-    top->addWidget(_new_button);
-    top->addWidget(_edit_button);
-    top->addWidget(_delete_button);
+    actions->addWidget(_new_button);
+    actions->addWidget(_edit_button);
+    actions->addWidget(_delete_button);
     _print_tag_button = new QPushButton(tr("Imprimir etiqueta"), central);
     _print_tag_button->setToolTip(
         tr("Una etiqueta de cada producto elegido, ya, con el último diseño e impresora (Ctrl+P)"));
-    top->addWidget(_print_tag_button);
+    actions->addWidget(_print_tag_button);
     _weighed_button = new QPushButton(tr("Etiqueta de peso…"), central);
-    top->addWidget(_weighed_button);
+    actions->addWidget(_weighed_button);
     _print_labels_button = new QPushButton(tr("Imprimir etiquetas…"), central);
-    top->addWidget(_print_labels_button);
-    layout->addLayout(top);
+    actions->addWidget(_print_labels_button);
+    actions->addStretch();
+    layout->addLayout(actions);
 
     _model = new ProductTableModel(_db, _format, this);
     _table = new QTableView(central);
