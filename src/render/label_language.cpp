@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace label_language {
 
@@ -32,24 +35,26 @@ QByteArray mm_text(double mm) {
 
 // The ZPL repeat count of `n` (1 … 419) hex digits: 'z' for 400, 'g'…'y' for
 // 20…380 and 'G'…'Y' for 1…19, added together.
-void append_count(QByteArray& out, int n) {
+char* write_count(char* out, int n) {
     if (n >= 400) {
-        out += 'z';
+        *out++ = 'z';
         n -= 400;
     }
     if (n >= 20) {
-        out += static_cast<char>('g' + n / 20 - 1);
+        *out++ = static_cast<char>('g' + n / 20 - 1);
         n %= 20;
     }
-    if (n > 0) out += static_cast<char>('G' + n - 1);
+    if (n > 0) *out++ = static_cast<char>('G' + n - 1);
+    return out;
 }
 
-// One row in the ZPL compression scheme, appended to `out`; `previous` is
-// null for the first row.
-void append_zpl_row(QByteArray& out, const uchar* row, int bytes, const uchar* previous) {
+// One row in the ZPL compression scheme written at `out`, which has room
+// for 2 × bytes + 1 characters (no row takes more); returns its end.
+// `previous` is null for the first row.
+char* write_zpl_row(char* out, const uchar* row, int bytes, const uchar* previous) {
     if (previous && std::memcmp(row, previous, static_cast<size_t>(bytes)) == 0) {
-        out += ':';
-        return;
+        *out++ = ':';
+        return out;
     }
     const int digits = 2 * bytes;
     const auto digit = [row](int i) { return (i & 1) ? (row[i >> 1] & 0x0F) : (row[i >> 1] >> 4); };
@@ -57,8 +62,12 @@ void append_zpl_row(QByteArray& out, const uchar* row, int bytes, const uchar* p
     int end = digits;
     char rest = 0;
     if (end > 0 && (digit(end - 1) == 0 || digit(end - 1) == 0xF)) {
-        const int fill = digit(end - 1);
-        while (end > 0 && digit(end - 1) == fill) --end;
+        const uchar fill = digit(end - 1) == 0 ? 0x00 : 0xFF;
+        // Whole bytes first, then a last half byte.
+        int byte_end = bytes;
+        while (byte_end > 0 && row[byte_end - 1] == fill) --byte_end;
+        end = 2 * byte_end;
+        if (end > 0 && digit(end - 1) == (fill & 0x0F)) --end;
         rest = fill == 0 ? ',' : '!';
     }
     for (int i = 0; i < end;) {
@@ -67,13 +76,14 @@ void append_zpl_row(QByteArray& out, const uchar* row, int bytes, const uchar* p
         while (i + run < end && digit(i + run) == d) ++run;
         for (int left = run; left > 0;) {
             const int chunk = std::min(left, 419);
-            if (chunk > 1) append_count(out, chunk);
-            out += HEX[d];
+            if (chunk > 1) out = write_count(out, chunk);
+            *out++ = HEX[d];
             left -= chunk;
         }
         i += run;
     }
-    if (rest) out += rest;
+    if (rest) *out++ = rest;
+    return out;
 }
 
 // The image drawn from the label's corner: the part a negative offset leaves on the label.
@@ -108,14 +118,18 @@ QByteArray packed_rows(const QImage& mono) {
 // The rows in the ZPL compression scheme; empty once it reaches `limit`
 // characters (a shorter form is at hand).
 QByteArray zpl_acs(const QByteArray& rows, int row_len, qsizetype limit) {
-    QByteArray out;
-    out.reserve(std::min(limit, rows.size()) + 2 * row_len);
     const auto* data = reinterpret_cast<const uchar*>(rows.constData());
     const int height = row_len > 0 ? static_cast<int>(rows.size() / row_len) : 0;
+    // Room for the limit and one more row, written in place.
+    QByteArray out(std::min(limit, 2 * rows.size() + height) + 2 * qsizetype(row_len) + 1, Qt::Uninitialized);
+    char* const begin = out.data();
+    char* end = begin;
     for (int y = 0; y < height; ++y) {
-        append_zpl_row(out, data + qsizetype(y) * row_len, row_len, y > 0 ? data + qsizetype(y - 1) * row_len : nullptr);
-        if (out.size() >= limit) return {};
+        end = write_zpl_row(end, data + qsizetype(y) * row_len, row_len,
+                            y > 0 ? data + qsizetype(y - 1) * row_len : nullptr);
+        if (end - begin >= limit) return {};
     }
+    out.truncate(end - begin);
     return out;
 }
 
@@ -254,16 +268,34 @@ QByteArray zpl_label(const JobSettings& job, const QImage& image, qint64 copies)
     return out;
 }
 
-// TSPL has no compressed bitmap that the common printers take, so a label
-// goes as what carries ink: blank rows are skipped, each band of inked rows
-// is a BITMAP cut to its inked columns, and a run of identical rows (a
-// barcode's bars) is a BAR per black run when that is shorter.
+// TSPL's pictures are raw (TSC's TSPL/TSPL2 programming manual, BITMAP:
+// "BITMAP X, Y, width, height, mode, bitmap data", width in bytes, a 0 bit
+// prints; BAR: "BAR x, y, width, height", a black rectangle); no compressed
+// form is documented. So a label goes as little area as carries its ink:
+// a barcode's bars (rows repeated many times) are BARs, each stretched up and
+// down through the rows it keeps filling (an EAN's guard bars beside its
+// digits), and the rest is cut into BITMAP boxes wherever a cut saves more
+// than a command costs (blank rows and columns between lines and words, a
+// descender below a wide line). The BITMAPs go first in OVERWRITE mode and
+// the BARs after them, so no white bit of a box erases a bar.
 constexpr int MIN_BAR_ROWS = 8;
-constexpr int BAR_BYTES = 24;  // "BAR xxx,yyy,www,hhh\r\n" at most, roughly
+constexpr int BAR_BYTES = 20;     // "BAR xxx,yyy,ww,hhh\r\n", about
+constexpr int BITMAP_BYTES = 24;  // "BITMAP xxx,yyy,ww,hh,0," and "\r\n", about
+
+bool dot(const uchar* row, int x) {
+    return row[x >> 3] & (0x80 >> (x & 7));
+}
 
 bool blank(const uchar* row, int row_len) {
     for (int i = 0; i < row_len; ++i)
         if (row[i]) return false;
+    return true;
+}
+
+// Whether dots [start, end) of a row are all black.
+bool all_black(const uchar* row, int start, int end) {
+    for (int x = start; x < end; ++x)
+        if (!dot(row, x)) return false;
     return true;
 }
 
@@ -272,80 +304,231 @@ template <typename F>
 void for_each_run(const uchar* row, int width, F&& f) {
     int x = 0;
     while (x < width) {
-        while (x < width && !(row[x >> 3] & (0x80 >> (x & 7)))) ++x;
+        while (x < width && !dot(row, x)) ++x;
         if (x >= width) break;
         const int start = x;
-        while (x < width && (row[x >> 3] & (0x80 >> (x & 7)))) ++x;
+        while (x < width && dot(row, x)) ++x;
         f(start, x);
     }
 }
 
-void append_band(QByteArray& out, const uchar* data, int row_len, int y0, int y1) {
-    int first = row_len, last = -1;
-    for (int y = y0; y < y1; ++y) {
-        const uchar* row = data + qsizetype(y) * row_len;
-        for (int i = 0; i < row_len; ++i)
-            if (row[i]) {
-                first = std::min(first, i);
-                break;
-            }
-        for (int i = row_len - 1; i >= 0; --i)
-            if (row[i]) {
-                last = std::max(last, i);
-                break;
-            }
+struct Bar {
+    int x, y, width, height;  // dots
+    bool operator==(const Bar& other) const {
+        return x == other.x && y == other.y && width == other.width && height == other.height;
     }
-    if (last < first) return;
-    const int width = last - first + 1;
-    out += "BITMAP " + QByteArray::number(first * 8) + ',' + QByteArray::number(y0) + ',' +
-           QByteArray::number(width) + ',' + QByteArray::number(y1 - y0) + ",0,";
-    const qsizetype at = out.size();
-    out.resize(at + qsizetype(width) * (y1 - y0));
-    auto* dst = reinterpret_cast<uchar*>(out.data() + at);
-    for (int y = y0; y < y1; ++y) {
-        const uchar* row = data + qsizetype(y) * row_len + first;
-        // TSPL prints a dot for bit 0.
-        for (int i = 0; i < width; ++i) *dst++ = static_cast<uchar>(~row[i]);
+};
+
+// Bytes [x0, x1) of rows [y0, y1) of the packed image.
+struct Box {
+    int x0, x1, y0, y1;
+    qsizetype cost() const { return BITMAP_BYTES + qsizetype(x1 - x0) * (y1 - y0); }
+};
+
+class TsplPicture {
+public:
+    TsplPicture(QByteArray rows, int width, int height)
+        : _ink(std::move(rows)), _width(width), _height(height), _row_len((width + 7) / 8) {}
+
+    // The BARs of the repeated rows; their dots leave the picture.
+    std::vector<Bar> take_bars() {
+        std::vector<Bar> bars;
+        const QByteArray original = _ink;
+        const auto row = [&](int y) {
+            return reinterpret_cast<const uchar*>(original.constData()) + qsizetype(y) * _row_len;
+        };
+        for (int y = 0; y < _height;) {
+            if (blank(row(y), _row_len)) {
+                ++y;
+                continue;
+            }
+            int same = 1;
+            while (y + same < _height &&
+                   std::memcmp(row(y + same), row(y), static_cast<size_t>(_row_len)) == 0)
+                ++same;
+            if (same >= MIN_BAR_ROWS) {
+                int runs = 0;
+                for_each_run(row(y), _width, [&runs](int, int) { ++runs; });
+                int first = 0, last = _row_len - 1;
+                while (!row(y)[first]) ++first;
+                while (!row(y)[last]) --last;
+                if (qsizetype(runs) * BAR_BYTES < qsizetype(same) * (last - first + 1)) {
+                    for_each_run(row(y), _width, [&](int start, int end) {
+                        int top = y, bottom = y + same;
+                        while (top > 0 && all_black(row(top - 1), start, end)) --top;
+                        while (bottom < _height && all_black(row(bottom), start, end)) ++bottom;
+                        const Bar bar{start, top, end - start, bottom - top};
+                        if (std::find(bars.begin(), bars.end(), bar) == bars.end()) bars.push_back(bar);
+                    });
+                }
+            }
+            y += same;
+        }
+        for (const Bar& bar : bars)
+            for (int y = bar.y; y < bar.y + bar.height; ++y) clear(y, bar.x, bar.x + bar.width);
+        return bars;
     }
-    out += "\r\n";
+
+    // What is left as boxes that hold all its ink, none overlapping.
+    std::vector<Box> boxes() const {
+        std::vector<Box> out;
+        if (const auto whole = trimmed(Box{0, _row_len, 0, _height})) cut(*whole, out);
+        return out;
+    }
+
+    const uchar* row(int y) const {
+        return reinterpret_cast<const uchar*>(_ink.constData()) + qsizetype(y) * _row_len;
+    }
+
+private:
+    void clear(int y, int start, int end) {
+        auto* r = reinterpret_cast<uchar*>(_ink.data()) + qsizetype(y) * _row_len;
+        for (int x = start; x < end; ++x) r[x >> 3] &= static_cast<uchar>(~(0x80 >> (x & 7)));
+    }
+
+    // `box` shrunk to its inked rows and bytes; nothing when it holds no ink.
+    std::optional<Box> trimmed(Box box) const {
+        int x0 = box.x1, x1 = box.x0, y0 = box.y1, y1 = box.y0;
+        for (int y = box.y0; y < box.y1; ++y) {
+            const uchar* r = row(y);
+            int first = box.x0;
+            while (first < box.x1 && !r[first]) ++first;
+            if (first == box.x1) continue;
+            int last = box.x1 - 1;
+            while (!r[last]) --last;
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last + 1);
+            y0 = std::min(y0, y);
+            y1 = y + 1;
+        }
+        if (y1 <= y0) return std::nullopt;
+        return Box{x0, x1, y0, y1};
+    }
+
+    // Splits a trimmed box at the one row or byte column that saves most,
+    // again in each part, as long as a cut saves bytes.
+    void cut(const Box& box, std::vector<Box>& out) const {
+        const int h = box.y1 - box.y0;
+        const int w = box.x1 - box.x0;
+        // The inked extent of each row and of each byte column (-1: none).
+        std::vector<int> row_first(static_cast<size_t>(h), -1), row_last(static_cast<size_t>(h), -1);
+        std::vector<int> col_first(static_cast<size_t>(w), -1), col_last(static_cast<size_t>(w), -1);
+        for (int y = 0; y < h; ++y) {
+            const uchar* r = row(box.y0 + y);
+            for (int i = 0; i < w; ++i) {
+                if (!r[box.x0 + i]) continue;
+                if (row_first[size_t(y)] < 0) row_first[size_t(y)] = i;
+                row_last[size_t(y)] = i;
+                if (col_first[size_t(i)] < 0) col_first[size_t(i)] = y;
+                col_last[size_t(i)] = y;
+            }
+        }
+        qsizetype best_cost = box.cost();
+        int best_at = -1;
+        bool best_rows = true;
+        // Cutting between lines: [0, k) and [k, h), each trimmed.
+        const auto try_cuts = [&](const std::vector<int>& first, const std::vector<int>& last, int n,
+                                  bool rows) {
+            // Extent of the parts before and after each cut: the span of
+            // inked lines along the cut and the width across it.
+            std::vector<qsizetype> before(static_cast<size_t>(n) + 1, 0), after(static_cast<size_t>(n) + 1, 0);
+            int lo = INT_MAX, hi = -1, start = -1, end = -1;
+            for (int k = 0; k < n; ++k) {
+                if (first[size_t(k)] >= 0) {
+                    lo = std::min(lo, first[size_t(k)]);
+                    hi = std::max(hi, last[size_t(k)]);
+                    if (start < 0) start = k;
+                    end = k;
+                }
+                before[size_t(k) + 1] = start < 0 ? 0 : BITMAP_BYTES + qsizetype(end - start + 1) * (hi - lo + 1);
+            }
+            lo = INT_MAX, hi = -1, start = -1, end = -1;
+            for (int k = n - 1; k >= 0; --k) {
+                if (first[size_t(k)] >= 0) {
+                    lo = std::min(lo, first[size_t(k)]);
+                    hi = std::max(hi, last[size_t(k)]);
+                    if (end < 0) end = k;
+                    start = k;
+                }
+                after[size_t(k)] = end < 0 ? 0 : BITMAP_BYTES + qsizetype(end - start + 1) * (hi - lo + 1);
+            }
+            for (int k = 1; k < n; ++k) {
+                const qsizetype cost = before[size_t(k)] + after[size_t(k)];
+                if (cost < best_cost) {
+                    best_cost = cost;
+                    best_at = k;
+                    best_rows = rows;
+                }
+            }
+        };
+        try_cuts(row_first, row_last, h, true);
+        try_cuts(col_first, col_last, w, false);
+        if (best_at < 0) {
+            out.push_back(box);
+            return;
+        }
+        const Box a = best_rows ? Box{box.x0, box.x1, box.y0, box.y0 + best_at}
+                                : Box{box.x0, box.x0 + best_at, box.y0, box.y1};
+        const Box b = best_rows ? Box{box.x0, box.x1, box.y0 + best_at, box.y1}
+                                : Box{box.x0 + best_at, box.x1, box.y0, box.y1};
+        if (const auto part = trimmed(a)) cut(*part, out);
+        if (const auto part = trimmed(b)) cut(*part, out);
+    }
+
+    QByteArray _ink;
+    int _width;
+    int _height;
+    int _row_len;
+};
+
+void append_number(QByteArray& out, qint64 n) {
+    out += QByteArray::number(n);
 }
 
 QByteArray tspl_label(const QImage& image, qint64 copies) {
-    const int row_len = (image.width() + 7) / 8;
-    const int height = image.height();
-    const QByteArray rows = packed_rows(image);
-    const auto* data = reinterpret_cast<const uchar*>(rows.constData());
-    const auto row = [&](int y) { return data + qsizetype(y) * row_len; };
+    TsplPicture picture(packed_rows(image), image.width(), image.height());
+    const std::vector<Bar> bars = picture.take_bars();
+    const std::vector<Box> boxes = picture.boxes();
+    qsizetype size = 64 + qsizetype(bars.size()) * BAR_BYTES;
+    for (const Box& box : boxes) size += box.cost();
     QByteArray out;
-    out.reserve(64 + rows.size() / 2);
+    out.reserve(size);
     out += "CLS\r\n";
-    int band = -1;  // first row of the open band of inked rows
-    for (int y = 0; y < height;) {
-        if (blank(row(y), row_len)) {
-            if (band >= 0) append_band(out, data, row_len, band, y);
-            band = -1;
-            ++y;
-            continue;
+    for (const Box& box : boxes) {
+        const int width = box.x1 - box.x0;
+        out += "BITMAP ";
+        append_number(out, qint64(box.x0) * 8);
+        out += ',';
+        append_number(out, box.y0);
+        out += ',';
+        append_number(out, width);
+        out += ',';
+        append_number(out, box.y1 - box.y0);
+        out += ",0,";
+        const qsizetype at = out.size();
+        out.resize(at + qsizetype(width) * (box.y1 - box.y0));
+        auto* dst = reinterpret_cast<uchar*>(out.data() + at);
+        for (int y = box.y0; y < box.y1; ++y) {
+            const uchar* r = picture.row(y) + box.x0;
+            // TSPL prints a dot for bit 0.
+            for (int i = 0; i < width; ++i) *dst++ = static_cast<uchar>(~r[i]);
         }
-        int same = 1;
-        while (y + same < height && std::memcmp(row(y + same), row(y), static_cast<size_t>(row_len)) == 0) ++same;
-        int bars = 0;
-        if (same >= MIN_BAR_ROWS) for_each_run(row(y), image.width(), [&bars](int, int) { ++bars; });
-        if (same >= MIN_BAR_ROWS && qsizetype(bars) * BAR_BYTES < qsizetype(same) * row_len) {
-            if (band >= 0) append_band(out, data, row_len, band, y);
-            band = -1;
-            for_each_run(row(y), image.width(), [&](int start, int end) {
-                out += "BAR " + QByteArray::number(start) + ',' + QByteArray::number(y) + ',' +
-                       QByteArray::number(end - start) + ',' + QByteArray::number(same) + "\r\n";
-            });
-            y += same;
-            continue;
-        }
-        if (band < 0) band = y;
-        y += same;
+        out += "\r\n";
     }
-    if (band >= 0) append_band(out, data, row_len, band, height);
-    out += "PRINT " + QByteArray::number(copies) + "\r\n";
+    for (const Bar& bar : bars) {
+        out += "BAR ";
+        append_number(out, bar.x);
+        out += ',';
+        append_number(out, bar.y);
+        out += ',';
+        append_number(out, bar.width);
+        out += ',';
+        append_number(out, bar.height);
+        out += "\r\n";
+    }
+    out += "PRINT ";
+    append_number(out, copies);
+    out += "\r\n";
     return out;
 }
 
@@ -389,10 +572,10 @@ QByteArray label(const JobSettings& job, const QImage& mono, qint64 copies) {
 }
 
 QByteArray zpl_row(const QByteArray& row, const QByteArray& previous) {
-    QByteArray out;
-    out.reserve(row.size() * 2 + 1);
-    append_zpl_row(out, reinterpret_cast<const uchar*>(row.constData()), static_cast<int>(row.size()),
-                   previous.isEmpty() ? nullptr : reinterpret_cast<const uchar*>(previous.constData()));
+    QByteArray out(row.size() * 2 + 1, Qt::Uninitialized);
+    char* end = write_zpl_row(out.data(), reinterpret_cast<const uchar*>(row.constData()), static_cast<int>(row.size()),
+                              previous.isEmpty() ? nullptr : reinterpret_cast<const uchar*>(previous.constData()));
+    out.truncate(end - out.data());
     return out;
 }
 
