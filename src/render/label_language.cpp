@@ -1,6 +1,6 @@
 #include "render/label_language.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <array>
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -133,46 +134,29 @@ QByteArray zpl_acs(const QByteArray& rows, int row_len, qsizetype limit) {
     return out;
 }
 
-// On price labels at 203 dpi (Base64 bytes per label, measured): level 1
-// 1963, 4 1774, 6 1700; level 4 keeps a label within 2 KB at about two
-// thirds of the default level's time.
-constexpr int Z64_LEVEL = 4;
+// libdeflate's level for Z64. On two price labels at 203 dpi (Base64
+// characters, then microseconds with the caches cold as in a job): zlib at
+// level 4, as before, 1720 in about 105 µs; libdeflate level 1 1740 in 35 µs,
+// 3 1714 in 47 µs, 6 1660 in 62 µs.
+constexpr int Z64_LEVEL = 3;
 
-// One deflate state per thread, reset between labels, rather than
-// compress2() allocating and freeing its window and hash tables (a few
-// hundred KB) for every label. A reset stream gives the same bytes as a
-// fresh one.
-class Deflater {
-public:
-    Deflater() { _ok = deflateInit(&_stream, Z64_LEVEL) == Z_OK; }
-    ~Deflater() {
-        if (_ok) deflateEnd(&_stream);
-    }
-    Deflater(const Deflater&) = delete;
-    Deflater& operator=(const Deflater&) = delete;
-
-    // The zlib stream of `data` (RFC 1950), or empty when zlib fails.
-    QByteArray deflate_all(const QByteArray& data) {
-        if (!_ok || deflateReset(&_stream) != Z_OK) return {};
-        const uLong bound = deflateBound(&_stream, static_cast<uLong>(data.size()));
-        QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
-        _stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-        _stream.avail_in = static_cast<uInt>(data.size());
-        _stream.next_out = reinterpret_cast<Bytef*>(out.data());
-        _stream.avail_out = static_cast<uInt>(bound);
-        if (::deflate(&_stream, Z_FINISH) != Z_STREAM_END) return {};
-        out.truncate(static_cast<qsizetype>(_stream.total_out));
-        return out;
-    }
-
-private:
-    z_stream _stream{};
-    bool _ok = false;
-};
-
+// One compressor per thread rather than one per label: libdeflate allocates
+// its hash tables (a few hundred KB) with it.
 QByteArray deflated(const QByteArray& data) {
-    thread_local Deflater deflater;
-    return deflater.deflate_all(data);
+    struct Free {
+        void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+    };
+    thread_local const std::unique_ptr<libdeflate_compressor, Free> compressor(
+        libdeflate_alloc_compressor(Z64_LEVEL));
+    if (!compressor) return {};
+    const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), static_cast<size_t>(data.size()));
+    QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
+    const size_t size = libdeflate_zlib_compress(compressor.get(), data.constData(), static_cast<size_t>(data.size()),
+                                                 out.data(), bound);
+    // 0: it did not fit the bound, which libdeflate guarantees it does.
+    if (size == 0) return {};
+    out.truncate(static_cast<qsizetype>(size));
+    return out;
 }
 
 // CRC-16 with the polynomial 0x1021, from 0, bits in order (the printer's
