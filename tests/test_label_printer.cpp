@@ -711,6 +711,9 @@ private slots:
         QTest::newRow("no runs") << QByteArray("\x12\x34", 2) << QByteArray() << QByteArray("1234");
         QTest::newRow("run then zeros") << QByteArray("\xFF\xFF\x00\x00", 4) << QByteArray() << QByteArray("JF,");
         QTest::newRow("seven sixes") << QByteArray::fromHex("66666660") << QByteArray() << QByteArray("M6,");
+        QTest::newRow("ones from half a byte") << QByteArray::fromHex("123FFF") << QByteArray() << QByteArray("123!");
+        QTest::newRow("zeros from half a byte") << QByteArray::fromHex("A100") << QByteArray() << QByteArray("A1,");
+        QTest::newRow("one digit then zeros") << QByteArray::fromHex("1000") << QByteArray() << QByteArray("1,");
         QTest::newRow("327 Bs") << QByteArray::fromHex(QByteArray(327, 'B') + "A") << QByteArray()
                                 << QByteArray("vMBA");
         QTest::newRow("419 then 1") << QByteArray::fromHex(QByteArray(420, 'C') + "1" + "5") << QByteArray()
