@@ -669,8 +669,9 @@ private slots:
     void tspl_reader_reads_the_manuals_bar_example() {
         // The BAR example of the TSPL programming manual as printed there,
         // spaces after the commas: a 300 × 200 dot rectangle at 100,100.
-        const QByteArray stream = "SIZE 4,2.5\r\nGAP 0,0\r\nSPEED 6\r\nDENSITY 8\r\nDIRECTION 0\r\nREFERENCE 0,0\r\n"
-                                  "CLS\r\nBAR 100, 100, 300, 200\r\nPRINT 1,1\r\n";
+        const QByteArray stream =
+            "SIZE 4,2.5\r\nGAP 0,0\r\nSPEED 6\r\nDENSITY 8\r\nDIRECTION 0\r\nREFERENCE 0,0\r\n"
+            "CLS\r\nBAR 100, 100, 300, 200\r\nPRINT 1,1\r\n";
         const ReadJob job = read_tspl(stream, QSize(500, 400));
         QVERIFY2(job.ok, qPrintable(job.error));
         QCOMPARE(job.labels.size(), 1);
@@ -688,7 +689,8 @@ private slots:
     void tspl_reader_overwrites_or_adds_as_the_mode_says() {
         // Mode 0 (OVERWRITE) writes the box's white dots too, mode 1 (OR)
         // only adds its black ones: a BITMAP over a BAR shows the difference.
-        const QByteArray stream = QByteArray("CLS\r\nBAR 0,0,16,4\r\nBITMAP 0,0,1,2,0,") + QByteArray("\xFF\x00", 2) +
+        const QByteArray stream = QByteArray("CLS\r\nBAR 0,0,16,4\r\nBITMAP 0,0,1,2,0,") +
+                                  QByteArray("\xFF\x00", 2) +
                                   QByteArray("\r\nBITMAP 8,2,1,1,1,\xFF\r\nPRINT 1\r\n");
         const ReadJob job = read_tspl(stream, QSize(16, 4));
         QVERIFY2(job.ok, qPrintable(job.error));
@@ -696,7 +698,8 @@ private slots:
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 16; ++x) QCOMPARE(image.pixelIndex(x, y), (y == 0 && x < 8) ? 0 : 1);
         // A mode the manual does not give is refused.
-        QVERIFY(!read_tspl(QByteArray("CLS\r\nBITMAP 0,0,1,1,5,") + '\0' + "\r\nPRINT 1\r\n", QSize(8, 1)).ok);
+        QVERIFY(
+            !read_tspl(QByteArray("CLS\r\nBITMAP 0,0,1,1,5,") + '\0' + "\r\nPRINT 1\r\n", QSize(8, 1)).ok);
     }
 
     // --- The writer --------------------------------------------------------------------
@@ -711,9 +714,12 @@ private slots:
         QTest::newRow("no runs") << QByteArray("\x12\x34", 2) << QByteArray() << QByteArray("1234");
         QTest::newRow("run then zeros") << QByteArray("\xFF\xFF\x00\x00", 4) << QByteArray() << QByteArray("JF,");
         QTest::newRow("seven sixes") << QByteArray::fromHex("66666660") << QByteArray() << QByteArray("M6,");
-        QTest::newRow("ones from half a byte") << QByteArray::fromHex("123FFF") << QByteArray() << QByteArray("123!");
-        QTest::newRow("zeros from half a byte") << QByteArray::fromHex("A100") << QByteArray() << QByteArray("A1,");
-        QTest::newRow("one digit then zeros") << QByteArray::fromHex("1000") << QByteArray() << QByteArray("1,");
+        QTest::newRow("ones from half a byte")
+            << QByteArray::fromHex("123FFF") << QByteArray() << QByteArray("123!");
+        QTest::newRow("zeros from half a byte")
+            << QByteArray::fromHex("A100") << QByteArray() << QByteArray("A1,");
+        QTest::newRow("one digit then zeros")
+            << QByteArray::fromHex("1000") << QByteArray() << QByteArray("1,");
         QTest::newRow("327 Bs") << QByteArray::fromHex(QByteArray(327, 'B') + "A") << QByteArray()
                                 << QByteArray("vMBA");
         QTest::newRow("419 then 1") << QByteArray::fromHex(QByteArray(420, 'C') + "1" + "5") << QByteArray()

@@ -151,8 +151,8 @@ QByteArray deflated(const QByteArray& data) {
     if (!compressor) return {};
     const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), static_cast<size_t>(data.size()));
     QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
-    const size_t size = libdeflate_zlib_compress(compressor.get(), data.constData(), static_cast<size_t>(data.size()),
-                                                 out.data(), bound);
+    const size_t size = libdeflate_zlib_compress(compressor.get(), data.constData(),
+                                                 static_cast<size_t>(data.size()), out.data(), bound);
     // 0: it did not fit the bound, which libdeflate guarantees it does.
     if (size == 0) return {};
     out.truncate(static_cast<qsizetype>(size));
@@ -415,7 +415,8 @@ private:
                                   bool rows) {
             // Extent of the parts before and after each cut: the span of
             // inked lines along the cut and the width across it.
-            std::vector<qsizetype> before(static_cast<size_t>(n) + 1, 0), after(static_cast<size_t>(n) + 1, 0);
+            std::vector<qsizetype> before(static_cast<size_t>(n) + 1, 0),
+                after(static_cast<size_t>(n) + 1, 0);
             int lo = INT_MAX, hi = -1, start = -1, end = -1;
             for (int k = 0; k < n; ++k) {
                 if (first[size_t(k)] >= 0) {
@@ -424,7 +425,8 @@ private:
                     if (start < 0) start = k;
                     end = k;
                 }
-                before[size_t(k) + 1] = start < 0 ? 0 : BITMAP_BYTES + qsizetype(end - start + 1) * (hi - lo + 1);
+                before[size_t(k) + 1] =
+                    start < 0 ? 0 : BITMAP_BYTES + qsizetype(end - start + 1) * (hi - lo + 1);
             }
             lo = INT_MAX, hi = -1, start = -1, end = -1;
             for (int k = n - 1; k >= 0; --k) {
@@ -557,8 +559,9 @@ QByteArray label(const JobSettings& job, const QImage& mono, qint64 copies) {
 
 QByteArray zpl_row(const QByteArray& row, const QByteArray& previous) {
     QByteArray out(row.size() * 2 + 1, Qt::Uninitialized);
-    char* end = write_zpl_row(out.data(), reinterpret_cast<const uchar*>(row.constData()), static_cast<int>(row.size()),
-                              previous.isEmpty() ? nullptr : reinterpret_cast<const uchar*>(previous.constData()));
+    char* end = write_zpl_row(
+        out.data(), reinterpret_cast<const uchar*>(row.constData()), static_cast<int>(row.size()),
+        previous.isEmpty() ? nullptr : reinterpret_cast<const uchar*>(previous.constData()));
     out.truncate(end - out.data());
     return out;
 }

@@ -284,8 +284,9 @@ int dark_of_four(__m128i p) {
     const __m128i g = _mm_and_si128(_mm_srli_epi32(p, 8), byte);
     const __m128i b = _mm_and_si128(p, byte);
     // Products of a byte and a small weight fit the low 16 bits of each lane.
-    const __m128i weighed = _mm_add_epi32(_mm_add_epi32(_mm_mullo_epi16(r, _mm_set1_epi32(11)), _mm_slli_epi32(g, 4)),
-                                          _mm_mullo_epi16(b, _mm_set1_epi32(5)));
+    const __m128i weighed =
+        _mm_add_epi32(_mm_add_epi32(_mm_mullo_epi16(r, _mm_set1_epi32(11)), _mm_slli_epi32(g, 4)),
+                      _mm_mullo_epi16(b, _mm_set1_epi32(5)));
     return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(weighed, _mm_set1_epi32(128 * 32))));
 }
 
