@@ -370,18 +370,35 @@ private:
         for (int x = start; x < end; ++x) r[x >> 3] &= static_cast<uchar>(~(0x80 >> (x & 7)));
     }
 
+    // Calls f(i) for each inked byte i of bytes [x0, x1) of a row, stepping
+    // over blank stretches eight bytes at a time (most of a label is blank).
+    template <typename F>
+    static void for_each_inked(const uchar* row, int x0, int x1, F&& f) {
+        for (int i = x0; i < x1;) {
+            if (i + 8 <= x1) {
+                quint64 eight;
+                std::memcpy(&eight, row + i, sizeof eight);
+                if (!eight) {
+                    i += 8;
+                    continue;
+                }
+            }
+            if (row[i]) f(i);
+            ++i;
+        }
+    }
+
     // `box` shrunk to its inked rows and bytes; nothing when it holds no ink.
     std::optional<Box> trimmed(Box box) const {
         int x0 = box.x1, x1 = box.x0, y0 = box.y1, y1 = box.y0;
         for (int y = box.y0; y < box.y1; ++y) {
-            const uchar* r = row(y);
-            int first = box.x0;
-            while (first < box.x1 && !r[first]) ++first;
-            if (first == box.x1) continue;
-            int last = box.x1 - 1;
-            while (!r[last]) --last;
-            x0 = std::min(x0, first);
-            x1 = std::max(x1, last + 1);
+            bool inked = false;
+            for_each_inked(row(y), box.x0, box.x1, [&](int i) {
+                x0 = std::min(x0, i);
+                x1 = std::max(x1, i + 1);
+                inked = true;
+            });
+            if (!inked) continue;
             y0 = std::min(y0, y);
             y1 = y + 1;
         }
@@ -398,14 +415,12 @@ private:
         std::vector<int> row_first(static_cast<size_t>(h), -1), row_last(static_cast<size_t>(h), -1);
         std::vector<int> col_first(static_cast<size_t>(w), -1), col_last(static_cast<size_t>(w), -1);
         for (int y = 0; y < h; ++y) {
-            const uchar* r = row(box.y0 + y);
-            for (int i = 0; i < w; ++i) {
-                if (!r[box.x0 + i]) continue;
+            for_each_inked(row(box.y0 + y) + box.x0, 0, w, [&](int i) {
                 if (row_first[size_t(y)] < 0) row_first[size_t(y)] = i;
                 row_last[size_t(y)] = i;
                 if (col_first[size_t(i)] < 0) col_first[size_t(i)] = y;
                 col_last[size_t(i)] = y;
-            }
+            });
         }
         qsizetype best_cost = box.cost();
         int best_at = -1;
@@ -453,12 +468,25 @@ private:
             out.push_back(box);
             return;
         }
-        const Box a = best_rows ? Box{box.x0, box.x1, box.y0, box.y0 + best_at}
-                                : Box{box.x0, box.x0 + best_at, box.y0, box.y1};
-        const Box b = best_rows ? Box{box.x0, box.x1, box.y0 + best_at, box.y1}
-                                : Box{box.x0 + best_at, box.x1, box.y0, box.y1};
-        if (const auto part = trimmed(a)) cut(*part, out);
-        if (const auto part = trimmed(b)) cut(*part, out);
+        // Each part trimmed from the extents at hand, without reading it again.
+        const auto part = [&](int from, int to) -> std::optional<Box> {
+            const std::vector<int>& first = best_rows ? row_first : col_first;
+            const std::vector<int>& last = best_rows ? row_last : col_last;
+            int lo = INT_MAX, hi = -1, start = -1, end = -1;
+            for (int k = from; k < to; ++k) {
+                if (first[size_t(k)] < 0) continue;
+                lo = std::min(lo, first[size_t(k)]);
+                hi = std::max(hi, last[size_t(k)]);
+                if (start < 0) start = k;
+                end = k;
+            }
+            if (start < 0) return std::nullopt;
+            return best_rows ? Box{box.x0 + lo, box.x0 + hi + 1, box.y0 + start, box.y0 + end + 1}
+                             : Box{box.x0 + start, box.x0 + end + 1, box.y0 + lo, box.y0 + hi + 1};
+        };
+        const int n = best_rows ? h : w;
+        if (const auto a = part(0, best_at)) cut(*a, out);
+        if (const auto b = part(best_at, n)) cut(*b, out);
     }
 
     QByteArray _ink;
