@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-translations-l10n  # Qt's own dialogs and message-box buttons in Spanish, Catalan, Portuguese and French
   qt6-l10n-tools  # lupdate and lrelease: the translations/*.ts files into .qm, and test_translations
   libzint-dev nlohmann-json3-dev
-  zlib1g-dev  # the Z64 (zlib) graphics of ZPL label printers
+  libdeflate-dev  # the Z64 (zlib stream) graphics of ZPL label printers
   libcups2-dev  # label printers on a system queue, sent raw
   fuse3 bindfs  # test_network_disk mounts a FUSE file system to see the network-disk warning
   cups cups-client  # test_label_printer starts its own cupsd and makes a raw queue with lpadmin

@@ -210,11 +210,13 @@ QImage blank_mono(QSize size) {
 }
 
 // TSPL: commands one a line ending in CR LF; BITMAP x,y,width bytes,height
-// dots,mode, then width × height bytes of raw data, where a 0 bit prints;
-// BAR x,y,width,height a black rectangle. A label that is one BITMAP and no
-// BAR reads as that bitmap at its place; otherwise its BITMAPs and BARs are
-// drawn onto a white `canvas` (of that size, in dots from the label's
-// corner; empty: as large as what is drawn).
+// dots,mode, then width × height bytes of raw data, where a 0 bit prints
+// (mode 0 OVERWRITE: the box's white bits clear what was drawn there before;
+// 1 OR: only its dots are added); BAR x,y,width,height a black rectangle. A
+// label that is one BITMAP and no BAR reads as that bitmap at its place;
+// otherwise its BITMAPs and BARs are drawn in their order onto a white
+// `canvas` (of that size, in dots from the label's corner; empty: as large
+// as what is drawn).
 ReadJob read_tspl(const QByteArray& stream, QSize canvas = QSize()) {
     ReadJob job;
     ReadLabel label;
@@ -222,6 +224,7 @@ ReadJob read_tspl(const QByteArray& stream, QSize canvas = QSize()) {
     struct Part {
         QImage image;
         QPoint at;
+        bool overwrite = false;
     };
     QList<Part> parts;
     const auto compose = [&]() {
@@ -238,7 +241,15 @@ ReadJob read_tspl(const QByteArray& stream, QSize canvas = QSize()) {
         }
         label.image = blank_mono(size);
         label.at = QPoint(0, 0);
-        for (const Part& part : parts) draw_black(label.image, part.image, part.at);
+        for (const Part& part : parts) {
+            if (part.overwrite) {
+                const QRect box(part.at, part.image.size());
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x)
+                        if (label.image.rect().contains(x, y)) label.image.setPixel(x, y, 0);
+            }
+            draw_black(label.image, part.image, part.at);
+        }
     };
     qsizetype at = 0;
     while (at < stream.size()) {
@@ -263,7 +274,7 @@ ReadJob read_tspl(const QByteArray& stream, QSize canvas = QSize()) {
             }
             const int row_bytes = numbers[2];
             const int height = numbers[3];
-            if (numbers[4] != 0 || p + qsizetype(row_bytes) * height > stream.size())
+            if (numbers[4] < 0 || numbers[4] > 1 || p + qsizetype(row_bytes) * height > stream.size())
                 return job.error = QStringLiteral("BITMAP data"), job;
             QList<QByteArray> rows;
             for (int y = 0; y < height; ++y) {
@@ -271,7 +282,7 @@ ReadJob read_tspl(const QByteArray& stream, QSize canvas = QSize()) {
                 for (char& c : row) c = static_cast<char>(~c);
                 rows << row;
             }
-            parts << Part{mono_image(rows, row_bytes), QPoint(numbers[0], numbers[1])};
+            parts << Part{mono_image(rows, row_bytes), QPoint(numbers[0], numbers[1]), numbers[4] == 0};
             drawn = true;
             at = p + qsizetype(row_bytes) * height;
             continue;
@@ -283,12 +294,17 @@ ReadJob read_tspl(const QByteArray& stream, QSize canvas = QSize()) {
             parts.clear();
             drawn = false;
         } else if (name == QLatin1String("BAR")) {
-            const QStringList numbers = args.split(QLatin1Char(','));
+            QList<int> numbers;
+            for (const QString& number : args.split(QLatin1Char(','))) {
+                bool ok = false;
+                numbers << number.trimmed().toInt(&ok);
+                if (!ok) return job.error = QStringLiteral("BAR"), job;
+            }
             if (numbers.size() != 4) return job.error = QStringLiteral("BAR"), job;
-            QImage bar = blank_mono(QSize(numbers[2].toInt(), numbers[3].toInt()));
+            QImage bar = blank_mono(QSize(numbers[2], numbers[3]));
             if (bar.isNull()) return job.error = QStringLiteral("BAR size"), job;
             bar.fill(1);
-            parts << Part{bar, QPoint(numbers[0].toInt(), numbers[1].toInt())};
+            parts << Part{bar, QPoint(numbers[0], numbers[1])};
             drawn = true;
         } else if (name == QLatin1String("PRINT")) {
             if (!drawn && !canvas.isValid()) return job.error = QStringLiteral("PRINT without BITMAP"), job;
@@ -650,6 +666,42 @@ private slots:
             }
     }
 
+    void tspl_reader_reads_the_manuals_bar_example() {
+        // The BAR example of the TSPL programming manual as printed there,
+        // spaces after the commas: a 300 × 200 dot rectangle at 100,100.
+        const QByteArray stream =
+            "SIZE 4,2.5\r\nGAP 0,0\r\nSPEED 6\r\nDENSITY 8\r\nDIRECTION 0\r\nREFERENCE 0,0\r\n"
+            "CLS\r\nBAR 100, 100, 300, 200\r\nPRINT 1,1\r\n";
+        const ReadJob job = read_tspl(stream, QSize(500, 400));
+        QVERIFY2(job.ok, qPrintable(job.error));
+        QCOMPARE(job.labels.size(), 1);
+        const QImage& image = job.labels[0].image;
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool inside = x >= 100 && x < 400 && y >= 100 && y < 300;
+                QCOMPARE(image.pixelIndex(x, y), inside ? 1 : 0);
+                dark += inside;
+            }
+        QCOMPARE(dark, 300 * 200);
+    }
+
+    void tspl_reader_overwrites_or_adds_as_the_mode_says() {
+        // Mode 0 (OVERWRITE) writes the box's white dots too, mode 1 (OR)
+        // only adds its black ones: a BITMAP over a BAR shows the difference.
+        const QByteArray stream = QByteArray("CLS\r\nBAR 0,0,16,4\r\nBITMAP 0,0,1,2,0,") +
+                                  QByteArray("\xFF\x00", 2) +
+                                  QByteArray("\r\nBITMAP 8,2,1,1,1,\xFF\r\nPRINT 1\r\n");
+        const ReadJob job = read_tspl(stream, QSize(16, 4));
+        QVERIFY2(job.ok, qPrintable(job.error));
+        const QImage& image = job.labels[0].image;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 16; ++x) QCOMPARE(image.pixelIndex(x, y), (y == 0 && x < 8) ? 0 : 1);
+        // A mode the manual does not give is refused.
+        QVERIFY(
+            !read_tspl(QByteArray("CLS\r\nBITMAP 0,0,1,1,5,") + '\0' + "\r\nPRINT 1\r\n", QSize(8, 1)).ok);
+    }
+
     // --- The writer --------------------------------------------------------------------
 
     void zpl_rows_are_compressed_data() {
@@ -662,6 +714,12 @@ private slots:
         QTest::newRow("no runs") << QByteArray("\x12\x34", 2) << QByteArray() << QByteArray("1234");
         QTest::newRow("run then zeros") << QByteArray("\xFF\xFF\x00\x00", 4) << QByteArray() << QByteArray("JF,");
         QTest::newRow("seven sixes") << QByteArray::fromHex("66666660") << QByteArray() << QByteArray("M6,");
+        QTest::newRow("ones from half a byte")
+            << QByteArray::fromHex("123FFF") << QByteArray() << QByteArray("123!");
+        QTest::newRow("zeros from half a byte")
+            << QByteArray::fromHex("A100") << QByteArray() << QByteArray("A1,");
+        QTest::newRow("one digit then zeros")
+            << QByteArray::fromHex("1000") << QByteArray() << QByteArray("1,");
         QTest::newRow("327 Bs") << QByteArray::fromHex(QByteArray(327, 'B') + "A") << QByteArray()
                                 << QByteArray("vMBA");
         QTest::newRow("419 then 1") << QByteArray::fromHex(QByteArray(420, 'C') + "1" + "5") << QByteArray()
@@ -679,6 +737,85 @@ private slots:
         const QImage image = read_zpl_graphic(data, bytes * (previous.isEmpty() ? 1 : 2), bytes);
         QVERIFY(!image.isNull());
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(image.constScanLine(image.height() - 1)), bytes), row);
+    }
+
+    void tspl_pictures_read_back_dot_for_dot_data() {
+        // Pictures that take each of the writer's paths, with the BITMAPs and
+        // BARs each one needs.
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<int>("bitmaps");
+        QTest::addColumn<int>("bars");
+        const auto blank = [](int w, int h) { return blank_mono(QSize(w, h)); };
+        // Dots that never repeat a row, so they never make bars.
+        const auto checker = [](QImage& image, QRect area) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) image.setPixel(x, y, (x + y) % 2);
+        };
+        const auto fill = [](QImage& image, QRect area) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) image.setPixel(x, y, 1);
+        };
+        {
+            // A barcode: its guard bars reach down beside the digits, one of
+            // which shares a byte with the centre guard.
+            QImage image = blank(120, 110);
+            for (const int x : {14, 20}) fill(image, QRect(x, 10, x == 14 ? 4 : 2, 80));
+            for (const int x : {4, 8, 60, 64, 100, 104}) fill(image, QRect(x, 10, 2, 90));
+            checker(image, QRect(24, 92, 35, 8));
+            checker(image, QRect(70, 92, 28, 8));
+            QTest::newRow("barcode with guard bars") << image << 1 << 8;
+        }
+        {
+            QImage image = blank(400, 40);
+            checker(image, QRect(0, 5, 16, 20));
+            checker(image, QRect(300, 10, 16, 20));
+            QTest::newRow("two words far apart") << image << 2 << 0;
+        }
+        {
+            // A descender below a wide line, with no blank row between them.
+            QImage image = blank(200, 40);
+            checker(image, QRect(0, 0, 200, 20));
+            checker(image, QRect(0, 20, 8, 10));
+            QTest::newRow("descender below a wide line") << image << 2 << 0;
+        }
+        {
+            QImage image = blank(40, 30);
+            fill(image, image.rect());
+            QTest::newRow("all black") << image << 0 << 1;
+        }
+        {
+            // Odd width, dots everywhere up to the right edge.
+            QImage image = blank(61, 37);
+            quint32 seed = 7;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    seed = seed * 1664525u + 1013904223u;
+                    image.setPixel(x, y, (seed >> 28) < 5 || x == 60 ? 1 : 0);
+                }
+            QTest::newRow("scattered dots") << image << 1 << 0;
+        }
+    }
+    void tspl_pictures_read_back_dot_for_dot() {
+        QFETCH(QImage, picture);
+        QFETCH(int, bitmaps);
+        QFETCH(int, bars);
+        label_language::JobSettings job;
+        job.language = Language::Tspl;
+        const QByteArray stream = label_language::label(job, picture, 3);
+        const ReadJob read = read_tspl(stream, picture.size());
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(read.labels.size(), 1);
+        QCOMPARE(read.labels[0].copies, qint64(3));
+        QString why;
+        QVERIFY2(same_dots(read.labels[0].image, picture, &why), qPrintable(why));
+        QCOMPARE(int(stream.count("\r\nBITMAP ")), bitmaps);
+        QCOMPARE(int(stream.count("\r\nBAR ")), bars);
+        // Never more than the inked area as one box.
+        QRect inked;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelIndex(x, y)) inked |= QRect(x / 8, y, 1, 1);
+        QVERIFY2(stream.size() <= 40 + inked.width() * inked.height(), stream.left(200).constData());
     }
 
     void labels_read_back_as_rendered_data() {

@@ -2,10 +2,9 @@
 // The byte streams label printers understand, made from 1-bit label images
 // (output::render_mono): ZPL II (each label a ^GFA graphic, Z64 — zlib and
 // Base64 with its CRC — or the ZPL compression scheme, whichever is shorter)
-// and TSPL (each label's inked bands as BITMAPs, runs of identical rows as
-// BARs). The printer's media,
-// darkness, speed and calibration offset go with the job; identical labels
-// are sent once with a quantity.
+// and TSPL (a barcode's bars as BARs, the rest of the ink in BITMAP boxes).
+// The printer's media, darkness, speed and calibration offset go with the
+// job; identical labels are sent once with a quantity.
 
 #include <QByteArray>
 #include <QImage>

@@ -15,9 +15,14 @@
 #include <QPrinter>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "scene/design_renderer.h"
 #include "stock/sheet_layout.h"
@@ -268,6 +273,73 @@ QImage render_image(double label_w_mm, double label_h_mm, double dpi, const Rend
     return render_image(label_size_px(label_w_mm, label_h_mm, dpi), dpi, render);
 }
 
+namespace {
+
+#if defined(__SSE2__)
+// Bit i set for each of the four opaque dots p[i] whose qGray() is under
+// half: 11 r + 16 g + 5 b < 128 × 32.
+int dark_of_four(__m128i p) {
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    const __m128i r = _mm_and_si128(_mm_srli_epi32(p, 16), byte);
+    const __m128i g = _mm_and_si128(_mm_srli_epi32(p, 8), byte);
+    const __m128i b = _mm_and_si128(p, byte);
+    // Products of a byte and a small weight fit the low 16 bits of each lane.
+    const __m128i weighed =
+        _mm_add_epi32(_mm_add_epi32(_mm_mullo_epi16(r, _mm_set1_epi32(11)), _mm_slli_epi32(g, 4)),
+                      _mm_mullo_epi16(b, _mm_set1_epi32(5)));
+    return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(weighed, _mm_set1_epi32(128 * 32))));
+}
+
+// Each byte with its bits in reverse order.
+constexpr std::array<uchar, 256> REVERSED = [] {
+    std::array<uchar, 256> table{};
+    for (int i = 0; i < 256; ++i) {
+        int r = 0;
+        for (int bit = 0; bit < 8; ++bit)
+            if (i & (1 << bit)) r |= 0x80 >> bit;
+        table[static_cast<size_t>(i)] = static_cast<uchar>(r);
+    }
+    return table;
+}();
+#endif
+
+// One row of opaque dots into 1-bit bytes, leftmost dot highest; `out`
+// holds `line_bytes` bytes, those past the last dot cleared.
+void threshold_opaque_row(const QRgb* in, int width, uchar* out, int line_bytes, std::vector<uchar>& dark) {
+    int x = 0;
+    int i = 0;
+#if defined(__SSE2__)
+    // Eight dots at a time; white paper (all bits set, as RGB32 keeps its
+    // alpha at 255) is a zero byte without weighing.
+    const __m128i white = _mm_set1_epi32(-1);
+    for (; x + 8 <= width; x += 8, ++i) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x + 4));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(a, b), white)) == 0xFFFF) {
+            out[i] = 0;
+            continue;
+        }
+        out[i] = REVERSED[static_cast<size_t>(dark_of_four(a) | (dark_of_four(b) << 4))];
+    }
+#endif
+    // The rest one byte per dot first (a loop the compiler can turn into
+    // vector code), then eight of them packed into one byte.
+    std::fill(dark.begin(), dark.begin() + qsizetype(line_bytes - i) * 8, uchar(0));
+    for (int d = 0; x < width; ++x, ++d) {
+        // qGray() < 128, that is 11 r + 16 g + 5 b < 128 × 32.
+        const QRgb p = in[x];
+        dark[size_t(d)] = ((p >> 16) & 0xFF) * 11 + ((p >> 8) & 0xFF) * 16 + (p & 0xFF) * 5 < 128 * 32;
+    }
+    for (int d = 0; i < line_bytes; ++i, d += 8) {
+        // Eight bytes of 0 or 1, read with the leftmost dot lowest, into
+        // one byte with the leftmost dot highest.
+        const quint64 eight = qFromLittleEndian<quint64>(dark.data() + d);
+        out[i] = static_cast<uchar>((eight * 0x8040201008040201ULL) >> 56);
+    }
+}
+
+}  // namespace
+
 QImage threshold_mono(const QImage& image) {
     const bool opaque = image.format() == QImage::Format_RGB32;
     const QImage colour = opaque ? image : image.convertToFormat(QImage::Format_ARGB32);
@@ -278,29 +350,21 @@ QImage threshold_mono(const QImage& image) {
     mono.setDotsPerMeterY(colour.dotsPerMeterY());
     const int width = colour.width();
     const int line_bytes = static_cast<int>(mono.bytesPerLine());
-    // One byte per dot first (a loop the compiler turns into vector code),
-    // then eight of them packed into one byte of the 1-bit row.
     std::vector<uchar> dark(static_cast<size_t>(line_bytes) * 8, 0);
     for (int y = 0; y < colour.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
-        if (opaque) {
-            // qGray() < 128, that is 11 r + 16 g + 5 b < 128 × 32.
-            for (int x = 0; x < width; ++x) {
-                const QRgb p = in[x];
-                dark[x] = ((p >> 16) & 0xFF) * 11 + ((p >> 8) & 0xFF) * 16 + (p & 0xFF) * 5 < 128 * 32;
-            }
-        } else {
-            for (int x = 0; x < width; ++x) {
-                // Over white: a half-transparent dot counts as its blend with the paper.
-                const QRgb p = in[x];
-                const int alpha = qAlpha(p);
-                dark[x] = (qGray(p) * alpha + 255 * (255 - alpha)) / 255 < 128;
-            }
-        }
         uchar* out = mono.scanLine(y);
+        if (opaque) {
+            threshold_opaque_row(in, width, out, line_bytes, dark);
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            // Over white: a half-transparent dot counts as its blend with the paper.
+            const QRgb p = in[x];
+            const int alpha = qAlpha(p);
+            dark[x] = (qGray(p) * alpha + 255 * (255 - alpha)) / 255 < 128;
+        }
         for (int i = 0; i < line_bytes; ++i) {
-            // Eight bytes of 0 or 1, read with the leftmost dot lowest, into
-            // one byte with the leftmost dot highest.
             const quint64 eight = qFromLittleEndian<quint64>(dark.data() + 8 * i);
             out[i] = static_cast<uchar>((eight * 0x8040201008040201ULL) >> 56);
         }
