@@ -1,8 +1,10 @@
 // Batch printing of the designer's default label to a PDF printer, through
 // the dialog's own "Imprimir" handler: roll (one label a page) and A4 sheets.
-// Targets: 5000 copies in at most 2 s a job (median), peak resident memory at
-// most 120 MB, roll PDF under 4 MB and sheet PDF under 1 MB (the barcode
-// image is written once and referenced from every page). Run it with
+// Targets: 5000 copies in at most 2 s a job (median), the roll in at most
+// 0.5 s (the label drawn once, every page of the file referring to it),
+// peak resident memory at most 120 MB, roll PDF under 4 MB and sheet PDF
+// under 1 MB (the barcode image is written once and referenced from every
+// page). Run it with
 //   bench_print --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // and compare the time per copy across the copy counts: it must stay flat.
 #include <benchmark/benchmark.h>

@@ -14,7 +14,8 @@ PACKAGES=(
   libdeflate-dev  # the Z64 (zlib stream) graphics of ZPL label printers
   libcups2-dev  # label printers on a system queue, sent raw
   fuse3 bindfs  # test_network_disk mounts a FUSE file system to see the network-disk warning
-  cups cups-client  # test_label_printer starts its own cupsd and makes a raw queue with lpadmin
+  cups cups-client  # test_label_printer and test_output start their own cupsd and make raw queues with lpadmin
+  qpdf  # test_output checks the PDF whose pages share one label with qpdf --check
   libzxing-dev zxing-cpp-tools zbar-tools
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -29,6 +29,7 @@
 
 #include "barcode/barcodes.h"
 #include "base/config.h"
+#include "cups_support.h"
 #include "jobs/label_printer.h"
 #include "jobs/merge_job.h"
 #include "jobs/print_job.h"
@@ -415,81 +416,6 @@ config::LabelPrinter printer_of(Language language, int dpi) {
     p.connection = config::LabelPrinter::Connection::Network;
     return p;
 }
-
-// A listener on 127.0.0.1 in a thread of its own, as a network printer:
-// it takes what comes, or stops reading after `read_limit` bytes (closing
-// the connection, or keeping it open and never reading more).
-class Listener {
-public:
-    enum class Mode { ReadAll, CloseAfter, StopReadingAfter };
-    explicit Listener(Mode mode = Mode::ReadAll, qsizetype read_limit = 0) : _mode(mode), _limit(read_limit) {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int one = 1;
-        ::setsockopt(_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        if (mode == Mode::StopReadingAfter) {
-            // A small window, so the sender's buffers fill soon.
-            const int small = 4096;
-            ::setsockopt(_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        }
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
-        ::listen(_fd, 1);
-        _thread = std::thread([this] { run(); });
-    }
-    ~Listener() {
-        _stop = true;
-        ::shutdown(_fd, SHUT_RDWR);
-        if (_thread.joinable()) _thread.join();
-        ::close(_fd);
-    }
-    int port() const { return _port; }
-    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(_port); }
-    // Waits for the connection to end (ReadAll) and returns what came.
-    QByteArray received(int timeout_ms = 30000) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-        while (!_done && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return _done ? _bytes : QByteArray();
-    }
-
-private:
-    void run() {
-        const int client = ::accept(_fd, nullptr, nullptr);
-        if (client < 0) return;
-        char buffer[65536];
-        for (;;) {
-            if (_mode != Mode::ReadAll && _bytes.size() >= _limit) break;
-            const qsizetype want = _mode == Mode::ReadAll ? qsizetype(sizeof buffer)
-                                                          : std::min<qsizetype>(sizeof buffer, _limit - _bytes.size());
-            const ssize_t n = ::recv(client, buffer, static_cast<size_t>(want), 0);
-            if (n <= 0) break;
-            _bytes.append(buffer, n);
-        }
-        if (_mode == Mode::StopReadingAfter) {
-            while (!_stop) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        } else if (_mode == Mode::CloseAfter) {
-            // Reset at once, as a printer switched off mid-job.
-            const linger reset{1, 0};
-            ::setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        }
-        ::close(client);
-        _done = true;
-    }
-
-    Mode _mode;
-    qsizetype _limit;
-    int _fd = -1;
-    int _port = 0;
-    std::thread _thread;
-    QByteArray _bytes;
-    std::atomic<bool> _done{false};
-    std::atomic<bool> _stop{false};
-};
 
 }  // namespace
 
@@ -1090,50 +1016,11 @@ private slots:
     void raw_queue_of_a_real_cupsd() {
         // A cupsd of our own on a Unix socket, a raw queue whose device is a
         // socket to a listener here; the job goes through libcups.
-        QTemporaryDir root(QDir::tempPath() + QStringLiteral("/orlimba-cups-XXXXXX"));
-        QVERIFY(root.isValid());
-        // cupsd runs the backend as its own user when started as root: the folders must let it in.
-        QVERIFY(QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                       QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                                       QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                       QFileDevice::ExeOther));
-        const QDir dir(root.path());
-        for (const char* sub : {"spool", "cache", "state", "tmp", "log"}) QVERIFY(dir.mkpath(QLatin1String(sub)));
-        const QString socket = dir.filePath(QStringLiteral("cups.sock"));
-        const auto write = [&dir](const char* name, const QString& text) {
-            QFile file(dir.filePath(QLatin1String(name)));
-            return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
-        };
-        QVERIFY(write("cupsd.conf", QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\n"
-                                                   "DefaultAuthType None\n<Location />\n  Order allow,deny\n"
-                                                   "  Allow all\n</Location>\n<Policy default>\n  <Limit All>\n"
-                                                   "    Order deny,allow\n  </Limit>\n</Policy>\n")
-                                        .arg(socket)));
-        QVERIFY(write("cups-files.conf",
-                      QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
-                                     "TempDir %1/tmp\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                                     "PageLog %1/log/page_log\n")
-                          .arg(root.path())));
-        QProcess cupsd;
-        cupsd.setProcessChannelMode(QProcess::MergedChannels);
-        cupsd.start(QStringLiteral("/usr/sbin/cupsd"),
-                    {QStringLiteral("-f"), QStringLiteral("-c"), dir.filePath(QStringLiteral("cupsd.conf")),
-                     QStringLiteral("-s"), dir.filePath(QStringLiteral("cups-files.conf"))});
-        QVERIFY2(cupsd.waitForStarted(10000), "cupsd (Debian package cups) did not start");
-        const auto stop = qScopeGuard([&cupsd] {
-            cupsd.terminate();
-            if (!cupsd.waitForFinished(10000)) cupsd.kill();
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
+        CupsServer cups;
+        QVERIFY2(cups.start(), "cupsd (Debian package cups) did not start");
 
         Listener listener;
-        const int added = QProcess::execute(
-            QStringLiteral("/usr/sbin/lpadmin"),
-            {QStringLiteral("-h"), socket, QStringLiteral("-p"), QStringLiteral("etiquetas"), QStringLiteral("-E"),
-             QStringLiteral("-v"), QStringLiteral("socket://%1").arg(listener.address()), QStringLiteral("-m"),
-             QStringLiteral("raw")});
-        QCOMPARE(added, 0);
-        qputenv("CUPS_SERVER", socket.toUtf8());
+        QVERIFY(cups.add_raw_queue(QStringLiteral("etiquetas"), listener));
 
         config::LabelPrinter printer = printer_of(Language::Zpl, 203);
         const QByteArray expected = file_of(*price_labels(3, 1), printer);

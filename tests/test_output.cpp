@@ -1,10 +1,13 @@
 // What reaches paper and files: barcodes as vector bars on whole device dots
 // (PDF at 203, 300 and 600 dpi and the 300 dpi PNG, rasterised 1-bit and read
 // back bar by bar, decoded by ZXing and zbar), jobs that fail or are cancelled
-// halfway, and pictures that go into PDFs without loss.
+// halfway, pictures that go into PDFs without loss, and a roll of identical
+// copies whose PDF pages all share the one page drawn.
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -15,8 +18,12 @@
 #include <memory>
 
 #include "barcode/barcodes.h"
+#include "cups_support.h"
+#include "jobs/label_source.h"
+#include "jobs/print_job.h"
 #include "output_support.h"
 #include "render/output.h"
+#include "render/pdf_pages.h"
 #include "scene/design_renderer.h"
 #include "scene/label_scene.h"
 #include "scene/items.h"
@@ -120,6 +127,11 @@ private slots:
     void failing_job_reports_failure_data();
     void failing_job_reports_failure();
     void cancelled_pdf_leaves_no_file();
+    void roll_copies_share_one_page_data();
+    void roll_copies_share_one_page();
+    void roll_copies_refuse_other_files_data();
+    void roll_copies_refuse_other_files();
+    void roll_copies_by_the_print_system();
     void pictures_go_into_pdfs_without_loss();
     void lines_and_boxes_as_drawn_data();
     void lines_and_boxes_as_drawn();
@@ -272,6 +284,245 @@ void TestOutput::cancelled_pdf_leaves_no_file() {
         int(output::JobResult::Done));
     QCOMPARE(read_pdf(pdf).pages, 20);
     QCOMPARE(QDir(_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("job.pdf")});
+
+    // Copies made from one page, cancelled when told they are all written:
+    // neither the copies nor the single page stay, whether the file is the
+    // job's own or one a print dialog named.
+    QVERIFY(QFile::remove(pdf));
+    const output::Progress cancel_at_end = [](int done, int total) { return done < total; };
+    QCOMPARE(int(output::write_pdf(
+                 pdf, 300, [](QPrinter& printer) { output::setup_label_page(printer, 50, 30); },
+                 [&](QPrinter& printer) {
+                     return output::print_roll_copies(printer, 5000, 50, 30, label.callback(), cancel_at_end);
+                 })),
+             int(output::JobResult::Cancelled));
+    QPrinter named(QPrinter::HighResolution);
+    output::setup_pdf_printer(named, pdf, 300);
+    output::setup_label_page(named, 50, 30);
+    QCOMPARE(int(output::print_roll_copies(named, 5000, 50, 30, label.callback(), cancel_at_end)),
+             int(output::JobResult::Cancelled));
+    QCOMPARE(QDir(_dir->path()).entryList(QDir::Files), QStringList());
+}
+
+namespace {
+
+// What a command prints on its standard output, or a null string when it fails.
+QString run_tool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// pdfinfo's line for `key` ("Title", "Producer", "Page size").
+QString pdfinfo_line(const QString& pdf, const QString& key) {
+    for (const QString& line : run_tool(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
+        if (line.startsWith(key + QLatin1Char(':'))) return line.mid(key.size() + 1).trimmed();
+    return QString();
+}
+
+// A label with a text (an embedded font), an EAN-13 and a picture.
+struct CopiedLabel : Label {
+    CopiedLabel() : Label(QStringLiteral("4006381333931"), QStringLiteral("EAN13")) {
+        auto* text = new TextItem(QStringLiteral("Queso fresco 500 g"), 44, 5);
+        scene.addItem(text);
+        text->setPos(3, 2);
+        QImage dots(8, 8, QImage::Format_RGB32);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) dots.setPixel(x, y, (x + y) % 2 ? qRgb(200, 30, 30) : qRgb(20, 20, 220));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        dots.save(&buffer, "PNG");
+        auto* image = new ImageItem(bytes, QStringLiteral("raster"), 4, 4);
+        scene.addItem(image);
+        image->setPos(44, 24);
+    }
+};
+
+}  // namespace
+
+// A roll of identical copies to a PDF draws the label once and writes every
+// page as a reference to it: the file checks out with qpdf, and its pages,
+// texts, fonts, page size, title and producer are those of the same job drawn
+// copy by copy; the barcode of the last page decodes.
+void TestOutput::roll_copies_share_one_page_data() {
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<QPointF>("offset_mm");
+    QTest::newRow("three copies") << 3 << false << QPointF();
+    QTest::newRow("sideways, calibrated") << 4 << true << QPointF(0.7, -0.4);
+    QTest::newRow("one copy") << 1 << false << QPointF();
+}
+
+void TestOutput::roll_copies_share_one_page() {
+    QFETCH(int, copies);
+    QFETCH(bool, rotated);
+    QFETCH(QPointF, offset_mm);
+    CopiedLabel label;
+    int drawn = 0;
+    const output::RenderCallback render = [&](QPainter* painter, const QRectF& target) {
+        ++drawn;
+        label.callback()(painter, target);
+    };
+    const auto job = [&](const QString& pdf, bool once) {
+        QPrinter printer(QPrinter::HighResolution);
+        output::setup_pdf_printer(printer, pdf, 300);
+        printer.setDocName(QStringLiteral("Etiquetas de queso"));
+        output::setup_label_page(printer, 50, 30, rotated);
+        QList<int> told;
+        const output::Progress progress = [&told](int done, int total) {
+            told << done << total;
+            return true;
+        };
+        const output::JobResult result =
+            once ? output::print_roll_copies(printer, copies, 50, 30, render, progress, rotated, offset_mm)
+                 : output::print_roll(printer, copies, 50, 30, render, {}, rotated, offset_mm);
+        if (once && told.mid(told.size() - 2) != QList<int>{copies, copies}) return output::JobResult::Failed;
+        return result;
+    };
+    const QString shared = path(QStringLiteral("shared.pdf"));
+    const QString each = path(QStringLiteral("each.pdf"));
+    QCOMPARE(int(job(shared, true)), int(output::JobResult::Done));
+    QCOMPARE(drawn, 1);
+    QCOMPARE(int(job(each, false)), int(output::JobResult::Done));
+    QCOMPARE(drawn, 1 + copies);
+
+    QVERIFY2(!run_tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), shared}).isNull(),
+             "qpdf --check fails (Debian package qpdf)");
+    QCOMPARE(read_pdf(shared).pages, copies);
+    QCOMPARE(read_pdf(shared).page_mm, read_pdf(each).page_mm);
+    for (const QString& key : {QStringLiteral("Title"), QStringLiteral("Producer"), QStringLiteral("Creator")})
+        QCOMPARE(pdfinfo_line(shared, key), pdfinfo_line(each, key));
+    QCOMPARE(pdfinfo_line(shared, QStringLiteral("Title")), QStringLiteral("Etiquetas de queso"));
+    const QString fonts = run_tool(QStringLiteral("pdffonts"), {shared});
+    QVERIFY(!fonts.isEmpty());
+    QCOMPARE(fonts, run_tool(QStringLiteral("pdffonts"), {each}));
+    QVERIFY2(fonts.contains(QStringLiteral(" yes ")), qPrintable(fonts));  // embedded
+    const QStringList texts = page_texts(shared);
+    QCOMPARE(texts.size(), copies);
+    QVERIFY2(texts.first().contains(QStringLiteral("Queso fresco")), qPrintable(texts.first()));
+    QCOMPARE(texts, page_texts(each));
+    if (copies > 1) QVERIFY(QFileInfo(shared).size() < QFileInfo(each).size());
+
+    // Every page as raster print filters see it: 300 dpi, no anti-aliasing.
+    QStringList pages[2];
+    const QString pdfs[2] = {shared, each};
+    for (int side = 0; side < 2; ++side) {
+        const QString dir = path(QStringLiteral("pages%1").arg(side));
+        QVERIFY(QDir().mkpath(dir));
+        QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                                   {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-aa"),
+                                    QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+                                    pdfs[side], dir + QStringLiteral("/page")}),
+                 0);
+        for (const QString& name : QDir(dir).entryList({QStringLiteral("*.ppm")}, QDir::Files, QDir::Name))
+            pages[side] << dir + QLatin1Char('/') + name;
+        QCOMPARE(pages[side].size(), copies);
+    }
+    for (int i = 0; i < copies; ++i)
+        QVERIFY2(QImage(pages[0][i]) == QImage(pages[1][i]), qPrintable(pages[0][i]));
+    QImage last(pages[0].last());
+    if (rotated) last = last.transformed(QTransform().rotate(-90));
+    QCOMPARE(decode(last), QStringLiteral("4006381333931"));
+}
+
+// Only one page of Qt's own output is multiplied: anything else is refused
+// with a reason, and the job then draws every copy.
+void TestOutput::roll_copies_refuse_other_files_data() {
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QByteArray>("damage");
+    QTest::newRow("two pages") << 2 << QByteArray();
+    QTest::newRow("not a PDF") << 1 << QByteArray("%PDF-");
+    QTest::newRow("no cross-reference table") << 1 << QByteArray("startxref");
+    QTest::newRow("cut short") << 1 << QByteArray("trailer");
+}
+
+void TestOutput::roll_copies_refuse_other_files() {
+    QFETCH(int, pages);
+    QFETCH(QByteArray, damage);
+    Label label(QStringLiteral("4006381333931"), QStringLiteral("EAN13"));
+    const QString pdf = path(QStringLiteral("qt.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        output::setup_pdf_printer(printer, pdf, 300);
+        output::setup_label_page(printer, 50, 30);
+        QCOMPARE(int(output::print_roll(printer, pages, 50, 30, label.callback())), int(output::JobResult::Done));
+    }
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    if (damage == "trailer")
+        bytes.truncate(bytes.lastIndexOf("trailer"));
+    else if (!damage.isEmpty())
+        bytes.replace(damage, QByteArray(damage.size(), 'x'));
+    QByteArray written;
+    QBuffer out(&written);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QVERIFY(!pdf_pages::write_repeated(bytes, 5, out).isEmpty());
+
+    // The same one-page file, whole, is taken.
+    QBuffer whole(&written);
+    written.clear();
+    QVERIFY(whole.open(QIODevice::WriteOnly));
+    if (pages == 1) {
+        QFile again(pdf);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf_pages::write_repeated(again.readAll(), 5, whole), QString());
+        QVERIFY(written.contains("/Count 5"));
+    }
+}
+
+// A system printer makes a roll's copies of one label itself: a raw queue
+// of a real cupsd is sent one single-page PDF of the label's size, which the
+// print system hands to the printer once per copy.
+void TestOutput::roll_copies_by_the_print_system() {
+    CupsServer cups;
+    QVERIFY2(cups.start(), "cupsd (Debian package cups) did not start");
+    Listener listener;
+    QVERIFY(cups.add_raw_queue(QStringLiteral("rollo"), listener));
+    CopiedLabel label;
+    int drawn = 0;
+    RepeatedLabel copies(
+        [&](QPainter* painter, const QRectF& target) {
+            ++drawn;
+            label.callback()(painter, target);
+        },
+        3);
+    PrintJob job;
+    job.labels = &copies;
+    job.label_w_mm = 50;
+    job.label_h_mm = 30;
+    PrintTarget target;
+    target.kind = PrintTarget::Kind::Printer;
+    target.printer_name = QStringLiteral("rollo");
+    target.dpi = 300;
+    const PrintResult result = run_print_job(job, target);
+    QVERIFY2(result.status == output::JobResult::Done, qPrintable(result.message));
+    QCOMPARE(drawn, 1);
+
+    const QByteArray received = listener.received(60000);
+    QList<QByteArray> documents;
+    for (qsizetype at = received.indexOf("%PDF-"); at >= 0;) {
+        const qsizetype next = received.indexOf("%PDF-", at + 1);
+        documents << received.mid(at, next < 0 ? -1 : next - at);
+        at = next;
+    }
+    QCOMPARE(documents.size(), 3);
+    QCOMPARE(documents[1], documents[0]);
+    QCOMPARE(documents[2], documents[0]);
+    const QString pdf = path(QStringLiteral("sent.pdf"));
+    QFile sent(pdf);
+    QVERIFY(sent.open(QIODevice::WriteOnly));
+    QCOMPARE(sent.write(documents[0]), documents[0].size());
+    sent.close();
+    const PdfInfo info = read_pdf(pdf);
+    QCOMPARE(info.pages, 1);
+    QCOMPARE(info.page_mm.size(), 1);
+    QVERIFY2(std::abs(info.page_mm[0].width() - 50) < 0.5 && std::abs(info.page_mm[0].height() - 30) < 0.5,
+             qPrintable(QStringLiteral("%1 x %2 mm").arg(info.page_mm[0].width()).arg(info.page_mm[0].height())));
+    QCOMPARE(decode(rasterise(pdf, 1, 300, _dir->path())), QStringLiteral("4006381333931"));
 }
 
 void TestOutput::pictures_go_into_pdfs_without_loss() {

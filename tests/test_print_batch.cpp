@@ -515,9 +515,10 @@ void TestPrintBatch::roll_prints_one_label_page_per_copy() {
                  qPrintable(QStringLiteral("page %1 x %2 mm").arg(size.width()).arg(size.height())));
     }
 
-    // One call per copy, each the label at its own size from the page's
-    // corner (the page itself is rounded to whole points).
-    QCOMPARE(log.targets.size(), quantity);
+    // The copies are of one label: drawn once, at its own size from the
+    // page's corner (the page itself is rounded to whole points), and every
+    // page of the file shows it.
+    QCOMPARE(log.targets.size(), 1);
     QVERIFY(log.painter_ready);
     const QSizeF label_px = QSizeF(w, h) * NOMINAL_PX_PER_MM;
     for (const QRectF& target : log.targets) {
@@ -642,7 +643,8 @@ void TestPrintBatch::paper_survives_the_print_dialog() {
     for (const QSizeF& size : pdf.page_mm)
         QVERIFY2(std::abs(size.width() - paper_mm.width()) < 0.5 && std::abs(size.height() - paper_mm.height()) < 0.5,
                  qPrintable(QStringLiteral("%1 x %2 mm").arg(size.width()).arg(size.height())));
-    QCOMPARE(log.targets.size(), 3);
+    // A roll of copies draws its one label once.
+    QCOMPARE(log.targets.size(), sheet.isEmpty() ? 1 : 3);
     const QPointF first = sheet.isEmpty() ? QPointF(0, 0) : QPointF(8, 8) * NOMINAL_PX_PER_MM;
     QVERIFY(std::abs(log.targets[0].left() - first.x()) < 1 && std::abs(log.targets[0].top() - first.y()) < 1);
     for (const QRectF& target : log.targets) {
@@ -871,7 +873,8 @@ void TestPrintBatch::save_pdf_writes_the_whole_job() {
     for (const QSizeF& size : pdf.page_mm)
         QVERIFY2(std::abs(size.width() - page_mm.width()) < 0.5 && std::abs(size.height() - page_mm.height()) < 0.5,
                  qPrintable(QStringLiteral("%1 x %2 mm").arg(size.width()).arg(size.height())));
-    QCOMPARE(log.targets.size(), quantity);
+    // A roll of copies draws its one label once.
+    QCOMPARE(log.targets.size(), sheet.isEmpty() ? 1 : quantity);
     // The chosen resolution is the job's and is remembered.
     const int dpi = output::PDF_RESOLUTIONS[static_cast<std::size_t>(dpi_index)];
     const double px_per_mm = dpi / 25.4;
@@ -914,7 +917,8 @@ void TestPrintBatch::progress_waits_for_the_print_dialog() {
 void TestPrintBatch::cancel_in_the_progress_dialog_leaves_no_file() {
     // A long job shows the progress dialog after about half a second; its
     // "Cancelar" stops the job, the half-written PDF is removed, and the
-    // batch dialog stays open without a warning.
+    // batch dialog stays open without a warning. On sheets: a roll of copies
+    // draws its one label once and is never long.
     QProgressDialog* seen = nullptr;
     bool clicked = false;
     int drawn = 0;
@@ -938,6 +942,7 @@ void TestPrintBatch::cancel_in_the_progress_dialog_leaves_no_file() {
     batch = &dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    set_mode(dialog, QStringLiteral("A4"));
     dialog.qty->setValue(5000);
     _script.save_name = path(QStringLiteral("largo.pdf"));
     QSignalSpy accepted(&dialog, &QDialog::accepted);

@@ -755,7 +755,14 @@ void paint_symbol(QPainter& painter, const VectorSymbol& symbol, const QRectF& b
         if (symbol.square) origin.setY(snap_axis(t, origin.y(), false));
     }
 
-    painter.save();
+    // The caller's state is set back by hand, not saved and restored: on a
+    // PDF page every save and restore writes out the state it passes
+    // through, drawn with or not. Only a clip needs the painter's own.
+    const QPen caller_pen = painter.pen();
+    const QBrush caller_brush = painter.brush();
+    const QFont caller_font = painter.font();
+    const QTransform caller_world = painter.worldTransform();
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     const double m = place.module;
     // The box cuts off only what reaches past it: snapping moves the symbol
     // by less than a dot, which its quiet zones absorb, so most symbols need
@@ -763,7 +770,11 @@ void paint_symbol(QPainter& painter, const VectorSymbol& symbol, const QRectF& b
     const double dot = dots_per_unit > 0 ? 1.0 / dots_per_unit : 0.0;
     const QRectF extent(origin.x() - dot, origin.y(), symbol.width * m + 2 * dot,
                         symbol.square ? place.bar_height + dot : box.bottom() - origin.y());
-    if (!box.contains(extent)) painter.setClipRect(box, Qt::IntersectClip);
+    const bool clipped = !box.contains(extent);
+    if (clipped) {
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+    }
     // At the device's resolution, upright and unmirrored, the bars go in
     // device dots with no transform: the PDF engine then writes each bar as
     // a bare rectangle instead of wrapping it in its own matrix.
@@ -820,6 +831,9 @@ void paint_symbol(QPainter& painter, const VectorSymbol& symbol, const QRectF& b
         const QFontMetricsF metrics(font);
         painter.setFont(font);
         painter.setPen(color);
+        // Text is drawn with the pen: a brush left from the bars would only
+        // be written out again with every group's transform.
+        painter.setBrush(Qt::NoBrush);
         painter.setRenderHint(QPainter::Antialiasing, true);
         const double text_top = origin.y() + place.bar_height;
         // Each group's transform is set outright rather than saved and
@@ -839,9 +853,16 @@ void paint_symbol(QPainter& painter, const VectorSymbol& symbol, const QRectF& b
             painter.setWorldTransform(group);
             painter.drawText(QPointF(0, 0), text.text);
         }
-        painter.setWorldTransform(base);
     }
-    painter.restore();
+    if (clipped) {
+        painter.restore();
+        return;
+    }
+    painter.setWorldTransform(caller_world);
+    painter.setPen(caller_pen);
+    painter.setBrush(caller_brush);
+    painter.setFont(caller_font);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 double min_reliable_module_mm(const QString& symbology) {

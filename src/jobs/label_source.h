@@ -18,7 +18,9 @@ public:
     virtual qint64 count() const = 0;
     // Draws label `index` (from 0) into `target` (device coordinates).
     virtual void draw(qint64 index, QPainter* painter, const QRectF& target) = 0;
-    // True when every label is the same picture: a label printer is sent it once with a count.
+    // True when every label is the same picture: a label printer is sent it
+    // once with a count, and a roll for a PDF file or a system printer is
+    // drawn once (output::print_roll_copies).
     virtual bool all_alike() const { return false; }
 };
 

@@ -47,7 +47,9 @@ QRectF fitted(const QRectF& cell, double label_w_mm, double label_h_mm) {
     return rect;
 }
 
-output::JobResult draw(const PrintJob& job, QPrinter& printer, QPointF offset_mm) {
+// `copies`: a roll of one label repeated may be drawn once and copied by
+// the PDF file or the print system (not on a preview, which shows every page).
+output::JobResult draw(const PrintJob& job, QPrinter& printer, QPointF offset_mm, bool copies = true) {
     const PrintLayout& layout = job.layout;
     const qint64 total = job.labels->count();
     // The printing functions ask for the labels in order: each call draws the next.
@@ -63,6 +65,18 @@ output::JobResult draw(const PrintJob& job, QPrinter& printer, QPointF offset_mm
     if (layout.sheet)
         return output::print_sheets(printer, quantity, *layout.sheet, render, layout.start_at, offset_mm,
                                     layout.cut_lines, job.progress);
+    if (copies && job.labels->all_alike()) {
+        const output::RenderCallback render_once = [&](QPainter* painter, const QRectF& target) {
+            job.labels->draw(0, painter, target);
+            if (job.on_label) job.on_label(1, total);
+        };
+        const output::Progress progress = [&](int done, int pages) {
+            if (done == pages && pages > 1 && job.on_label) job.on_label(total, total);
+            return !job.progress || job.progress(done, pages);
+        };
+        return output::print_roll_copies(printer, quantity, job.label_w_mm, job.label_h_mm, render_once,
+                                         progress, layout.rotated, offset_mm);
+    }
     return output::print_roll(printer, quantity, job.label_w_mm, job.label_h_mm, render, job.progress,
                               layout.rotated, offset_mm);
 }
@@ -362,7 +376,7 @@ PrintResult run_print_job(const PrintJob& job, const PrintTarget& target) {
             // The preview may change the page while it shows it; the job's paper comes back.
             setup(*target.preview);
             result.printer_key = stock::printer_key(*target.preview);
-            result.status = draw(job, *target.preview, calibration(job, *target.preview));
+            result.status = draw(job, *target.preview, calibration(job, *target.preview), false);
             return result;
         }
         case PrintTarget::Kind::Pdf: {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QSaveFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -18,12 +19,14 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "render/pdf_pages.h"
 #include "scene/design_renderer.h"
 #include "stock/sheet_layout.h"
 
@@ -151,6 +154,52 @@ JobResult print_roll(QPrinter& printer, int quantity, double label_w_mm, double 
         }
     }
     return finish(printer, painter);
+}
+
+JobResult print_roll_copies(QPrinter& printer, int quantity, double label_w_mm, double label_h_mm,
+                            const RenderCallback& render, const Progress& progress, bool rotated,
+                            QPointF offset_mm) {
+    const bool pdf_file = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    const bool system_copies = printer.outputFormat() == QPrinter::NativeFormat &&
+                               printer.supportsMultipleCopies() &&
+                               qint64(printer.copyCount()) * quantity <= std::numeric_limits<int>::max();
+    if (quantity <= 1 || (!pdf_file && !system_copies))
+        return print_roll(printer, quantity, label_w_mm, label_h_mm, render, progress, rotated, offset_mm);
+    // The one page is drawn and finished before the copies are made:
+    // cancelling after it leaves nothing behind.
+    const Progress first_page = [&progress, quantity](int, int) { return !progress || progress(1, quantity); };
+    if (system_copies) {
+        const int asked = printer.copyCount();
+        printer.setCopyCount(asked * quantity);
+        const JobResult result = print_roll(printer, 1, label_w_mm, label_h_mm, render, first_page, rotated, offset_mm);
+        printer.setCopyCount(asked);
+        if (result == JobResult::Done && progress) progress(quantity, quantity);
+        return result;
+    }
+    const JobResult drawn = print_roll(printer, 1, label_w_mm, label_h_mm, render, first_page, rotated, offset_mm);
+    if (drawn != JobResult::Done) return drawn;
+    const QString path = printer.outputFileName();
+    QFile page(path);
+    QSaveFile file(path);
+    if (!page.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly)) {
+        QFile::remove(path);
+        return JobResult::Failed;
+    }
+    const QByteArray one_page = page.readAll();
+    page.close();
+    const QString problem = pdf_pages::write_repeated(one_page, quantity, file);
+    if (!problem.isEmpty()) {
+        file.cancelWriting();
+        // Not the file expected from Qt's engine: every copy drawn after all.
+        qWarning("PDF copies drawn one by one: %s", qPrintable(problem));
+        return print_roll(printer, quantity, label_w_mm, label_h_mm, render, progress, rotated, offset_mm);
+    }
+    const bool cancelled = progress && !progress(quantity, quantity);
+    if (!cancelled && file.commit()) return JobResult::Done;
+    // Nothing half done stays under the name: not even the single page.
+    file.cancelWriting();
+    QFile::remove(path);
+    return cancelled ? JobResult::Cancelled : JobResult::Failed;
 }
 
 JobResult print_sheets(QPrinter& printer, int quantity, const Template& stock, const RenderCallback& render,

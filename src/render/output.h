@@ -97,6 +97,16 @@ double printer_px_per_mm(const QPrinter& printer);
 JobResult print_roll(QPrinter& printer, int quantity, double label_w_mm, double label_h_mm,
                      const RenderCallback& render, const Progress& progress = {}, bool rotated = false,
                      QPointF offset_mm = QPointF());
+// `quantity` copies of one label on a roll, the label drawn once (the
+// render callback is called once): a PDF file gets one page whose content,
+// resources and size every page of the file shares; a system printer that
+// makes copies itself is sent one page with the copies (times those already
+// asked for in its dialog). Anywhere else (a preview, a printer that cannot
+// copy) every copy is drawn as print_roll draws it. Progress is told after
+// the label is drawn and when the job is complete.
+JobResult print_roll_copies(QPrinter& printer, int quantity, double label_w_mm, double label_h_mm,
+                            const RenderCallback& render, const Progress& progress = {}, bool rotated = false,
+                            QPointF offset_mm = QPointF());
 // Every label at its die cut of `stock`, the first sheet starting at
 // position `start_at` (1-based); whatever reaches past a label's edge is cut
 // off there. Cut lines outline each label (plain paper).

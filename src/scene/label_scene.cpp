@@ -86,26 +86,49 @@ void LabelScene::draw_elements(QPainter* painter, const QRectF& target) const {
     const double ratio = std::min(target.width() / _width_mm, target.height() / _height_mm);
     const QTransform to_target = QTransform().translate(target.left(), target.top()).scale(ratio, ratio);
     const QList<ResizableItem*> elements = content_items();
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    // Multiplied in the order the scene multiplies them (item, then view).
-    const QTransform view = to_target * painter->worldTransform();
     // Cutting off at the label's edge only matters for what reaches past it;
     // a clip on every page would change nothing and cost every page.
+    bool clipped = false;
     for (const ResizableItem* element : elements) {
         if (element->isVisible() && !on_label(element->sceneBoundingRect())) {
-            painter->setClipRect(target, Qt::IntersectClip);
+            clipped = true;
             break;
         }
     }
+    // Without a clip the caller's state is set back by hand: on a PDF page
+    // save() and restore() write out every state they pass through, and a
+    // label page would carry them empty.
+    const QTransform caller_world = painter->worldTransform();
+    const QPainter::RenderHints caller_hints = painter->renderHints();
+    const QPen caller_pen = painter->pen();
+    const QBrush caller_brush = painter->brush();
+    const QFont caller_font = painter->font();
+    if (clipped) {
+        painter->save();
+        painter->setClipRect(target, Qt::IntersectClip);
+    }
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Multiplied in the order the scene multiplies them (item, then view).
+    const QTransform view = to_target * caller_world;
     for (qsizetype i = elements.size() - 1; i >= 0; --i) {
         ResizableItem* element = elements[i];
         if (!element->isVisible()) continue;
         painter->setWorldTransform(element->sceneTransform() * view);
         element->draw(painter);
     }
-    painter->restore();
+    if (clipped) {
+        painter->restore();
+        return;
+    }
+    painter->setWorldTransform(caller_world);
+    if (painter->renderHints() != caller_hints) {
+        painter->setRenderHints(~caller_hints, false);
+        painter->setRenderHints(caller_hints, true);
+    }
+    painter->setPen(caller_pen);
+    painter->setBrush(caller_brush);
+    painter->setFont(caller_font);
 }
 
 void LabelScene::set_print_dpi(int dpi) {
