@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
@@ -226,14 +228,19 @@ const char* const LABEL_LOOP_COLUMNS[][2] = {
 };
 
 // SQLite's trigram index of the folded columns and the triggers that keep it
-// in step with every write, whoever makes it.
-const char* const SEARCH_INDEX[] = {
+// in step with every write, whoever makes it. It holds only which rows have
+// each trigram (detail=none, no column sizes): searches use it to narrow the
+// rows and check the exact match on each row, so the positions a phrase
+// query would need are not worth their cost on every write.
+const char* const SEARCH_INDEX_TABLE =
     R"(CREATE VIRTUAL TABLE IF NOT EXISTS products_search USING fts5(name_folded, code_folded,
-        content='products', content_rowid='id', tokenize='trigram case_sensitive 1'))",
+        content='products', content_rowid='id', tokenize='trigram case_sensitive 1', detail=none, columnsize=0))";
+const char* const SEARCH_INDEX_INSERT_TRIGGER =
     R"(CREATE TRIGGER IF NOT EXISTS products_search_insert AFTER INSERT ON products BEGIN
         INSERT INTO products_search(rowid, name_folded, code_folded)
             VALUES (new.id, new.name_folded, new.code_folded);
-    END)",
+    END)";
+const char* const SEARCH_INDEX_OTHER_TRIGGERS[] = {
     R"(CREATE TRIGGER IF NOT EXISTS products_search_delete AFTER DELETE ON products BEGIN
         INSERT INTO products_search(products_search, rowid, name_folded, code_folded)
             VALUES ('delete', old.id, old.name_folded, old.code_folded);
@@ -248,29 +255,25 @@ const char* const SEARCH_INDEX[] = {
 };
 
 // The trigram index's query for the rows that may match a folded query: every
-// run of three or more characters between its "%" and "_" (as one phrase,
-// found anywhere in the row). Empty when no run is that long: shorter runs
-// have no trigram, and such a query reads the table itself.
+// trigram of every run of three or more characters between its "%" and "_",
+// all of them in the row. Empty when no run is that long: shorter runs have
+// no trigram, and such a query reads the table itself.
 QString trigram_prefilter(const QString& folded_query) {
-    QStringList phrases;
-    QString run;
-    const auto close_run = [&] {
-        // Trigrams count characters, not UTF-16 units.
-        if (run.toUcs4().size() >= 3) {
-            QString quoted = run;
-            quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            phrases << QLatin1Char('"') + quoted + QLatin1Char('"');
+    QStringList trigrams;
+    // Trigrams count characters, not UTF-16 units.
+    const QList<uint> characters = folded_query.toUcs4();
+    qsizetype run_start = 0;
+    for (qsizetype i = 0; i <= characters.size(); ++i) {
+        if (i < characters.size() && characters[i] != '%' && characters[i] != '_') continue;
+        for (qsizetype first = run_start; first + 3 <= i; ++first) {
+            QString trigram = QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData() + first), 3);
+            trigram.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            trigram = QLatin1Char('"') + trigram + QLatin1Char('"');
+            if (!trigrams.contains(trigram)) trigrams << trigram;
         }
-        run.clear();
-    };
-    for (const QChar c : folded_query) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_'))
-            close_run();
-        else
-            run += c;
+        run_start = i + 1;
     }
-    close_run();
-    return phrases.join(QStringLiteral(" AND "));
+    return trigrams.join(QStringLiteral(" AND "));
 }
 
 QVariant gtin_value(const QString& code) {
@@ -367,6 +370,108 @@ void bind_product(Statement& statement, const Product& product) {
 
 qint64 now_ms() { return QDateTime::currentMSecsSinceEpoch(); }
 
+// The SQLite connection under Qt's, for the writes that go to the engine directly.
+sqlite3* sqlite_handle(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    sqlite3* connection = nullptr;
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        connection = *static_cast<sqlite3* const*>(handle.constData());
+    if (!connection) throw DatabaseError("Cannot operate on a closed database.");
+    return connection;
+}
+
+// SQLite's error of the last call on `connection`, reported as Qt's would be.
+[[noreturn]] void fail_sqlite(sqlite3* connection) {
+    fail(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(connection)), QSqlError::StatementError,
+                   QString::number(sqlite3_extended_errcode(connection))));
+}
+
+// A batch's new products written through SQLite's own interface, on Qt's
+// connection and inside its transaction. Qt binds each value through a
+// QVariant and a named placeholder it makes up for every "?", which for a
+// large import cost more than SQLite's own work. Binds what bind_product
+// binds, the same way.
+class SqliteProductInsert {
+public:
+    SqliteProductInsert(sqlite3* connection, qint64 changed_at, qint64 now) : _connection(connection) {
+        const QByteArray sql = (INSERT_PRODUCT_INTO +
+                                QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, %2, %2)")
+                                    .arg(changed_at)
+                                    .arg(now))
+                                   .toUtf8();
+        if (sqlite3_prepare_v3(connection, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                               &_statement, nullptr) != SQLITE_OK)
+            fail_sqlite(connection);
+    }
+    ~SqliteProductInsert() { sqlite3_finalize(_statement); }
+    SqliteProductInsert(const SqliteProductInsert&) = delete;
+    SqliteProductInsert& operator=(const SqliteProductInsert&) = delete;
+
+    // Inserts one product; its id is then sqlite3_last_insert_rowid's.
+    void insert(const Product& product) {
+        _column = 0;
+        _name_folded = search_text::fold(product.name);
+        _code_folded = search_text::fold(product.code);
+        _gtin = search_text::gtin14(product.code);
+        _text(product.name);
+        _text(product.code);
+        _text(product.symbology);
+        _real(product.price);
+        _text(product.category);
+        _text(product.notes);
+        _real(product.net_quantity);
+        _text(product.unit);
+        _check(product.best_before_days ? sqlite3_bind_int(_statement, ++_column, *product.best_before_days)
+                                        : sqlite3_bind_null(_statement, ++_column));
+        _text(product.lot);
+        _real(product.previous_price);
+        _text(product.plu);
+        _text(_name_folded);
+        _text(_code_folded);
+        if (_gtin.isEmpty())
+            _check(sqlite3_bind_null(_statement, ++_column));
+        else
+            _text(_gtin);
+        const int status = sqlite3_step(_statement);
+        if (status != SQLITE_DONE) {
+            // The message before reset, which keeps the step's error.
+            const QSqlError error(QString(), QString::fromUtf8(sqlite3_errmsg(_connection)),
+                                  QSqlError::StatementError, QString::number(sqlite3_extended_errcode(_connection)));
+            sqlite3_reset(_statement);
+            fail(error);
+        }
+        sqlite3_reset(_statement);
+    }
+
+private:
+    void _check(int status) {
+        if (status != SQLITE_OK) fail_sqlite(_connection);
+    }
+    // As required_text: a null QString is the empty text. The characters
+    // stay where they are until the row is written.
+    void _text(const QString& text) {
+        const void* characters = text.isNull() ? static_cast<const void*>(u"") : text.constData();
+        _check(sqlite3_bind_text16(_statement, ++_column, characters, int(text.size() * sizeof(QChar)),
+                                   SQLITE_STATIC));
+    }
+    void _text(const std::optional<QString>& text) {
+        if (text)
+            _text(*text);
+        else
+            _check(sqlite3_bind_null(_statement, ++_column));
+    }
+    void _real(const std::optional<double>& value) {
+        _check(value ? sqlite3_bind_double(_statement, ++_column, *value) : sqlite3_bind_null(_statement, ++_column));
+    }
+
+    sqlite3* _connection;
+    sqlite3_stmt* _statement = nullptr;
+    int _column = 0;
+    QString _name_folded;
+    QString _code_folded;
+    QString _gtin;
+};
+
 // The change time a write gives a stored product: unchanged unless a value
 // its label shows changes; then now, and always after its last printing, so
 // a change in the same millisecond as a printing still counts.
@@ -395,8 +500,8 @@ std::pair<QString, QVariantList> product_where(const StoreDialect& dialect, cons
     if (!filter.query.isEmpty()) {
         const search_text::ProductQuery query = search_text::product_query(filter.query);
         const QString pattern = dialect.match_pattern(query.folded);
-        QString term = QLatin1Char('(') + dialect.text_match(QStringLiteral("name_folded")) +
-                       QStringLiteral(" OR ") + dialect.text_match(QStringLiteral("code_folded")) +
+        QString term = QLatin1Char('(') + dialect.text_match(QStringLiteral("name_folded"), query.folded) +
+                       QStringLiteral(" OR ") + dialect.text_match(QStringLiteral("code_folded"), query.folded) +
                        QLatin1Char(')');
         if (!prefilter.isEmpty()) {
             term = QStringLiteral("(id IN (SELECT rowid FROM products_search WHERE products_search MATCH ?) AND ") +
@@ -663,6 +768,8 @@ void Database::_migrate() {
             }
         }
         if (version < 6) _add_search_index();
+        // Version 7: SQLite's trigram index without positions.
+        if (version == 6 && !_dialect->is_server()) _add_search_index();
         if (_dialect->is_server()) {
             run_fixed(conn(), QStringLiteral("DELETE FROM schema_version"));
             Statement(conn(), QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"))
@@ -736,8 +843,14 @@ void Database::_add_search_index() {
     }
     // The folded columns' trigrams, an index over the products table itself
     // (external content) kept in step by triggers. Searches use it only to
-    // narrow the rows; the exact match is still checked on each row.
-    for (const char* statement : SEARCH_INDEX) run_fixed(conn(), QString::fromUtf8(statement));
+    // narrow the rows; the exact match is still checked on each row. An
+    // index of another shape (version 6 kept positions) is made anew.
+    for (const char* statement :
+         {"DROP TRIGGER IF EXISTS products_search_insert", "DROP TRIGGER IF EXISTS products_search_delete",
+          "DROP TRIGGER IF EXISTS products_search_update", "DROP TABLE IF EXISTS products_search",
+          SEARCH_INDEX_TABLE, SEARCH_INDEX_INSERT_TRIGGER})
+        run_fixed(conn(), QString::fromUtf8(statement));
+    for (const char* statement : SEARCH_INDEX_OTHER_TRIGGERS) run_fixed(conn(), QString::fromUtf8(statement));
     // The products window's default order (name as NOCASE, then id), which a
     // search matching many products reads its first page in.
     run_fixed(conn(), QStringLiteral("CREATE INDEX IF NOT EXISTS idx_products_name_nocase ON products("
@@ -1113,8 +1226,42 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
     QSet<QString> written;
     std::vector<const Product*> waiting;
     std::unique_ptr<Statement> full_insert;
+    // SQLite: the new rows go to the engine directly. A large batch indexes
+    // them for search one chunk per statement instead of row by row in the
+    // insert trigger, which is set aside meanwhile; all of it in the
+    // caller's transaction, so no reader sees the index out of step.
+    std::unique_ptr<SqliteProductInsert> sqlite_insert;
+    const bool index_in_chunks = !_dialect->is_server() && products.size() >= CHUNK;
+    qint64 indexed_up_to = 0;
+    if (!_dialect->is_server()) {
+        if (index_in_chunks) {
+            Statement last(conn(), QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM products"));
+            QSqlQuery& q = last.run();
+            if (!q.next()) fail(q.lastError());
+            indexed_up_to = q.value(0).toLongLong();
+            q.finish();
+            // Before any statement of the batch is prepared, as a change of
+            // the schema makes them prepare again.
+            run_fixed(conn(), QStringLiteral("DROP TRIGGER products_search_insert"));
+        }
+        sqlite_insert = std::make_unique<SqliteProductInsert>(sqlite_handle(conn()), now_millis, now);
+    }
     const auto flush = [&] {
         if (waiting.empty()) return;
+        if (sqlite_insert) {
+            for (const Product* product : waiting) sqlite_insert->insert(*product);
+            waiting.clear();
+            if (!index_in_chunks) return;
+            // The batch's ids are new and rising (AUTOINCREMENT): the rows
+            // after the last one indexed are this chunk's.
+            const qint64 last_id = sqlite3_last_insert_rowid(sqlite_handle(conn()));
+            Statement(conn(), QStringLiteral("INSERT INTO products_search(rowid, name_folded, code_folded) "
+                                             "SELECT id, name_folded, code_folded FROM products WHERE id > ?"))
+                .bind(indexed_up_to)
+                .run();
+            indexed_up_to = last_id;
+            return;
+        }
         std::unique_ptr<Statement> partial;
         Statement* insert = nullptr;
         if (waiting.size() == CHUNK) {
@@ -1185,6 +1332,7 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
         }
     }
     flush();
+    if (index_in_chunks) run_fixed(conn(), QString::fromUtf8(SEARCH_INDEX_INSERT_TRIGGER));
     return result;
 }
 

@@ -19,7 +19,8 @@
 
 // 5: designs and products carry a revision.
 // 6: a trigram index of the products' folded name and code.
-inline constexpr int SCHEMA_VERSION = 6;
+// 7: SQLite's trigram index keeps only which rows hold each trigram.
+inline constexpr int SCHEMA_VERSION = 7;
 
 class DatabaseError : public std::runtime_error {
 public:

@@ -8,9 +8,21 @@ QString StoreDialect::begin_write() const {
     return is_server() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
 }
 
-QString StoreDialect::text_match(const QString& column) const {
-    // GLOB, unlike LIKE, never folds ASCII case on SQLite; PostgreSQL's LIKE never does.
-    return is_server() ? column + QStringLiteral(" LIKE ? ESCAPE '\\'") : column + QStringLiteral(" GLOB ?");
+namespace {
+
+bool has_wildcard(const QString& folded_query) {
+    return folded_query.contains(QLatin1Char('%')) || folded_query.contains(QLatin1Char('_'));
+}
+
+}  // namespace
+
+QString StoreDialect::text_match(const QString& column, const QString& folded_query) const {
+    if (is_server()) return column + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    // instr() looks for the bytes as they are, several times faster than a
+    // pattern on a search that reads every product; GLOB, unlike LIKE, never
+    // folds ASCII case.
+    if (!has_wildcard(folded_query)) return QStringLiteral("instr(%1, ?) > 0").arg(column);
+    return column + QStringLiteral(" GLOB ?");
 }
 
 QString StoreDialect::match_pattern(const QString& folded_query) const {
@@ -22,6 +34,7 @@ QString StoreDialect::match_pattern(const QString& folded_query) const {
         }
         return pattern + QLatin1Char('%');
     }
+    if (!has_wildcard(folded_query)) return folded_query;
     QString pattern = QStringLiteral("*");
     for (const QChar c : folded_query) {
         if (c == QLatin1Char('%'))

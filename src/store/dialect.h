@@ -14,10 +14,12 @@ public:
 
     // Starts a write transaction (SQLite takes its write lock at once).
     QString begin_write() const;
-    // `column` matches the pattern match_pattern makes.
-    QString text_match(const QString& column) const;
-    // A folded query (LIKE's "%" and "_" as search_text::matches) as a
-    // pattern found anywhere in the text; every other character literal.
+    // `column` holds `folded_query` (LIKE's "%" and "_" as
+    // search_text::matches), bound as the value match_pattern makes of it.
+    QString text_match(const QString& column, const QString& folded_query) const;
+    // The value text_match binds: a pattern found anywhere in the text, every
+    // character but "%" and "_" literal (on SQLite, a query without either
+    // is bound as it is).
     QString match_pattern(const QString& folded_query) const;
     // Ordering text as SQLite's NOCASE: ASCII letters folded, else by code point.
     QString nocase(const QString& column) const;
