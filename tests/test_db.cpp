@@ -145,7 +145,7 @@ bool on_server() { return qgetenv("ORLIMBA_TEST_BACKEND") == "postgresql"; }
     } while (false)
 
 const QStringList ALL_OBJECTS = {
-    "index idx_products_code", "index idx_products_name", "index idx_products_name_nocase",
+    "index idx_products_code", "index idx_products_folded", "index idx_products_name", "index idx_products_name_nocase",
     "index idx_products_pending", "table designs",
     "table label_layouts",     "table products",          "table products_search",
     "table products_search_config", "table products_search_data", "table products_search_idx", "table settings",          "table sqlite_sequence",      "table templates",
@@ -796,6 +796,14 @@ void TestDb::store_search_agrees_with_search_text_data() {
     QTest::newRow("two characters, accent") << "ñe" << QStringList{"QUESO AÑEJO"};
     QTest::newRow("no run of three") << "a_e" << QStringList{"Cafe en grano", "Café molido", "QUESO AÑEJO"};
     QTest::newRow("one character of two units") << "🍏" << QStringList{"Manzanas 🍎🍏"};
+    // Text without "%" and "_" is looked for as bytes: where its first byte
+    // comes earlier, at the very end, only in the code, longer than any name.
+    QTest::newRow("first letter earlier in the name") << "en grano" << QStringList{"Cafe en grano"};
+    QTest::newRow("at the end of the name") << "peluche" << QStringList{"Ñandú de peluche"};
+    QTest::newRow("two characters, only in the code") << "x1" << QStringList{"Oferta 2*1"};
+    QTest::newRow("starts with a two-byte character") << "¿qu" << QStringList{"¿Qué?"};
+    QTest::newRow("longer than every name") << "cafe molido de colombia en grano" << QStringList{};
+    QTest::newRow("a run no product has") << "zzz" << QStringList{};
 }
 
 void TestDb::store_search_agrees_with_search_text() {

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
@@ -386,6 +387,32 @@ sqlite3* sqlite_handle(const QSqlDatabase& db) {
                    QString::number(sqlite3_extended_errcode(connection))));
 }
 
+// text_holds(text, part): whether `text` holds `part`, compared as bytes
+// (UTF-8 is found only at whole characters); NULL when either is NULL.
+// SQLite's instr() steps through the text a byte at a time and counts
+// characters, the larger part of a search that reads every product.
+void text_holds(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const auto* text = static_cast<const unsigned char*>(sqlite3_value_text(arguments[0]));
+    const int text_size = sqlite3_value_bytes(arguments[0]);
+    const auto* part = static_cast<const unsigned char*>(sqlite3_value_text(arguments[1]));
+    const int part_size = sqlite3_value_bytes(arguments[1]);
+    if (!text || !part) return;  // the result stays NULL
+    if (part_size == 0 || part_size > text_size) {
+        sqlite3_result_int(context, part_size == 0);
+        return;
+    }
+    // Names are short: finding the first byte and comparing the rest costs
+    // less than memmem's preparation for each of them.
+    bool found = false;
+    const unsigned char* const last = text + (text_size - part_size);
+    for (const unsigned char* at = text; !found && at <= last; ++at) {
+        at = static_cast<const unsigned char*>(std::memchr(at, part[0], std::size_t(last - at) + 1));
+        if (!at) break;
+        found = std::memcmp(at + 1, part + 1, std::size_t(part_size) - 1) == 0;
+    }
+    sqlite3_result_int(context, found);
+}
+
 // A batch's new products written through SQLite's own interface, on Qt's
 // connection and inside its transaction. Qt binds each value through a
 // QVariant and a named placeholder it makes up for every "?", which for a
@@ -491,10 +518,10 @@ const char* const PENDING_TERM = "(printed_at IS NULL OR changed_at > printed_at
 
 // The WHERE clause of a product filter and the values it binds, in order:
 // search_text::matches_product over the stored searchable forms, the rows
-// first narrowed by `prefilter` (a query of SQLite's trigram index) unless
-// it is empty.
+// first narrowed to `candidates` (a JSON array of ids that SQLite's trigram
+// index left) unless it is empty.
 std::pair<QString, QVariantList> product_where(const StoreDialect& dialect, const ProductFilter& filter,
-                                               const QString& prefilter = QString()) {
+                                               const QString& candidates = QString()) {
     QStringList terms;
     QVariantList values;
     if (!filter.query.isEmpty()) {
@@ -503,10 +530,9 @@ std::pair<QString, QVariantList> product_where(const StoreDialect& dialect, cons
         QString term = QLatin1Char('(') + dialect.text_match(QStringLiteral("name_folded"), query.folded) +
                        QStringLiteral(" OR ") + dialect.text_match(QStringLiteral("code_folded"), query.folded) +
                        QLatin1Char(')');
-        if (!prefilter.isEmpty()) {
-            term = QStringLiteral("(id IN (SELECT rowid FROM products_search WHERE products_search MATCH ?) AND ") +
-                   term + QLatin1Char(')');
-            values << prefilter;
+        if (!candidates.isEmpty()) {
+            term = QStringLiteral("(id IN (SELECT value FROM json_each(?)) AND ") + term + QLatin1Char(')');
+            values << candidates;
         }
         values << pattern << pattern;
         if (!query.gtin.isEmpty()) {
@@ -595,6 +621,12 @@ void Database::_open_sqlite(StoreOpening opening) {
         // indexes of a large store, which a big import then reads again and
         // again. A cache only: what is committed is written as before.
         Statement(conn(), QStringLiteral("PRAGMA cache_size = -65536")).run();
+        // The search's own function, on this connection only: nothing stored
+        // (no view, trigger or index) may use it, as other programs lack it.
+        sqlite3* handle = sqlite_handle(conn());
+        if (sqlite3_create_function_v2(handle, "text_holds", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+                                       nullptr, &text_holds, nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail_sqlite(handle);
     } catch (...) {
         close();
         throw;
@@ -855,6 +887,11 @@ void Database::_add_search_index() {
     // search matching many products reads its first page in.
     run_fixed(conn(), QStringLiteral("CREATE INDEX IF NOT EXISTS idx_products_name_nocase ON products("
                                      "name COLLATE NOCASE, id)"));
+    // A search that many products match counts them by checking every row;
+    // with the folded texts in an index of their own it reads that index's
+    // narrow entries instead of the products' wide rows.
+    run_fixed(conn(), QStringLiteral("CREATE INDEX IF NOT EXISTS idx_products_folded ON products("
+                                     "name_folded, code_folded, gtin)"));
     run_fixed(conn(), QStringLiteral("INSERT INTO products_search(products_search) VALUES ('rebuild')"));
 }
 
@@ -1118,7 +1155,7 @@ std::optional<Product> Database::get_product(qint64 product_id) {
 
 std::vector<Product> Database::search_products(const QString& query, const std::optional<QString>& category) {
     const ProductFilter filter{query, category.value_or(QString())};
-    const auto [where, values] = product_where(*_dialect, filter, _search_prefilter(filter));
+    const auto [where, values] = product_where(*_dialect, filter, _search_candidates(filter));
     Statement statement(conn(), SELECT_PRODUCT + where + QStringLiteral(" ORDER BY ") +
                                     _dialect->nocase(QStringLiteral("name")));
     for (const QVariant& value : values) statement.bind(value);
@@ -1224,6 +1261,7 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
                                      .arg(now_millis)
                                      .arg(now);
     QSet<QString> written;
+    written.reserve(qsizetype(products.size()));
     std::vector<const Product*> waiting;
     std::unique_ptr<Statement> full_insert;
     // SQLite: the new rows go to the engine directly. A large batch indexes
@@ -1291,10 +1329,10 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
         // The first stored product (by id) of each code of the chunk.
         QHash<QString, Product> stored;
         if (!codes.isEmpty()) {
-            Statement find(conn(), SELECT_PRODUCT + QStringLiteral(" WHERE code IN (") +
-                                       marks(std::size_t(codes.size()), QStringLiteral("?")) +
-                                       QStringLiteral(") ORDER BY id"));
-            for (const QString& code : codes) find.bind(code);
+            Statement find(conn(), SELECT_PRODUCT + QStringLiteral(" WHERE ") +
+                                       _dialect->one_of(QStringLiteral("code"), codes.size()) +
+                                       QStringLiteral(" ORDER BY id"));
+            for (const QVariant& value : _dialect->text_list(codes)) find.bind(value);
             QSqlQuery& q = find.run();
             while (q.next()) {
                 Product product = row_to_product(q);
@@ -1375,27 +1413,29 @@ QString product_order(const StoreDialect& dialect, const ProductFilter& filter) 
 
 }  // namespace
 
-QString Database::_search_prefilter(const ProductFilter& filter) {
+QString Database::_search_candidates(const ProductFilter& filter) {
     // PostgreSQL's trigram indexes serve LIKE itself.
     if (_dialect->is_server() || filter.query.isEmpty()) return QString();
     const QString prefilter = trigram_prefilter(search_text::fold(filter.query));
     if (prefilter.isEmpty()) return prefilter;
     // The index narrows a query that few products match; for one that many
     // match, reading its lists costs more than checking every row, and the
-    // page is read in the order of the name index instead.
+    // page is read in the order of the name index instead. The few are read
+    // once here rather than matched again by the statement that uses them.
     constexpr int FEW = 5000;
-    Statement probe(conn(), QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM products_search "
-                                           "WHERE products_search MATCH ? LIMIT %1)")
+    Statement probe(conn(), QStringLiteral("SELECT count(*), json_group_array(rowid) FROM (SELECT rowid FROM "
+                                           "products_search WHERE products_search MATCH ? LIMIT %1)")
                                 .arg(FEW));
     QSqlQuery& q = probe.bind(prefilter).run();
     if (!q.next()) fail(q.lastError());
     const bool few = q.value(0).toInt() < FEW;
+    const QString candidates = few ? q.value(1).toString() : QString();
     q.finish();
-    return few ? prefilter : QString();
+    return candidates;
 }
 
 qint64 Database::count_products(const ProductFilter& filter) {
-    const auto [where, values] = product_where(*_dialect, filter, _search_prefilter(filter));
+    const auto [where, values] = product_where(*_dialect, filter, _search_candidates(filter));
     Statement statement(conn(), QStringLiteral("SELECT COUNT(*) FROM products") + where);
     for (const QVariant& value : values) statement.bind(value);
     QSqlQuery& q = statement.run();
@@ -1404,7 +1444,7 @@ qint64 Database::count_products(const ProductFilter& filter) {
 }
 
 std::vector<Product> Database::product_page(const ProductFilter& filter, int limit, qint64 offset) {
-    const auto [where, values] = product_where(*_dialect, filter, _search_prefilter(filter));
+    const auto [where, values] = product_where(*_dialect, filter, _search_candidates(filter));
     Statement statement(conn(), SELECT_PRODUCT + where + product_order(*_dialect, filter) + QStringLiteral(" LIMIT ? OFFSET ?"));
     for (const QVariant& value : values) statement.bind(value);
     QSqlQuery& q = statement.bind(limit).bind(offset).run();

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 class StoreDialect {
 public:
@@ -27,6 +28,12 @@ public:
     QString binary(const QString& column) const;
     // NULL sorts first ascending and last descending, as on SQLite.
     QString nulls_order(bool descending) const;
+    // `column` is one of `count` texts, bound as the values text_list makes.
+    // SQLite takes them as one JSON array: Qt's driver makes up a named
+    // placeholder for every "?", which costs more for a thousand of them
+    // than the search itself.
+    QString one_of(const QString& column, qsizetype count) const;
+    QVariantList text_list(const QStringList& texts) const;
     // A query listing the column names of `table`.
     QString columns_of(const QString& table) const;
     // The 64-bit integer type of a column.
