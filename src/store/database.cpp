@@ -1314,13 +1314,23 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
         insert->run();
         waiting.clear();
     };
+    // A store without products before the batch holds no code but the
+    // batch's own, which `written` knows: a first import looks nothing up.
+    bool none_stored = false;
+    {
+        Statement any(conn(), QStringLiteral("SELECT EXISTS (SELECT 1 FROM products)"));
+        QSqlQuery& q = any.run();
+        if (!q.next()) fail(q.lastError());
+        none_stored = !q.value(0).toBool();
+        q.finish();
+    }
     Statement find_one(conn(), SELECT_PRODUCT + QStringLiteral(" WHERE code = ? ORDER BY id LIMIT 1"));
     Statement update(conn(), UPDATE_PRODUCT);
     for (std::size_t first = 0; first < products.size(); first += CHUNK) {
         const std::size_t count = std::min(CHUNK, products.size() - first);
         QStringList codes;
         QSet<QString> asked;
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < count && !none_stored; ++i) {
             const QString code = required_text(products[first + i].code).toString();
             if (written.contains(code) || asked.contains(code)) continue;
             asked.insert(code);
