@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev
-  libqt6sql6-sqlite libqt6svg6 libqt6opengl6-dev libgl-dev
+  libqt6sql6-sqlite libsqlite3-dev libqt6svg6 libqt6opengl6-dev libgl-dev
   libqt6sql6-psql postgresql  # the store on a shop server; the tests start their own throw-away cluster
   qt6-translations-l10n  # Qt's own dialogs and message-box buttons in Spanish, Catalan, Portuguese and French
   qt6-l10n-tools  # lupdate and lrelease: the translations/*.ts files into .qm, and test_translations

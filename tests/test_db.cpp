@@ -145,11 +145,10 @@ bool on_server() { return qgetenv("ORLIMBA_TEST_BACKEND") == "postgresql"; }
     } while (false)
 
 const QStringList ALL_OBJECTS = {
-    "index idx_products_code", "index idx_products_name", "index idx_products_name_nocase",
+    "index idx_products_code", "index idx_products_folded", "index idx_products_name", "index idx_products_name_nocase",
     "index idx_products_pending", "table designs",
     "table label_layouts",     "table products",          "table products_search",
-    "table products_search_config", "table products_search_data", "table products_search_docsize",
-    "table products_search_idx", "table settings",          "table sqlite_sequence",      "table templates",
+    "table products_search_config", "table products_search_data", "table products_search_idx", "table settings",          "table sqlite_sequence",      "table templates",
     "trigger products_search_delete", "trigger products_search_insert", "trigger products_search_update",
 };
 
@@ -188,6 +187,8 @@ private slots:
     void store_search_agrees_with_search_text();
     void search_columns_follow_every_write();
     void version_5_store_gains_search_index();
+    void version_6_store_gains_index_without_positions();
+    void large_batch_keeps_search_index_in_step();
     void broad_and_narrow_searches_data();
     void broad_and_narrow_searches();
     void delete_missing_rows_is_harmless();
@@ -795,6 +796,14 @@ void TestDb::store_search_agrees_with_search_text_data() {
     QTest::newRow("two characters, accent") << "ñe" << QStringList{"QUESO AÑEJO"};
     QTest::newRow("no run of three") << "a_e" << QStringList{"Cafe en grano", "Café molido", "QUESO AÑEJO"};
     QTest::newRow("one character of two units") << "🍏" << QStringList{"Manzanas 🍎🍏"};
+    // Text without "%" and "_" is looked for as bytes: where its first byte
+    // comes earlier, at the very end, only in the code, longer than any name.
+    QTest::newRow("first letter earlier in the name") << "en grano" << QStringList{"Cafe en grano"};
+    QTest::newRow("at the end of the name") << "peluche" << QStringList{"Ñandú de peluche"};
+    QTest::newRow("two characters, only in the code") << "x1" << QStringList{"Oferta 2*1"};
+    QTest::newRow("starts with a two-byte character") << "¿qu" << QStringList{"¿Qué?"};
+    QTest::newRow("longer than every name") << "cafe molido de colombia en grano" << QStringList{};
+    QTest::newRow("a run no product has") << "zzz" << QStringList{};
 }
 
 void TestDb::store_search_agrees_with_search_text() {
@@ -919,8 +928,121 @@ void TestDb::version_5_store_gains_search_index() {
         QVERIFY(schema_objects(raw).contains("trigger products_search_update"));
         // The index is in step with the table, the row written without it included.
         QCOMPARE(raw.exec("INSERT INTO products_search(products_search) VALUES ('integrity-check')"), QString());
-        QCOMPARE(raw.scalar("SELECT count(*) FROM products_search WHERE products_search MATCH '\"ueso\"'").toInt(),
+        QCOMPARE(raw.scalar("SELECT count(*) FROM products_search WHERE products_search MATCH '\"ues\" AND \"eso\"'").toInt(),
                  1);
+    }
+}
+
+void TestDb::version_6_store_gains_index_without_positions() {
+    SQLITE_FILE_ONLY();
+    {
+        Database db(store());
+        db.add_product(product("Jamón serrano", "JAM-1"));
+    }
+    {
+        // The index as version 6 made it (with positions), and a product
+        // written through its triggers.
+        RawConnection raw(store());
+        QVERIFY(raw.ok());
+        for (const char* statement : {
+                 "DROP TRIGGER products_search_insert", "DROP TRIGGER products_search_delete",
+                 "DROP TRIGGER products_search_update", "DROP TABLE products_search",
+                 "CREATE VIRTUAL TABLE products_search USING fts5(name_folded, code_folded, content='products', "
+                 "content_rowid='id', tokenize='trigram case_sensitive 1')",
+                 "CREATE TRIGGER products_search_insert AFTER INSERT ON products BEGIN INSERT INTO "
+                 "products_search(rowid, name_folded, code_folded) VALUES (new.id, new.name_folded, "
+                 "new.code_folded); END",
+                 "INSERT INTO products_search(products_search) VALUES ('rebuild')",
+                 "INSERT INTO products (name, code, symbology, created_at, updated_at, name_folded, code_folded) "
+                 "VALUES ('Queso añejo', 'QA-1', 'EAN13', 1, 1, 'queso anejo', 'qa-1')",
+                 "PRAGMA user_version = 6"})
+            QCOMPARE(raw.exec(statement), QString());
+    }
+    Database db(store());
+    QCOMPARE(product_names(db.search_products("queso ane")), QStringList{"Queso añejo"});
+    QCOMPARE(product_names(db.search_products("jamon")), QStringList{"Jamón serrano"});
+    Product changed = db.search_products("jamon").front();
+    changed.name = "Jamón ibérico";
+    db.update_product(changed);
+    QCOMPARE(product_names(db.search_products("iberico")), QStringList{"Jamón ibérico"});
+    QCOMPARE(product_names(db.search_products("serrano")), QStringList{});
+    RawConnection raw(store());
+    QCOMPARE(raw.scalar("PRAGMA user_version").toInt(), SCHEMA_VERSION);
+    QCOMPARE(schema_objects(raw), ALL_OBJECTS);
+    QVERIFY(raw.scalar("SELECT sql FROM sqlite_master WHERE name = 'products_search'").toString().contains("detail=none"));
+    QCOMPARE(raw.exec("INSERT INTO products_search(products_search) VALUES ('integrity-check')"), QString());
+}
+
+void TestDb::large_batch_keeps_search_index_in_step() {
+    // A batch large enough to be indexed chunk by chunk, with a code stored
+    // before it and codes repeated within it (in the same chunk and in a
+    // later one), so rows it inserted are updated by it too.
+    Database db(store());
+    db.add_product(product("Aceite de oliva", "ACE-1"));
+    std::vector<Product> batch;
+    for (int i = 0; i < 2500; ++i)
+        batch.push_back(product(QStringLiteral("Galleta %1 de avena").arg(i), QStringLiteral("GAL-%1").arg(i)));
+    batch[10] = product("Aceite de girasol", "ACE-1");
+    batch[20] = product("Galleta 5 sin azúcar", "GAL-5");
+    batch[2400] = product("Turrón de Jijona", "GAL-7");
+    const ProductBatchResult result = db.store_products(batch, ExistingCode::Update);
+    QCOMPARE(result.inserted, 2497);
+    QCOMPARE(result.updated, 3);
+    // A product written one by one afterwards is indexed as before.
+    db.add_product(product("Turrón de Alicante", "TUR-2"));
+    const std::vector<Product> stored = db.search_products();
+    QCOMPARE(stored.size(), size_t(2499));
+    for (const char* query : {"aceite de", "oliva", "sin azucar", "galleta 5 ", "turron de", "jijona",
+                                 "alicante", "gal-7", "galleta 7 de", "galleta 1%avena"}) {
+        const search_text::ProductQuery folded = search_text::product_query(query);
+        QStringList expected;
+        for (const Product& p : stored)
+            if (search_text::matches_product(search_text::fold(p.name), search_text::fold(p.code), folded))
+                expected << p.name;
+        QCOMPARE(db.count_products({query, QString()}), qint64(expected.size()));
+        QCOMPARE(product_names(db.search_products(query)), expected);
+    }
+    QCOMPARE(product_names(db.search_products("turron de")), (QStringList{"Turrón de Alicante", "Turrón de Jijona"}));
+    QCOMPARE(product_names(db.search_products("oliva")), QStringList{});
+    if (!on_server()) {
+        RawConnection raw(store());
+        QCOMPARE(schema_objects(raw), ALL_OBJECTS);
+        QCOMPARE(raw.exec("INSERT INTO products_search(products_search) VALUES ('integrity-check')"), QString());
+    }
+    // A large batch that fails half-way leaves the store, its index and its
+    // triggers as they were.
+    if (on_server()) {
+        QCOMPARE(exec_on(db, "CREATE FUNCTION refuse_boom() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN IF "
+                             "NEW.name = 'boom' THEN RAISE EXCEPTION 'disco lleno'; END IF; RETURN NEW; END$$"),
+                 QString());
+        QCOMPARE(exec_on(db, "CREATE TRIGGER refuse_boom AFTER INSERT ON products FOR EACH ROW EXECUTE FUNCTION "
+                             "refuse_boom()"),
+                 QString());
+    } else {
+        QCOMPARE(exec_on(db, "CREATE TRIGGER refuse_boom AFTER INSERT ON products WHEN new.name = 'boom' "
+                             "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"),
+                 QString());
+    }
+    std::vector<Product> failing;
+    for (int i = 0; i < 1500; ++i)
+        failing.push_back(product(QStringLiteral("Bizcocho %1").arg(i), QStringLiteral("BIZ-%1").arg(i)));
+    failing[1200] = product("boom", "BOOM");
+    try {
+        db.store_products(failing, ExistingCode::Update);
+        QFAIL("the batch was stored");
+    } catch (const DatabaseError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains("disco lleno"), e.what());
+    }
+    QCOMPARE(db.count_products({}), qint64(2499));
+    QCOMPARE(db.count_products({"bizcocho", QString()}), qint64(0));
+    db.add_product(product("Bizcocho de limón", "BIZ-X"));
+    QCOMPARE(product_names(db.search_products("bizcocho de")), QStringList{"Bizcocho de limón"});
+    if (!on_server()) {
+        RawConnection raw(store());
+        QCOMPARE(schema_objects(raw).filter("trigger products_search"),
+                 (QStringList{"trigger products_search_delete", "trigger products_search_insert",
+                              "trigger products_search_update"}));
+        QCOMPARE(raw.exec("INSERT INTO products_search(products_search) VALUES ('integrity-check')"), QString());
     }
 }
 

@@ -245,7 +245,7 @@ private slots:
                  (QStringList{QStringLiteral("designs"), QStringLiteral("label_layouts"),
                               QStringLiteral("products"), QStringLiteral("products_search"),
                               QStringLiteral("products_search_config"), QStringLiteral("products_search_data"),
-                              QStringLiteral("products_search_docsize"), QStringLiteral("products_search_idx"),
+                              QStringLiteral("products_search_idx"),
                               QStringLiteral("settings"), QStringLiteral("templates")}));
         // Running, with no complaint, and the configuration left as it was.
         QVERIFY(!_child->waitForFinished(1000));

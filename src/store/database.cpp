@@ -21,8 +21,11 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
@@ -226,14 +229,19 @@ const char* const LABEL_LOOP_COLUMNS[][2] = {
 };
 
 // SQLite's trigram index of the folded columns and the triggers that keep it
-// in step with every write, whoever makes it.
-const char* const SEARCH_INDEX[] = {
+// in step with every write, whoever makes it. It holds only which rows have
+// each trigram (detail=none, no column sizes): searches use it to narrow the
+// rows and check the exact match on each row, so the positions a phrase
+// query would need are not worth their cost on every write.
+const char* const SEARCH_INDEX_TABLE =
     R"(CREATE VIRTUAL TABLE IF NOT EXISTS products_search USING fts5(name_folded, code_folded,
-        content='products', content_rowid='id', tokenize='trigram case_sensitive 1'))",
+        content='products', content_rowid='id', tokenize='trigram case_sensitive 1', detail=none, columnsize=0))";
+const char* const SEARCH_INDEX_INSERT_TRIGGER =
     R"(CREATE TRIGGER IF NOT EXISTS products_search_insert AFTER INSERT ON products BEGIN
         INSERT INTO products_search(rowid, name_folded, code_folded)
             VALUES (new.id, new.name_folded, new.code_folded);
-    END)",
+    END)";
+const char* const SEARCH_INDEX_OTHER_TRIGGERS[] = {
     R"(CREATE TRIGGER IF NOT EXISTS products_search_delete AFTER DELETE ON products BEGIN
         INSERT INTO products_search(products_search, rowid, name_folded, code_folded)
             VALUES ('delete', old.id, old.name_folded, old.code_folded);
@@ -248,29 +256,25 @@ const char* const SEARCH_INDEX[] = {
 };
 
 // The trigram index's query for the rows that may match a folded query: every
-// run of three or more characters between its "%" and "_" (as one phrase,
-// found anywhere in the row). Empty when no run is that long: shorter runs
-// have no trigram, and such a query reads the table itself.
+// trigram of every run of three or more characters between its "%" and "_",
+// all of them in the row. Empty when no run is that long: shorter runs have
+// no trigram, and such a query reads the table itself.
 QString trigram_prefilter(const QString& folded_query) {
-    QStringList phrases;
-    QString run;
-    const auto close_run = [&] {
-        // Trigrams count characters, not UTF-16 units.
-        if (run.toUcs4().size() >= 3) {
-            QString quoted = run;
-            quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            phrases << QLatin1Char('"') + quoted + QLatin1Char('"');
+    QStringList trigrams;
+    // Trigrams count characters, not UTF-16 units.
+    const QList<uint> characters = folded_query.toUcs4();
+    qsizetype run_start = 0;
+    for (qsizetype i = 0; i <= characters.size(); ++i) {
+        if (i < characters.size() && characters[i] != '%' && characters[i] != '_') continue;
+        for (qsizetype first = run_start; first + 3 <= i; ++first) {
+            QString trigram = QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData() + first), 3);
+            trigram.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            trigram = QLatin1Char('"') + trigram + QLatin1Char('"');
+            if (!trigrams.contains(trigram)) trigrams << trigram;
         }
-        run.clear();
-    };
-    for (const QChar c : folded_query) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_'))
-            close_run();
-        else
-            run += c;
+        run_start = i + 1;
     }
-    close_run();
-    return phrases.join(QStringLiteral(" AND "));
+    return trigrams.join(QStringLiteral(" AND "));
 }
 
 QVariant gtin_value(const QString& code) {
@@ -367,6 +371,134 @@ void bind_product(Statement& statement, const Product& product) {
 
 qint64 now_ms() { return QDateTime::currentMSecsSinceEpoch(); }
 
+// The SQLite connection under Qt's, for the writes that go to the engine directly.
+sqlite3* sqlite_handle(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    sqlite3* connection = nullptr;
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        connection = *static_cast<sqlite3* const*>(handle.constData());
+    if (!connection) throw DatabaseError("Cannot operate on a closed database.");
+    return connection;
+}
+
+// SQLite's error of the last call on `connection`, reported as Qt's would be.
+[[noreturn]] void fail_sqlite(sqlite3* connection) {
+    fail(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(connection)), QSqlError::StatementError,
+                   QString::number(sqlite3_extended_errcode(connection))));
+}
+
+// text_holds(text, part): whether `text` holds `part`, compared as bytes
+// (UTF-8 is found only at whole characters); NULL when either is NULL.
+// SQLite's instr() steps through the text a byte at a time and counts
+// characters, the larger part of a search that reads every product.
+void text_holds(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const auto* text = static_cast<const unsigned char*>(sqlite3_value_text(arguments[0]));
+    const int text_size = sqlite3_value_bytes(arguments[0]);
+    const auto* part = static_cast<const unsigned char*>(sqlite3_value_text(arguments[1]));
+    const int part_size = sqlite3_value_bytes(arguments[1]);
+    if (!text || !part) return;  // the result stays NULL
+    if (part_size == 0 || part_size > text_size) {
+        sqlite3_result_int(context, part_size == 0);
+        return;
+    }
+    // Names are short: finding the first byte and comparing the rest costs
+    // less than memmem's preparation for each of them.
+    bool found = false;
+    const unsigned char* const last = text + (text_size - part_size);
+    for (const unsigned char* at = text; !found && at <= last; ++at) {
+        at = static_cast<const unsigned char*>(std::memchr(at, part[0], std::size_t(last - at) + 1));
+        if (!at) break;
+        found = std::memcmp(at + 1, part + 1, std::size_t(part_size) - 1) == 0;
+    }
+    sqlite3_result_int(context, found);
+}
+
+// A batch's new products written through SQLite's own interface, on Qt's
+// connection and inside its transaction. Qt binds each value through a
+// QVariant and a named placeholder it makes up for every "?", which for a
+// large import cost more than SQLite's own work. Binds what bind_product
+// binds, the same way.
+class SqliteProductInsert {
+public:
+    SqliteProductInsert(sqlite3* connection, qint64 changed_at, qint64 now) : _connection(connection) {
+        const QByteArray sql = (INSERT_PRODUCT_INTO +
+                                QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, %2, %2)")
+                                    .arg(changed_at)
+                                    .arg(now))
+                                   .toUtf8();
+        if (sqlite3_prepare_v3(connection, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                               &_statement, nullptr) != SQLITE_OK)
+            fail_sqlite(connection);
+    }
+    ~SqliteProductInsert() { sqlite3_finalize(_statement); }
+    SqliteProductInsert(const SqliteProductInsert&) = delete;
+    SqliteProductInsert& operator=(const SqliteProductInsert&) = delete;
+
+    // Inserts one product; its id is then sqlite3_last_insert_rowid's.
+    void insert(const Product& product) {
+        _column = 0;
+        _name_folded = search_text::fold(product.name);
+        _code_folded = search_text::fold(product.code);
+        _gtin = search_text::gtin14(product.code);
+        _text(product.name);
+        _text(product.code);
+        _text(product.symbology);
+        _real(product.price);
+        _text(product.category);
+        _text(product.notes);
+        _real(product.net_quantity);
+        _text(product.unit);
+        _check(product.best_before_days ? sqlite3_bind_int(_statement, ++_column, *product.best_before_days)
+                                        : sqlite3_bind_null(_statement, ++_column));
+        _text(product.lot);
+        _real(product.previous_price);
+        _text(product.plu);
+        _text(_name_folded);
+        _text(_code_folded);
+        if (_gtin.isEmpty())
+            _check(sqlite3_bind_null(_statement, ++_column));
+        else
+            _text(_gtin);
+        const int status = sqlite3_step(_statement);
+        if (status != SQLITE_DONE) {
+            // The message before reset, which keeps the step's error.
+            const QSqlError error(QString(), QString::fromUtf8(sqlite3_errmsg(_connection)),
+                                  QSqlError::StatementError, QString::number(sqlite3_extended_errcode(_connection)));
+            sqlite3_reset(_statement);
+            fail(error);
+        }
+        sqlite3_reset(_statement);
+    }
+
+private:
+    void _check(int status) {
+        if (status != SQLITE_OK) fail_sqlite(_connection);
+    }
+    // As required_text: a null QString is the empty text. The characters
+    // stay where they are until the row is written.
+    void _text(const QString& text) {
+        const void* characters = text.isNull() ? static_cast<const void*>(u"") : text.constData();
+        _check(sqlite3_bind_text16(_statement, ++_column, characters, int(text.size() * sizeof(QChar)),
+                                   SQLITE_STATIC));
+    }
+    void _text(const std::optional<QString>& text) {
+        if (text)
+            _text(*text);
+        else
+            _check(sqlite3_bind_null(_statement, ++_column));
+    }
+    void _real(const std::optional<double>& value) {
+        _check(value ? sqlite3_bind_double(_statement, ++_column, *value) : sqlite3_bind_null(_statement, ++_column));
+    }
+
+    sqlite3* _connection;
+    sqlite3_stmt* _statement = nullptr;
+    int _column = 0;
+    QString _name_folded;
+    QString _code_folded;
+    QString _gtin;
+};
+
 // The change time a write gives a stored product: unchanged unless a value
 // its label shows changes; then now, and always after its last printing, so
 // a change in the same millisecond as a printing still counts.
@@ -386,22 +518,21 @@ const char* const PENDING_TERM = "(printed_at IS NULL OR changed_at > printed_at
 
 // The WHERE clause of a product filter and the values it binds, in order:
 // search_text::matches_product over the stored searchable forms, the rows
-// first narrowed by `prefilter` (a query of SQLite's trigram index) unless
-// it is empty.
+// first narrowed to `candidates` (a JSON array of ids that SQLite's trigram
+// index left) unless it is empty.
 std::pair<QString, QVariantList> product_where(const StoreDialect& dialect, const ProductFilter& filter,
-                                               const QString& prefilter = QString()) {
+                                               const QString& candidates = QString()) {
     QStringList terms;
     QVariantList values;
     if (!filter.query.isEmpty()) {
         const search_text::ProductQuery query = search_text::product_query(filter.query);
         const QString pattern = dialect.match_pattern(query.folded);
-        QString term = QLatin1Char('(') + dialect.text_match(QStringLiteral("name_folded")) +
-                       QStringLiteral(" OR ") + dialect.text_match(QStringLiteral("code_folded")) +
+        QString term = QLatin1Char('(') + dialect.text_match(QStringLiteral("name_folded"), query.folded) +
+                       QStringLiteral(" OR ") + dialect.text_match(QStringLiteral("code_folded"), query.folded) +
                        QLatin1Char(')');
-        if (!prefilter.isEmpty()) {
-            term = QStringLiteral("(id IN (SELECT rowid FROM products_search WHERE products_search MATCH ?) AND ") +
-                   term + QLatin1Char(')');
-            values << prefilter;
+        if (!candidates.isEmpty()) {
+            term = QStringLiteral("(id IN (SELECT value FROM json_each(?)) AND ") + term + QLatin1Char(')');
+            values << candidates;
         }
         values << pattern << pattern;
         if (!query.gtin.isEmpty()) {
@@ -490,6 +621,12 @@ void Database::_open_sqlite(StoreOpening opening) {
         // indexes of a large store, which a big import then reads again and
         // again. A cache only: what is committed is written as before.
         Statement(conn(), QStringLiteral("PRAGMA cache_size = -65536")).run();
+        // The search's own function, on this connection only: nothing stored
+        // (no view, trigger or index) may use it, as other programs lack it.
+        sqlite3* handle = sqlite_handle(conn());
+        if (sqlite3_create_function_v2(handle, "text_holds", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+                                       nullptr, &text_holds, nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail_sqlite(handle);
     } catch (...) {
         close();
         throw;
@@ -663,6 +800,8 @@ void Database::_migrate() {
             }
         }
         if (version < 6) _add_search_index();
+        // Version 7: SQLite's trigram index without positions.
+        if (version == 6 && !_dialect->is_server()) _add_search_index();
         if (_dialect->is_server()) {
             run_fixed(conn(), QStringLiteral("DELETE FROM schema_version"));
             Statement(conn(), QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"))
@@ -736,12 +875,23 @@ void Database::_add_search_index() {
     }
     // The folded columns' trigrams, an index over the products table itself
     // (external content) kept in step by triggers. Searches use it only to
-    // narrow the rows; the exact match is still checked on each row.
-    for (const char* statement : SEARCH_INDEX) run_fixed(conn(), QString::fromUtf8(statement));
+    // narrow the rows; the exact match is still checked on each row. An
+    // index of another shape (version 6 kept positions) is made anew.
+    for (const char* statement :
+         {"DROP TRIGGER IF EXISTS products_search_insert", "DROP TRIGGER IF EXISTS products_search_delete",
+          "DROP TRIGGER IF EXISTS products_search_update", "DROP TABLE IF EXISTS products_search",
+          SEARCH_INDEX_TABLE, SEARCH_INDEX_INSERT_TRIGGER})
+        run_fixed(conn(), QString::fromUtf8(statement));
+    for (const char* statement : SEARCH_INDEX_OTHER_TRIGGERS) run_fixed(conn(), QString::fromUtf8(statement));
     // The products window's default order (name as NOCASE, then id), which a
     // search matching many products reads its first page in.
     run_fixed(conn(), QStringLiteral("CREATE INDEX IF NOT EXISTS idx_products_name_nocase ON products("
                                      "name COLLATE NOCASE, id)"));
+    // A search that many products match counts them by checking every row;
+    // with the folded texts in an index of their own it reads that index's
+    // narrow entries instead of the products' wide rows.
+    run_fixed(conn(), QStringLiteral("CREATE INDEX IF NOT EXISTS idx_products_folded ON products("
+                                     "name_folded, code_folded, gtin)"));
     run_fixed(conn(), QStringLiteral("INSERT INTO products_search(products_search) VALUES ('rebuild')"));
 }
 
@@ -1005,7 +1155,7 @@ std::optional<Product> Database::get_product(qint64 product_id) {
 
 std::vector<Product> Database::search_products(const QString& query, const std::optional<QString>& category) {
     const ProductFilter filter{query, category.value_or(QString())};
-    const auto [where, values] = product_where(*_dialect, filter, _search_prefilter(filter));
+    const auto [where, values] = product_where(*_dialect, filter, _search_candidates(filter));
     Statement statement(conn(), SELECT_PRODUCT + where + QStringLiteral(" ORDER BY ") +
                                     _dialect->nocase(QStringLiteral("name")));
     for (const QVariant& value : values) statement.bind(value);
@@ -1111,10 +1261,45 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
                                      .arg(now_millis)
                                      .arg(now);
     QSet<QString> written;
+    written.reserve(qsizetype(products.size()));
     std::vector<const Product*> waiting;
     std::unique_ptr<Statement> full_insert;
+    // SQLite: the new rows go to the engine directly. A large batch indexes
+    // them for search one chunk per statement instead of row by row in the
+    // insert trigger, which is set aside meanwhile; all of it in the
+    // caller's transaction, so no reader sees the index out of step.
+    std::unique_ptr<SqliteProductInsert> sqlite_insert;
+    const bool index_in_chunks = !_dialect->is_server() && products.size() >= CHUNK;
+    qint64 indexed_up_to = 0;
+    if (!_dialect->is_server()) {
+        if (index_in_chunks) {
+            Statement last(conn(), QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM products"));
+            QSqlQuery& q = last.run();
+            if (!q.next()) fail(q.lastError());
+            indexed_up_to = q.value(0).toLongLong();
+            q.finish();
+            // Before any statement of the batch is prepared, as a change of
+            // the schema makes them prepare again.
+            run_fixed(conn(), QStringLiteral("DROP TRIGGER products_search_insert"));
+        }
+        sqlite_insert = std::make_unique<SqliteProductInsert>(sqlite_handle(conn()), now_millis, now);
+    }
     const auto flush = [&] {
         if (waiting.empty()) return;
+        if (sqlite_insert) {
+            for (const Product* product : waiting) sqlite_insert->insert(*product);
+            waiting.clear();
+            if (!index_in_chunks) return;
+            // The batch's ids are new and rising (AUTOINCREMENT): the rows
+            // after the last one indexed are this chunk's.
+            const qint64 last_id = sqlite3_last_insert_rowid(sqlite_handle(conn()));
+            Statement(conn(), QStringLiteral("INSERT INTO products_search(rowid, name_folded, code_folded) "
+                                             "SELECT id, name_folded, code_folded FROM products WHERE id > ?"))
+                .bind(indexed_up_to)
+                .run();
+            indexed_up_to = last_id;
+            return;
+        }
         std::unique_ptr<Statement> partial;
         Statement* insert = nullptr;
         if (waiting.size() == CHUNK) {
@@ -1129,13 +1314,23 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
         insert->run();
         waiting.clear();
     };
+    // A store without products before the batch holds no code but the
+    // batch's own, which `written` knows: a first import looks nothing up.
+    bool none_stored = false;
+    {
+        Statement any(conn(), QStringLiteral("SELECT EXISTS (SELECT 1 FROM products)"));
+        QSqlQuery& q = any.run();
+        if (!q.next()) fail(q.lastError());
+        none_stored = !q.value(0).toBool();
+        q.finish();
+    }
     Statement find_one(conn(), SELECT_PRODUCT + QStringLiteral(" WHERE code = ? ORDER BY id LIMIT 1"));
     Statement update(conn(), UPDATE_PRODUCT);
     for (std::size_t first = 0; first < products.size(); first += CHUNK) {
         const std::size_t count = std::min(CHUNK, products.size() - first);
         QStringList codes;
         QSet<QString> asked;
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < count && !none_stored; ++i) {
             const QString code = required_text(products[first + i].code).toString();
             if (written.contains(code) || asked.contains(code)) continue;
             asked.insert(code);
@@ -1144,10 +1339,10 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
         // The first stored product (by id) of each code of the chunk.
         QHash<QString, Product> stored;
         if (!codes.isEmpty()) {
-            Statement find(conn(), SELECT_PRODUCT + QStringLiteral(" WHERE code IN (") +
-                                       marks(std::size_t(codes.size()), QStringLiteral("?")) +
-                                       QStringLiteral(") ORDER BY id"));
-            for (const QString& code : codes) find.bind(code);
+            Statement find(conn(), SELECT_PRODUCT + QStringLiteral(" WHERE ") +
+                                       _dialect->one_of(QStringLiteral("code"), codes.size()) +
+                                       QStringLiteral(" ORDER BY id"));
+            for (const QVariant& value : _dialect->text_list(codes)) find.bind(value);
             QSqlQuery& q = find.run();
             while (q.next()) {
                 Product product = row_to_product(q);
@@ -1185,6 +1380,7 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
         }
     }
     flush();
+    if (index_in_chunks) run_fixed(conn(), QString::fromUtf8(SEARCH_INDEX_INSERT_TRIGGER));
     return result;
 }
 
@@ -1227,27 +1423,29 @@ QString product_order(const StoreDialect& dialect, const ProductFilter& filter) 
 
 }  // namespace
 
-QString Database::_search_prefilter(const ProductFilter& filter) {
+QString Database::_search_candidates(const ProductFilter& filter) {
     // PostgreSQL's trigram indexes serve LIKE itself.
     if (_dialect->is_server() || filter.query.isEmpty()) return QString();
     const QString prefilter = trigram_prefilter(search_text::fold(filter.query));
     if (prefilter.isEmpty()) return prefilter;
     // The index narrows a query that few products match; for one that many
     // match, reading its lists costs more than checking every row, and the
-    // page is read in the order of the name index instead.
+    // page is read in the order of the name index instead. The few are read
+    // once here rather than matched again by the statement that uses them.
     constexpr int FEW = 5000;
-    Statement probe(conn(), QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM products_search "
-                                           "WHERE products_search MATCH ? LIMIT %1)")
+    Statement probe(conn(), QStringLiteral("SELECT count(*), json_group_array(rowid) FROM (SELECT rowid FROM "
+                                           "products_search WHERE products_search MATCH ? LIMIT %1)")
                                 .arg(FEW));
     QSqlQuery& q = probe.bind(prefilter).run();
     if (!q.next()) fail(q.lastError());
     const bool few = q.value(0).toInt() < FEW;
+    const QString candidates = few ? q.value(1).toString() : QString();
     q.finish();
-    return few ? prefilter : QString();
+    return candidates;
 }
 
 qint64 Database::count_products(const ProductFilter& filter) {
-    const auto [where, values] = product_where(*_dialect, filter, _search_prefilter(filter));
+    const auto [where, values] = product_where(*_dialect, filter, _search_candidates(filter));
     Statement statement(conn(), QStringLiteral("SELECT COUNT(*) FROM products") + where);
     for (const QVariant& value : values) statement.bind(value);
     QSqlQuery& q = statement.run();
@@ -1256,7 +1454,7 @@ qint64 Database::count_products(const ProductFilter& filter) {
 }
 
 std::vector<Product> Database::product_page(const ProductFilter& filter, int limit, qint64 offset) {
-    const auto [where, values] = product_where(*_dialect, filter, _search_prefilter(filter));
+    const auto [where, values] = product_where(*_dialect, filter, _search_candidates(filter));
     Statement statement(conn(), SELECT_PRODUCT + where + product_order(*_dialect, filter) + QStringLiteral(" LIMIT ? OFFSET ?"));
     for (const QVariant& value : values) statement.bind(value);
     QSqlQuery& q = statement.bind(limit).bind(offset).run();

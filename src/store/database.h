@@ -19,7 +19,8 @@
 
 // 5: designs and products carry a revision.
 // 6: a trigram index of the products' folded name and code.
-inline constexpr int SCHEMA_VERSION = 6;
+// 7: SQLite's trigram index keeps only which rows hold each trigram.
+inline constexpr int SCHEMA_VERSION = 7;
 
 class DatabaseError : public std::runtime_error {
 public:
@@ -286,9 +287,10 @@ private:
     // Adds the trigram index the product search narrows its rows with.
     void _add_search_index();
     QStringList _product_columns_present();
-    // The trigram index's query that narrows a search for `filter`, or empty
-    // when the search reads the table instead (SQLite only).
-    QString _search_prefilter(const ProductFilter& filter);
+    // The ids (a JSON array) SQLite's trigram index leaves for a search of
+    // `filter`, which the search then checks row by row; empty when the
+    // search reads the table instead (always on a server).
+    QString _search_candidates(const ProductFilter& filter);
     // store_products's writes, in chunks of rows per statement; inside the
     // caller's transaction.
     ProductBatchResult _store_products_in_chunks(const std::vector<Product>& products, ExistingCode existing);

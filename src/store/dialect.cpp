@@ -1,5 +1,8 @@
 #include "store/dialect.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 QString StoreDialect::begin_write() const {
     // IMMEDIATE takes the write lock at the start, waiting for it as long as
     // the busy timeout allows. A deferred BEGIN would read first and then
@@ -8,9 +11,21 @@ QString StoreDialect::begin_write() const {
     return is_server() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
 }
 
-QString StoreDialect::text_match(const QString& column) const {
-    // GLOB, unlike LIKE, never folds ASCII case on SQLite; PostgreSQL's LIKE never does.
-    return is_server() ? column + QStringLiteral(" LIKE ? ESCAPE '\\'") : column + QStringLiteral(" GLOB ?");
+namespace {
+
+bool has_wildcard(const QString& folded_query) {
+    return folded_query.contains(QLatin1Char('%')) || folded_query.contains(QLatin1Char('_'));
+}
+
+}  // namespace
+
+QString StoreDialect::text_match(const QString& column, const QString& folded_query) const {
+    if (is_server()) return column + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    // Plain text is looked for as bytes (the connection's text_holds), far
+    // faster than a pattern on a search that reads every product; GLOB,
+    // unlike LIKE, never folds ASCII case.
+    if (!has_wildcard(folded_query)) return QStringLiteral("text_holds(%1, ?)").arg(column);
+    return column + QStringLiteral(" GLOB ?");
 }
 
 QString StoreDialect::match_pattern(const QString& folded_query) const {
@@ -22,6 +37,7 @@ QString StoreDialect::match_pattern(const QString& folded_query) const {
         }
         return pattern + QLatin1Char('%');
     }
+    if (!has_wildcard(folded_query)) return folded_query;
     QString pattern = QStringLiteral("*");
     for (const QChar c : folded_query) {
         if (c == QLatin1Char('%'))
@@ -49,6 +65,23 @@ QString StoreDialect::binary(const QString& column) const {
 QString StoreDialect::nulls_order(bool descending) const {
     if (!is_server()) return QString();
     return descending ? QStringLiteral(" NULLS LAST") : QStringLiteral(" NULLS FIRST");
+}
+
+QString StoreDialect::one_of(const QString& column, qsizetype count) const {
+    if (!is_server()) return column + QStringLiteral(" IN (SELECT value FROM json_each(?))");
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i) marks << QStringLiteral("?");
+    return column + QStringLiteral(" IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+QVariantList StoreDialect::text_list(const QStringList& texts) const {
+    QVariantList values;
+    if (!is_server()) {
+        values << QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
+        return values;
+    }
+    for (const QString& text : texts) values << text;
+    return values;
 }
 
 QString StoreDialect::columns_of(const QString& table) const {
