@@ -199,6 +199,8 @@ private slots:
     void product_round_trip();
     void update_product_without_id_fails();
     void label_loop_fields_round_trip();
+    void batch_stores_what_single_writes_store_data();
+    void batch_stores_what_single_writes_store();
     void pending_after_a_change_data();
     void pending_after_a_change();
     void marking_printed_keeps_changes_made_during_the_job();
@@ -1195,6 +1197,87 @@ void TestDb::update_product_without_id_fails() {
         QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("El producto no tiene id"));
     }
     QCOMPARE(product_names(db.search_products()), QStringList{"Pan"});
+}
+
+void TestDb::batch_stores_what_single_writes_store_data() {
+    // Texts that are syntax in an array's or a statement's text form, and
+    // numbers whose text must read back as the same double.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::newRow("array syntax") << QStringLiteral("{a,b},\"x\\\"y\\\\ \\") << 0.1;
+    QTest::newRow("the word NULL") << QStringLiteral("NULL") << 1e-300;
+    QTest::newRow("quotes and dollars") << QStringLiteral("it's $1 ?::text[] --") << -2.5e15;
+    QTest::newRow("spaces only") << QStringLiteral("   ") << 123456789.123456789;
+    QTest::newRow("accents and emoji") << QStringLiteral("Ñandú 🍎 año\tcafé\nnueva línea") << 3.0000000000000004;
+    QTest::newRow("empty") << QStringLiteral("") << 0.0;
+}
+
+void TestDb::batch_stores_what_single_writes_store() {
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    Product p = product(text, text + QStringLiteral("-C"), text);
+    p.symbology = text;
+    p.price = number;
+    p.notes = text;
+    p.net_quantity = -number;
+    p.unit = text;
+    p.best_before_days = -7;
+    p.lot = text;
+    p.previous_price = number * 3;
+    p.plu = text;
+    Product bare = product(QString(), QStringLiteral("BARE"));  // null texts, no optional value
+    bare.symbology = QString();
+    Database db(store());
+    const Product single = db.add_product(p);
+    const Product single_bare = db.add_product(bare);
+    // More rows than one statement of the server's batch holds, so the
+    // rows checked come from a later chunk than the first.
+    constexpr int FILLER = 10050;
+    std::vector<Product> batch;
+    for (int i = 0; i < FILLER; ++i) batch.push_back(product(QStringLiteral("Relleno %1").arg(i), QStringLiteral("F%1").arg(i)));
+    Product again = p;
+    again.code = text + QStringLiteral("-B");
+    batch.push_back(again);
+    Product again_bare = bare;
+    again_bare.code = QStringLiteral("BARE#2");
+    batch.push_back(again_bare);
+    const ProductBatchResult result = db.store_products(batch, ExistingCode::Update);
+    QCOMPARE(result.inserted, FILLER + 2);
+    const QString forms = QStringLiteral("SELECT name_folded || '|' || coalesce(gtin, '-') FROM products WHERE id = %1");
+    const auto compare = [&](const Product& stored_alone, const QString& batch_code) {
+        const std::vector<Product> found = db.search_products(batch_code);
+        QCOMPARE(found.size(), std::size_t(1));
+        const Product from_batch = found.front();
+        const Product alone = *db.get_product(*stored_alone.id);
+        QVERIFY(*from_batch.id > *alone.id);
+        QCOMPARE(from_batch.name, alone.name);
+        QCOMPARE(from_batch.symbology, alone.symbology);
+        QCOMPARE(from_batch.price, alone.price);
+        QCOMPARE(from_batch.category, alone.category);
+        QCOMPARE(from_batch.notes, alone.notes);
+        QCOMPARE(from_batch.net_quantity, alone.net_quantity);
+        QCOMPARE(from_batch.unit, alone.unit);
+        QCOMPARE(from_batch.best_before_days, alone.best_before_days);
+        QCOMPARE(from_batch.lot, alone.lot);
+        QCOMPARE(from_batch.previous_price, alone.previous_price);
+        QCOMPARE(from_batch.plu, alone.plu);
+        QCOMPARE(from_batch.revision, qint64(1));
+        QVERIFY(is_pending(from_batch));
+        QCOMPARE(query_column(db, forms.arg(*from_batch.id)), query_column(db, forms.arg(*alone.id)));
+    };
+    compare(single, again.code);
+    if (QTest::currentTestFailed()) return;
+    compare(single_bare, again_bare.code);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(db.get_product(*single.id)->price, std::optional<double>(number));
+    QCOMPARE(db.get_product(*single.id)->net_quantity, std::optional<double>(-number));
+    // The batch's rows take their ids in the batch's order.
+    const QStringList codes =
+        query_column(db, QStringLiteral("SELECT code FROM products WHERE code LIKE 'F%' ORDER BY id"));
+    QCOMPARE(codes.size(), FILLER);
+    for (int i = 0; i < FILLER; ++i) {
+        if (codes[i] != QStringLiteral("F%1").arg(i)) QFAIL(qPrintable(QStringLiteral("row %1 is %2").arg(i).arg(codes[i])));
+    }
 }
 
 void TestDb::label_loop_fields_round_trip() {

@@ -25,7 +25,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
@@ -498,6 +500,42 @@ private:
     QString _code_folded;
     QString _gtin;
 };
+
+// What bind_product binds, in its order, as one array per column.
+const char* const PRODUCT_ARRAY_TYPES[] = {"text",   "text",   "text", "float8", "text",
+                                           "text",   "float8", "text", "bigint", "text",
+                                           "float8", "text",   "text", "text",   "text"};
+
+// The columns of `products` as ServerArray texts, in PRODUCT_ARRAY_TYPES' order.
+std::vector<QString> product_arrays(const std::vector<const Product*>& products) {
+    std::vector<ServerArray> columns;
+    columns.reserve(std::size(PRODUCT_ARRAY_TYPES));
+    for (std::size_t i = 0; i < std::size(PRODUCT_ARRAY_TYPES); ++i) columns.emplace_back(products.size());
+    const auto required = [](const QString& text) { return text.isNull() ? QStringLiteral("") : text; };
+    const auto optional = [&](const std::optional<QString>& text) { return text ? required(*text) : QString(); };
+    for (const Product* p : products) {
+        columns[0].add_text(required(p->name));
+        columns[1].add_text(required(p->code));
+        columns[2].add_text(required(p->symbology));
+        columns[3].add_real(p->price);
+        columns[4].add_text(optional(p->category));
+        columns[5].add_text(optional(p->notes));
+        columns[6].add_real(p->net_quantity);
+        columns[7].add_text(optional(p->unit));
+        columns[8].add_integer(p->best_before_days);
+        columns[9].add_text(optional(p->lot));
+        columns[10].add_real(p->previous_price);
+        columns[11].add_text(optional(p->plu));
+        columns[12].add_text(required(search_text::fold(p->name)));
+        columns[13].add_text(required(search_text::fold(p->code)));
+        const QString gtin = search_text::gtin14(p->code);
+        columns[14].add_text(gtin.isEmpty() ? QString() : gtin);
+    }
+    std::vector<QString> texts;
+    texts.reserve(columns.size());
+    for (ServerArray& column : columns) texts.push_back(column.take());
+    return texts;
+}
 
 // The change time a write gives a stored product: unchanged unless a value
 // its label shows changes; then now, and always after its last printing, so
@@ -1225,18 +1263,32 @@ void Database::delete_settings(const QStringList& keys) {
     });
 }
 
+namespace {
+
+void tidy_after_import(const QSqlDatabase& db) {
+    // Until autovacuum comes by, the server would plan searches by
+    // statistics of a table that is no longer there, count every product by
+    // visiting its row (the visibility map does not know the new pages yet)
+    // and read the trigram indexes' pending lists on every search. VACUUM
+    // cannot run inside a transaction, so it follows the commit; the import
+    // is stored whatever it does. A role that does not own the table gets
+    // the server's warning and the tables as they are.
+    QSqlQuery vacuum(db);
+    if (!vacuum.exec(QStringLiteral("VACUUM (ANALYZE) products")))
+        qWarning("store: the products were stored, but not tidied after the import: %s",
+                 qPrintable(vacuum.lastError().text()));
+}
+
+}  // namespace
+
 ProductBatchResult Database::store_products(const std::vector<Product>& products, ExistingCode existing) {
-    return _in_transaction([&] {
+    const ProductBatchResult result = _in_transaction([&] {
         _notify(STORE_CHANGED_PRODUCTS);
-        const ProductBatchResult result = _store_products_in_chunks(products, existing);
-        // The server plans a search by its statistics of the table; after a
-        // large import they would describe a table that is no longer there
-        // until autovacuum comes by.
-        constexpr int LARGE_IMPORT = 10000;
-        if (_dialect->is_server() && result.inserted + result.updated >= LARGE_IMPORT)
-            run_fixed(conn(), QStringLiteral("ANALYZE products"));
-        return result;
+        return _store_products_in_chunks(products, existing);
     });
+    constexpr int LARGE_IMPORT = 10000;
+    if (_dialect->is_server() && result.inserted + result.updated >= LARGE_IMPORT) tidy_after_import(conn());
+    return result;
 }
 
 ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product>& products,
@@ -1245,8 +1297,9 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
     // statement, rather than a lookup and an insert per product. The outcome
     // is that of a loop row by row: a code the batch stored already is looked
     // up again once the inserts waiting are written, as the loop would find it.
-    // 15 values a row: 15 000 bound values, below SQLite's limit of 32 766.
-    constexpr std::size_t CHUNK = 1000;
+    // SQLite: 15 values a row, 15 000 bound values, below its limit of
+    // 32 766. PostgreSQL: one array per column, whatever the rows.
+    const std::size_t CHUNK = _dialect->is_server() ? 10000 : 1000;
     ProductBatchResult result;
     const qint64 now = now_seconds();
     const qint64 now_millis = now_ms();
@@ -1284,6 +1337,7 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
         }
         sqlite_insert = std::make_unique<SqliteProductInsert>(sqlite_handle(conn()), now_millis, now);
     }
+    std::unique_ptr<Statement> server_insert;
     const auto flush = [&] {
         if (waiting.empty()) return;
         if (sqlite_insert) {
@@ -1298,6 +1352,25 @@ ProductBatchResult Database::_store_products_in_chunks(const std::vector<Product
                 .bind(indexed_up_to)
                 .run();
             indexed_up_to = last_id;
+            return;
+        }
+        if (_dialect->is_server()) {
+            // One round trip and 15 values for the whole chunk; the rows
+            // come out of unnest() in the batch's order, and take their ids so.
+            if (!server_insert) {
+                QStringList arrays;
+                for (const char* type : PRODUCT_ARRAY_TYPES)
+                    arrays << QStringLiteral("?::%1[]").arg(QLatin1String(type));
+                server_insert = std::make_unique<Statement>(
+                    conn(), INSERT_PRODUCT_INTO.chopped(QLatin1String("VALUES ").size()) +
+                                QStringLiteral("SELECT *, %1::bigint, %2::bigint, %2::bigint FROM unnest(%3)")
+                                    .arg(now_millis)
+                                    .arg(now)
+                                    .arg(arrays.join(QStringLiteral(", "))));
+            }
+            for (const QString& column : product_arrays(waiting)) server_insert->bind(column);
+            server_insert->run();
+            waiting.clear();
             return;
         }
         std::unique_ptr<Statement> partial;
@@ -1396,15 +1469,22 @@ namespace {
 
 QString product_order(const StoreDialect& dialect, const ProductFilter& filter) {
     QString column;
+    // Name, code and symbology are never NULL: they are ordered without a
+    // NULLS clause, which lets PostgreSQL read a page off the name index
+    // (its default NULLS order) instead of sorting every row.
+    bool nullable = true;
     switch (filter.sort) {
         case ProductColumn::Name:
             column = dialect.nocase(QStringLiteral("name"));
+            nullable = false;
             break;
         case ProductColumn::Code:
             column = dialect.binary(QStringLiteral("code"));
+            nullable = false;
             break;
         case ProductColumn::Symbology:
             column = dialect.binary(QStringLiteral("symbology"));
+            nullable = false;
             break;
         case ProductColumn::Price:
             column = QStringLiteral("price");
@@ -1417,8 +1497,8 @@ QString product_order(const StoreDialect& dialect, const ProductFilter& filter) 
             break;
     }
     const QString direction = filter.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
-    return QStringLiteral(" ORDER BY ") + column + direction + dialect.nulls_order(filter.descending) +
-           QStringLiteral(", id") + direction;
+    return QStringLiteral(" ORDER BY ") + column + direction +
+           (nullable ? dialect.nulls_order(filter.descending) : QString()) + QStringLiteral(", id") + direction;
 }
 
 }  // namespace

@@ -69,9 +69,8 @@ QString StoreDialect::nulls_order(bool descending) const {
 
 QString StoreDialect::one_of(const QString& column, qsizetype count) const {
     if (!is_server()) return column + QStringLiteral(" IN (SELECT value FROM json_each(?))");
-    QStringList marks;
-    for (qsizetype i = 0; i < count; ++i) marks << QStringLiteral("?");
-    return column + QStringLiteral(" IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    Q_UNUSED(count);
+    return column + QStringLiteral(" = ANY(?::text[])");
 }
 
 QVariantList StoreDialect::text_list(const QStringList& texts) const {
@@ -80,7 +79,9 @@ QVariantList StoreDialect::text_list(const QStringList& texts) const {
         values << QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
         return values;
     }
-    for (const QString& text : texts) values << text;
+    ServerArray array(std::size_t(texts.size()));
+    for (const QString& text : texts) array.add_text(text);
+    values << array.take();
     return values;
 }
 

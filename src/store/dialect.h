@@ -2,9 +2,13 @@
 // What differs in SQL between the two back ends, kept in one place so the
 // store's statements are written once. Internal to src/store.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <cmath>
+#include <optional>
 
 class StoreDialect {
 public:
@@ -29,9 +33,9 @@ public:
     // NULL sorts first ascending and last descending, as on SQLite.
     QString nulls_order(bool descending) const;
     // `column` is one of `count` texts, bound as the values text_list makes.
-    // SQLite takes them as one JSON array: Qt's driver makes up a named
+    // One value: a JSON array on SQLite (Qt's driver makes up a named
     // placeholder for every "?", which costs more for a thousand of them
-    // than the search itself.
+    // than the search itself), an array on the server.
     QString one_of(const QString& column, qsizetype count) const;
     QVariantList text_list(const QStringList& texts) const;
     // A query listing the column names of `table`.
@@ -41,4 +45,50 @@ public:
 
 private:
     Kind _kind;
+};
+
+// The text form of a PostgreSQL array (what `?::text[]` binds), built one
+// element at a time: a whole column of a chunk then binds as one value, and
+// the server unpacks it with unnest(), instead of the driver formatting every
+// value of every row.
+class ServerArray {
+public:
+    explicit ServerArray(std::size_t count) { _text.reserve(qsizetype(count) * 24 + 2); }
+    // SQL NULL for a null QString.
+    void add_text(const QString& text) {
+        _separate();
+        if (text.isNull()) {
+            _text += QStringLiteral("NULL");
+            return;
+        }
+        _text += QLatin1Char('"');
+        for (const QChar c : text) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\')) _text += QLatin1Char('\\');
+            _text += c;
+        }
+        _text += QLatin1Char('"');
+    }
+    void add_real(const std::optional<double>& value) {
+        _separate();
+        if (!value)
+            _text += QStringLiteral("NULL");
+        else if (std::isnan(*value))
+            _text += QStringLiteral("NaN");
+        else if (std::isinf(*value))
+            _text += *value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+        else  // the shortest text that reads back as the same double
+            _text += QString::number(*value, 'g', QLocale::FloatingPointShortest);
+    }
+    void add_integer(const std::optional<int>& value) {
+        _separate();
+        _text += value ? QString::number(*value) : QStringLiteral("NULL");
+    }
+    QString take() {
+        _text += QLatin1Char('}');
+        return std::move(_text);
+    }
+
+private:
+    void _separate() { _text += _text.isEmpty() ? QLatin1Char('{') : QLatin1Char(','); }
+    QString _text;
 };
