@@ -6,6 +6,10 @@
 //                            500 000 products: the count and the first page:     ≤ 300 ms
 //   BM_search_keystroke/*/*  one keystroke's query (count and first page);
 //                            second argument 0 "narrow", 1 "all":                ≤ 50 ms
+//   BM_window_shown/*        what the products window itself does to show
+//                            500 000 products (its model reads the listing):    ≤ 300 ms
+//   BM_window_keystroke/*/*  a keystroke in that window's search (the model
+//                            matches its listing); second argument as above:   ≤ 50 ms
 //   BM_library_20000/*       the library's listing of 20 000 designs:             ≤ 300 ms
 //   BM_two_tills/*           two till processes saving 1000 products each,
 //                            interleaved, retrying every conflict; counters:
@@ -26,6 +30,7 @@
 #include <QSqlQuery>
 
 #include "pg_cluster.h"
+#include "jobs/product_table_model.h"
 #include "store/database.h"
 #include "store_test_access.h"
 
@@ -118,6 +123,41 @@ void BM_search_keystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_search_keystroke)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The products window's own model, as the window builds it and as it
+// answers a keystroke: the figures a shop sees, beside the store's queries.
+void BM_window_shown(benchmark::State& state) {
+    Database& db = full_store(static_cast<int>(state.range(0)));
+    const catalog::PriceFormat format;
+    for (auto _ : state) {
+        ProductTableModel model(db, format);
+        if (model.rowCount() != PRODUCTS) state.SkipWithError("the window does not list every product");
+        benchmark::DoNotOptimize(model.data(model.index(0, 0), Qt::DisplayRole));
+    }
+}
+BENCHMARK(BM_window_shown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_window_keystroke(benchmark::State& state) {
+    Database& db = full_store(static_cast<int>(state.range(0)));
+    const catalog::PriceFormat format;
+    ProductTableModel model(db, format);
+    const QString query = state.range(1) == 0 ? QStringLiteral("producto 12345") : QStringLiteral("de prueb");
+    for (auto _ : state) {
+        // The keystroke before it, then this one: each is a new search.
+        state.PauseTiming();
+        model.set_filter(query.chopped(1), QString());
+        state.ResumeTiming();
+        model.set_filter(query, QString());
+        benchmark::DoNotOptimize(model.data(model.index(0, 0), Qt::DisplayRole));
+    }
+}
+BENCHMARK(BM_window_keystroke)
     ->Args({0, 0})
     ->Args({1, 0})
     ->Args({0, 1})
