@@ -1385,15 +1385,15 @@ private slots:
         const std::vector<ProductListing> thirds = db.product_listing(
             {QStringLiteral("no such text"), QStringLiteral("tercios"), ProductColumn::Name, true});
         QCOMPARE(thirds.size(), std::size_t(400));
-        QCOMPARE(thirds.front().name, QStringLiteral("item 1197"));
-        QCOMPARE(thirds.front().code, QStringLiteral("QX1197"));
-        QCOMPARE(thirds.back().name, QStringLiteral("item 0000"));
+        QCOMPARE(thirds.front().folded_name, QStringLiteral("item 1197"));
+        QCOMPARE(thirds.front().folded_code, QStringLiteral("qx1197"));
+        QCOMPARE(thirds.back().folded_name, QStringLiteral("item 0000"));
         const std::vector<ProductListing> all =
             db.product_listing({QString(), QString(), ProductColumn::Price, false});
         QCOMPARE(all.size(), std::size_t(1200));
         // Equal prices in id order.
-        QCOMPARE(all[0].name, QStringLiteral("item 0000"));
-        QCOMPARE(all[1].name, QStringLiteral("item 0007"));
+        QCOMPARE(all[0].folded_name, QStringLiteral("item 0000"));
+        QCOMPARE(all[1].folded_name, QStringLiteral("item 0007"));
 
         std::vector<qint64> ids;
         for (auto it = all.rbegin(); it != all.rend(); ++it) ids.push_back(it->id);

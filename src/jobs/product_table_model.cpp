@@ -25,10 +25,9 @@ void ProductTableModel::_reload(const ProductFilter& filter) {
     const std::vector<ProductListing> rows = _db.product_listing(filter);
     std::vector<Key> listing;
     listing.reserve(rows.size());
-    // Folded here rather than read from the store's folded columns: folding
-    // is cheaper than reading more columns, and keeps the keys together in memory.
-    for (const ProductListing& row : rows)
-        listing.push_back({row.id, search_text::fold(row.name), search_text::fold(row.code)});
+    // The store keeps the folded forms beside each product: folding half a
+    // million names again here took longer than reading them.
+    for (const ProductListing& row : rows) listing.push_back({row.id, row.folded_name, row.folded_code});
     beginResetModel();
     _filter = filter;
     _listing = std::move(listing);

@@ -537,6 +537,48 @@ std::vector<QString> product_arrays(const std::vector<const Product*>& products)
     return texts;
 }
 
+// The rows of a listing query (id and two texts) read through SQLite's own
+// interface: for every value of every row Qt's driver makes a QVariant,
+// which for a catalogue of half a million products cost three times
+// SQLite's own reading.
+std::vector<ProductListing> sqlite_listing(sqlite3* connection, const QString& sql, const QVariantList& values) {
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
+        fail_sqlite(connection);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
+    int column = 0;
+    for (const QVariant& value : values) {
+        ++column;
+        int status = SQLITE_OK;
+        if (value.isNull()) {
+            status = sqlite3_bind_null(statement, column);
+        } else if (value.typeId() == QMetaType::QString) {
+            const QString bound = value.toString();
+            status = sqlite3_bind_text16(statement, column, bound.constData(), int(bound.size() * sizeof(QChar)),
+                                         SQLITE_TRANSIENT);
+        } else if (value.typeId() == QMetaType::Double) {
+            status = sqlite3_bind_double(statement, column, value.toDouble());
+        } else {
+            status = sqlite3_bind_int64(statement, column, value.toLongLong());
+        }
+        if (status != SQLITE_OK) fail_sqlite(connection);
+    }
+    // As column_text: NULL a null QString, any stored text a non-null one.
+    const auto text_at = [statement](int at) {
+        if (sqlite3_column_type(statement, at) == SQLITE_NULL) return QString();
+        const auto* characters = static_cast<const QChar*>(sqlite3_column_text16(statement, at));
+        const int bytes = sqlite3_column_bytes16(statement, at);
+        return characters ? QString(characters, bytes / int(sizeof(QChar))) : QStringLiteral("");
+    };
+    std::vector<ProductListing> rows;
+    int status;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW)
+        rows.push_back({sqlite3_column_int64(statement, 0), text_at(1), text_at(2)});
+    if (status != SQLITE_DONE) fail_sqlite(connection);
+    return rows;
+}
+
 // The change time a write gives a stored product: unchanged unless a value
 // its label shows changes; then now, and always after its last printing, so
 // a change in the same millisecond as a printing still counts.
@@ -1548,11 +1590,13 @@ std::vector<ProductListing> Database::product_listing(const ProductFilter& filte
     const ProductFilter by_category{QString(), filter.category, filter.sort, filter.descending,
                                     filter.pending_only};
     const auto [where, values] = product_where(*_dialect, by_category);
+    const QString sql = QStringLiteral("SELECT id, name_folded, code_folded FROM products") + where +
+                        product_order(*_dialect, by_category);
+    if (!_dialect->is_server()) return sqlite_listing(sqlite_handle(conn()), sql, values);
     QSqlQuery q(conn());
     // Read once, front to back: Qt then keeps no copy of every row.
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT id, name, code FROM products") + where +
-                   product_order(*_dialect, by_category)))
+    if (!q.prepare(sql))
         fail(q.lastError());
     for (const QVariant& value : values) q.addBindValue(value);
     if (!q.exec()) fail(q.lastError());

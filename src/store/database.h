@@ -153,11 +153,12 @@ struct ProductFilter {
     bool pending_only = false;
 };
 
-// A product's place in a listing: its id, name and code, nothing else.
+// A product's place in a listing: its id and the searchable (folded) forms
+// of its name and code, as search_text::fold makes them, nothing else.
 struct ProductListing {
     qint64 id = 0;
-    QString name;
-    QString code;
+    QString folded_name;
+    QString folded_code;
 };
 
 class QSqlQuery;
