@@ -113,22 +113,25 @@ void BM_products_page(benchmark::State& state) {
 }
 BENCHMARK(BM_products_page)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+QString keystroke_query(const benchmark::State& state) {
+    return state.range(1) == 0 ? QStringLiteral("producto 12345") : QStringLiteral("de prueb");
+}
+
+// Both back ends, each with the narrow query (0) and the one matching all (1).
+void keystrokes(benchmark::internal::Benchmark* b) {
+    b->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 void BM_search_keystroke(benchmark::State& state) {
     Database& db = full_store(static_cast<int>(state.range(0)));
     ProductFilter filter;
-    filter.query = state.range(1) == 0 ? QStringLiteral("producto 12345") : QStringLiteral("de prueb");
+    filter.query = keystroke_query(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(db.count_products(filter));
         benchmark::DoNotOptimize(db.product_page(filter, 200, 0));
     }
 }
-BENCHMARK(BM_search_keystroke)
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_search_keystroke)->Apply(keystrokes);
 
 // The products window's own model, as the window builds it and as it
 // answers a keystroke: the figures a shop sees, beside the store's queries.
@@ -147,7 +150,7 @@ void BM_window_keystroke(benchmark::State& state) {
     Database& db = full_store(static_cast<int>(state.range(0)));
     const catalog::PriceFormat format;
     ProductTableModel model(db, format);
-    const QString query = state.range(1) == 0 ? QStringLiteral("producto 12345") : QStringLiteral("de prueb");
+    const QString query = keystroke_query(state);
     for (auto _ : state) {
         // The keystroke before it, then this one: each is a new search.
         state.PauseTiming();
@@ -157,13 +160,7 @@ void BM_window_keystroke(benchmark::State& state) {
         benchmark::DoNotOptimize(model.data(model.index(0, 0), Qt::DisplayRole));
     }
 }
-BENCHMARK(BM_window_keystroke)
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_window_keystroke)->Apply(keystrokes);
 
 void BM_library_20000(benchmark::State& state) {
     const int backend = static_cast<int>(state.range(0));
