@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "base/search_text.h"
 #include "barcode/barcodes.h"
 #include "catalog/csv.h"
 #include "catalog/dates.h"
@@ -1404,8 +1405,9 @@ private slots:
             const std::size_t at = i < 600 ? i : i + 1;
             QCOMPARE(*rows[i].id, ids[at]);
         }
-        QCOMPARE(rows.front().name, all.back().name);
-        QCOMPARE(rows.front().code, all.back().code);
+        // The listing's folded forms are those of the stored product.
+        QCOMPARE(search_text::fold(rows.front().name), all.back().folded_name);
+        QCOMPARE(search_text::fold(rows.front().code), all.back().folded_code);
         QVERIFY(rows.front().price && *rows.front().price == 6.0);
         QVERIFY(db.products_by_ids({}).empty());
     }

@@ -22,12 +22,13 @@ int ProductTableModel::columnCount(const QModelIndex& parent) const {
 
 void ProductTableModel::_reload(const ProductFilter& filter) {
     // Read before anything changes: a store error leaves the model as it was.
-    const std::vector<ProductListing> rows = _db.product_listing(filter);
+    std::vector<ProductListing> rows = _db.product_listing(filter);
     std::vector<Key> listing;
     listing.reserve(rows.size());
     // The store keeps the folded forms beside each product: folding half a
     // million names again here took longer than reading them.
-    for (const ProductListing& row : rows) listing.push_back({row.id, row.folded_name, row.folded_code});
+    for (ProductListing& row : rows)
+        listing.push_back({row.id, std::move(row.folded_name), std::move(row.folded_code)});
     beginResetModel();
     _filter = filter;
     _listing = std::move(listing);

@@ -567,9 +567,10 @@ std::vector<ProductListing> sqlite_listing(sqlite3* connection, const QString& s
     // As column_text: NULL a null QString, any stored text a non-null one.
     const auto text_at = [statement](int at) {
         if (sqlite3_column_type(statement, at) == SQLITE_NULL) return QString();
-        const auto* characters = static_cast<const QChar*>(sqlite3_column_text16(statement, at));
-        const int bytes = sqlite3_column_bytes16(statement, at);
-        return characters ? QString(characters, bytes / int(sizeof(QChar))) : QStringLiteral("");
+        // Stored as UTF-8: Qt's decoder is quicker than SQLite's conversion.
+        const auto* characters = reinterpret_cast<const char*>(sqlite3_column_text(statement, at));
+        const int bytes = sqlite3_column_bytes(statement, at);
+        return characters ? QString::fromUtf8(characters, bytes) : QStringLiteral("");
     };
     std::vector<ProductListing> rows;
     int status;
