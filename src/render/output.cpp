@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -180,24 +179,26 @@ JobResult print_roll_copies(QPrinter& printer, int quantity, double label_w_mm, 
     if (drawn != JobResult::Done) return drawn;
     const QString path = printer.outputFileName();
     QFile page(path);
-    QSaveFile file(path);
-    if (!page.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly)) {
+    if (!page.open(QIODevice::ReadOnly)) {
         QFile::remove(path);
         return JobResult::Failed;
     }
     const QByteArray one_page = page.readAll();
     page.close();
-    const QString problem = pdf_pages::write_repeated(one_page, quantity, file);
+    QString problem;
+    bool cancelled = false;
+    const user_file::Written written = user_file::write_device(path, {}, [&](QIODevice& out) {
+        problem = pdf_pages::write_repeated(one_page, quantity, out);
+        cancelled = problem.isEmpty() && progress && !progress(quantity, quantity);
+        return problem.isEmpty() && !cancelled;
+    });
     if (!problem.isEmpty()) {
-        file.cancelWriting();
         // Not the file expected from Qt's engine: every copy drawn after all.
         qWarning("PDF copies drawn one by one: %s", qPrintable(problem));
         return print_roll(printer, quantity, label_w_mm, label_h_mm, render, progress, rotated, offset_mm);
     }
-    const bool cancelled = progress && !progress(quantity, quantity);
-    if (!cancelled && file.commit()) return JobResult::Done;
+    if (written == user_file::Written::Done) return JobResult::Done;
     // Nothing half done stays under the name: not even the single page.
-    file.cancelWriting();
     QFile::remove(path);
     return cancelled ? JobResult::Cancelled : JobResult::Failed;
 }
