@@ -383,11 +383,13 @@ sqlite3* sqlite_handle(const QSqlDatabase& db) {
     return connection;
 }
 
-// SQLite's error of the last call on `connection`, reported as Qt's would be.
-[[noreturn]] void fail_sqlite(sqlite3* connection) {
-    fail(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(connection)), QSqlError::StatementError,
-                   QString::number(sqlite3_extended_errcode(connection))));
+// SQLite's error of the last call on `connection`, as Qt's driver reports one.
+QSqlError sqlite_error(sqlite3* connection) {
+    return QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(connection)), QSqlError::StatementError,
+                     QString::number(sqlite3_extended_errcode(connection)));
 }
+
+[[noreturn]] void fail_sqlite(sqlite3* connection) { fail(sqlite_error(connection)); }
 
 // text_holds(text, part): whether `text` holds `part`, compared as bytes
 // (UTF-8 is found only at whole characters); NULL when either is NULL.
@@ -464,8 +466,7 @@ public:
         const int status = sqlite3_step(_statement);
         if (status != SQLITE_DONE) {
             // The message before reset, which keeps the step's error.
-            const QSqlError error(QString(), QString::fromUtf8(sqlite3_errmsg(_connection)),
-                                  QSqlError::StatementError, QString::number(sqlite3_extended_errcode(_connection)));
+            const QSqlError error = sqlite_error(_connection);
             sqlite3_reset(_statement);
             fail(error);
         }
